@@ -1,0 +1,62 @@
+# Shared build rules: warnings, sanitizers, one library per source folder, one test binary per test folder.
+
+function(ringbeat_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
+  if(RINGBEAT_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(RINGBEAT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ringbeat_library(<name> [DEPS libs...] [SYSTEM_DEPS libs...] [SUBDIRS dirs...])
+# Builds every .cpp of the current folder (and the listed sub-folders) into ringbeat_<name>.
+function(ringbeat_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;SUBDIRS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_SUBDIRS})
+    file(GLOB_RECURSE subsources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/*.cpp)
+    list(APPEND sources ${subsources})
+  endforeach()
+  if(sources)
+    add_library(ringbeat_${name} STATIC ${sources})
+    ringbeat_options(ringbeat_${name})
+    set(scope PUBLIC)
+  else()
+    # A layer with no sources yet still links its dependencies through.
+    add_library(ringbeat_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(ringbeat_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  foreach(dep ${ARG_DEPS})
+    target_link_libraries(ringbeat_${name} ${scope} ringbeat_${dep})
+  endforeach()
+  if(ARG_PUBLIC_LIBS)
+    target_link_libraries(ringbeat_${name} ${scope} ${ARG_PUBLIC_LIBS})
+  endif()
+endfunction()
+
+# ringbeat_tests(<name> [DEPS libs...]) builds every .cpp of the current test folder into <name>_tests.
+function(ringbeat_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}_tests ${sources})
+  ringbeat_options(${name}_tests)
+  target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  foreach(dep ${ARG_DEPS})
+    target_link_libraries(${name}_tests PRIVATE ringbeat_${dep})
+  endforeach()
+  target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} ringbeat_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${name}_tests PRIVATE
+    RINGBEAT_TEST_ASSETS="${RINGBEAT_ASSETS_DIR}"
+    RINGBEAT_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    RINGBEAT_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "RINGBEAT_ASSETS=${RINGBEAT_ASSETS_DIR}")
+endfunction()

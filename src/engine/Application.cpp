@@ -1,0 +1,104 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/Loop.h"
+
+#ifndef RINGBEAT_DEFAULT_ASSETS
+#define RINGBEAT_DEFAULT_ASSETS ""
+#endif
+#ifndef RINGBEAT_VERSION
+#define RINGBEAT_VERSION "0.0.0"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+struct AppState {
+    std::string persistentOverride;
+    std::string persistentResolved;  // computed once (the folder is created then)
+    std::string dataOverride;
+    std::string version = RINGBEAT_VERSION;
+    int targetFrameRate = -1;
+};
+AppState& A() {
+    static AppState s;
+    return s;
+}
+
+std::string EnsureDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) Log::Error("Cannot create folder " + path + ": " + ec.message());
+    return path;
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string{} : exe.parent_path().string();
+}
+}  // namespace
+
+std::string Application::persistentDataPath() {
+    auto& a = A();
+    if (!a.persistentResolved.empty()) return a.persistentResolved;
+    if (!a.persistentOverride.empty()) {
+        a.persistentResolved = EnsureDir(a.persistentOverride);
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        a.persistentResolved = EnsureDir(std::string(xdg) + "/ringbeat");
+    } else {
+        const char* home = std::getenv("HOME");
+        std::string base = home && home[0] ? std::string(home) : std::string("/tmp");
+        a.persistentResolved = EnsureDir(base + "/.local/share/ringbeat");
+    }
+    return a.persistentResolved;
+}
+
+void Application::SetPersistentDataPath(std::string path) {
+    if (!path.empty()) {
+        std::error_code ec;
+        fs::path abs = fs::absolute(path, ec);
+        if (!ec) path = abs.lexically_normal().string();
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+    }
+    A().persistentOverride = std::move(path);
+    A().persistentResolved.clear();
+}
+
+std::string Application::dataPath() {
+    auto& a = A();
+    if (!a.dataOverride.empty()) return a.dataOverride;
+    if (const char* env = std::getenv("RINGBEAT_ASSETS"); env && env[0]) return env;
+    std::error_code ec;
+    std::string exeDir = ExecutableDir();
+    if (!exeDir.empty()) {
+        fs::path installed = fs::path(exeDir) / ".." / "share" / "ringbeat" / "assets";
+        if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
+    }
+    return RINGBEAT_DEFAULT_ASSETS;
+}
+
+void Application::SetDataPath(std::string path) { A().dataOverride = std::move(path); }
+std::string Application::streamingAssetsPath() { return dataPath() + "/StreamingAssets"; }
+std::string Application::resourcesPath() { return dataPath() + "/Resources"; }
+
+std::string Application::temporaryCachePath() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') return EnsureDir(std::string(xdg) + "/ringbeat");
+    const char* home = std::getenv("HOME");
+    std::string base = home && home[0] ? std::string(home) : std::string("/tmp");
+    return EnsureDir(base + "/.cache/ringbeat");
+}
+
+std::string Application::version() { return A().version; }
+void Application::SetVersion(std::string v) { A().version = std::move(v); }
+int Application::targetFrameRate() { return A().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+void Application::Quit() { Loop::Quit(); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Application facts and folders.
+//   persistentDataPath: $XDG_DATA_HOME/ringbeat (or ~/.local/share/ringbeat), or --data-dir.
+//   dataPath: the installed or source "assets" folder; streamingAssetsPath = dataPath + "/StreamingAssets".
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android };
+
+class Application {
+public:
+    static std::string persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    static std::string dataPath();
+    static void SetDataPath(std::string path);
+    static std::string streamingAssetsPath();
+    static std::string resourcesPath();
+    static std::string temporaryCachePath();
+
+    static std::string version();
+    static void SetVersion(std::string v);
+    static std::string productName() { return "ringbeat"; }
+    static std::string identifier() { return "com.ringbeat.game"; }
+    static RuntimePlatform platform() { return RuntimePlatform::LinuxPlayer; }
+    static bool isEditor() { return false; }
+    static bool isMobilePlatform() { return false; }
+    static bool isPlaying() { return true; }
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static void Quit();
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+struct SinkEntry {
+    int token;
+    Log::Sink sink;
+};
+struct LogState {
+    std::recursive_mutex mutex;
+    std::vector<SinkEntry> sinks;
+    int nextToken = 1;
+    bool echo = true;
+    LogLevel echoLevel = LogLevel::Info;
+};
+LogState& State() {
+    static LogState state;
+    return state;
+}
+}  // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::string text(message);
+    if (s.sinks.empty() || s.echo) {
+        if (level >= s.echoLevel) {
+            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
+        }
+    }
+    // Copy so a sink may add or remove sinks while being called.
+    auto sinks = s.sinks;
+    for (auto& entry : sinks) entry.sink(level, text);
+}
+
+int Log::AddSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int token = s.nextToken++;
+    s.sinks.push_back({token, std::move(sink)});
+    if (s.sinks.size() == 1) s.echo = false;
+    return token;
+}
+
+void Log::RemoveSink(int token) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [token](const SinkEntry& e) { return e.token == token; });
+    if (s.sinks.empty()) s.echo = true;
+}
+
+void Log::SetEcho(bool echo) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
+}
+
+void Log::SetEchoLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echoLevel = level;
+}
+
+}  // namespace engine

@@ -1,0 +1,413 @@
+#pragma once
+// Scene objects: GameObject, Component, Behaviour, Transform, RectTransform.
+//
+// Lifecycle rules the game relies on:
+//  - Awake runs inside AddComponent (or Instantiate) when the object is active in the hierarchy, otherwise on
+//    its first activation; OnEnable follows when the behaviour is enabled and active.
+//  - Start runs once before the first Update (at the start of the next frame for components added mid-frame).
+//  - OnEnable/OnDisable follow changes of (enabled && activeInHierarchy).
+//  - Destroy is deferred to the end of the frame (or after a delay), DestroyImmediate is not; a Ref to a
+//    destroyed object tests false. Destroying a GameObject destroys its children.
+//  - Routines stop with their host (destroy or deactivation of its object).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Component;
+class Transform;
+class RectTransform;
+class Behaviour;
+class Routine;
+
+struct RoutineHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    int GetInstanceID() const { return mInstanceId; }
+    // True once Destroy was asked for (the object still exists until the end of the frame).
+    bool IsDestroying() const { return mDestroyRequested; }
+    std::weak_ptr<const void> LifeToken() const { return mLife; }
+
+    static void Destroy(Object* object, float delaySeconds = 0.0f);
+    static void DestroyImmediate(Object* object);
+    static void DontDestroyOnLoad(Object* object);
+
+    template <typename T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+protected:
+    std::string mName;
+
+private:
+    friend class World;
+    int mInstanceId;
+    bool mDestroyRequested = false;
+    std::shared_ptr<const void> mLife;
+};
+
+class Component : public Object {
+public:
+    GameObject* gameObject() const { return mGameObject; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Behaviour;
+    GameObject* mGameObject = nullptr;
+    bool mAwoken = false;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+    bool enabled() const { return mEnabled; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return mActiveEnabled; }
+
+    // Runs the routine's first step now; later steps run in the frame loop until it ends or is stopped.
+    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle StartRoutine(std::string name, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    // Delayed calls, identified by a name so they can be cancelled or queried. `realTime` ignores timeScale.
+    void Invoke(std::string name, std::function<void()> action, float delaySeconds, bool realTime = false);
+    void InvokeRepeating(std::string name, std::function<void()> action, float delaySeconds, float repeatSeconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+protected:
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    bool mEnabled = true;
+    bool mActiveEnabled = false;
+    bool mStarted = false;
+    bool mStartQueued = false;
+    bool mHasRoutines = false;
+};
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return mLocalPosition; }
+    void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+    Quaternion localRotation() const { return mLocalRotation; }
+    void SetLocalRotation(Quaternion q) { mLocalRotation = q.normalized(); }
+    Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { mLocalRotation = Quaternion::Euler(e); }
+    Vector3 localScale() const { return mLocalScale; }
+    void SetLocalScale(Vector3 s) { mLocalScale = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(Vector3 p, Quaternion q) { SetPosition(p); SetRotation(q); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 p) const;
+    Vector3 InverseTransformPoint(Vector3 p) const;
+    Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    void Translate(Vector3 delta, bool worldSpace = false);
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
+
+    Transform* parent() const { return mParent; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(mChildren.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return mChildren; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    bool IsChildOf(const Transform* ancestor) const;
+    // "a/b/c" below this transform, inactive children included; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    void DetachChildren();
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vector3 mLocalPosition;
+    Quaternion mLocalRotation;
+    Vector3 mLocalScale = Vector3::one();
+    Transform* mParent = nullptr;
+    std::vector<Transform*> mChildren;
+};
+
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin() const { return mAnchorMin; }
+    void SetAnchorMin(Vector2 v) { KeepAnchored([&] { mAnchorMin = v; }); }
+    Vector2 anchorMax() const { return mAnchorMax; }
+    void SetAnchorMax(Vector2 v) { KeepAnchored([&] { mAnchorMax = v; }); }
+    Vector2 pivot() const { return mPivot; }
+    void SetPivot(Vector2 v) { mPivot = v; }
+    Vector2 sizeDelta() const { return mSizeDelta; }
+    void SetSizeDelta(Vector2 v) { mSizeDelta = v; }
+    // Position of the pivot relative to the anchor reference point of the parent rect.
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 v);
+    // The rect in this transform's local space (pivot at the origin).
+    Rect rect() const;
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+private:
+    template <typename F>
+    void KeepAnchored(F change) {
+        Vector2 a = anchoredPosition();
+        change();
+        SetAnchoredPosition(a);
+    }
+    Vector2 AnchorReference() const;
+    Vector2 mAnchorMin{0.5f, 0.5f};
+    Vector2 mAnchorMax{0.5f, 0.5f};
+    Vector2 mPivot{0.5f, 0.5f};
+    Vector2 mSizeDelta{100.0f, 100.0f};
+};
+
+class GameObject : public Object {
+public:
+    // Creates an active object at the origin of `parent` (or at the root of the active scene).
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Same, with a RectTransform.
+    static GameObject* CreateUI(std::string name = "GameObject", Transform* parent = nullptr);
+    // First active object with this name, or the object at a root path "a/b/c".
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return mTransform; }
+    RectTransform* rectTransform() const;
+    bool activeSelf() const { return mActiveSelf; }
+    bool activeInHierarchy() const { return mActiveInHierarchy; }
+    void SetActive(bool active);
+    int layer() const { return mLayer; }
+    void SetLayer(int layer) { mLayer = layer; }
+    const std::string& tag() const { return mTag; }
+    void SetTag(std::string tag) { mTag = std::move(tag); }
+    bool CompareTag(std::string_view t) const { return mTag == t; }
+    bool isStatic() const { return mStatic; }
+    void SetStatic(bool s) { mStatic = s; }
+    // Handle of the scene the object belongs to (its root's); -1 for objects kept across scene loads.
+    int sceneHandle() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args);
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
+    // Adds an already-built component (used by templates that create components by type name).
+    Component* AddComponentObject(std::unique_ptr<Component> component);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Object;
+    GameObject() = default;
+    void ReplaceTransform(std::unique_ptr<RectTransform> rect);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    std::vector<std::unique_ptr<Component>> mComponents;
+    Transform* mTransform = nullptr;
+    bool mActiveSelf = true;
+    bool mActiveInHierarchy = true;
+    int mLayer = 0;
+    std::string mTag = "Untagged";
+    bool mStatic = false;
+    int mScene = 0;
+    size_t mWorldIndex = 0;
+};
+
+// ---- templates ----
+
+namespace detail {
+std::vector<GameObject*> AllGameObjects();
+void LogError(std::string_view message);
+}  // namespace detail
+
+template <typename T, typename... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+    if constexpr (std::is_same_v<T, RectTransform>) {
+        if (auto* rect = rectTransform()) return rect;
+        auto rect = std::make_unique<RectTransform>(std::forward<Args>(args)...);
+        RectTransform* raw = rect.get();
+        ReplaceTransform(std::move(rect));
+        return raw;
+    } else if constexpr (std::is_same_v<T, Transform>) {
+        return mTransform;
+    } else {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        return static_cast<T*>(AddComponentObject(std::move(c)));
+    }
+}
+
+template <typename T>
+T* GameObject::GetComponent() const {
+    for (auto& c : mComponents) {
+        if (c->IsDestroying()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : mComponents)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <typename T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !mActiveInHierarchy) return;
+    for (auto& c : mComponents) {
+        if (c->IsDestroying()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (Transform* child : mTransform->children()) {
+        child->gameObject()->CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <typename T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = mTransform; t; t = t->parent()) {
+        if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* Component::GetComponent() const { return mGameObject->GetComponent<T>(); }
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return mGameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const { return mGameObject->GetComponentInParent<T>(); }
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return mGameObject->GetComponentsInChildren<T>(includeInactive);
+}
+
+template <typename T>
+T* Object::FindObjectOfType(bool includeInactive) {
+    for (GameObject* go : detail::AllGameObjects()) {
+        if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return go;
+        } else {
+            if (auto* c = go->GetComponent<T>()) return c;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (GameObject* go : detail::AllGameObjects()) {
+        if (go->IsDestroying() || (!includeInactive && !go->activeInHierarchy())) continue;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            out.push_back(go);
+        } else {
+            for (T* c : go->GetComponents<T>()) out.push_back(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

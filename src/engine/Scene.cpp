@@ -1,0 +1,82 @@
+#include "engine/Scene.h"
+
+#include <map>
+#include <optional>
+
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+struct SceneState {
+    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    std::vector<std::string> order;
+    Scene active{"", 0, -1, true};
+    std::optional<std::string> pending;
+    int nextHandle = 1;
+    Event<const Scene&> loaded;
+};
+SceneState& S() {
+    static SceneState s;
+    return s;
+}
+
+void DoLoad(const std::string& name) {
+    auto& s = S();
+    auto it = s.builders.find(name);
+    if (it == s.builders.end()) return;
+    World::DestroyScene(false);
+    Scene scene;
+    scene.name = name;
+    scene.handle = s.nextHandle++;
+    for (size_t i = 0; i < s.order.size(); ++i)
+        if (s.order[i] == name) scene.buildIndex = static_cast<int>(i);
+    scene.isLoaded = true;
+    s.active = scene;
+    World::activeScene = scene.handle;
+    auto builder = it->second;
+    builder();
+    s.loaded.Invoke(s.active);
+}
+}  // namespace
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    auto& s = S();
+    if (!s.builders.count(name)) s.order.push_back(name);
+    s.builders[std::move(name)] = std::move(builder);
+}
+
+bool SceneManager::HasScene(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        return;
+    }
+    if (Loop::IsInFrame()) {
+        S().pending = std::string(name);
+    } else {
+        DoLoad(std::string(name));
+    }
+}
+
+void SceneManager::ProcessPendingLoad() {
+    auto& s = S();
+    if (!s.pending) return;
+    std::string name = *s.pending;
+    s.pending.reset();
+    DoLoad(name);
+}
+
+Scene SceneManager::GetActiveScene() { return S().active; }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().order.size()); }
+Event<const Scene&>& SceneManager::sceneLoaded() { return S().loaded; }
+
+void SceneManager::ResetForTests() {
+    auto& s = S();
+    s.pending.reset();
+    s.active = Scene{"", 0, -1, true};
+}
+
+}  // namespace engine

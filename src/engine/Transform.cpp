@@ -1,0 +1,211 @@
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+
+namespace engine {
+
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    Vector3 local = mLocalPosition + mLocalRotation * Vector3::Scale(mLocalScale, p);
+    return mParent ? mParent->TransformPoint(local) : local;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    Vector3 local = mParent ? mParent->InverseTransformPoint(p) : p;
+    Vector3 v = Quaternion::Inverse(mLocalRotation) * (local - mLocalPosition);
+    auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
+    return {v.x * inv(mLocalScale.x), v.y * inv(mLocalScale.y), v.z * inv(mLocalScale.z)};
+}
+
+Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+
+void Transform::SetPosition(Vector3 p) { mLocalPosition = mParent ? mParent->InverseTransformPoint(p) : p; }
+
+Quaternion Transform::rotation() const {
+    return mParent ? (mParent->rotation() * mLocalRotation).normalized() : mLocalRotation;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    mLocalRotation = mParent ? (Quaternion::Inverse(mParent->rotation()) * q).normalized() : q.normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    return mParent ? Vector3::Scale(mParent->lossyScale(), mLocalScale) : mLocalScale;
+}
+
+void Transform::Translate(Vector3 delta, bool worldSpace) {
+    if (worldSpace) SetPosition(position() + delta);
+    else SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(Vector3 euler, bool worldSpace) {
+    Quaternion r = Quaternion::Euler(euler);
+    if (worldSpace) SetRotation(r * rotation());
+    else mLocalRotation = (mLocalRotation * r).normalized();
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
+    Vector3 dir = worldPoint - position();
+    if (dir.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(dir, up));
+}
+
+Transform* Transform::root() const {
+    const Transform* t = this;
+    while (t->mParent) t = t->mParent;
+    return const_cast<Transform*>(t);
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("Transform child out of bounds");
+        return nullptr;
+    }
+    return mChildren[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!mParent) {
+        int i = 0;
+        for (GameObject* go : World::All()) {
+            if (go->transform() == this) return i;
+            if (!go->transform()->parent()) ++i;
+        }
+        return 0;
+    }
+    auto& s = mParent->mChildren;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!mParent) return;
+    auto& s = mParent->mChildren;
+    std::erase(s, this);
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (mParent) SetSiblingIndex(static_cast<int>(mParent->mChildren.size()));
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->mParent)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        if (part == "..") {
+            next = cur->mParent;
+        } else {
+            for (Transform* c : cur->mChildren) {
+                if (!c->IsDestroying() && c->gameObject()->name() == part) {
+                    next = c;
+                    break;
+                }
+            }
+        }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return cur == this ? nullptr : const_cast<Transform*>(cur);
+}
+
+void Transform::DetachChildren() {
+    auto children = mChildren;
+    for (Transform* c : children) c->SetParent(nullptr, true);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == mParent) return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("Cannot make a transform a child of its own descendant.");
+        return;
+    }
+    Vector3 wp = position();
+    Quaternion wr = rotation();
+    Vector3 ws = lossyScale();
+    GameObject* go = gameObject();
+    if (!mParent && parent == nullptr) return;
+    int sceneOfRoot = root()->gameObject()->mScene;
+    if (mParent) std::erase(mParent->mChildren, this);
+    mParent = parent;
+    if (parent) {
+        parent->mChildren.push_back(this);
+    } else {
+        go->mScene = sceneOfRoot;  // a detached object stays in the scene it was in
+    }
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+        auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+        mLocalScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    }
+    World::UpdateHierarchyActive(go, parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+// ---------------------------------------------------------------- RectTransform
+
+Rect RectTransform::rect() const {
+    Vector2 size = mSizeDelta;
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
+        Rect pr = p->rect();
+        size.x += pr.width * (mAnchorMax.x - mAnchorMin.x);
+        size.y += pr.height * (mAnchorMax.y - mAnchorMin.y);
+    }
+    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    if (!p) return {0, 0};
+    Rect pr = p->rect();
+    // Reference point: the anchor box point at this rect's pivot, in the parent's local space.
+    float ax = mAnchorMin.x + (mAnchorMax.x - mAnchorMin.x) * mPivot.x;
+    float ay = mAnchorMin.y + (mAnchorMax.y - mAnchorMin.y) * mPivot.y;
+    return {pr.x + pr.width * ax, pr.y + pr.height * ay};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Vector2 ref = AnchorReference();
+    Vector3 lp = localPosition();
+    return {lp.x - ref.x, lp.y - ref.y};
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    Vector2 ref = AnchorReference();
+    Vector3 lp = localPosition();
+    SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return {a.x, a.y, localPosition().z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 v) {
+    SetAnchoredPosition({v.x, v.y});
+    Vector3 lp = localPosition();
+    SetLocalPosition({lp.x, lp.y, v.z});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    float parentSize = 0;
+    if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
+        Rect pr = p->rect();
+        parentSize = axis == 0 ? pr.width * (mAnchorMax.x - mAnchorMin.x) : pr.height * (mAnchorMax.y - mAnchorMin.y);
+    }
+    if (axis == 0) mSizeDelta.x = size - parentSize;
+    else mSizeDelta.y = size - parentSize;
+}
+
+}  // namespace engine

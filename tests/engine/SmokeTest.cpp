@@ -1,0 +1,3 @@
+#include "support/TestSupport.h"
+#include "engine/Object.h"
+TEST(Smoke, Builds) { EXPECT_TRUE(true); }

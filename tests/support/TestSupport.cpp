@@ -1,0 +1,58 @@
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Loop.h"
+#include "engine/Prefs.h"
+
+namespace testsupport {
+
+LogCapture::LogCapture() {
+    mToken = engine::Log::AddSink([this](engine::LogLevel level, const std::string& text) {
+        mLines.push_back({level, text});
+    });
+}
+LogCapture::~LogCapture() { engine::Log::RemoveSink(mToken); }
+
+bool LogCapture::Contains(const std::string& fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(engine::LogLevel level, const std::string& fragment) const {
+    for (auto& l : mLines)
+        if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+int LogCapture::Count(const std::string& fragment) const {
+    int n = 0;
+    for (auto& l : mLines)
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "ringbeat-test-XXXXXX").string();
+    char* made = ::mkdtemp(tmpl.data());
+    mPath = made ? made : tmpl;
+}
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(mPath, ec);
+}
+
+void EngineTest::SetUp() {
+    engine::Engine::Reset();
+    engine::Loop::UseFixedStep(1.0 / 60.0);
+    engine::Application::SetPersistentDataPath(mData.path());
+    engine::PlayerPrefs::Reload();
+}
+
+void EngineTest::TearDown() {
+    engine::Engine::Reset();
+    engine::PlayerPrefs::Reload();
+}
+
+void EngineTest::Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Loop::Step();
+}
+
+}  // namespace testsupport
