@@ -188,4 +188,9 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
+void AudioSource::OnDestroy() {
+    Stop();
+    Mixer().RemoveVoice(mVoice);
+}
+
 }  // namespace engine

@@ -64,6 +64,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<AudioVoice> mVoice;
