@@ -3,6 +3,7 @@
 // Header-only; a test binary that includes it links sndfile.
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -39,8 +40,15 @@ inline bool WriteSoundFile(const std::string& path, const std::vector<float>& da
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!f) return false;
     if (quality >= 0) sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
-    sf_count_t frames = static_cast<sf_count_t>(data.size() / channels);
-    sf_count_t wrote = sf_writef_float(f, data.data(), frames);
+    // Written in blocks: some of libsndfile's encoders do not take very long writes in one call.
+    const sf_count_t frames = static_cast<sf_count_t>(data.size() / channels);
+    sf_count_t wrote = 0;
+    while (wrote < frames) {
+        sf_count_t n = std::min<sf_count_t>(frames - wrote, 8192);
+        sf_count_t done = sf_writef_float(f, data.data() + wrote * channels, n);
+        if (done != n) break;
+        wrote += n;
+    }
     sf_close(f);
     return wrote == frames;
 }
