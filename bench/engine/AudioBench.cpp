@@ -173,4 +173,3 @@ BENCHMARK(BM_Mixer16Sources)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
