@@ -31,3 +31,40 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 }  // namespace engine
+
+#include "engine/JsonAsset.h"
+
+namespace engine {
+
+bool FromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error) {
+    const Json* keys = &j;
+    if (j.is_object()) {
+        if (!j.contains("keys")) {
+            error = "field 'keys': missing";
+            return false;
+        }
+        keys = &j["keys"];
+    }
+    if (!keys->is_array()) {
+        error = "expected an array of keys, found " + JsonKind(*keys);
+        return false;
+    }
+    std::vector<Keyframe> frames;
+    for (size_t i = 0; i < keys->size(); ++i) {
+        JsonReader r((*keys)[i]);
+        Keyframe k;
+        if (r.ok() && !r.Has("time")) r.Fail("time", "missing");
+        if (r.ok() && !r.Has("value")) r.Fail("value", "missing");
+        r.Field("time", k.time).Field("value", k.value).Field("inTangent", k.inTangent).Field("outTangent", k.outTangent);
+        for (auto& unread : r.UnreadKeys()) r.Fail(unread, "not a key field");
+        if (!r.ok()) {
+            error = "keys[" + std::to_string(i) + "]." + r.error();
+            return false;
+        }
+        frames.push_back(k);
+    }
+    out.SetKeys(std::move(frames));
+    return true;
+}
+
+}  // namespace engine

@@ -2,7 +2,10 @@
 // AnimationCurve: a curve through keyframes (time, value, in and out tangents), evaluated by cubic Hermite
 // interpolation between neighbouring keys and held at the end values outside the keys. A curve without keys
 // evaluates to 0.
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -31,5 +34,9 @@ public:
 private:
     std::vector<Keyframe> mKeys;
 };
+
+// A curve in setting assets and templates: {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 1},
+// ...]} or the bare array of keys; tangents default to 0.
+bool FromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error);
 
 }  // namespace engine

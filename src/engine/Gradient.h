@@ -2,7 +2,10 @@
 // Gradient: a colour ramp over 0 .. 1 made of colour keys and alpha keys (at most eight of each, kept in time
 // order). Blend mode interpolates between neighbouring keys; Fixed mode holds each key's value up to its time.
 // A new gradient runs from opaque white to opaque white.
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
 
@@ -43,5 +46,12 @@ private:
     std::vector<GradientAlphaKey> mAlphaKeys;
     GradientMode mMode = GradientMode::Blend;
 };
+
+// A gradient in setting assets and templates:
+//   {"mode": "Blend" | "Fixed",
+//    "colorKeys": [{"color": "#FF595B", "time": 0}, ...],
+//    "alphaKeys": [{"alpha": 1, "time": 0}, ...]}
+// "mode" and "alphaKeys" may be left out (Blend, opaque); "colorKeys" is required.
+bool FromJson(const nlohmann::json& j, Gradient& out, std::string& error);
 
 }  // namespace engine

@@ -49,3 +49,51 @@ TEST(AnimationCurve, HermiteBetweenKeysClampedOutside) {
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
     EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6f);
 }
+
+#include <nlohmann/json.hpp>
+
+TEST(Gradient, ReadsItsJsonFormAndNamesTheBadField) {
+    using nlohmann::json;
+    Gradient g;
+    std::string error;
+    ASSERT_TRUE(engine::FromJson(json::parse(R"({"mode": "Fixed", "colorKeys": [{"color": "#FF0000", "time": 1},
+        {"color": [0, 1, 0], "time": 0}], "alphaKeys": [{"alpha": 0.5, "time": 0}]})"), g, error))
+        << error;
+    EXPECT_EQ(g.mode(), engine::GradientMode::Fixed);
+    ASSERT_EQ(g.colorKeys().size(), 2u);
+    EXPECT_EQ(g.colorKeys()[0].color, Color::green());
+    EXPECT_FLOAT_EQ(g.Evaluate(1.0f).a, 0.5f);
+
+    ASSERT_TRUE(engine::FromJson(json::parse(R"({"colorKeys": [{"color": "#000000", "time": 0}]})"), g, error));
+    EXPECT_EQ(g.mode(), engine::GradientMode::Blend);
+    EXPECT_FLOAT_EQ(g.Evaluate(0.5f).a, 1.0f);
+
+    struct Bad {
+        const char* text;
+        const char* fragment;
+    };
+    for (auto b : {Bad{R"({"alphaKeys": []})", "colorKeys"}, Bad{R"({"colorKeys": [{"color": "#00"}]})", "color"},
+                   Bad{R"({"colorKeys": [{"color": "#000000"}]})", "'time': missing"},
+                   Bad{R"({"colorKeys": [{"color": "#000000", "time": "x"}]})", "'time'"},
+                   Bad{R"({"colorKeys": [], "mode": "Smooth"})", "mode"},
+                   Bad{R"({"colorKeys": [], "colourKeys": []})", "colourKeys"}, Bad{R"([1, 2])", "object"}}) {
+        Gradient before;
+        error.clear();
+        EXPECT_FALSE(engine::FromJson(json::parse(b.text), before, error)) << b.text;
+        EXPECT_NE(error.find(b.fragment), std::string::npos) << b.text << " -> " << error;
+    }
+}
+
+TEST(AnimationCurve, ReadsKeysWithOptionalTangents) {
+    using nlohmann::json;
+    engine::AnimationCurve c;
+    std::string error;
+    ASSERT_TRUE(engine::FromJson(json::parse(R"({"keys": [{"time": 0, "value": 0, "outTangent": 2},
+        {"time": 1, "value": 2, "inTangent": 2}]})"), c, error)) << error;
+    EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 1.0f);
+    ASSERT_TRUE(engine::FromJson(json::parse(R"([{"time": 0, "value": 3}])"), c, error));
+    EXPECT_FLOAT_EQ(c.Evaluate(9.0f), 3.0f);
+    EXPECT_FALSE(engine::FromJson(json::parse(R"({"keys": [{"time": 0}]})"), c, error));
+    EXPECT_NE(error.find("keys[0].field 'value': missing"), std::string::npos) << error;
+    EXPECT_FALSE(engine::FromJson(json::parse(R"({"frames": []})"), c, error));
+}
