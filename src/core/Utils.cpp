@@ -4,12 +4,27 @@
 #include <regex>
 #include <string>
 
+#include "core/ColorActionTime.h"
+#include "core/DefineGradientSetting.h"
+#include "core/DefineValueSetting.h"
+#include "core/MeshGeneratorSetting.h"
+#include "core/UtilsColorSO.h"
 #include "engine/Loop.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "platform/AndroidBridge.h"
 #include "platform/DeviceInfo.h"
 
 namespace {
+
+template <typename T>
+const char* TypeNameOf();
+template <>
+const char* TypeNameOf<UtilsColorSO>() { return "UtilsColorSO"; }
+template <>
+const char* TypeNameOf<DefineValueSetting>() { return "DefineValueSetting"; }
+template <>
+const char* TypeNameOf<DefineGradientSetting>() { return "DefineGradientSetting"; }
 
 int MemoryTier(int megabytes, int highFrom) {
     if (megabytes < 2501) return 1;
@@ -21,6 +36,30 @@ int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return c - 'A' + 10;
+}
+
+// One cached setting asset, cleared by Engine::Reset.
+template <typename T>
+struct AssetSlot {
+    std::shared_ptr<T> asset;
+    bool hooked = false;
+
+    std::shared_ptr<T> Get(const char* path, void (*registerLoader)()) {
+        if (!hooked) {
+            hooked = true;
+            engine::Engine::AddResetHook([this] { asset.reset(); });
+        }
+        if (!asset) {
+            if (!engine::Resources::HasLoader<T>()) registerLoader();
+            asset = engine::Resources::Load<T>(path);
+        }
+        return asset;
+    }
+};
+
+template <typename T>
+void RegisterScriptable() {
+    engine::Resources::RegisterScriptable<T>(TypeNameOf<T>());
 }
 
 }  // namespace
@@ -97,4 +136,29 @@ void Utils::SetLayerRecursively(engine::GameObject* go, int layer) {
     if (!go) return;
     go->SetLayer(layer);
     for (engine::Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+std::shared_ptr<UtilsColorSO> Utils::ColorTools() {
+    static AssetSlot<UtilsColorSO> slot;
+    return slot.Get("Setting/ColorSO", &RegisterScriptable<UtilsColorSO>);
+}
+
+std::shared_ptr<ColorActionTime> Utils::ColorActionTimeTools() {
+    static AssetSlot<ColorActionTime> slot;
+    return slot.Get("Setting/ColorActionTime", &ColorActionTime::Register);
+}
+
+std::shared_ptr<DefineValueSetting> Utils::DefineValueTools() {
+    static AssetSlot<DefineValueSetting> slot;
+    return slot.Get("Setting/DefineValueSetting", &RegisterScriptable<DefineValueSetting>);
+}
+
+std::shared_ptr<::DefineGradientSetting> Utils::DefineGradientSetting() {
+    static AssetSlot<::DefineGradientSetting> slot;
+    return slot.Get("Setting/DefineGradientSetting", &RegisterScriptable<::DefineGradientSetting>);
+}
+
+std::shared_ptr<::MeshGeneratorSetting> Utils::MeshGeneratorSetting() {
+    static AssetSlot<::MeshGeneratorSetting> slot;
+    return slot.Get("Setting/MeshGeneratorSetting", &::MeshGeneratorSetting::Register);
 }

@@ -1,13 +1,34 @@
 #pragma once
 // Device tier, Unix time, colours from hex text and layers.
 #include <chrono>
+#include <memory>
 #include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Object.h"
 
+class UtilsColorSO;
+class ColorActionTime;
+class DefineValueSetting;
+class DefineGradientSetting;
+class MeshGeneratorSetting;
+
 class Utils {
 public:
+    // ---- setting assets: each is loaded from its resource path on first use and kept; a missing asset
+    // gives nullptr and the next access tries again ----
+
+    // "Setting/ColorSO"
+    static std::shared_ptr<UtilsColorSO> ColorTools();
+    // "Setting/ColorActionTime"
+    static std::shared_ptr<ColorActionTime> ColorActionTimeTools();
+    // "Setting/DefineValueSetting"
+    static std::shared_ptr<DefineValueSetting> DefineValueTools();
+    // "Setting/DefineGradientSetting"
+    static std::shared_ptr<::DefineGradientSetting> DefineGradientSetting();
+    // "Setting/MeshGeneratorSetting"
+    static std::shared_ptr<::MeshGeneratorSetting> MeshGeneratorSetting();
+
     // The device tier 1 (low), 2 (middle) or 3 (high) from the memory size and the Android SDK level; the
     // answer is kept for one second of real time.
     static int GetPhoneLevel();
