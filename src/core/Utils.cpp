@@ -1,6 +1,5 @@
 #include "core/Utils.h"
 
-#include <ctime>
 #include <regex>
 #include <string>
 
@@ -93,24 +92,9 @@ int Utils::GetPhoneLevel() {
 
 int Utils::GetPhoneMemoryLevel() { return MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501); }
 
-long long Utils::ConvertDateTimep(std::chrono::system_clock::time_point utc) {
-    return std::chrono::duration_cast<std::chrono::seconds>(utc.time_since_epoch()).count();
-}
-
-long long Utils::ConvertDateTimep(std::chrono::local_seconds local) {
-    using namespace std::chrono;
-    auto days = floor<std::chrono::days>(local);
-    year_month_day ymd{days};
-    hh_mm_ss hms{local - days};
-    std::tm tm{};
-    tm.tm_year = static_cast<int>(ymd.year()) - 1900;
-    tm.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
-    tm.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    tm.tm_hour = static_cast<int>(hms.hours().count());
-    tm.tm_min = static_cast<int>(hms.minutes().count());
-    tm.tm_sec = static_cast<int>(hms.seconds().count());
-    tm.tm_isdst = -1;
-    return static_cast<long long>(std::mktime(&tm));
+long long Utils::ConvertDateTimep(engine::DateTime time) {
+    engine::DateTime utc = time.Kind() == engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
+    return (utc.Ticks() - engine::DateTime::UnixEpochTicks) / engine::DateTime::TicksPerSecond;
 }
 
 engine::Color Utils::HexToColor(std::string_view hex) {

@@ -1,9 +1,9 @@
 #pragma once
 // Device tier, Unix time, colours from hex text and layers.
-#include <chrono>
 #include <memory>
 #include <string_view>
 
+#include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 
@@ -35,10 +35,9 @@ public:
     // 3 above 4500 MB of system memory, 1 below 2501 MB, else 2.
     static int GetPhoneMemoryLevel();
 
-    // Whole seconds since 1970-01-01 00:00 UTC, truncated toward zero.
-    static long long ConvertDateTimep(std::chrono::system_clock::time_point utc);
-    // The same for a local date and time (the machine's time zone).
-    static long long ConvertDateTimep(std::chrono::local_seconds local);
+    // Whole seconds since 1970-01-01 00:00 UTC, truncated toward zero; a value that is not UTC (local or of
+    // unspecified kind) is converted from the machine's local time first.
+    static long long ConvertDateTimep(engine::DateTime time);
 
     // A colour from "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA" (the "#" optional); (0, 0, 0, 0) for text that
     // is not of that form.

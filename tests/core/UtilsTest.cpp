@@ -1,5 +1,8 @@
 #include "core/Utils.h"
 
+#include <cstdlib>
+#include <ctime>
+
 #include "core/GoTools.h"
 #include "core/Util.h"
 #include "engine/Time.h"
@@ -62,17 +65,30 @@ TEST_F(UtilsTest, MemoryTierBounds) {
 }
 
 TEST(Utils, ConvertDateTimep) {
-    using namespace std::chrono;
-    EXPECT_EQ(Utils::ConvertDateTimep(sys_days{1970y / 1 / 1} + 1s), 1);
-    EXPECT_EQ(Utils::ConvertDateTimep(sys_days{2020y / 1 / 4} + 12h), 1578139200);
-    EXPECT_EQ(Utils::ConvertDateTimep(sys_days{1970y / 1 / 1} - 1500ms), -1);  // toward zero
-    EXPECT_EQ(Utils::ConvertDateTimep(system_clock::time_point{} + 2999ms), 2);
+    using engine::DateTime;
+    using engine::DateTimeKind;
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(1970, 1, 1, 0, 0, 1, 0, DateTimeKind::Utc)), 1);
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(2020, 1, 4, 12, 0, 0, 0, DateTimeKind::Utc)), 1578139200);
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(1970, 1, 1, 0, 0, 2, 999, DateTimeKind::Utc)), 2);
+    // Before 1970 the division truncates toward zero.
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(1969, 12, 31, 23, 59, 58, 500, DateTimeKind::Utc)), -1);
 
-    // Local time: the machine's zone decides; compare with the C library's own conversion.
-    std::tm tm{};
-    tm.tm_year = 121, tm.tm_mon = 5, tm.tm_mday = 15, tm.tm_hour = 8, tm.tm_min = 30, tm.tm_isdst = -1;
-    long long expected = static_cast<long long>(std::mktime(&tm));
-    EXPECT_EQ(Utils::ConvertDateTimep(local_days{2021y / 6 / 15} + 8h + 30min), expected);
+    // Local and unspecified values count as local time.
+    DateTime local(2021, 6, 15, 8, 30, 0, 0, DateTimeKind::Local);
+    long long expected = (local.ToUniversalTime().Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;
+    EXPECT_EQ(Utils::ConvertDateTimep(local), expected);
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(2021, 6, 15, 8, 30)), expected);
+    EXPECT_EQ(Utils::ConvertDateTimep(local), local.ToUnixTimeSeconds());
+
+    // Nine hours east of UTC: 08:30 local is 23:30 UTC of the day before.
+    const char* savedTz = std::getenv("TZ");
+    std::string saved = savedTz ? savedTz : "";
+    ::setenv("TZ", "JST-9", 1);
+    ::tzset();
+    EXPECT_EQ(Utils::ConvertDateTimep(DateTime(2021, 6, 15, 8, 30)), 1623713400);
+    if (savedTz) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(Utils, HexToColor) {
