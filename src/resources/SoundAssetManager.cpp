@@ -1,11 +1,11 @@
 #include "resources/SoundAssetManager.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
+#include "core/Const.h"
 #include "core/FileUtility.h"
+#include "core/Utils.h"
 #include "core/log/GameLog.h"
 #include "engine/Application.h"
 #include "engine/AudioDecoder.h"
@@ -26,16 +26,6 @@ SoundAssetManager::Services& ServicesRef() {
 }
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
-
-// The device tier without the platform bridge: the memory tier of this machine.
-int MemoryTier() {
-    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || size <= 0) return 2;
-    long long mb = static_cast<long long>(pages) * size / (1024 * 1024);
-    if (mb < 2501) return 1;
-    if (mb >= 4501) return 3;
-    return 2;
-}
 
 // A local path from a path or "file://" URL.
 std::string LocalPath(const std::string& audioPath) {
@@ -83,7 +73,7 @@ const SoundAssetManager::Services& SoundAssetManager::services() { return Servic
 std::string SoundAssetManager::DIYNotePath() { return engine::Application::persistentDataPath() + "/DIYNotes"; }
 
 int SoundAssetManager::PhoneLevel() const {
-    int level = services().phoneLevel ? services().phoneLevel() : MemoryTier();
+    int level = services().phoneLevel ? services().phoneLevel() : Utils::GetPhoneLevel();
     return std::clamp(level, 1, 3);
 }
 
@@ -126,7 +116,7 @@ void SoundAssetManager::PreloadOne(const std::string& entry, int index, const On
             auto handler = [path, index, onLoad](SoundBundlePtr bundle, const std::string& tag) {
                 SoundAssetManager::Instance()->OnBundle(std::move(bundle), path, tag, index, onLoad);
             };
-            if (load) load(kSoundGroup, path, name, handler, onProgress);
+            if (load) load(Const::RES_GROUP1(), path, name, handler, onProgress);
             else handler(nullptr, name);  // no resource manager: no group holds the bundle
         });
 }
@@ -211,7 +201,7 @@ void SoundAssetManager::SetDIYAudio(engine::AudioClipPtr ac, const std::string& 
 bool SoundAssetManager::CheckFileExist(const std::string& path) {
     std::string p = StartsWith(path, kSoundsPrefix) ? path : kSoundsPrefix + path;
     auto& check = services().checkFileExist;
-    if (check && (check(kSoundGroup, p) || check(kMainGroup, p))) return true;
+    if (check && (check(Const::RES_GROUP1(), p) || check(Const::RES_GROUP, p))) return true;
     GameLog::Debug("(ResmgrNative) File {0} Exist False", p);
     return false;
 }
@@ -219,7 +209,7 @@ bool SoundAssetManager::CheckFileExist(const std::string& path) {
 void SoundAssetManager::Predown(const std::string& path) {
     std::string p = StartsWith(path, kSoundsPrefix) ? path : kSoundsPrefix + path;
     auto& check = services().checkFileExist;
-    if (check && check(kSoundGroup, p)) {
+    if (check && check(Const::RES_GROUP1(), p)) {
         GameLog::Debug("(ResmgrNative) File {0} Exist True", p);
         return;
     }

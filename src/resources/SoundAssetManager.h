@@ -8,7 +8,7 @@
 //
 // The resource manager's bundle loads and file checks, the device tier and the hint box reach this class
 // through Services (see SetServices); start-up installs them. Without them no bundle is ever found, no group
-// file exists, the tier is the memory tier of this machine and a hint goes to the log.
+// file exists and a hint goes to the log; the device tier is Utils::GetPhoneLevel unless a service gives it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,15 +42,11 @@ public:
             loadAssetBundleAsync;
         // The resource manager's CheckFileExist(group, path).
         std::function<bool(const std::string& group, const std::string& path)> checkFileExist;
-        // The device tier 1..3 (Utils.GetPhoneLevel).
+        // The device tier 1..3; Utils::GetPhoneLevel when unset.
         std::function<int()> phoneLevel;
         // Shows the hint box with the localized text of a key.
         std::function<void(const std::string& key)> showHint;
     };
-
-    // Group names of the resource kit.
-    static constexpr const char* kSoundGroup = "resources";  // where song bundles live
-    static constexpr const char* kMainGroup = "game-111";
 
     SoundAssetManager();
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "SoundTestSupport.h"
+#include "core/Utils.h"
 #include "engine/Resources.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +144,22 @@ TEST_F(SoundAssetManager, ClearABKeepsThreeClipsPerDeviceTier) {
             EXPECT_EQ(loader()->audioCache.front(), names[static_cast<size_t>(dropped)]);
         }
     }
+}
+
+TEST_F(SoundAssetManager, ClearABUsesTheDeviceTierByDefault) {
+    auto services = scripted.Make();
+    services.phoneLevel = nullptr;
+    ::SoundAssetManager::SetServices(services);
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) {
+        names.push_back(std::to_string(5000 + i) + "_song");
+        scripted.AddSongBundle(names.back());
+    }
+    loader()->Preload(names, nullptr);
+    Frames(1);
+    scripted.Answer();
+    loader()->ClearAB();
+    EXPECT_EQ(loader()->audioCache.size(), static_cast<size_t>(3 * Utils::GetPhoneLevel()));
 }
 
 TEST_F(SoundAssetManager, RemoveAudioClipReleasesItsBundle) {
