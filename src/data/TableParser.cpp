@@ -1,5 +1,6 @@
 #include "data/TableParser.h"
 
+#include <cstring>
 #include <string>
 
 #include "data/ShippedText.h"
@@ -46,13 +47,20 @@ std::optional<std::string> TableParser::LoadText(const std::string& tableName) {
 
 std::vector<std::string_view> TableParser::SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    const size_t n = text.size();
-    for (size_t i = 0; i <= n; ++i) {
-        if (i == n || text[i] == '\n' || text[i] == '\r') {
-            if (i > start) lines.push_back(text.substr(start, i - start));
-            start = i + 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        // Find the next LF with memchr, then any CR before it, so long lines are scanned in bulk.
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        while (p < stop) {
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+            const char* cut = cr ? cr : stop;
+            if (cut > p) lines.emplace_back(p, static_cast<size_t>(cut - p));
+            p = cut + (cr ? 1 : 0);
+            if (!cr) break;
         }
+        p = stop + 1;
     }
     return lines;
 }
