@@ -42,15 +42,13 @@ struct FontSystem {
             Log::Error("Font: FreeType could not be initialised");
         }
     }
-    ~FontSystem() {
-        cache.clear();  // faces go before the library
-        if (library) FT_Done_FreeType(library);
-    }
 };
 
+// Never destroyed: fonts held by other static objects may outlive any destruction order we could pick,
+// and each face needs the library until it goes.
 FontSystem& System() {
-    static FontSystem system;
-    return system;
+    static FontSystem* system = new FontSystem();
+    return *system;
 }
 
 bool IsFile(const fs::path& p) {
