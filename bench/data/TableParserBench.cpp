@@ -77,5 +77,3 @@ void BM_ParseTable(benchmark::State& state) {
 BENCHMARK(BM_ParseTable)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
