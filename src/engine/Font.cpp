@@ -254,6 +254,66 @@ float Font::MeasureLine(std::u32string_view line, float size) const {
     return static_cast<float>(total) * size / static_cast<float>(mUnitsPerEm);
 }
 
+namespace {
+bool IsMark(char32_t cp) {
+    const hb_unicode_general_category_t c = hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);
+    return c == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK || c == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           c == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+}
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsIdeograph(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+std::u32string_view TrimEnd(std::u32string_view s) {
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+}  // namespace
+
+std::vector<std::u32string> Font::WrapLines(std::string_view utf8, float size, float maxWidth) const {
+    const std::u32string text = Utf8::Decode(utf8);
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != U'\n') continue;
+        std::u32string_view paragraph(text.data() + start, i - start);
+        if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.remove_suffix(1);
+        start = i + 1;
+        if (maxWidth <= 0.0f || MeasureLine(paragraph, size) <= maxWidth) {
+            lines.emplace_back(paragraph);
+            continue;
+        }
+        // Greedy: extend the line one break opportunity at a time while it fits.
+        size_t lineStart = 0;
+        while (lineStart < paragraph.size()) {
+            size_t lastBreak = 0;  // end of the longest fitting prefix that ends at a break opportunity
+            size_t lastFit = 0;    // end of the longest fitting prefix at a character boundary
+            size_t k = lineStart;
+            while (k < paragraph.size()) {
+                size_t next = k + 1;
+                while (next < paragraph.size() && IsMark(paragraph[next])) ++next;  // keep marks with their base
+                std::u32string_view candidate = TrimEnd(paragraph.substr(lineStart, next - lineStart));
+                if (!candidate.empty() && MeasureLine(candidate, size) > maxWidth) break;
+                lastFit = next;
+                const bool breakAfter = IsBlank(paragraph[next - 1]) || IsIdeograph(paragraph[next - 1]) ||
+                                        (next < paragraph.size() && IsIdeograph(paragraph[next]));
+                if (breakAfter || next == paragraph.size()) lastBreak = next;
+                k = next;
+            }
+            size_t end = lastBreak > lineStart ? lastBreak : lastFit;
+            if (end <= lineStart) {  // not even one character fits: take one anyway
+                end = lineStart + 1;
+                while (end < paragraph.size() && IsMark(paragraph[end])) ++end;
+            }
+            lines.emplace_back(TrimEnd(paragraph.substr(lineStart, end - lineStart)));
+            lineStart = end;
+            while (lineStart < paragraph.size() && IsBlank(paragraph[lineStart])) ++lineStart;
+        }
+    }
+    return lines;
+}
+
 float Font::MeasureWidth(std::string_view utf8, float size) const {
     const std::u32string text = Utf8::Decode(utf8);
     float widest = 0.0f;

@@ -52,6 +52,10 @@ public:
     float MeasureWidth(std::string_view utf8, float size) const;
     // Width of one line given as code points (no line breaks looked at).
     float MeasureLine(std::u32string_view line, float size) const;
+    // The text broken into lines no wider than `maxWidth` (when it can be): at "\n", after blanks, between
+    // ideographs, and inside a word that alone is too wide (never before a combining mark). Trailing blanks
+    // of a broken line do not count. maxWidth <= 0 breaks at "\n" only.
+    std::vector<std::u32string> WrapLines(std::string_view utf8, float size, float maxWidth) const;
 
 private:
     struct Impl;
