@@ -31,7 +31,13 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
 }  // namespace
 
 LanguagesManager::LanguagesManager() : defaultLanguage("English"), defaultKey("Key") {
+    sCurrent = this;
+    mSerial = sNextSerial++;
     GameLog::Debug("Language Manager Construct");
+}
+
+LanguagesManager::~LanguagesManager() {
+    if (sCurrent == this) sCurrent = nullptr;
 }
 
 void LanguagesManager::SetStoredLanguageSource(std::function<std::string()> source) {

@@ -23,6 +23,11 @@ public:
     using LanguageChangeHandler = std::function<void()>;
 
     LanguagesManager();
+    ~LanguagesManager() override;
+    // The live manager, without creating one (nullptr when there is none).
+    static LanguagesManager* Current() { return sCurrent; }
+    // Tells managers apart even when a new one takes an old one's address.
+    long long serial() const { return mSerial; }
 
     std::string TableName() const { return "Languages"; }
 
@@ -70,4 +75,7 @@ private:
     std::optional<std::unordered_map<std::string, std::string>> localizedText;
     std::vector<std::string> supportedList;
     std::string mLanguage;  // the language whose column was loaded
+    long long mSerial = 0;
+    static inline LanguagesManager* sCurrent = nullptr;
+    static inline long long sNextSerial = 1;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Reads a shipped text resource by its resource path without extension ("Tables/SongData"), the folder and
-// file names matched without regard to case. nullopt when there is no such resource.
+// A shipped text resource by its resource path without extension ("Tables/SongData", any case), as text:
+// a UTF-8 byte-order mark is dropped. nullopt when there is no such resource (or the path leaves the
+// resources folder).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/Resources.h"
 #include "support/TestSupport.h"
 
 namespace datatest {
@@ -25,6 +26,7 @@ protected:
         std::filesystem::path p = std::filesystem::path(mAssets.path()) / "Resources" / relative;
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
+        engine::Resources::Refresh();
     }
     testsupport::TempDir mAssets;
 };
