@@ -5,6 +5,7 @@
 
 #include "DataTestSupport.h"
 #include "data/CollectionTableManager.h"
+#include "data/TableList.h"
 #include "data/TableManagerRegistry.h"
 
 namespace {
@@ -159,4 +160,24 @@ TEST_F(TableManagerTest, CollectionsGroupConsecutiveEqualKeys) {
     EXPECT_EQ((*five)[0]->Name, "d");
     EXPECT_EQ(m->GetCollection(7)->front()->Name, "c");
     EXPECT_EQ(m->GetCollection(8), nullptr);
+}
+
+TEST(TableList, ParsesArraysOfNamesOnly) {
+    std::string error;
+    auto names = TableList::Parse(R"(["Channel", "SongData", "Languages"])", error);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, (std::vector<std::string>{"Channel", "SongData", "Languages"}));
+    EXPECT_TRUE(TableList::Parse("[]", error));
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case bad[] = {{"{\"a\": 1}", "not a JSON array"}, {"[\"a\", 3]", "entry 1"}, {"[\"\"]", "entry 0"},
+                        {"[\"a\"", "not valid JSON"}};
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.json);
+        error.clear();
+        EXPECT_FALSE(TableList::Parse(c.json, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
 }
