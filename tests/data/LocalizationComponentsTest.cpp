@@ -3,11 +3,13 @@
 
 #include "DataTestSupport.h"
 #include "data/FontManager.h"
+#include "data/LocalizationComponents.h"
 #include "data/LocalizationFont.h"
 #include "data/LocalizationMember.h"
 #include "data/LocalizationText.h"
 #include "data/LocalizationTextAutoWidth.h"
 #include "data/LocalizationTextMesh.h"
+#include "engine/GameObjectTemplate.h"
 
 namespace {
 
@@ -180,4 +182,25 @@ TEST_F(Localization, FontComponentPicksFontAndSizeByLanguage) {
     Choose("Thai");
     EXPECT_EQ(text->fontSize(), 30);
     EXPECT_EQ(text->font()->familyName(), "Noto Sans Thai");
+}
+
+TEST_F(Localization, TemplatesSetTheFieldsBeforeTheFirstRefresh) {
+    LocalizationComponents::Register();
+    Ship("UI/Prompt.prefab", R"({
+      "name": "Prompt",
+      "components": [
+        {"component": "Text", "fontSize": 24},
+        {"component": "LocalizationFont", "FontType": 1, "targetLanguage": [10], "languageFontSize": [28]},
+        {"component": "LocalizationMember", "key": "score_bonus", "addValue1": "7", "useSizeData": true}
+      ]
+    })");
+    auto tmpl = engine::Resources::Load<engine::GameObjectTemplate>("UI/Prompt");
+    ASSERT_TRUE(tmpl);
+    auto* go = engine::Object::Instantiate(tmpl);
+    auto* text = go->GetComponent<engine::Text>();
+    EXPECT_EQ(text->text(), "Score +7%");
+    EXPECT_EQ(text->fontSize(), 28);
+    EXPECT_FLOAT_EQ(go->rectTransform()->sizeDelta().x, text->preferredWidth());
+    Choose("French");
+    EXPECT_EQ(text->text(), "Score +7 %");
 }

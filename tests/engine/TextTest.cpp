@@ -1,5 +1,12 @@
 #include "engine/Text.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Application.h"
+#include "engine/GameObjectTemplate.h"
+#include "engine/Resources.h"
+
 #include "engine/TextMesh.h"
 #include "engine/Utf8.h"
 #include "support/TestSupport.h"
@@ -120,4 +127,33 @@ TEST_F(Text, TextMeshKeepsItsText) {
     EXPECT_EQ(m->font(), e::Font::Default());
     m->SetText("x");
     EXPECT_EQ(m->text(), "x");
+}
+
+TEST_F(Text, TemplatesNameTextWithItsFields) {
+    testsupport::TempDir assets;
+    e::Application::SetDataPath(assets.path());
+    std::filesystem::create_directories(assets.path() + "/Resources/UI");
+    std::ofstream(assets.path() + "/Resources/UI/Label.prefab") << R"({
+      "name": "Label",
+      "components": [{"component": "Text", "text": "Hello", "fontSize": 30, "alignment": "MiddleCenter",
+                      "font": "DejaVuSans-Bold.ttf", "color": "#FF0000", "horizontalOverflow": "Overflow"}]
+    })";
+    e::Resources::Refresh();
+    auto tmpl = e::Resources::Load<e::GameObjectTemplate>("UI/Label");
+    ASSERT_TRUE(tmpl);
+    auto* go = e::Object::Instantiate(tmpl);
+    ASSERT_NE(go, nullptr);
+    auto* t = go->GetComponent<e::Text>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), "Hello");
+    EXPECT_EQ(t->fontSize(), 30);
+    EXPECT_EQ(t->alignment(), e::TextAnchor::MiddleCenter);
+    EXPECT_EQ(t->font()->name(), "DejaVu Sans Bold");
+    EXPECT_EQ(t->horizontalOverflow(), e::HorizontalWrapMode::Overflow);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), e::Font::Find("DejaVuSans-Bold.ttf")->MeasureWidth("Hello", 30.0f));
+    // A copy of the live object carries the same fields.
+    auto* copy = e::Object::Instantiate(go)->GetComponent<e::Text>();
+    EXPECT_EQ(copy->font(), t->font());
+    EXPECT_EQ(copy->text(), "Hello");
+    e::Application::SetDataPath("");
 }
