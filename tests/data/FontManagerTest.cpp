@@ -2,6 +2,7 @@
 
 #include "DataTestSupport.h"
 #include "engine/Loop.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -66,4 +67,42 @@ TEST_F(FontManagerTest, MissingOrMalformedAssetGivesTheDefaultFont) {
         EXPECT_EQ(font, engine::Font::Default());
         EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, c.reason));
     }
+}
+
+TEST(FontManagerAsset, TheShippedAssetFindsEveryFont) {
+    // The game's own asset, against the fonts the Debian packages install.
+    engine::Engine::Reset();
+    engine::Application::SetDataPath(RINGBEAT_TEST_ASSETS);
+    engine::Resources::Refresh();
+    testsupport::LogCapture log;
+    FontManager::Initialize();
+    ASSERT_NE(FontManager::Loaded(), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "not found"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "FontManager"));
+    struct Case {
+        engine::SystemLanguage language;
+        const char* family;
+        const char* sample;
+    };
+    const Case cases[] = {
+        {engine::SystemLanguage::English, "DejaVu Sans", "Tap"},
+        {engine::SystemLanguage::Russian, "DejaVu Sans", "Старт"},
+        {engine::SystemLanguage::Arabic, "Noto Sans Arabic", "ابدأ"},
+        {engine::SystemLanguage::Thai, "Noto Sans Thai", "เริ่ม"},
+        {engine::SystemLanguage::Japanese, "Noto Sans CJK JP", "開始"},
+        {engine::SystemLanguage::Korean, "Noto Sans CJK KR", "시작"},
+        {engine::SystemLanguage::ChineseSimplified, "Noto Sans CJK SC", "开始"},
+        {engine::SystemLanguage::ChineseTraditional, "Noto Sans CJK TC", "開始"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.family);
+        for (int style = 0; style < 4; ++style) {
+            auto font = FontManager::GetFont(c.language, style);
+            ASSERT_TRUE(font);
+            EXPECT_EQ(font->familyName(), c.family);
+            EXPECT_TRUE(font->HasCharacters(c.sample));
+        }
+    }
+    engine::Application::SetDataPath("");
+    engine::Engine::Reset();
 }
