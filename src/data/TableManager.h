@@ -6,8 +6,9 @@
 //       static std::string GetTableName() { return "Channel"; }
 //   };
 //
-// Constructing a manager registers it as the Singleton instance of its type and parses the table named by
-// U::GetTableName() (a static, so it can be asked before the manager is whole). Rows are indexed by Key();
+// Constructing a manager parses the table named by U::GetTableName() (a static, so it can be asked before
+// the manager is whole). Make managers through U::Instance() or TableManagerRegistry::Create(name): both
+// make the new manager the Singleton instance of its type. Rows are indexed by Key();
 // key 0 is never indexed and a later row wins a shared key. A table that is missing or too short logs
 // "Table paser err: <name> is null." and the manager then answers as an empty table; construction never
 // throws. Queries hand out the manager's own rows, never copies. Rows handed out before a Reload stay valid
@@ -58,7 +59,6 @@ public:
 
 protected:
     TableManager() : mItemArray(std::make_shared<std::vector<T>>()) {
-        this->SetInstance(static_cast<U*>(this));
         Load(U::GetTableName(), "Table paser err: " + U::GetTableName() + " is null.");
     }
 

@@ -19,7 +19,11 @@ public:
 
     template <typename M>
     static void Register(std::string typeName) {
-        Register(std::move(typeName), [] { return std::unique_ptr<ITableManager>(std::make_unique<M>()); });
+        Register(std::move(typeName), [] {
+            auto manager = std::make_unique<M>();
+            manager->SetInstance(manager.get());  // a manager made by name is the one Instance() answers
+            return std::unique_ptr<ITableManager>(std::move(manager));
+        });
     }
     // Registers (or replaces) the factory of a type name.
     static void Register(std::string typeName, Factory factory);
