@@ -1,0 +1,42 @@
+#pragma once
+// Marks the frames where the song gets clearly louder or quieter, from the mid-line envelope of the "all"
+// band: a rise (or fall) opens when the envelope climbs (drops) fast and closes when it levels off or turns;
+// a large enough run records a change at the steepest step of the smoothed loudness inside it.
+#include <map>
+#include <vector>
+
+#include "rhythm/AnalysisData.h"
+
+class DIYSongData;
+
+class Segmenter {
+public:
+    explicit Segmenter(AnalysisData analysis);
+
+    void Init();
+    void Init(const DIYSongData& record);
+    // Examines one frame; negative frames are ignored.
+    void DetectChanges(int frame);
+
+    int NextChangeIndex(int frame) const;
+    int PrevChangeIndex(int frame) const;
+    bool IsChange(int frame) const;
+    float NextChange(int frame) const;
+    float PrevChange(int frame) const;
+
+    const std::map<int, float>& changes() const { return mChanges; }
+    const std::vector<int>& changeIndices() const { return mChangeIndices; }
+
+    AnalysisData analysis;
+    float lastDif = 0.0f;
+    bool increaseDetected = false;
+    int increaseStart = 0, increaseEnd = 0;
+    bool decreaseDetected = false;
+    int decreaseStart = 0, decreaseEnd = 0;
+
+private:
+    void Record(int frame, float value);
+    float ValueAt(int frame) const;
+    std::map<int, float> mChanges;
+    std::vector<int> mChangeIndices;
+};
