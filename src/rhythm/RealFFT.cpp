@@ -5,6 +5,20 @@
 
 namespace {
 bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// One block of radix-2 butterflies: (x0, x1) -> (x0 + w x1, x0 - w x1) for h pairs, h a multiple of 4.
+void Butterflies(float* __restrict r0, float* __restrict i0, float* __restrict r1, float* __restrict i1,
+                 const float* __restrict wr, const float* __restrict wi, int h) {
+    for (int j = 0; j < h; ++j) {
+        float tr = wr[j] * r1[j] - wi[j] * i1[j];
+        float ti = wr[j] * i1[j] + wi[j] * r1[j];
+        float xr = r0[j], xi = i0[j];
+        r1[j] = xr - tr;
+        i1[j] = xi - ti;
+        r0[j] = xr + tr;
+        i0[j] = xi + ti;
+    }
+}
 }  // namespace
 
 RealFFT::RealFFT(int size) : mSize(size), mHalf(size / 2) {
@@ -85,21 +99,7 @@ void RealFFT::Forward(float* data, float scale) const {
     for (int h = 4; h < m; h *= 2) {
         const float* __restrict wr = mTwRe.data() + h;
         const float* __restrict wi = mTwIm.data() + h;
-        for (int b = 0; b < m; b += 2 * h) {
-            float* __restrict r0 = re + b;
-            float* __restrict i0 = im + b;
-            float* __restrict r1 = re + b + h;
-            float* __restrict i1 = im + b + h;
-            for (int j = 0; j < h; ++j) {
-                float tr = wr[j] * r1[j] - wi[j] * i1[j];
-                float ti = wr[j] * i1[j] + wi[j] * r1[j];
-                float xr = r0[j], xi = i0[j];
-                r1[j] = xr - tr;
-                i1[j] = xi - ti;
-                r0[j] = xr + tr;
-                i0[j] = xi + ti;
-            }
-        }
+        for (int b = 0; b < m; b += 2 * h) Butterflies(re + b, im + b, re + b + h, im + b + h, wr, wi, h);
     }
 
     // Split the half-length transform Z into the real transform X:
