@@ -100,8 +100,8 @@ engine::AudioClipPtr Decode(const std::string& path) {
     sf_count_t got = sf_readf_float(f, data.data(), info.frames);
     sf_close(f);
     data.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
-    return engine::AudioClip::FromSamples(std::filesystem::path(path).stem().string(), std::move(data),
-                                          info.channels, info.samplerate);
+    return engine::AudioClip::FromSamples(std::filesystem::path(path).stem().string(), std::move(data), info.channels,
+                                          info.samplerate);
 }
 
 struct Result {

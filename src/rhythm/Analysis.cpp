@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rhythm/DIYUtil.h"
 #include "engine/Log.h"
+#include "rhythm/DIYUtil.h"
 
 Analysis::Analysis(int start_, int end_, std::string name_)
-    : name(std::move(name_)), start(start_), end(end_),
+    : name(std::move(name_)),
+      start(start_),
+      end(end_),
       analysisData(&name, &magnitude, &flux, &magnitudeSmooth, &magnitudeAvg, &onsets) {}
 
 void Analysis::Init(int frames) {
@@ -22,7 +24,7 @@ void Analysis::Init(int frames) {
     mValid = start >= 0 && start < DIYUtil::kSpectrumSize && start <= end && end <= DIYUtil::kSpectrumSize;
     if (!mValid) {
         engine::Log::Error("Invalid range for analysis " + name +
-                         ". Range must be within Spectrum (fftWindowSize/2 - 1) and start cannot come after end.");
+                           ". Range must be within Spectrum (fftWindowSize/2 - 1) and start cannot come after end.");
     }
 }
 
@@ -119,7 +121,8 @@ void Analysis::DrawStretch(int from, int to) {
     float sT = (S[t2] - S[t1]) / static_cast<float>(t2 - t1);
     float sP = (S[p2] - S[p1]) / static_cast<float>(p2 - p1);
     for (int k = from; k < to; ++k) {
-        magnitudeAvg[k] = ((S[t1] + sT * static_cast<float>(k - t1)) + (S[p1] + sP * static_cast<float>(k - p1))) * 0.5f;
+        magnitudeAvg[k] =
+            ((S[t1] + sT * static_cast<float>(k - t1)) + (S[p1] + sP * static_cast<float>(k - p1))) * 0.5f;
     }
 }
 

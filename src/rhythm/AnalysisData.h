@@ -14,8 +14,12 @@ public:
     AnalysisData(const std::string* name, const std::vector<float>* magnitude, const std::vector<float>* flux,
                  const std::vector<float>* magnitudeSmooth, const std::vector<float>* magnitudeAvg,
                  const std::map<int, Onset>* onsets)
-        : mName(name), mMagnitude(magnitude), mFlux(flux), mMagnitudeSmooth(magnitudeSmooth),
-          mMagnitudeAvg(magnitudeAvg), mOnsets(onsets) {}
+        : mName(name),
+          mMagnitude(magnitude),
+          mFlux(flux),
+          mMagnitudeSmooth(magnitudeSmooth),
+          mMagnitudeAvg(magnitudeAvg),
+          mOnsets(onsets) {}
 
     // False for a view of nothing (an empty band slot).
     explicit operator bool() const { return mName != nullptr; }

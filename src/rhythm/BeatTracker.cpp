@@ -230,8 +230,8 @@ void BeatTracker::FindBeat() {
     }
 
     // 7-8: fall-backs when nothing stood out.
-    if (peaks.empty() && (repetitionScore[best / 2] > 0.75f ||
-                          (2 * best < kRepetitionLags && repetitionScore[2 * best] > 0.75f)))
+    if (peaks.empty() &&
+        (repetitionScore[best / 2] > 0.75f || (2 * best < kRepetitionLags && repetitionScore[2 * best] > 0.75f)))
         peaks.push_back(best);
     if (peaks.empty() && cbl <= 5) {
         int x = bestGap;

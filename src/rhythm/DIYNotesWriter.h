@@ -15,9 +15,11 @@ public:
     static inline int noteNum = 0;
 
     static constexpr const char* kTitleLine =
-        "类型\t时间\t环中心所在的角度\t环的大小\t旋转环的旋转速度\t伸缩环的最小区域\t伸缩速度\t补齐个数\t补齐间距\tRangeStart\t特殊";
+        "类型\t时间\t环中心所在的角度\t环的大小\t旋转环的旋转速度\t伸缩环的最小区域\t伸缩速度\t补齐个数\t补齐间距\tRang"
+        "eStart\t特殊";
     static constexpr const char* kFieldLine =
-        "Type\tTime\tMidAngle\tAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\tSupplySpace\tRangeStart\tAction";
+        "Type\tTime\tMidAngle\tAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\tSupplySpace\tRangeStart\tAct"
+        "ion";
     static constexpr const char* kOnsetHeader = "time\tStrength\tRank";
 
     // Writes the chart at folder + "/" + fileName (the folder is created when missing). Returns false, with

@@ -29,8 +29,7 @@ uint32_t Crc32(const std::string& bytes, size_t count) {
         return t;
     }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < count; ++i)
-        crc = table[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < count; ++i) crc = table[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -227,7 +226,8 @@ std::optional<DIYSongData> DIYSongData::Decode(const std::string& bytes, std::st
         int32_t frame = 0;
         float len = 0, bpm = 0;
         if (!r.I32(frame) || !r.F32(len) || !r.F32(bpm)) return Fail(error, "bad beat"), std::nullopt;
-        if (!d.beatIndices.empty() && frame <= d.beatIndices.back()) return Fail(error, "beats out of order"), std::nullopt;
+        if (!d.beatIndices.empty() && frame <= d.beatIndices.back())
+            return Fail(error, "beats out of order"), std::nullopt;
         if (len < 0 || bpm < 0 || bpm > 199) return Fail(error, "beat out of range"), std::nullopt;
         d.beatIndices.push_back(frame);
         d.beats.emplace(frame, Beat(len, bpm, frame));

@@ -42,8 +42,8 @@ public:
     };
 
     DIYSongData() = default;
-    DIYSongData(const std::vector<AnalysisData>& analyses, std::string name, int length,
-                const BeatTracker& beatTracker, const Segmenter& segmenter);
+    DIYSongData(const std::vector<AnalysisData>& analyses, std::string name, int length, const BeatTracker& beatTracker,
+                const Segmenter& segmenter);
 
     std::vector<Band> analyses;
     std::vector<int> beatIndices;

@@ -64,15 +64,15 @@ void DIYUtil::Smooth(std::vector<float>& values, int w) {
     }
 }
 
-const std::vector<float>& DIYUtil::StretchArray(const std::vector<float>& values, int factor,
-                                                std::vector<float>& out) {
+const std::vector<float>& DIYUtil::StretchArray(const std::vector<float>& values, int factor, std::vector<float>& out) {
     const size_t n = values.size();
     out.assign(n * static_cast<size_t>(std::max(factor, 0)), 0.0f);
     if (factor <= 0 || n < 2) return out;
     for (size_t i = 0; i + 1 < n; ++i) {
         float a = values[i];
         float d = values[i + 1] - a;
-        for (int k = 0; k < factor; ++k) out[i * factor + k] = a + d * static_cast<float>(k) / static_cast<float>(factor);
+        for (int k = 0; k < factor; ++k)
+            out[i * factor + k] = a + d * static_cast<float>(k) / static_cast<float>(factor);
     }
     return out;
 }

@@ -7,7 +7,7 @@
 
 class DIYUtil {
 public:
-    static constexpr int kWindowFrames = 2048;                    // sample frames per transform
+    static constexpr int kWindowFrames = 2048;                     // sample frames per transform
     static constexpr int kSpectrumSize = (kWindowFrames - 2) / 2;  // 1023 magnitudes
 
     // Scratch of the spectrum step (mix buffer, transform tables, magnitudes). One per analysis; never

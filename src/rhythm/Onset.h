@@ -16,8 +16,6 @@ struct Onset {
 // Comparisons where an onset may be absent (a null pointer).
 inline bool OnsetGreater(const Onset* o, float value) { return o && o->strength > value; }
 inline bool OnsetLess(const Onset* o, float value) { return !o || o->strength < value; }
-inline bool OnsetLess(const Onset* a, const Onset* b) {
-    return (!a && b) || (a && b && a->strength < b->strength);
-}
+inline bool OnsetLess(const Onset* a, const Onset* b) { return (!a && b) || (a && b && a->strength < b->strength); }
 inline bool OnsetGreater(const Onset* a, const Onset* b) { return a && (!b || a->strength > b->strength); }
 inline float OnsetValue(const Onset* o) { return o ? o->strength : 0.0f; }

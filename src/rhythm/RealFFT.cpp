@@ -110,7 +110,7 @@ void RealFFT::Forward(float* data, float scale) const {
     for (int k = 1; k <= m / 2; ++k) {
         int q = m - k;
         float zr = re[k], zi = im[k];
-        float cr = re[q], ci = -im[q];  // conj(Z[m-k])
+        float cr = re[q], ci = -im[q];     // conj(Z[m-k])
         float er = zr + cr, ei = zi + ci;  // even part * 2
         float dr = zr - cr, di = zi - ci;  // odd part * 2 (before the twiddle)
         // t = w^k * d; then -i * t = (t.im, -t.re)

@@ -1,5 +1,3 @@
-#include "rhythm/RealFFT.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "TestClips.h"
+#include "rhythm/RealFFT.h"
 
 namespace {
 
@@ -36,23 +35,24 @@ std::vector<double> NaivePacked(const std::vector<float>& x, double scale) {
 }
 
 TEST(RealFFT, MatchesNaiveDftWithPackingAndScale) {
-  for (int n : {4, 8, 16, 32, 256, 2048}) {
-    testclips::Noise noise(static_cast<uint32_t>(n));
-    std::vector<float> x(n);
-    for (float& v : x) v = noise.Next();
-    // A DC offset and a tone at a known bin make the packed ends and one bin large.
-    for (int t = 0; t < n; ++t) x[t] += 0.25f + 0.5f * static_cast<float>(std::cos(2 * std::numbers::pi * 3 * t / n));
+    for (int n : {4, 8, 16, 32, 256, 2048}) {
+        testclips::Noise noise(static_cast<uint32_t>(n));
+        std::vector<float> x(n);
+        for (float& v : x) v = noise.Next();
+        // A DC offset and a tone at a known bin make the packed ends and one bin large.
+        for (int t = 0; t < n; ++t)
+            x[t] += 0.25f + 0.5f * static_cast<float>(std::cos(2 * std::numbers::pi * 3 * t / n));
 
-    const float scale = 1.0f / std::sqrt(static_cast<float>(n));
-    std::vector<double> want = NaivePacked(x, scale);
-    std::vector<float> got = x;
-    RealFFT fft(n);
-    fft.Forward(got.data(), scale);
+        const float scale = 1.0f / std::sqrt(static_cast<float>(n));
+        std::vector<double> want = NaivePacked(x, scale);
+        std::vector<float> got = x;
+        RealFFT fft(n);
+        fft.Forward(got.data(), scale);
 
-    double peak = 0;
-    for (double v : want) peak = std::max(peak, std::fabs(v));
-    for (int i = 0; i < n; ++i) EXPECT_NEAR(got[i], want[i], 2e-5 * peak + 1e-5) << "n=" << n << " i=" << i;
-  }
+        double peak = 0;
+        for (double v : want) peak = std::max(peak, std::fabs(v));
+        for (int i = 0; i < n; ++i) EXPECT_NEAR(got[i], want[i], 2e-5 * peak + 1e-5) << "n=" << n << " i=" << i;
+    }
 }
 
 TEST(RealFFT, ToneLandsInItsBinWithAnalysisScale) {
