@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "data/TableFields.h"
+
 class RingData {
 public:
     int Type = 0;
@@ -32,4 +34,24 @@ public:
     bool CanAsStar() const { return Type >= 1 && Type <= 3; }
     // "Type Color Index Time MidAngle AngleArea", for logs.
     std::string ToString() const;
+
+    // The columns a chart file may carry: every public field but the parsed token map.
+    static void RegisterFields(TableFields<RingData>& f) {
+        f.Add("Type", &RingData::Type);
+        f.Add("Time", &RingData::Time);
+        f.Add("Color", &RingData::Color);
+        f.Add("Index", &RingData::Index);
+        f.Add("DataIndex", &RingData::DataIndex);
+        f.Add("MidAngle", &RingData::MidAngle);
+        f.Add("AngleArea", &RingData::AngleArea);
+        f.Add("RotateSpeed", &RingData::RotateSpeed);
+        f.Add("MinAngleArea", &RingData::MinAngleArea);
+        f.Add("FlexSpeed", &RingData::FlexSpeed);
+        f.Add("SupplyNum", &RingData::SupplyNum);
+        f.Add("SupplySpace", &RingData::SupplySpace);
+        f.Add("RangeStart", &RingData::RangeStart);
+        f.Add("Action", &RingData::Action);
+        f.Add("OldTime", &RingData::OldTime);
+        f.Add("linePerfectCount", &RingData::linePerfectCount);
+    }
 };
