@@ -1,6 +1,7 @@
 #include "rhythm/RhythmTool.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -19,7 +20,17 @@ RhythmTool::RhythmTool() : segmenter(AnalysisData()) {}
 
 RhythmTool::~RhythmTool() { StopThread(); }
 
-void RhythmTool::Awake() { Init(); }
+void RhythmTool::Awake() {
+    Init();
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source) {
+        source = gameObject()->AddComponent<engine::AudioSource>();
+        source->SetPlayOnAwake(false);
+    }
+    mAudioSource.Reset(source);
+    mProviderToken = RhythmEventProvider::OnEventProviderEnabled().Add(
+        [this](RhythmEventProvider* p) { OnEventProviderEnabled(p); });
+}
 
 void RhythmTool::Init() {
     analyses.clear();
@@ -30,7 +41,11 @@ void RhythmTool::Init() {
     mSongLoaded = false;
 }
 
-void RhythmTool::OnDestroy() { StopThread(); }
+void RhythmTool::OnDestroy() {
+    StopThread();
+    if (mProviderToken) RhythmEventProvider::OnEventProviderEnabled().Remove(mProviderToken);
+    mProviderToken = 0;
+}
 
 void RhythmTool::StopThread() {
     mStopRequested.store(true, std::memory_order_release);
@@ -117,6 +132,7 @@ void RhythmTool::LoadNewSong(engine::AudioClipPtr clip, bool inline_) {
         return;
     }
     mClip = clip;
+    if (auto* source = audioSource()) source->SetClip(clip);
     mTotalFrames = clip->samples() / frameSpacing;
     mTotalSamples = mTotalFrames * frameSpacing;
     mFrameLength = static_cast<float>(1.0 / (clip->frequency() / static_cast<double>(frameSpacing)));
@@ -268,5 +284,170 @@ void RhythmTool::EndOfAnalysis() {
 
 void RhythmTool::Ready() {
     mSongLoaded = true;
+    InitializeEventProviders();
     engine::SendMessage(gameObject(), "OnReadyToPlay");
+}
+
+// ---- playback and events ----
+
+engine::AudioSource* RhythmTool::audioSource() const { return mAudioSource.get(); }
+
+void RhythmTool::Play() {
+    if (!mSongLoaded) return;
+    mLastDataFrame = mCurrentFrame;
+    if (auto* source = audioSource()) source->Play();
+}
+
+void RhythmTool::Stop() {
+    if (!mSongLoaded) return;
+    if (auto* source = audioSource()) source->Stop();
+}
+
+void RhythmTool::Pause() {
+    if (auto* source = audioSource()) source->Pause();
+}
+
+void RhythmTool::UnPause() {
+    if (auto* source = audioSource()) source->UnPause();
+}
+
+float RhythmTool::volume() const { return audioSource() ? audioSource()->volume() : 0.0f; }
+void RhythmTool::SetVolume(float v) {
+    if (auto* source = audioSource()) source->SetVolume(v);
+}
+float RhythmTool::pitch() const { return audioSource() ? audioSource()->pitch() : 1.0f; }
+void RhythmTool::SetPitch(float p) {
+    if (auto* source = audioSource()) source->SetPitch(p);
+}
+bool RhythmTool::isPlaying() const { return audioSource() && audioSource()->isPlaying(); }
+
+bool RhythmTool::GetSpectrum(float* buffer, int size, int channel, engine::FFTWindow window) const {
+    auto* source = audioSource();
+    if (!source) {
+        if (buffer && size > 0) std::fill(buffer, buffer + size, 0.0f);
+        return false;
+    }
+    return source->GetSpectrumData(buffer, size, channel, window);
+}
+
+void RhythmTool::EndOfSong() {
+    if (mSongLoaded)
+        if (auto* source = audioSource()) source->Stop();
+    engine::SendMessage(gameObject(), "OnEndOfSong");
+}
+
+void RhythmTool::OnEventProviderEnabled(RhythmEventProvider* provider) {
+    if (mSongLoaded) InitializeEventProvider(provider);
+}
+
+void RhythmTool::InitializeEventProvider(RhythmEventProvider* provider) {
+    if (!provider) return;
+    provider->offset = 0;
+    provider->onNewSong.Invoke(mClip ? mClip->name() : std::string(), mTotalFrames);
+    provider->totalFrames = mTotalFrames;
+}
+
+void RhythmTool::InitializeEventProviders() {
+    // A callback may enable or disable providers: walk a snapshot and skip the ones gone meanwhile.
+    std::vector<engine::Ref<RhythmEventProvider>> providers;
+    for (auto* p : RhythmEventProvider::eventProviders()) providers.emplace_back(p);
+    for (auto& p : providers)
+        if (p) InitializeEventProvider(p.get());
+}
+
+void RhythmTool::Update() {
+    auto* source = audioSource();
+    if (!mSongLoaded || !source || !source->clip()) return;
+    mSampleIndex = source->timeSamples();
+    const double x =
+        mTotalSamples > 0 ? static_cast<double>(mSampleIndex) / static_cast<double>(mTotalSamples) * mTotalFrames : 0.0;
+    mCurrentFrame = static_cast<int>(std::clamp(x, 0.0, 2.0e9));
+    if (mCurrentFrame >= mTotalFrames - 1) {
+        EndOfSong();
+        return;
+    }
+    mInterpolation = static_cast<float>(x - mCurrentFrame);
+    Beat beat = NextBeat(mCurrentFrame);
+    mBeatLength = beat.length;
+    mBpm = beat.bpm;
+    PassData();
+}
+
+void RhythmTool::PassData() {
+    std::vector<engine::Ref<RhythmEventProvider>> providers;
+    for (auto* p : RhythmEventProvider::eventProviders()) providers.emplace_back(p);
+    const int maxOffset = std::max(lead - 25, 0);
+    for (auto& ref : providers) {
+        RhythmEventProvider* p = ref.get();
+        if (!p) continue;
+        const int t = std::clamp(p->targetOffset, 0, maxOffset);
+        p->targetOffset = t;
+        p->currentFrame = mCurrentFrame;
+        p->interpolation = mInterpolation;
+        if (p->offset == t) SubBeat(*p, static_cast<float>(mCurrentFrame + t) + mInterpolation);
+        while (ref && p->offset < t) {
+            // Catching up a grown look-ahead: every frame in between is passed now.
+            SubBeat(*p, static_cast<float>(mCurrentFrame + p->offset) + mInterpolation);
+            if (!ref) break;
+            PassEvents(*p, mCurrentFrame + p->offset);
+            if (!ref) break;
+            p->offset += 1;
+        }
+        if (!ref) continue;
+        if (p->offset > t) p->offset = t;
+        if (p->timingUpdate.listenerCount() > 0) {
+            const int f = mCurrentFrame + p->offset;
+            p->timingUpdate.Invoke(f, mInterpolation, NextBeat(f).length,
+                                   BeatTimer(static_cast<float>(f) + mInterpolation));
+        }
+    }
+    for (int i = mLastDataFrame + 1; i <= mCurrentFrame; ++i) {
+        for (auto& ref : providers) {
+            RhythmEventProvider* p = ref.get();
+            if (!p) continue;
+            PassEvents(*p, i + p->offset);
+            if (ref) p->offset = p->targetOffset;
+        }
+        mLastDataFrame = i;
+    }
+}
+
+void RhythmTool::PassEvents(RhythmEventProvider& p, int f) {
+    engine::Ref<RhythmEventProvider> alive(&p);
+    p.onFrameChanged.Invoke(f, lastFrame());
+    if (!alive) return;
+    if (p.onOnset.listenerCount() > 0) {
+        const Analysis* bands[] = {mLow, mMid, mHigh, mAll};
+        const OnsetType kinds[] = {OnsetType::Low, OnsetType::Mid, OnsetType::High, OnsetType::All};
+        for (int b = 0; b < 4; ++b) {
+            if (!bands[b]) continue;
+            const Onset* onset = bands[b]->GetOnset(f);
+            if (onset && onset->strength > 0) {
+                Onset copy = *onset;
+                p.onOnset.Invoke(kinds[b], copy);
+                if (!alive) return;
+            }
+        }
+    }
+    if (p.onBeat.listenerCount() > 0 && IsBeat(f, 0.0f) == 1) {
+        p.onBeat.Invoke(NextBeat(f));
+        if (!alive) return;
+    }
+    if (p.onChange.listenerCount() > 0 && IsChange(f)) p.onChange.Invoke(f, NextChange(f));
+}
+
+void RhythmTool::SubBeat(RhythmEventProvider& p, float q) {
+    engine::Ref<RhythmEventProvider> alive(&p);
+    const float b = BeatTimer(q);
+    const Beat prev = PrevBeat(static_cast<int>(std::ceil(q)));
+    // The phase is read anew after every call: a listener that changes it affects the later tests.
+    if (b < p.lastBeatTime) p.onSubBeat.Invoke(prev, 0);
+    if (!alive) return;
+    if (b >= 0.5f && p.lastBeatTime < 0.5f) p.onSubBeat.Invoke(prev, 2);
+    if (!alive) return;
+    if (b >= 0.25f && p.lastBeatTime < 0.25f) p.onSubBeat.Invoke(prev, 1);
+    if (!alive) return;
+    if (b >= 0.75f && p.lastBeatTime < 0.75f) p.onSubBeat.Invoke(prev, 3);
+    if (!alive) return;
+    p.lastBeatTime = b;
 }

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Handle.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "rhythm/Analysis.h"
 #include "rhythm/BeatTracker.h"
 #include "rhythm/DIYUtil.h"
+#include "rhythm/RhythmEventProvider.h"
 #include "rhythm/Segmenter.h"
 
 class RhythmTool : public engine::Behaviour {
@@ -96,12 +99,31 @@ public:
     // completes it (offline tools and benchmarks). Ends with songLoaded and "OnReadyToPlay".
     void AnalyzeNow(engine::AudioClipPtr clip);
 
+    // ---- playback and events (on the main thread, once the song is loaded) ----
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    float volume() const;
+    void SetVolume(float v);
+    float pitch() const;
+    void SetPitch(float p);
+    bool isPlaying() const;
+    // The audio source's own spectrum of what it plays (not part of the analysis).
+    bool GetSpectrum(float* buffer, int size, int channel, engine::FFTWindow window) const;
+    void EndOfSong();
+    engine::AudioSource* audioSource() const;
+    void OnEventProviderEnabled(RhythmEventProvider* provider);
+    void InitializeEventProvider(RhythmEventProvider* provider);
+    void InitializeEventProviders();
+
     std::vector<std::unique_ptr<Analysis>> analyses;
     BeatTracker beatTracker;
     Segmenter segmenter;
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -117,6 +139,9 @@ private:
     void EndOfAnalysis();
     void Ready();
     void StopThread();
+    void PassData();
+    void PassEvents(RhythmEventProvider& provider, int frame);
+    void SubBeat(RhythmEventProvider& provider, float position);
 
     bool mPreCalculate = false;
     bool mCalculateTempo = true;
@@ -148,4 +173,6 @@ private:
     std::thread mAnalyzeThread;
     std::chrono::steady_clock::time_point mTime;
     DIYUtil::SpectrumWork mSpectrum;
+    engine::Ref<engine::AudioSource> mAudioSource;
+    int mProviderToken = 0;
 };
