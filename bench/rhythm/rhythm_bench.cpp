@@ -123,7 +123,7 @@ Result AnalyseOnce(const engine::AudioClipPtr& clip, bool threaded, const std::s
     }
     Result r;
     r.cpu = ProcessCpuSeconds() - before;
-    r.onsets = static_cast<int>(tool->all().onsets().size());
+    r.onsets = static_cast<int>(tool->all().onsets().Count());
     const auto& beats = tool->beatIndices();
     r.bpm = beats.empty() ? 0.0f : tool->NextBeat(beats.back()).bpm;
     if (!dumpDir.empty()) {

@@ -38,7 +38,8 @@ void Analysis::Init(const AnalysisData& data) {
     flux.resize(totalFrames, 0.0f);
     magnitudeSmooth.resize(totalFrames, 0.0f);
     magnitudeAvg.resize(totalFrames, 0.0f);
-    onsets = data.onsets();
+    onsets.clear();
+    for (const auto& [frame, onset] : data.onsets()) onsets.emplace(frame, onset);
     onsetIndices.clear();
     t1 = t2 = p1 = p2 = 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ReadOnlyDictionary.h"
 #include "rhythm/Onset.h"
 
 class AnalysisData {
@@ -33,7 +34,11 @@ public:
     const std::vector<float>& magnitudeAvg() const {
         return mMagnitudeAvg ? *mMagnitudeAvg : Empty<std::vector<float>>();
     }
-    const std::map<int, Onset>& onsets() const { return mOnsets ? *mOnsets : Empty<std::map<int, Onset>>(); }
+    using OnsetMap = std::map<int, Onset>;
+    // Read-only view of the onsets by frame (empty for a view of nothing).
+    ReadOnlyDictionary<int, Onset, OnsetMap> onsets() const {
+        return ReadOnlyDictionary<int, Onset, OnsetMap>(const_cast<OnsetMap&>(mOnsets ? *mOnsets : Empty<OnsetMap>()));
+    }
 
     // The onset of the frame, or nullptr.
     const Onset* GetOnset(int frame) const {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ReadOnlyDictionary.h"
 #include "rhythm/Beat.h"
 
 class DIYSongData;
@@ -61,7 +62,8 @@ public:
     int IsBeat(int frame, float min = 0.0f) const;
 
     const std::vector<int>& beatIndices() const { return mBeatIndices; }
-    const std::map<int, Beat>& beats() const { return mBeats; }
+    // Read-only view of the beats by frame; it shows later changes of the tracker.
+    const ReadOnlyDictionary<int, Beat, std::map<int, Beat>>& beats() const { return mBeatsView; }
 
     // State of the tracker (read by development views and tests).
     std::vector<float> signalBuffer;
@@ -102,4 +104,5 @@ private:
 
     std::vector<int> mBeatIndices;
     std::map<int, Beat> mBeats;
+    ReadOnlyDictionary<int, Beat, std::map<int, Beat>> mBeatsView{mBeats};
 };

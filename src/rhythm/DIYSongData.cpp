@@ -126,13 +126,13 @@ DIYSongData::DIYSongData(const std::vector<AnalysisData>& bands, std::string nam
         b.flux = data.flux();
         b.magnitudeSmooth = data.magnitudeSmooth();
         b.magnitudeAvg = data.magnitudeAvg();
-        b.onsets = data.onsets();
+        for (const auto& [frame, onset] : data.onsets()) b.onsets.emplace(frame, onset);
         analyses.push_back(std::move(b));
     }
     beatIndices = beatTracker.beatIndices();
-    beats = beatTracker.beats();
+    for (const auto& [frame, beat] : beatTracker.beats()) beats.emplace(frame, beat);
     changeIndices = segmenter.changeIndices();
-    changes = segmenter.changes();
+    for (const auto& [frame, value] : segmenter.changes()) changes.emplace(frame, value);
 }
 
 std::string DIYSongData::Encode() const {

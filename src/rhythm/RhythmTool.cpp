@@ -37,7 +37,7 @@ void RhythmTool::Init() {
     analyses.push_back(std::make_unique<Analysis>(0, 900, "all"));
     mAll = analyses.back().get();
     mLow = mMid = mHigh = nullptr;
-    segmenter = Segmenter(mAll->analysisData);
+    segmenter.analysis = mAll->analysisData;
     mSongLoaded = false;
 }
 

@@ -70,9 +70,9 @@ public:
     AnalysisData low() const { return mLow ? mLow->analysisData : AnalysisData(); }
     AnalysisData mid() const { return mMid ? mMid->analysisData : AnalysisData(); }
     AnalysisData high() const { return mHigh ? mHigh->analysisData : AnalysisData(); }
-    const std::map<int, Beat>& beats() const { return beatTracker.beats(); }
+    const ReadOnlyDictionary<int, Beat, std::map<int, Beat>>& beats() const { return beatTracker.beats(); }
     const std::vector<int>& beatIndices() const { return beatTracker.beatIndices(); }
-    const std::map<int, float>& changes() const { return segmenter.changes(); }
+    const ReadOnlyDictionary<int, float, std::map<int, float>>& changes() const { return segmenter.changes(); }
 
     Beat NextBeat(int frame) const { return beatTracker.NextBeat(frame); }
     Beat PrevBeat(int frame) const { return beatTracker.PrevBeat(frame); }

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "core/ReadOnlyDictionary.h"
 #include "rhythm/AnalysisData.h"
 
 class DIYSongData;
@@ -12,6 +13,8 @@ class DIYSongData;
 class Segmenter {
 public:
     explicit Segmenter(AnalysisData analysis);
+    Segmenter(const Segmenter&) = delete;
+    Segmenter& operator=(const Segmenter&) = delete;
 
     void Init();
     void Init(const DIYSongData& record);
@@ -24,7 +27,8 @@ public:
     float NextChange(int frame) const;
     float PrevChange(int frame) const;
 
-    const std::map<int, float>& changes() const { return mChanges; }
+    // Read-only view of the changes by frame.
+    const ReadOnlyDictionary<int, float, std::map<int, float>>& changes() const { return mChangesView; }
     const std::vector<int>& changeIndices() const { return mChangeIndices; }
 
     AnalysisData analysis;
@@ -38,5 +42,6 @@ private:
     void Record(int frame, float value);
     float ValueAt(int frame) const;
     std::map<int, float> mChanges;
+    ReadOnlyDictionary<int, float, std::map<int, float>> mChangesView{mChanges};
     std::vector<int> mChangeIndices;
 };

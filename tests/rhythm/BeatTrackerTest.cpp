@@ -27,11 +27,11 @@ TEST_F(BeatTracker, FixedLengthOfSixtyGivesBeatsFifteenFramesApart) {
     ASSERT_GE(indices.size(), 10u);
     for (size_t i = 1; i < indices.size(); ++i) EXPECT_EQ(indices[i] - indices[i - 1], 15);
     for (int frame : indices) {
-        Beat b = tracker.beats().at(frame);
+        Beat b = tracker.beats().Get(frame);
         EXPECT_EQ(b.length, 15.0f);
         EXPECT_EQ(b.index, frame);
     }
-    EXPECT_EQ(tracker.beats().at(indices.back()).bpm, 120.0f);
+    EXPECT_EQ(tracker.beats().Get(indices.back()).bpm, 120.0f);
     for (int bin = 0; bin < 200; ++bin)
         if (bin != 120) {
             EXPECT_EQ(tracker.bpmHistogram[bin], 0) << bin;
@@ -83,15 +83,15 @@ TEST_F(BeatTracker, NeighbourQueries) {
 TEST_F(BeatTracker, FillStartReplacesAnIrregularStart) {
     Beats({{3, 5}, {7, 6}});
     for (int f = 20; f <= 200; f += 15) tracker.AddBeat(f, 15);
-    const float tempo = tracker.beats().at(200).bpm;
+    const float tempo = tracker.beats().Get(200).bpm;
     tracker.FillStart();
     const auto& indices = tracker.beatIndices();
     ASSERT_GE(indices.size(), 3u);
     EXPECT_EQ(indices[0], 5);
     EXPECT_EQ(indices[1], 20);
-    EXPECT_EQ(tracker.beats().count(3), 0u);
-    EXPECT_EQ(tracker.beats().count(7), 0u);
-    EXPECT_EQ(tracker.beats().at(5), Beat(15, tempo, 5));
+    EXPECT_EQ(tracker.beats().ContainsKey(3), false);
+    EXPECT_EQ(tracker.beats().ContainsKey(7), false);
+    EXPECT_EQ(tracker.beats().Get(5), Beat(15, tempo, 5));
 }
 
 TEST_F(BeatTracker, FillStartNeedsTenBeats) {
@@ -121,7 +121,7 @@ TEST_F(BeatTracker, TempoHistogramDecaysWhenABinReachesTwentyOne) {
     tracker.AddBeat(frame += 20, 20);
     EXPECT_EQ(tracker.bpmHistogram[90], 11);
     for (int v : tracker.bpmHistogram) EXPECT_GE(v, 0);
-    EXPECT_EQ(tracker.beats().at(frame).bpm, 90.0f) << "the beat stores the mode it was counted under";
+    EXPECT_EQ(tracker.beats().Get(frame).bpm, 90.0f) << "the beat stores the mode it was counted under";
 }
 
 TEST_F(BeatTracker, ScoresOfTheStep) {

@@ -47,7 +47,7 @@ Results Collect(const ::RhythmTool& tool) {
     r.avg = all.magnitudeAvg();
     for (const auto& [f, o] : all.onsets()) r.onsets.emplace_back(f, o.strength, o.rank);
     r.beatIndices = tool.beatIndices();
-    for (int f : r.beatIndices) r.beats.push_back(tool.beats().at(f));
+    for (int f : r.beatIndices) r.beats.push_back(tool.beats().Get(f));
     for (const auto& [f, v] : tool.changes()) r.changes.emplace_back(f, v);
     return r;
 }

@@ -43,8 +43,8 @@ TEST(Segmenter, LargeRiseThatLevelsOffRecordsOneChangeAtTheSteepestStep) {
     RunAll(s, 400);
     ASSERT_EQ(s.changeIndices().size(), 1u);
     EXPECT_EQ(s.changeIndices()[0], 59);
-    EXPECT_NEAR(s.changes().at(59), b.avg[s.increaseEnd], 1e-5f);
-    EXPECT_NEAR(s.changes().at(59), 10.0f, 1e-3f);
+    EXPECT_NEAR(s.changes().Get(59), b.avg[s.increaseEnd], 1e-5f);
+    EXPECT_NEAR(s.changes().Get(59), 10.0f, 1e-3f);
 }
 
 TEST(Segmenter, RiseThatTurnsIntoAFallNeedsTheHigherThreshold) {
@@ -113,7 +113,7 @@ TEST(Segmenter, NeighbourQueries) {
     EXPECT_FALSE(s.IsChange(c + 1));
     EXPECT_EQ(s.NextChangeIndex(c), c);
     EXPECT_EQ(s.PrevChangeIndex(c), c) << "only one change: the first when there is none before";
-    EXPECT_EQ(s.NextChange(0), s.changes().at(c));
+    EXPECT_EQ(s.NextChange(0), s.changes().Get(c));
 }
 
 TEST(Segmenter, NegativeFramesChangeNothing) {
