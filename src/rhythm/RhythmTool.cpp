@@ -63,6 +63,11 @@ void RhythmTool::SetStoreAnalyses(bool v) {
     if (SettingsChangeable()) mStoreAnalyses = v;
 }
 
+void RhythmTool::SetBeatWorkMode(BeatTracker::WorkMode mode) {
+    if (!mThreadDone.load(std::memory_order_acquire)) return;  // the analysis thread owns the tracker now
+    beatTracker.SetWorkMode(mode);
+}
+
 AnalysisData RhythmTool::AddAnalysis(int start, int end, const std::string& name) {
     for (auto& a : analyses) {
         if (a->name == name) {

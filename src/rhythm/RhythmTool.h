@@ -41,8 +41,8 @@ public:
     int lead = 300;
 
     // How the beat tracker's steps run: on its worker thread (default) or inline on the analysis thread.
-    // Both give the same beats.
-    void SetBeatWorkMode(BeatTracker::WorkMode mode) { beatTracker.SetWorkMode(mode); }
+    // Both give the same beats. Ignored while a song is being analysed.
+    void SetBeatWorkMode(BeatTracker::WorkMode mode);
 
     // ---- loading ----
     void NewSong(engine::AudioClipPtr clip);
