@@ -9,6 +9,8 @@
 
 namespace engine::detail {
 
+void RegisterTextComponents();  // TextComponents.cpp
+
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
         .RequiresRectTransform()
@@ -64,6 +66,8 @@ void RegisterEngineComponents() {
         .Field("interactable", &Slider::interactable, &Slider::SetInteractable)
         .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
+
+    RegisterTextComponents();
 }
 
 }  // namespace engine::detail
