@@ -8,6 +8,8 @@
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
+#include "engine/Rigidbody.h"
 #include "engine/Random.h"
 #include "engine/Slider.h"
 
@@ -222,6 +224,40 @@ Tween DOLocalMoveZ(Transform* t, float end, float duration, bool snapping) {
     return Axis(t, 2, LocalPos, SetLocalPos, end, duration, snapping);
 }
 
+namespace {
+Vector3 BodyPos(Rigidbody* b) { return b->position(); }
+void SetBodyPos(Rigidbody* b, Vector3 v) { b->SetPosition(v); }
+template <typename Get, typename Set>
+Tween BodyAxis(Rigidbody* b, int axis, Get get, Set set, float end, float duration, bool snapping) {
+    return Value<float>(
+        b, [b, axis, get] { Vector3 v = get(b); return axis == 0 ? v.x : axis == 1 ? v.y : v.z; },
+        [b, axis, get, set, snapping](float value) {
+            Vector3 v = get(b);
+            (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = Snapped(value, snapping);
+            set(b, v);
+        },
+        end, duration);
+}
+}  // namespace
+
+Tween DOMove(Rigidbody* b, Vector3 end, float duration, bool snapping) {
+    if (!b) return Missing("DOMove");
+    return Value<Vector3>(b, [b] { return b->position(); }, [b](Vector3 v) { b->SetPosition(v); }, end, duration,
+                          snapping);
+}
+Tween DOMoveX(Rigidbody* b, float end, float duration, bool snapping) {
+    if (!b) return Missing("DOMoveX");
+    return BodyAxis(b, 0, BodyPos, SetBodyPos, end, duration, snapping);
+}
+Tween DOMoveY(Rigidbody* b, float end, float duration, bool snapping) {
+    if (!b) return Missing("DOMoveY");
+    return BodyAxis(b, 1, BodyPos, SetBodyPos, end, duration, snapping);
+}
+Tween DOMoveZ(Rigidbody* b, float end, float duration, bool snapping) {
+    if (!b) return Missing("DOMoveZ");
+    return BodyAxis(b, 2, BodyPos, SetBodyPos, end, duration, snapping);
+}
+
 Tween DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {
     if (!t) return Missing("DORotate");
     if (mode == RotateMode::FastBeyond360)
@@ -313,6 +349,15 @@ Tween DOSizeDelta(RectTransform* rt, Vector2 end, float duration, bool snapping)
     if (!rt) return Missing("DOSizeDelta");
     return Value<Vector2>(rt, [rt] { return rt->sizeDelta(); }, [rt](Vector2 v) { rt->SetSizeDelta(v); }, end,
                           duration, snapping);
+}
+
+Tween DOColor(const std::shared_ptr<Material>& material, Color end, float duration, std::string property) {
+    if (!material) return Missing("DOColor");
+    auto track = std::make_unique<detail::ValueTrack<Color>>();
+    track->get = [material, property] { return material->GetColor(property); };
+    track->set = [material, property](Color c) { material->SetColor(property, c); };
+    track->end = end;
+    return Tween::Make(std::move(track), duration).SetTarget(static_cast<const void*>(material.get()));
 }
 
 int DOKill(const Object* target, bool complete) { return Tween::KillTarget(target, complete); }

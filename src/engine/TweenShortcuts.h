@@ -9,6 +9,8 @@ namespace engine {
 class Graphic;
 class CanvasGroup;
 class Image;
+class Material;
+class Rigidbody;
 class Slider;
 
 // Local scale.
@@ -28,6 +30,12 @@ Tween DOLocalMove(Transform* t, Vector3 end, float duration, bool snapping = fal
 Tween DOLocalMoveX(Transform* t, float end, float duration, bool snapping = false);
 Tween DOLocalMoveY(Transform* t, float end, float duration, bool snapping = false);
 Tween DOLocalMoveZ(Transform* t, float end, float duration, bool snapping = false);
+
+// A physics body's position, or one of its coordinates.
+Tween DOMove(Rigidbody* body, Vector3 end, float duration, bool snapping = false);
+Tween DOMoveX(Rigidbody* body, float end, float duration, bool snapping = false);
+Tween DOMoveY(Rigidbody* body, float end, float duration, bool snapping = false);
+Tween DOMoveZ(Rigidbody* body, float end, float duration, bool snapping = false);
 
 // World / local rotation to Euler angles in degrees: Fast takes the shortest way, FastBeyond360 turns through
 // the angles as given (720 turns twice).
@@ -54,6 +62,10 @@ Tween DOAnchorPos(RectTransform* rt, Vector2 end, float duration, bool snapping 
 Tween DOAnchorPosX(RectTransform* rt, float end, float duration, bool snapping = false);
 Tween DOAnchorPosY(RectTransform* rt, float end, float duration, bool snapping = false);
 Tween DOSizeDelta(RectTransform* rt, Vector2 end, float duration, bool snapping = false);
+
+// A colour property of a material (held by the tween while it runs; its target for KillTarget).
+Tween DOColor(const std::shared_ptr<Material>& material, Color end, float duration,
+              std::string property = "_Color");
 
 // Kills / completes the tweens whose target is `target`; answers how many.
 int DOKill(const Object* target, bool complete = false);
