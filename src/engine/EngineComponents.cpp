@@ -9,6 +9,8 @@
 
 namespace engine::detail {
 
+void RegisterTextComponents();  // TextComponents.cpp
+
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
         .RequiresRectTransform()
@@ -62,6 +64,8 @@ void RegisterEngineComponents() {
         .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
         .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
         .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+
+    RegisterTextComponents();
 }
 
 }  // namespace engine::detail
