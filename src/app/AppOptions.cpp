@@ -1,0 +1,31 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <sstream>
+
+#include "engine/Application.h"
+
+namespace app {
+
+std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options, std::string& out) {
+    CLI::App cli{"ringbeat: a rhythm game. Without a display it runs headless and prints what happened."};
+    cli.set_version_flag("--version", engine::Application::productName() + " " + engine::Application::version());
+    cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible, on a fixed step");
+    cli.add_option("--frames", options.frames, "Number of frames to run headless (0 = until the scene quits)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)");
+    cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame in headless runs")
+        ->check(CLI::Range(1e-4, 1.0));
+    cli.add_flag("-q,--quiet", options.quiet, "Print only the summary");
+    std::ostringstream o, e;
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& err) {
+        int code = cli.exit(err, o, e);
+        out = o.str() + e.str();
+        return code;
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

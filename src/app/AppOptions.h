@@ -1,0 +1,21 @@
+#pragma once
+// The `ringbeat` command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    long long frames = 600;
+    std::string dataDir;
+    double fixedStep = 1.0 / 60.0;
+    bool quiet = false;
+};
+
+// Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);
+// `out` receives the text to print.
+std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options, std::string& out);
+
+}  // namespace app

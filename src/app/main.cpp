@@ -1,0 +1,54 @@
+// ringbeat: boots the engine and runs the game loop. Headless runs use a fixed step and print a summary.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+
+int main(int argc, char** argv) {
+    app::AppOptions options;
+    std::string text;
+    if (auto code = app::ParseOptions(argc, argv, options, text)) {
+        std::fputs(text.c_str(), *code == 0 ? stdout : stderr);
+        return *code;
+    }
+    if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+
+    if (!options.headless) {
+        std::fprintf(stderr, "ringbeat: no window backend in this build; running headless.\n");
+        options.headless = true;
+    }
+
+    engine::Loop::UseFixedStep(options.fixedStep);
+    std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
+                options.fixedStep, engine::Application::persistentDataPath().c_str());
+
+    app::RegisterDemoScene();
+    engine::SceneManager::LoadScene("Demo");
+
+    auto started = std::chrono::steady_clock::now();
+    long long frames = options.frames > 0 ? options.frames : (1LL << 62);
+    for (long long i = 0; i < frames && !engine::Loop::quitRequested(); ++i) {
+        engine::Loop::Step();
+        if (!options.quiet && (i + 1) % 600 == 0) {
+            auto s = app::CurrentDemoStats();
+            std::printf("  frame %lld: %.1f s simulated, %d rings laid\n", s.frames, s.simulatedSeconds, s.ringsSpawned);
+        }
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    auto stats = app::CurrentDemoStats();
+    std::printf("%s", app::FormatStats(stats).c_str());
+    std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, wall > 0 ? stats.frames / wall : 0.0);
+
+    engine::Engine::Shutdown();
+    engine::Engine::Reset();
+    return 0;
+}

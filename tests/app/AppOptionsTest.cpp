@@ -1,0 +1,45 @@
+#include <cmath>
+
+#include "app/AppOptions.h"
+#include "app/DemoScene.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "support/TestSupport.h"
+
+TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
+    app::AppOptions o;
+    std::string out;
+    const char* ok[] = {"ringbeat", "--headless", "--frames", "120", "--data-dir", "/tmp/x", "--fixed-step", "0.01"};
+    EXPECT_FALSE(app::ParseOptions(8, ok, o, out).has_value());
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_DOUBLE_EQ(o.fixedStep, 0.01);
+
+    const char* bad[] = {"ringbeat", "--frames", "-3"};
+    auto code = app::ParseOptions(3, bad, o, out);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+
+    const char* help[] = {"ringbeat", "--help"};
+    code = app::ParseOptions(2, help, o, out);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+    EXPECT_NE(out.find("--data-dir"), std::string::npos);
+}
+
+using DemoScene = testsupport::EngineTest;
+
+TEST_F(DemoScene, LaysAndClearsRingsOnTheBeatDeterministically) {
+    app::RegisterDemoScene();
+    engine::SceneManager::LoadScene("Demo");
+    Frames(600);  // 10 s at 120 BPM
+    auto s = app::CurrentDemoStats();
+    EXPECT_EQ(s.beats, 19);  // the first beat comes half a second after Start, which waits for frame 1
+    EXPECT_EQ(s.ringsSpawned, 19);
+    EXPECT_GE(s.ringsCleared, 14);
+    EXPECT_EQ(s.runCount, 1);
+    EXPECT_NEAR(s.runnerAngle, std::fmod(45.0f * 10.0f - 45.0f / 60.0f, 360.0f), 1.0f);
+    engine::SceneManager::LoadScene("Demo");
+    EXPECT_EQ(app::CurrentDemoStats().runCount, 2);
+}

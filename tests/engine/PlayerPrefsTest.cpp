@@ -1,0 +1,112 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/Application.h"
+#include "engine/Loop.h"
+#include "engine/Prefs.h"
+#include "support/TestSupport.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+using PlayerPrefsTest = testsupport::EngineTest;
+
+TEST_F(PlayerPrefsTest, TypedValuesWithDefaultsAndKeyOperations) {
+    EXPECT_EQ(PlayerPrefs::GetInt("missing", 5), 5);
+    PlayerPrefs::SetInt("i", 42);
+    PlayerPrefs::SetFloat("f", 0.1f);
+    PlayerPrefs::SetString("s", "héllo\n\"x\"");
+    EXPECT_EQ(PlayerPrefs::GetInt("i"), 42);
+    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetString("s"), "héllo\n\"x\"");
+    // A value stored as another type reads as the default.
+    EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("i", 2.5f), 2.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("i", "d"), "d");
+    EXPECT_TRUE(PlayerPrefs::HasKey("i"));
+    PlayerPrefs::DeleteKey("i");
+    EXPECT_FALSE(PlayerPrefs::HasKey("i"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("s"));
+}
+
+TEST_F(PlayerPrefsTest, ChangesReachDiskAtEndOfFrameAndSurviveReload) {
+    PlayerPrefs::SetInt("score", 7);
+    PlayerPrefs::SetFloat("rate", 1.0f / 3.0f);
+    EXPECT_FALSE(fs::exists(PlayerPrefs::FilePath()));
+    Frames(1);
+    EXPECT_TRUE(fs::exists(PlayerPrefs::FilePath()));
+    EXPECT_FALSE(PlayerPrefs::dirty());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("score"), 7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("rate"), 1.0f / 3.0f);  // floats round-trip exactly
+    EXPECT_EQ(fs::path(PlayerPrefs::FilePath()).parent_path(), fs::path(mData.path()));
+}
+
+TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
+    PlayerPrefs::SetString("name", "player");
+    PlayerPrefs::Save();
+    std::string path = PlayerPrefs::FilePath();
+    std::string good;
+    {
+        std::ifstream in(path);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string damaged[] = {good.substr(0, good.size() / 2), "not json at all", "{\"values\":{}}"};
+    for (const auto& text : damaged) {
+        {
+            std::ofstream out(path, std::ios::trunc);
+            out << text;
+        }
+        mLog.Clear();
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+        EXPECT_TRUE(mLog.Contains(LogLevel::Error, "moved it to")) << text;
+        bool kept = false;
+        for (auto& e : fs::directory_iterator(mData.path())) {
+            if (e.path().filename().string().find("prefs.json.corrupt-") == 0) {
+                std::ifstream in(e.path());
+                std::string content((std::istreambuf_iterator<char>(in)), {});
+                if (content == text) kept = true;
+                fs::remove(e.path());
+            }
+        }
+        EXPECT_TRUE(kept) << "the damaged store was not kept aside";
+    }
+}
+
+// A child process saves in a tight loop and is killed at a random moment; the store it leaves must
+// always parse and hold one consistent save.
+TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAValidStore) {
+    for (int round = 0; round < 6; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i) {
+                PlayerPrefs::SetInt("counter", i);
+                PlayerPrefs::SetString("mirror", std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
+                PlayerPrefs::Save();
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 17));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        mLog.Clear();
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(mLog.Contains(LogLevel::Error, "unreadable")) << "round " << round;
+        ASSERT_TRUE(PlayerPrefs::HasKey("counter")) << "round " << round;
+        int i = PlayerPrefs::GetInt("counter");
+        EXPECT_EQ(PlayerPrefs::GetString("mirror"),
+                  std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
+    }
+}

@@ -1,3 +1,0 @@
-#include "support/TestSupport.h"
-#include "engine/Object.h"
-TEST(Smoke, Builds) { EXPECT_TRUE(true); }
