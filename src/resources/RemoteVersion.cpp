@@ -65,7 +65,8 @@ void RemoteVersion::ReadVerAll(std::string_view text) {
         g.grouppath = Str(f[1]);
         g.hash = Str(f[2]);
         g.filecount = count;
-        groups.Set(g.groupname, std::move(g));
+        std::string key = g.groupname;
+        groups.Set(key, std::move(g));
     }
 }
 
