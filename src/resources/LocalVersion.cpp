@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "core/Const.h"
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "engine/Sha1.h"
@@ -18,7 +19,7 @@ namespace {
 std::string Str(std::string_view s) { return std::string(s); }
 }
 
-std::string LocalVersion::CataloguePath() { return "config/allver-111.ver.txt"; }
+std::string LocalVersion::CataloguePath() { return Const::RES_BASE + "/" + Const::FILE_VERSION(); }
 
 std::string LocalVersion::StoredCataloguePath() {
     return FileUtility::JoinUnder(ResmgrNative::Instance()->cacheurl(), "vercache.ver.txt").value_or("");
