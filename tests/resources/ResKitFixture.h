@@ -76,7 +76,7 @@ protected:
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) {
             Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         ASSERT_TRUE(done());
     }
