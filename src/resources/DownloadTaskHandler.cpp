@@ -48,7 +48,7 @@ DownloadTaskHandler::DownloadTaskHandler(std::string path, engine::WebRequest& r
       mExpectedHash(std::move(expectedHash)) {
     const std::string temp = TempPath();
     FileUtility::CheckFileAndCreateDirWhenNeeded(temp);
-    mFileStream = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    mFileStream = ::open(temp.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (mFileStream < 0) {
         mError = "(DownTaskHandler) cannot open " + temp + ": " + std::strerror(errno);
         GameLog::Error(mError);
