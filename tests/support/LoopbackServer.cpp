@@ -128,6 +128,11 @@ struct LoopbackServer::Impl {
         }
         res.set_header("Accept-Ranges", "bytes");
 
+        if (end == first) {
+            // The library sends no length for an empty provider: answer an empty body plainly.
+            res.set_content("", "application/octet-stream");
+            return;
+        }
         auto content = entry.content;
         std::string diskPath = entry.diskPath;
         std::string path = req.path;
