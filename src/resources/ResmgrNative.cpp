@@ -16,24 +16,24 @@
 namespace Pelkan {
 
 namespace {
-std::unique_ptr<ResmgrNative>& Slot() {
-    static std::unique_ptr<ResmgrNative> g_this;
-    return g_this;
-}
+// One per run and never destroyed at exit (so no other module's state is touched after it is gone); an engine
+// reset replaces it, as a new process would.
+ResmgrNative* g_this = nullptr;
 }  // namespace
 
 ResmgrNative* ResmgrNative::Instance() {
-    auto& slot = Slot();
-    if (!slot) {
+    if (!g_this) {
         static bool hooked = false;
         if (!hooked) {
             hooked = true;
-            // A reset (between tests) starts the next run with a new manager, as a new process would.
-            engine::Engine::AddResetHook([] { Slot().reset(); });
+            engine::Engine::AddResetHook([] {
+                delete g_this;
+                g_this = nullptr;
+            });
         }
-        slot.reset(new ResmgrNative());
+        g_this = new ResmgrNative();
     }
-    return slot.get();
+    return g_this;
 }
 
 ResmgrNative::ResmgrNative()
@@ -355,6 +355,8 @@ void ResmgrNative::Update() {
                 if (listener) listener();
         }
     }
+
+    m_ResourceLoadAsync.Update();
 }
 
 void ResmgrNative::WaitForTaskFinish(std::function<void()> callback) { TaskFinish.push_back(std::move(callback)); }

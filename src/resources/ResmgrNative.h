@@ -27,6 +27,7 @@
 #include "resources/FrameTask.h"
 #include "resources/LocalVersion.h"
 #include "resources/RemoteVersion.h"
+#include "resources/ResourceLoadAsync.h"
 #include "resources/TaskState.h"
 
 namespace engine {
@@ -106,6 +107,7 @@ public:
     std::vector<std::unique_ptr<DownTaskRunner>> runners;
     std::vector<std::unique_ptr<FrameTask>> frametask;
     std::unordered_map<std::string, std::shared_ptr<DownTask>> taskList;
+    ResourceLoadAsync m_ResourceLoadAsync;  // built-in resources loaded asynchronously, answered in Update
     std::unordered_map<std::string, engine::GameObject*> m_DictObj;
     int m_LoadCount = 0;
     int m_LoadMax = 0;

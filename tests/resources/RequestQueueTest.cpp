@@ -1,6 +1,7 @@
 // The manager's request queue: de-duplication, the in-flight limit, one answer per frame, cancelling,
 // refusals, the remote URL rules and the per-frame cache reads.
 #include "ResKitFixture.h"
+#include "engine/TextAsset.h"
 #include "engine/Time.h"
 #include "resources/DiskSpace.h"
 
@@ -228,6 +229,22 @@ TEST_F(RequestQueueTest, FrameTasksFinishOnePerFrame) {
     EXPECT_TRUE(mgr->SaveToCache("deep/new.bin", {1, 2, 3}));
     EXPECT_EQ(mgr->LoadFromCacheDirect("deep/new.bin")->size(), 3u);
     EXPECT_FALSE(mgr->SaveToCache("../../out.bin", {1}));
+}
+
+TEST_F(RequestQueueTest, BuiltInAsyncLoadsAreAnsweredByTheUpdate) {
+    WriteAll(mAssets.path() + "/Resources/Tables/Song.txt", "song table");
+    engine::Resources::Refresh();
+    std::vector<std::string> got;
+    mgr->m_ResourceLoadAsync.AsyncLoad<engine::TextAsset>("Tables/Song", [&](engine::TextAssetPtr t) {
+        got.push_back(t ? t->text() : "none");
+    });
+    mgr->m_ResourceLoadAsync.AsyncLoad<engine::TextAsset>("Tables/Missing", [&](engine::TextAssetPtr t) {
+        got.push_back(t ? t->text() : "none");
+    });
+    EXPECT_TRUE(got.empty());
+    Frames(3);
+    EXPECT_EQ(got, (std::vector<std::string>{"song table", "none"}));
+    EXPECT_TRUE(mgr->m_ResourceLoadAsync.m_RunList.empty());
 }
 
 }  // namespace
