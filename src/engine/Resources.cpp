@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 
 #include "engine/Application.h"
+#include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Sprite.h"
@@ -22,6 +23,13 @@
 namespace fs = std::filesystem;
 
 namespace engine {
+namespace detail {
+// Provided by the templates module (GameObjectTemplate.cpp).
+void AddTemplateLoader(const std::function<void(std::type_index, std::string, std::vector<std::string>,
+                                                std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>)>&
+                           add);
+}  // namespace detail
+
 namespace {
 
 using ErasedLoad = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;
@@ -127,6 +135,14 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                       if (tex) tex->SetName(src.name);
                                       return tex;
                                   }};
+    // Audio clips are decoded whole when loaded (see AudioDecoder.h).
+    loaders[typeid(AudioClip)] = {"AudioClip",
+                                  {".wav", ".ogg", ".mp3", ".flac"},
+                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                      auto clip = AudioDecoder::DecodeFile(src.file, &error);
+                                      if (clip) clip->SetName(src.name);
+                                      return clip;
+                                  }};
     // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
     loaders[typeid(Sprite)] = {"Sprite",
                                {".png"},
@@ -142,6 +158,9 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                    if (sprite) sprite->SetName(src.name);
                                    return sprite;
                                }};
+    detail::AddTemplateLoader([&](std::type_index t, std::string name, std::vector<std::string> exts, ErasedLoad fn) {
+        loaders[t] = {std::move(name), std::move(exts), std::move(fn)};
+    });
 }
 
 std::map<std::type_index, Loader>& Loaders() {
