@@ -4,24 +4,15 @@
 
 #include <filesystem>
 
-#include "engine/Loop.h"
+#include "platform/AndroidBridge.h"
 
 namespace Pelkan {
 
-namespace {
-std::function<int64_t(const std::string&)>& Provider() {
-    static std::function<int64_t(const std::string&)> provider;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Engine::AddResetHook([] { provider = nullptr; });
-    }
-    return provider;
-}
-}  // namespace
-
 int64_t DiskSpace::GetFreeDiskSpace(const std::string& path) {
-    if (auto& provider = Provider()) return provider(path);
+    if (auto* activity = platform::AndroidBridge::currentActivity()) {
+        if (auto mb = activity->CallLong("GetFreeDiskSpace")) return *mb;
+    }
+    // The nearest existing folder of the path.
     std::filesystem::path p = path.empty() ? std::filesystem::path(".") : std::filesystem::path(path);
     std::error_code ec;
     while (!p.empty() && !std::filesystem::exists(p, ec)) {
@@ -35,7 +26,5 @@ int64_t DiskSpace::GetFreeDiskSpace(const std::string& path) {
 }
 
 bool DiskSpace::IsFreeDiskSpace(const std::string& path) { return GetFreeDiskSpace(path) > 10; }
-
-void DiskSpace::SetProvider(std::function<int64_t(const std::string&)> provider) { Provider() = std::move(provider); }
 
 }  // namespace Pelkan

@@ -1,20 +1,18 @@
 #pragma once
-// Free storage for the resource kit, from the file system that holds the cache folder (statvfs). Downloads
-// and catalogue saves are refused while 10 MB or less are free.
+// Free storage for the resource kit. Downloads and catalogue saves are refused while 10 MB or less are free.
+// The figure is the activity's "GetFreeDiskSpace" (on the desktop its stand-in measures the file system of the
+// data folder); without an activity it is measured here, with statvfs on the cache folder.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace Pelkan {
 
 class DiskSpace {
 public:
-    // Free megabytes on the file system of `path` (or of its nearest existing parent); 0 when unknown.
+    // Free megabytes; 0 when unknown.
     static int64_t GetFreeDiskSpace(const std::string& path);
     // More than 10 MB free.
     static bool IsFreeDiskSpace(const std::string& path);
-    // Tests replace the measurement; an empty function restores it. Cleared by engine reset.
-    static void SetProvider(std::function<int64_t(const std::string&)> provider);
 };
 
 }  // namespace Pelkan

@@ -1,6 +1,6 @@
 // The live local catalogue: shipped copy read through the request queue, merged with the stored copy.
 #include "ResKitFixture.h"
-#include "resources/DiskSpace.h"
+#include "platform/AndroidBridge.h"
 #include "resources/LocalVersion.h"
 
 namespace {
@@ -146,11 +146,11 @@ TEST_F(LocalVersionTest, LoadCompletesWithoutShippedGroups) {
 
 TEST_F(LocalVersionTest, SaveIsRefusedWhenTheDiskIsNearlyFull) {
     Ship(2, {{"tables/a.txt", "aaa"}}, {{"n.txt", "n"}});
-    DiskSpace::SetProvider([](const std::string&) { return int64_t{10}; });
+    platform::AndroidBridge::currentActivity()->SetFreeDiskSpaceOverride(10);
     auto local = Init();
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "VersionInfoLocal insufficient memory :10MB"));
     EXPECT_FALSE(Exists(Cache("vercache.ver.txt")));
-    DiskSpace::SetProvider([](const std::string&) { return int64_t{11}; });
+    platform::AndroidBridge::currentActivity()->SetFreeDiskSpaceOverride(11);
     local->Save();
     EXPECT_TRUE(Exists(Cache("vercache.ver.txt")));
     EXPECT_TRUE(Exists(Cache("resources.ver.txt")));

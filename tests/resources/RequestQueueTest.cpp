@@ -3,6 +3,7 @@
 #include "ResKitFixture.h"
 #include "engine/TextAsset.h"
 #include "engine/Time.h"
+#include "platform/AndroidBridge.h"
 #include "resources/DiskSpace.h"
 
 namespace {
@@ -171,7 +172,7 @@ TEST_F(RequestQueueTest, RemoteUrlRules) {
 }
 
 TEST_F(RequestQueueTest, DownloadsAreRefusedForAFullDiskOrAnUnsafePath) {
-    DiskSpace::SetProvider([](const std::string&) { return int64_t{10}; });
+    platform::AndroidBridge::currentActivity()->SetFreeDiskSpaceOverride(10);
     Answer refused;
     mgr->LoadFromRemote("a.bin", "tagA", Into(refused), nullptr, true);
     EXPECT_EQ(refused.calls, 1);  // at once
@@ -183,7 +184,10 @@ TEST_F(RequestQueueTest, DownloadsAreRefusedForAFullDiskOrAnUnsafePath) {
     PutRemote("r.txt", "r");
     mgr->LoadFromRemote("r.txt", "", Into(read), nullptr, false);  // reads are never refused
     EXPECT_EQ(mgr->taskCount(), 1);
-    DiskSpace::SetProvider(nullptr);
+    platform::AndroidBridge::currentActivity()->SetFreeDiskSpaceOverride(std::nullopt);
+    // With no activity the file system is asked directly (a desktop disk is not "full").
+    platform::AndroidBridge::SetCurrentActivity(nullptr);
+    EXPECT_TRUE(DiskSpace::IsFreeDiskSpace(mgr->cacheurl()));
 
     for (const char* hostile : {"../escape.txt", "/tmp/abs.txt", "a/../../escape.txt", "a\\b.txt"}) {
         SCOPED_TRACE(hostile);
