@@ -124,6 +124,8 @@ TEST_F(RequestQueueTest, ClearTaskDropsWaitingAndDownloadsButNotRunningReads) {
     mgr->ClearTask("");
     EXPECT_EQ(mgr->runnerCount(), 1);
     EXPECT_EQ(mgr->taskCount(), 0);
+    // The hold only lets go of requests that have reached the server; on a busy machine it may not have yet.
+    WaitReal([&] { return server.RequestCount("/Public/read.txt") > 0; });
     server.Release("/Public/read.txt");
     PumpUntil([&] { return read.calls > 0; });
     Frames(10);
