@@ -1,4 +1,6 @@
 // Registration of the engine's own components, so templates can name them and copies carry their fields.
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
@@ -8,6 +10,8 @@
 #include "engine/Slider.h"
 
 namespace engine::detail {
+
+void RegisterTextComponents();  // TextComponents.cpp
 
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
@@ -40,6 +44,15 @@ void RegisterEngineComponents() {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
 
+    ComponentRegistry::Add<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
+        .Field("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
+        .Field("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Field("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Field("mute", &AudioSource::mute, &AudioSource::SetMute);
+    ComponentRegistry::Add<AudioListener>("AudioListener");
+
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")
         .RequiresRectTransform()
@@ -62,6 +75,8 @@ void RegisterEngineComponents() {
         .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
         .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
         .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+
+    RegisterTextComponents();
 }
 
 }  // namespace engine::detail

@@ -12,6 +12,7 @@
 #include <cxxabi.h>
 
 #include "engine/Application.h"
+#include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Sprite.h"
@@ -133,6 +134,14 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                       auto tex = Texture2D::FromPNG(bytes, &error);
                                       if (tex) tex->SetName(src.name);
                                       return tex;
+                                  }};
+    // Audio clips are decoded whole when loaded (see AudioDecoder.h).
+    loaders[typeid(AudioClip)] = {"AudioClip",
+                                  {".wav", ".ogg", ".mp3", ".flac"},
+                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                      auto clip = AudioDecoder::DecodeFile(src.file, &error);
+                                      if (clip) clip->SetName(src.name);
+                                      return clip;
                                   }};
     // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
     loaders[typeid(Sprite)] = {"Sprite",
