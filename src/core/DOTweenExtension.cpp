@@ -2,6 +2,9 @@
 
 #include "core/RigidbodyExtension.h"
 #include "core/TransformExtension.h"
+#include "core/UIExtension.h"
+
+#include <memory>
 
 using engine::Ease;
 using engine::LoopType;
@@ -172,6 +175,16 @@ Tween DOTweenExtension::DoAlpha(engine::Graphic* g, float start, float end, floa
 Tween DOTweenExtension::DoColor(engine::Graphic* g, engine::Color start, engine::Color end, float duration) {
     g->SetColor(start);
     return engine::DOColor(g, end, duration);
+}
+
+Tween DOTweenExtension::DoNumber(engine::Text* t, int start, int end, float duration) {
+    auto counter = std::make_shared<int>(start);
+    engine::Ref<engine::Text> text = t;
+    Tween tween = Tween::To([counter] { return *counter; }, [counter](int v) { *counter = v; }, end, duration);
+    tween.SetEase(Ease::Linear).SetTarget(t).OnUpdate([counter, text] {
+        if (text) UIExtension::SetText(text.get(), *counter);
+    });
+    return Linked(tween, t);
 }
 
 Tween DOTweenExtension::DOFill(engine::Image* image, float start, float end, float duration) {

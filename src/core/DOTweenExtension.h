@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Rigidbody.h"
 #include "engine/Slider.h"
+#include "engine/Text.h"
 #include "engine/Tween.h"
 #include "engine/TweenShortcuts.h"
 
@@ -61,6 +62,9 @@ public:
     // ---- interface ----
     static Tween DoAlpha(engine::Graphic* g, float start, float end, float duration);                   // linked
     static Tween DoColor(engine::Graphic* g, engine::Color start, engine::Color end, float duration);
+    // An integer counter from start to end, shown in the text after every update of the tween (the text is
+    // not written before the first update).
+    static Tween DoNumber(engine::Text* t, int start, int end, float duration);                        // linked, linear
     static Tween DOFill(engine::Image* image, float start, float end, float duration);                 // linked, linear
     static Tween DOValue(engine::Slider* slider, float start, float end, float duration);              // linked, linear
     // The end's x and y only.

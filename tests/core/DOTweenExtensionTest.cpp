@@ -268,3 +268,35 @@ TEST_F(DOTweenExtensionTest, GraphicChannelsAndMaterials) {
     EXPECT_EQ(materials->front(), shared);  // the shared one, not a copy
     EXPECT_EQ(renderer->sharedMaterial(), shared);
 }
+
+TEST_F(DOTweenExtensionTest, NumbersCountUpInTheText) {
+    auto* text = GameObject::CreateUI("score")->AddComponent<engine::Text>();
+    text->SetText("old");
+    Tween counting = DOTweenExtension::DoNumber(text, 0, 100, 1.0f);
+    EXPECT_EQ(text->text(), "old");
+    int last = -1;
+    for (int k = 0; k < 60; ++k) {
+        Frames(1);
+        int shown = std::stoi(text->text());
+        EXPECT_GE(shown, last);
+        last = shown;
+        if (k == 29) {
+            EXPECT_EQ(shown, 50);  // linear: half way at half time
+        }
+    }
+    EXPECT_EQ(text->text(), "100");
+    EXPECT_FALSE(counting.IsActive());
+
+    EXPECT_EQ(UIExtension::SetText(text, 2.5f), text);
+    EXPECT_EQ(text->text(), "2.5");
+    UIExtension::SetText(text, std::string("done"));
+    EXPECT_EQ(text->text(), "done");
+
+    // Linked to the text's object.
+    Tween again = DOTweenExtension::DoNumber(text, 5, 9, 1.0f);
+    mLog.Clear();
+    engine::Object::Destroy(text->gameObject());
+    Frames(2);
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_FALSE(mLog.Contains(engine::LogLevel::Warning, "target was destroyed"));
+}
