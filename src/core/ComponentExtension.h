@@ -3,7 +3,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Collider.h"
 #include "engine/Object.h"
+#include "engine/Rigidbody.h"
 
 class ComponentExtension {
 public:
@@ -18,6 +20,23 @@ public:
         return com;
     }
     static bool IsGOActive(const engine::Component* com) { return com->gameObject()->activeInHierarchy(); }
+
+    // Enables or disables the collider on the component's scene object (expected to have one).
+    template <typename C>
+    static IfComponent<C> EnableCollider(C* com, bool enabled) {
+        if (auto* collider = com->template GetComponent<engine::Collider>()) collider->SetEnabled(enabled);
+        return com;
+    }
+    // On the component's scene object: the body is kinematic when `enabled` is false, its gravity follows
+    // `enabled`, and so does the collider.
+    template <typename C>
+    static IfComponent<C> UsePhysics(C* com, bool enabled) {
+        if (auto* body = com->template GetComponent<engine::Rigidbody>()) {
+            body->SetIsKinematic(!enabled);
+            body->SetUseGravity(enabled);
+        }
+        return EnableCollider(com, enabled);
+    }
 
     // The T of the first direct child (in child order) that carries one; the object itself and deeper
     // descendants are not searched.

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "core/UpdateManager.h"
 #include "core/log/TextFormat.h"
 
 namespace {
@@ -137,3 +138,8 @@ bool DataExtension::QuickContains(std::string_view a, std::string_view b) {
 }
 
 engine::Quaternion DataExtension::ToQuaternion(engine::Vector3 v) { return engine::Quaternion::Euler(v); }
+
+std::string DataExtension::BindTarget(const std::string& key, engine::GameObject* go) {
+    UpdateManager::Instance()->TryBindTarget(key, go);
+    return key;
+}

@@ -2,7 +2,7 @@
 // Number, display-text, text-compare, vector and colour helpers used all over the game.
 //
 // Texts are compared byte by byte (UTF-8), with no culture rules. Number text is en-US whatever the process
-// locale. All functions are pure except BindTarget, which binds an update-registry entry.
+// locale. All functions are pure except BindTarget, which binds an entry of the update registry.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -91,6 +91,9 @@ public:
     static bool NotZero(engine::Vector3 v) { return v.sqrMagnitude() > 0.000001f; }
     static bool NotZero(engine::Vector2 v) { return v.sqrMagnitude() > 0.000001f; }
     static engine::Color ChangeA(engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
+    // Binds the update-registry entry `key` to `go` (the entry goes once go is gone) and returns key, so it
+    // can wrap the key that UpdateManager::AddUpdate returns.
+    static std::string BindTarget(const std::string& key, engine::GameObject* go);
 
     // val lies between a and b inclusive, whichever of the two is larger.
     template <typename T>

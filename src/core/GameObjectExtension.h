@@ -5,6 +5,7 @@
 // object's own flag is set only when they differ. Deactivating an object under an inactive parent therefore
 // leaves its own flag as it is, and activating it sets its own flag although it stays hidden until the
 // parent is shown.
+#include "engine/Collider.h"
 #include "engine/Object.h"
 
 class GameObjectExtension {
@@ -26,4 +27,9 @@ public:
     }
     // The static flag of the object and every descendant, parents before children.
     static engine::GameObject* ToStaticAll(engine::GameObject* go, bool staticState);
+    // Enables or disables the object's collider (expected to have one).
+    static engine::GameObject* EnableCollider(engine::GameObject* go, bool enabled) {
+        if (auto* collider = go->GetComponent<engine::Collider>()) collider->SetEnabled(enabled);
+        return go;
+    }
 };

@@ -127,6 +127,14 @@ public:
         return list;
     }
 
+    // Enables or disables the collider of each element's scene object.
+    template <typename List>
+    static List& EnableAllCollider(List& list, bool enabled) {
+        for (auto& e : list)
+            if (engine::GameObject* go = GO(e)) GameObjectExtension::EnableCollider(go, enabled);
+        return list;
+    }
+
     // ---- conversions ----
 
     // The T component of each element's scene object, in order; nullptr where there is none.

@@ -22,6 +22,8 @@ State& S() {
 
 AndroidActivity* AndroidBridge::currentActivity() { return S().activity.get(); }
 
+std::shared_ptr<AndroidActivity> AndroidBridge::currentActivityShared() { return S().activity; }
+
 void AndroidBridge::SetCurrentActivity(std::shared_ptr<AndroidActivity> activity) { S().activity = std::move(activity); }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ class AndroidBridge {
 public:
     // The running activity; nullptr when there is none.
     static AndroidActivity* currentActivity();
+    // The same, shared, for holders that keep it (a replaced activity stays alive while held).
+    static std::shared_ptr<AndroidActivity> currentActivityShared();
     static void SetCurrentActivity(std::shared_ptr<AndroidActivity> activity);
 };
 

@@ -186,3 +186,24 @@ TEST(DataExtension, RangesVectorsAndColours) {
     EXPECT_EQ(DataExtension::ToQuaternion(Vector3{0, 90, 0}) * Vector3::forward(), Vector3::right());
     EXPECT_EQ(DataExtension::ChangeA(engine::Color::red(), 0.25f), (engine::Color{1, 0, 0, 0.25f}));
 }
+
+#include "core/UpdateManager.h"
+#include "support/TestSupport.h"
+
+namespace {
+class DataExtensionEngineTest : public testsupport::EngineTest {};
+}  // namespace
+
+TEST_F(DataExtensionEngineTest, BindTargetTiesARegistryEntryToAnObject) {
+    engine::GameObject* go = engine::GameObject::Create("bound");
+    int runs = 0;
+    std::string key = DataExtension::BindTarget(
+        UpdateManager::Instance()->AddFrameUpdate([&](float) { ++runs; }, 1), go);
+    ASSERT_FALSE(key.empty());
+    Frames(2);
+    EXPECT_EQ(runs, 2);
+    engine::Object::Destroy(go);  // gone at the end of the next frame, which still runs the entry
+    Frames(3);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(UpdateManager::Instance()->HasUpdate(key));
+}

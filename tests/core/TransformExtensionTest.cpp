@@ -253,3 +253,41 @@ TEST_F(TransformExtensionTest, GettersAndSpaceSetters) {
     TransformExtensions::SetRotation2D(t, -45);
     EXPECT_NEAR(TransformExtensions::GetRotation(t).z, 315.0f, 1e-3f);  // normalised into 0 .. 360
 }
+
+#include "core/IListExtension.h"
+#include "core/RigidbodyExtension.h"
+#include "engine/Collider.h"
+#include "engine/Rigidbody.h"
+
+TEST_F(TransformExtensionTest, CollidersAndPhysicsBodies) {
+    auto* collider = a->AddComponent<engine::Collider>();
+    auto* body = a->AddComponent<engine::Rigidbody>();
+    auto* marker = a->AddComponent<Marker>();
+
+    EXPECT_EQ(ComponentExtension::UsePhysics(marker, false), marker);
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_FALSE(body->useGravity());
+    EXPECT_FALSE(collider->enabled());
+    ComponentExtension::UsePhysics(marker, true);
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_TRUE(collider->enabled());
+
+    EXPECT_EQ(GameObjectExtension::EnableCollider(a, false), a);
+    EXPECT_FALSE(collider->enabled());
+    ComponentExtension::EnableCollider(marker, true);
+    EXPECT_TRUE(collider->enabled());
+
+    auto* bCollider = b->AddComponent<engine::Collider>();
+    std::vector<GameObject*> both{a, b};
+    IListExtension::EnableAllCollider(both, false);
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_FALSE(bCollider->enabled());
+
+    a->transform()->SetPosition({1, 2, 3});
+    EXPECT_EQ(RigidbodyExtension::SetPosZ(RigidbodyExtension::SetPosX(body, 5), -1), body);
+    EXPECT_EQ(body->position(), (Vector3{5, 2, -1}));
+    RigidbodyExtension::SetPos(body, {0, 0, 0});
+    RigidbodyExtension::SetPosY(body, 4);
+    EXPECT_EQ(a->transform()->position(), (Vector3{0, 4, 0}));
+}
