@@ -1,8 +1,10 @@
 // Registration of the engine's own components, so templates can name them and copies carry their fields.
 #include "engine/CanvasGroup.h"
+#include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Rigidbody.h"
 #include "engine/Slider.h"
 
 namespace engine::detail {
@@ -57,6 +59,13 @@ void RegisterEngineComponents() {
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
 
     RegisterTextComponents();
+
+    ComponentRegistry::Add<Collider>("Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+
+    ComponentRegistry::Add<Rigidbody>("Rigidbody")
+        .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
 }
 
 }  // namespace engine::detail
