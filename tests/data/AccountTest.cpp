@@ -164,6 +164,18 @@ TEST_F(Account, InitMovesPlainPerSongStarsIntoTheEncryptedStore) {
     EXPECT_EQ(::SongDataManager::Instance()->GetItem(1002)->CrownNum(), 1);
 }
 
+// The wallet's plain "PlayerLevel" shares its name with the encrypted player level, whose first read moves a
+// plain entry of that name into the encrypted store.
+TEST_F(Account, PlainLevelGivesWayToTheEncryptedPlayerLevel) {
+    ShipDefaults(R"({"Level":1})");
+    ::Account wallet;
+    wallet.Init();
+    wallet.SetLevel(4);
+    EXPECT_EQ(::DataManager::PlayerLevel(), 4);
+    EXPECT_EQ(wallet.Level(), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerLevel"));
+}
+
 TEST_F(Account, WithoutAShopSkinTableTheDefaultSkinIsOnlyLogged) {
     ShipDefaults("{}");
     UnlockLinks::SetLinks({});
