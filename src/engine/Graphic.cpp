@@ -1,0 +1,33 @@
+#include "engine/Graphic.h"
+
+#include "engine/CanvasGroup.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (!gameObject()->rectTransform()) gameObject()->AddComponent<RectTransform>();
+}
+
+void Graphic::SetColor(Color c) {
+    if (c == mColor) return;
+    mColor = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetAlpha(float a) {
+    Color c = mColor;
+    c.a = a;
+    SetColor(c);
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    if (m == mMaterial) return;
+    mMaterial = std::move(m);
+    SetVerticesDirty();
+}
+
+RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
+
+float Graphic::inheritedAlpha() const { return mColor.a * CanvasGroup::GroupAlpha(gameObject()); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Graphic: the base of every drawn interface element (images, texts). It holds the colour (with its alpha),
+// the material slot and whether pointer events stop at it. A graphic lives on a RectTransform: adding one to
+// an object with a plain Transform turns that transform into a RectTransform when the graphic wakes.
+//
+// Derived graphics that override Awake must call Graphic::Awake. Every visual change (colour, material,
+// and whatever a derived class reports through SetVerticesDirty) bumps `dirtyVersion`, so a drawing layer
+// can tell when to rebuild.
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class Material;  // defined by the drawing layer
+
+class Graphic : public Behaviour {
+public:
+    Color color() const { return mColor; }
+    void SetColor(Color c);
+    float alpha() const { return mColor.a; }
+    void SetAlpha(float a);
+
+    bool raycastTarget() const { return mRaycastTarget; }
+    void SetRaycastTarget(bool on) { mRaycastTarget = on; }
+
+    // The material slot; empty means the default interface material.
+    const std::shared_ptr<Material>& material() const { return mMaterial; }
+    void SetMaterial(std::shared_ptr<Material> m);
+
+    RectTransform* rectTransform() const;
+    // The colour's alpha times the alpha of every CanvasGroup above (see CanvasGroup::GroupAlpha).
+    float inheritedAlpha() const;
+
+    // Sizes the rectangle to the graphic's natural size; graphics without one leave it alone.
+    virtual void SetNativeSize() {}
+
+    void SetVerticesDirty() { ++mDirtyVersion; }
+    long long dirtyVersion() const { return mDirtyVersion; }
+
+protected:
+    void Awake() override;
+
+private:
+    Color mColor = Color::white();
+    bool mRaycastTarget = true;
+    std::shared_ptr<Material> mMaterial;
+    long long mDirtyVersion = 0;
+};
+
+}  // namespace engine
