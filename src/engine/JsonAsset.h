@@ -1,0 +1,141 @@
+#pragma once
+// JSON setting assets.
+//
+// JsonAsset: any JSON file of the resources, with typed access by field:
+//   auto a = Resources::Load<JsonAsset>("Setting/DefineValueSetting");
+//   int combo = a->Get("comboCount", 5);
+//
+// ScriptableAsset: the base of typed setting assets. A derived type lists its fields once in Read; fields the
+// file lacks keep the defaults of the type, a field of the wrong kind fails the load with an error that names
+// the file and the field, and keys the type does not read are reported as a warning.
+//   struct DefineValueSetting : engine::ScriptableAsset {
+//       int comboCount = 5;
+//       void Read(engine::JsonReader& r) override { r.Field("comboCount", comboCount); }
+//   };
+//   Resources::RegisterScriptable<DefineValueSetting>("DefineValueSetting");   // once, at start-up
+//   auto s = Resources::Load<DefineValueSetting>("Setting/DefineValueSetting");
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/JsonValue.h"
+
+namespace engine {
+
+class JsonAsset {
+public:
+    JsonAsset() = default;
+    JsonAsset(Json data, std::string name = {}) : mName(std::move(name)), mData(std::move(data)) {}
+
+    const std::string& name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    const Json& data() const { return mData; }
+
+    bool Has(std::string_view field) const { return mData.is_object() && mData.contains(field); }
+    // The field converted to T; false (with `error` set when given) when absent or of another kind.
+    template <typename T>
+    bool TryGet(std::string_view field, T& out, std::string* error = nullptr) const {
+        std::string why;
+        if (!Has(field)) {
+            why = "no field '" + std::string(field) + "'";
+        } else if (FromJson(mData[std::string(field)], out, why)) {
+            return true;
+        } else {
+            why = "field '" + std::string(field) + "': " + why;
+        }
+        if (error) *error = why;
+        return false;
+    }
+    // The field converted to T, or `fallback` when absent or of another kind.
+    template <typename T>
+    T Get(std::string_view field, T fallback) const {
+        T v = fallback;
+        return TryGet(field, v) ? v : fallback;
+    }
+    std::string Get(std::string_view field, const char* fallback) const { return Get<std::string>(field, fallback); }
+
+private:
+    std::string mName;
+    Json mData;
+};
+
+// Reads fields of a JSON object into typed members, remembering the first error and the keys never read.
+class JsonReader {
+public:
+    explicit JsonReader(const Json& data) : mData(data) {
+        if (!data.is_object()) mError = "expected a JSON object, found " + JsonKind(data);
+    }
+
+    const Json& data() const { return mData; }
+    bool Has(std::string_view key) const { return mData.is_object() && mData.contains(key); }
+
+    // Absent: `target` keeps its value. Present but of the wrong kind: an error naming the field.
+    template <typename T>
+    JsonReader& Field(std::string_view key, T& target) {
+        const Json* j = Visit(key);
+        if (!j) return *this;
+        T v = target;
+        std::string why;
+        if (FromJson(*j, v, why)) target = std::move(v);
+        else Fail(key, why);
+        return *this;
+    }
+    // An enumeration written as one of the given names or as its number.
+    template <typename E>
+    JsonReader& Enum(std::string_view key, E& target, std::initializer_list<std::pair<const char*, E>> names) {
+        const Json* j = Visit(key);
+        if (!j) return *this;
+        if (j->is_string()) {
+            for (auto& [n, v] : names)
+                if (j->get<std::string>() == n) {
+                    target = v;
+                    return *this;
+                }
+        } else if (j->is_number_integer()) {
+            target = static_cast<E>(j->get<int>());
+            return *this;
+        }
+        std::string choices;
+        for (auto& [n, v] : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
+        Fail(key, "expected one of " + choices + ", found " + j->dump());
+        return *this;
+    }
+    // Records an error of the caller's own checks.
+    void Fail(std::string_view key, const std::string& why) {
+        if (mError.empty()) mError = "field '" + std::string(key) + "': " + why;
+    }
+
+    bool ok() const { return mError.empty(); }
+    const std::string& error() const { return mError; }
+    // Keys of the object that no Field/Enum call asked for, in file order.
+    std::vector<std::string> UnreadKeys() const;
+
+private:
+    const Json* Visit(std::string_view key) {
+        mRead.insert(std::string(key));
+        if (!mData.is_object()) return nullptr;
+        auto it = mData.find(key);
+        return it == mData.end() ? nullptr : &*it;
+    }
+    const Json& mData;
+    std::set<std::string, std::less<>> mRead;
+    std::string mError;
+};
+
+class ScriptableAsset {
+public:
+    virtual ~ScriptableAsset() = default;
+    const std::string& name() const { return mName; }
+    void SetName(std::string name) { mName = std::move(name); }
+    // Lists the fields of the asset: r.Field("name", member)...
+    virtual void Read(JsonReader& reader) = 0;
+
+private:
+    std::string mName;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// Reading engine values from JSON, shared by setting assets and templates. Each `FromJson` overload returns
+// false with a short reason in `error` ("expected a number") and leaves `out` unchanged on failure.
+//
+// Forms accepted:
+//   bool: true/false            int: an integral number in range     float/double: any number
+//   string: a string            Vector2/3/4: [x, y(, z(, w))] or {"x": .., "y": .., ...}
+//   Quaternion: [x, y, z] Euler degrees, [x, y, z, w] or {"x", "y", "z", "w"}
+//   Color: [r, g, b(, a)] in 0..1, {"r", "g", "b"(, "a")} or "#RRGGBB" / "#RRGGBBAA"
+//   Rect: [x, y, width, height] or {"x", "y", "width", "height"}
+//   std::vector<T>: an array of T
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+bool FromJson(const Json& j, bool& out, std::string& error);
+bool FromJson(const Json& j, int& out, std::string& error);
+bool FromJson(const Json& j, long long& out, std::string& error);
+bool FromJson(const Json& j, float& out, std::string& error);
+bool FromJson(const Json& j, double& out, std::string& error);
+bool FromJson(const Json& j, std::string& out, std::string& error);
+bool FromJson(const Json& j, Vector2& out, std::string& error);
+bool FromJson(const Json& j, Vector3& out, std::string& error);
+bool FromJson(const Json& j, Vector4& out, std::string& error);
+bool FromJson(const Json& j, Quaternion& out, std::string& error);
+bool FromJson(const Json& j, Color& out, std::string& error);
+bool FromJson(const Json& j, Rect& out, std::string& error);
+
+template <typename T>
+bool FromJson(const Json& j, std::vector<T>& out, std::string& error) {
+    if (!j.is_array()) {
+        error = "expected an array";
+        return false;
+    }
+    std::vector<T> values;
+    values.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        T v{};
+        std::string why;
+        if (!FromJson(j[i], v, why)) {
+            error = "[" + std::to_string(i) + "]: " + why;
+            return false;
+        }
+        values.push_back(std::move(v));
+    }
+    out = std::move(values);
+    return true;
+}
+
+// "#RRGGBB" or "#RRGGBBAA" (the '#' optional); false for anything else.
+bool ParseHexColor(const std::string& text, Color& out);
+
+// A short description of a JSON value's kind for messages ("a string", "an object").
+std::string JsonKind(const Json& j);
+
+}  // namespace engine

@@ -1,0 +1,415 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+#include <cxxabi.h>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Sprite.h"
+#include "engine/TextAsset.h"
+#include "engine/Texture2D.h"
+#include "engine/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+using ErasedLoad = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;
+
+struct Loader {
+    std::string typeName;
+    std::vector<std::string> extensions;
+    ErasedLoad load;
+};
+
+struct IndexEntry {
+    std::string stem;       // relative path without extension, as on disk
+    std::string extension;  // lower case with the dot
+    std::string file;       // absolute path
+};
+
+struct State {
+    bool indexed = false;
+    std::string indexedRoot;
+    std::unordered_map<std::string, std::vector<IndexEntry>> index;  // key: lower-case stem
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+    std::vector<std::shared_ptr<detail::AsyncLoad>> pending;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Paths come from outside input too: keep log lines single and readable.
+std::string Printable(std::string_view s) {
+    std::string out;
+    for (char c : s.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    if (s.size() > 200) out += "...";
+    return out;
+}
+
+std::string TypeName(std::type_index t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    return out;
+}
+
+bool ReadFile(const std::string& file, std::string& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::string("cannot open the file (") + std::strerror(errno) + ")";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the file";
+        return false;
+    }
+    out = std::move(ss).str();
+    return true;
+}
+
+bool ParseJson(const AssetSource& src, Json& out, std::string& error) {
+    std::string text;
+    if (!src.ReadText(text, error)) return false;
+    try {
+        out = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = std::string("invalid JSON: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
+void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
+    loaders[typeid(TextAsset)] = {
+        "TextAsset",
+        {".txt", ".json", ".bytes", ".csv", ".tsv", ".xml", ".html", ".htm", ".yaml", ".md"},
+        [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+            std::string text;
+            if (!src.ReadText(text, error)) return nullptr;
+            return std::make_shared<TextAsset>(std::move(text), src.name);
+        }};
+    loaders[typeid(JsonAsset)] = {"JsonAsset",
+                                  {".json", ".asset"},
+                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                      Json j;
+                                      if (!ParseJson(src, j, error)) return nullptr;
+                                      return std::make_shared<JsonAsset>(std::move(j), src.name);
+                                  }};
+    loaders[typeid(Texture2D)] = {"Texture2D",
+                                  {".png"},
+                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                      std::vector<uint8_t> bytes;
+                                      if (!src.ReadBytes(bytes, error)) return nullptr;
+                                      auto tex = Texture2D::FromPNG(bytes, &error);
+                                      if (tex) tex->SetName(src.name);
+                                      return tex;
+                                  }};
+    // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
+    loaders[typeid(Sprite)] = {"Sprite",
+                               {".png"},
+                               [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                   auto tex = Resources::Load<Texture2D>(src.path);
+                                   if (!tex) {
+                                       error = "the texture could not be read";
+                                       return nullptr;
+                                   }
+                                   auto sprite = Sprite::Create(
+                                       tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
+                                       {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect);
+                                   if (sprite) sprite->SetName(src.name);
+                                   return sprite;
+                               }};
+}
+
+std::map<std::type_index, Loader>& Loaders() {
+    static std::map<std::type_index, Loader> loaders = [] {
+        std::map<std::type_index, Loader> l;
+        AddBuiltins(l);
+        return l;
+    }();
+    return loaders;
+}
+
+void BuildIndex() {
+    auto& s = S();
+    s.index.clear();
+    s.indexedRoot = Application::resourcesPath();
+    s.indexed = true;
+    std::error_code ec;
+    fs::path root(s.indexedRoot);
+    if (!fs::is_directory(root, ec)) return;
+    fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        std::string filename = p.filename().string();
+        if (filename.empty() || filename[0] == '.') {
+            if (it->is_directory(ec)) it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        std::string rel = p.lexically_relative(root).generic_string();
+        std::string ext = Lower(p.extension().string());
+        std::string stem = rel.substr(0, rel.size() - ext.size());
+        s.index[Lower(stem)].push_back({stem, ext, p.string()});
+    }
+    if (ec) Log::Warning("Resources: listing " + s.indexedRoot + " stopped early: " + ec.message());
+}
+
+void EnsureIndex() {
+    auto& s = S();
+    if (!s.indexed || s.indexedRoot != Application::resourcesPath()) BuildIndex();
+}
+
+const IndexEntry* Find(const std::string& path, const Loader& loader) {
+    EnsureIndex();
+    auto it = S().index.find(Lower(path));
+    if (it == S().index.end()) return nullptr;
+    const IndexEntry* best = nullptr;
+    std::tuple<bool, size_t, std::string> bestKey;
+    for (const IndexEntry& e : it->second) {
+        auto ext = std::find(loader.extensions.begin(), loader.extensions.end(), e.extension);
+        if (ext == loader.extensions.end()) continue;
+        std::tuple<bool, size_t, std::string> key{e.stem != path,
+                                                  static_cast<size_t>(ext - loader.extensions.begin()), e.file};
+        if (!best || key < bestKey) {
+            best = &e;
+            bestKey = std::move(key);
+        }
+    }
+    return best;
+}
+
+const Loader* LoaderFor(std::type_index type) {
+    auto& loaders = Loaders();
+    auto it = loaders.find(type);
+    if (it == loaders.end()) {
+        Log::Error("Resources: no loader is registered for the type " + TypeName(type));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+bool Checked(std::string_view path, std::string& norm) {
+    std::string why;
+    if (Resources::NormalizePath(path, norm, &why)) return true;
+    Log::Error("Resources: refused the path '" + Printable(path) + "': " + why);
+    return false;
+}
+
+void AnswerPending() {
+    auto& s = S();
+    if (s.pending.empty()) return;
+    const long long now = Time::frameCount();
+    std::vector<std::shared_ptr<detail::AsyncLoad>> ready, waiting;
+    for (auto& p : s.pending) (p->frame < now ? ready : waiting).push_back(p);
+    s.pending = std::move(waiting);
+    for (auto& r : ready) {
+        r->result = Resources::LoadErased(r->type, r->path);
+        r->done = true;
+        if (!r->callback) continue;
+        auto callback = std::move(r->callback);
+        r->callback = nullptr;
+        try {
+            callback(r->result);
+        } catch (const std::exception& e) {
+            Log::Error("Resources: the LoadAsync callback of '" + Printable(r->path) + "' failed: " + e.what());
+        }
+    }
+}
+
+[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+    auto& s = S();
+    s.pending.clear();
+    s.cache.clear();
+    s.index.clear();
+    s.indexed = false;
+});
+[[maybe_unused]] const int kFrameHook = Loop::AddHook(FramePhase::PreUpdate, AnswerPending);
+
+}  // namespace
+
+bool AssetSource::ReadBytes(std::vector<uint8_t>& out, std::string& error) const {
+    std::string data;
+    if (!ReadFile(file, data, error)) return false;
+    out.assign(data.begin(), data.end());
+    return true;
+}
+
+bool AssetSource::ReadText(std::string& out, std::string& error) const { return ReadFile(file, out, error); }
+
+bool Resources::NormalizePath(std::string_view path, std::string& out, std::string* why) {
+    auto fail = [&](const char* reason) {
+        if (why) *why = reason;
+        return false;
+    };
+    if (path.find('\0') != std::string_view::npos) return fail("it contains a NUL character");
+    std::string p(path);
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (!p.empty() && p[0] == '/') return fail("absolute paths are not allowed");
+    if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0])))
+        return fail("absolute paths are not allowed");
+    std::string result;
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t slash = p.find('/', start);
+        if (slash == std::string::npos) slash = p.size();
+        std::string_view seg(p.data() + start, slash - start);
+        start = slash + 1;
+        if (seg.empty() || seg == ".") continue;
+        if (seg == "..") return fail("'..' would leave the Resources folder");
+        if (!result.empty()) result += '/';
+        result += seg;
+    }
+    if (result.empty()) return fail("the path is empty");
+    out = std::move(result);
+    return true;
+}
+
+std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    std::string norm;
+    if (!Checked(path, norm)) return nullptr;
+    const Loader* loader = LoaderFor(type);
+    if (!loader) return nullptr;
+    const IndexEntry* entry = Find(norm, *loader);
+    if (!entry) return nullptr;
+    auto key = std::make_pair(entry->file, type);
+    if (auto it = S().cache.find(key); it != S().cache.end()) return it->second;
+
+    // Copies: the loader may load other assets (and so rebuild the index).
+    const std::string typeName = loader->typeName;
+    const ErasedLoad load = loader->load;
+    AssetSource src;
+    src.path = entry->stem;
+    src.file = entry->file;
+    src.extension = entry->extension;
+    size_t slash = src.path.rfind('/');
+    src.name = slash == std::string::npos ? src.path : src.path.substr(slash + 1);
+
+    std::string error;
+    std::shared_ptr<void> asset;
+    try {
+        asset = load(src, error);
+    } catch (const std::exception& e) {
+        asset = nullptr;
+        error = e.what();
+    }
+    if (!asset) {
+        Log::Error("Resources: cannot load '" + src.path + src.extension + "' as " + typeName + ": " +
+                   (error.empty() ? std::string("the loader gave nothing") : error));
+        return nullptr;
+    }
+    S().cache[key] = asset;
+    return asset;
+}
+
+std::vector<std::shared_ptr<void>> Resources::LoadAllErased(std::type_index type, std::string_view folder) {
+    std::string prefix;
+    bool everything = folder.empty() || folder == "/" || folder == ".";
+    if (!everything) {
+        if (!Checked(folder, prefix)) return {};
+        prefix = Lower(prefix) + "/";
+    }
+    const Loader* loader = LoaderFor(type);
+    if (!loader) return {};
+    EnsureIndex();
+    std::vector<std::string> stems;
+    for (auto& [key, entries] : S().index) {
+        if (!everything && key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (Find(entries.front().stem, *loader)) stems.push_back(entries.front().stem);
+    }
+    std::sort(stems.begin(), stems.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    std::vector<std::shared_ptr<void>> out;
+    for (auto& stem : stems)
+        if (auto a = LoadErased(type, stem)) out.push_back(std::move(a));
+    return out;
+}
+
+bool Resources::ExistsErased(std::type_index type, std::string_view path) {
+    std::string norm;
+    if (!Checked(path, norm)) return false;
+    const Loader* loader = LoaderFor(type);
+    return loader && Find(norm, *loader) != nullptr;
+}
+
+std::shared_ptr<detail::AsyncLoad> Resources::StartAsync(std::type_index type, std::string_view path,
+                                                         std::function<void(const std::shared_ptr<void>&)> done) {
+    auto s = std::make_shared<detail::AsyncLoad>();
+    s->type = type;
+    s->path = std::string(path);
+    s->frame = Time::frameCount();
+    s->callback = std::move(done);
+    S().pending.push_back(s);
+    return s;
+}
+
+void Resources::UnloadErased(const void* asset) {
+    if (!asset) return;
+    std::erase_if(S().cache, [asset](const auto& kv) { return kv.second.get() == asset; });
+}
+
+int Resources::UnloadUnusedAssets() {
+    int total = 0;
+    // Dropping one asset can free another it held (a sprite's texture): repeat until nothing changes.
+    for (;;) {
+        size_t n = std::erase_if(S().cache, [](const auto& kv) { return kv.second.use_count() == 1; });
+        if (n == 0) break;
+        total += static_cast<int>(n);
+    }
+    return total;
+}
+
+size_t Resources::cachedCount() { return S().cache.size(); }
+
+void Resources::Refresh() { BuildIndex(); }
+
+void Resources::RegisterErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
+                               ErasedLoad load) {
+    for (auto& e : extensions) e = Lower(e);
+    Loaders()[type] = {std::move(typeName), std::move(extensions), std::move(load)};
+}
+
+bool Resources::HasLoaderErased(std::type_index type) { return Loaders().contains(type); }
+
+bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
+    Json j;
+    if (!ParseJson(src, j, error)) return false;
+    asset.SetName(src.name);
+    JsonReader reader(j);
+    asset.Read(reader);
+    if (!reader.ok()) {
+        error = reader.error();
+        return false;
+    }
+    auto unread = reader.UnreadKeys();
+    if (!unread.empty()) {
+        std::string list;
+        for (auto& k : unread) list += (list.empty() ? "" : ", ") + k;
+        Log::Warning("Resources: '" + src.path + src.extension + "' has fields that are not read: " + list);
+    }
+    return true;
+}
+
+}  // namespace engine
