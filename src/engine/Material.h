@@ -7,6 +7,11 @@
 // renderers changes for all of them; Renderer::materials() gives a renderer its own copies (instances) on
 // first use, so changing those touches nobody else. A copy made with the copy constructor or Instantiate
 // starts with the source's shader and properties and is independent from then on.
+//
+// Material files (".mat", JSON) are read by Resources::Load<Material>:
+//   {"shader": "UI/Grey", "colors": {"_Color": "#FFFFFFFF"}, "floats": {"_Amount": 1},
+//    "textures": {"_MainTex": "Textures/bg_2048"}}
+// Colours take the forms of JsonValue.h, textures are resource paths of PNG textures (null for none).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -64,6 +69,12 @@ public:
 
     // Copies every property of `other` over this one's (the shader stays).
     void CopyPropertiesFromMaterial(const Material& other);
+
+    // Reads the JSON form above; `source` names the file in error texts. Empty with `error` set when a field
+    // is malformed or a texture is missing.
+    static std::shared_ptr<Material> FromJson(std::string_view json, std::string_view source, std::string* error);
+    // Registers the ".mat" loader with Resources.
+    static void RegisterLoader();
 
     // Bumped by every change, so a drawing layer can tell when to upload again.
     long long version() const { return mVersion; }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Resources.h"
+
 namespace engine {
 namespace {
 
@@ -49,6 +51,27 @@ bool IsPlainFileName(std::string_view name) {
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+}  // namespace
+
+void SpriteAtlas::RegisterLoader() {
+    Resources::RegisterLoader<SpriteAtlas>(
+        "SpriteAtlas", {kIndexExtension}, [](const AssetSource& src, std::string& error) -> std::shared_ptr<SpriteAtlas> {
+            std::string why;
+            auto atlas = LoadFile(src.file, &why);
+            if (!atlas) {
+                error = why;
+                return nullptr;
+            }
+            atlas->SetName(src.name);
+            return atlas;
+        });
+}
+
+namespace {
+[[maybe_unused]] const bool kLoaderRegistered = [] {
+    SpriteAtlas::RegisterLoader();
+    return true;
+}();
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture2D> texture,
@@ -206,33 +229,44 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath,
 }
 
 std::string SpriteAtlas::ToIndex(std::string_view textureFile) const {
-    json doc;
+    using ordered = nlohmann::ordered_json;
+    // Whole numbers are written without a fraction.
+    auto num = [](float v) -> ordered {
+        if (std::floor(v) == v && std::fabs(v) < 1e9f) return static_cast<long long>(v);
+        return v;
+    };
+    ordered doc;
     doc["format"] = kFormat;
     doc["version"] = kVersion;
     doc["atlas"] = mName;
     doc["texture"] = std::string(textureFile);
     doc["width"] = mTexture ? mTexture->width() : 0;
     doc["height"] = mTexture ? mTexture->height() : 0;
-    json list = json::array();
+    // One sprite per line keeps the index readable and its diffs small.
+    std::string out = doc.dump(2);
+    out.erase(out.size() - 2);  // "\n}"
+    out += ",\n  \"sprites\": [";
+    bool first = true;
     for (auto& s : mSprites) {
         if (!s) continue;
         Rect r = s->rect();
         Vector2 p = s->normalizedPivot();
         Vector4 b = s->border();
-        json e;
+        ordered e;
         e["name"] = s->name();
-        e["x"] = r.x;
-        e["y"] = r.y;
-        e["width"] = r.width;
-        e["height"] = r.height;
-        e["pivotX"] = p.x;
-        e["pivotY"] = p.y;
-        e["pixelsPerUnit"] = s->pixelsPerUnit();
-        e["border"] = {b.x, b.y, b.z, b.w};
-        list.push_back(std::move(e));
+        e["x"] = num(r.x);
+        e["y"] = num(r.y);
+        e["width"] = num(r.width);
+        e["height"] = num(r.height);
+        e["pivotX"] = num(p.x);
+        e["pivotY"] = num(p.y);
+        e["pixelsPerUnit"] = num(s->pixelsPerUnit());
+        e["border"] = {num(b.x), num(b.y), num(b.z), num(b.w)};
+        out += (first ? "\n    " : ",\n    ") + e.dump();
+        first = false;
     }
-    doc["sprites"] = std::move(list);
-    return doc.dump(2) + "\n";
+    out += first ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 // right, top (nine-slice), "pivotX/Y" relative to the rectangle. "pivotX", "pivotY", "pixelsPerUnit" and
 // "border" may be left out (0.5, 0.5, 100, no border). Atlases are written by our packing tool (tools/), never
 // by hand; reading validates every field and names the file and the field that is wrong.
+//
+// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG (the loader joins the
+// registry with this file; RegisterLoader() registers it again after a replacement).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +55,9 @@ public:
 
     // The index text of this atlas, naming `textureFile` as its texture.
     std::string ToIndex(std::string_view textureFile) const;
+
+    // Registers the ".atlas" loader with Resources.
+    static void RegisterLoader();
 
 private:
     std::string mName;

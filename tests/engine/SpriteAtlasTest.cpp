@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Application.h"
+#include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
 #include "support/TestSupport.h"
 
@@ -127,4 +129,22 @@ TEST_F(SpriteAtlas, LoadFileReadsTheTextureBesideTheIndexOnly) {
     EXPECT_NE(error.find("not a PNG"), std::string::npos) << error;
     EXPECT_FALSE(e::SpriteAtlas::LoadFile(dir.path() + "/missing.atlas", &error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+TEST_F(SpriteAtlas, ResourcesLoadsAnAtlasByPathOnce) {
+    testsupport::TempDir assets;
+    std::filesystem::create_directories(assets.path() + "/Resources/Atlas");
+    auto png = Checker(16, 8)->EncodeToPNG();
+    Write(assets.path() + "/Resources/Atlas/T.png", std::string(png.begin(), png.end()));
+    Write(assets.path() + "/Resources/Atlas/T.atlas", kIndex);
+    e::Application::SetDataPath(assets.path());
+    auto atlas = e::Resources::Load<e::SpriteAtlas>("atlas/t");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->name(), "T");
+    EXPECT_TRUE(atlas->GetSprite("b"));
+    EXPECT_EQ(e::Resources::Load<e::SpriteAtlas>("Atlas/T"), atlas);
+    EXPECT_FALSE(e::Resources::Load<e::SpriteAtlas>("Atlas/None"));
+    // The PNG alone is still a texture of its own path.
+    EXPECT_TRUE(e::Resources::Load<e::Texture2D>("Atlas/T"));
+    e::Application::SetDataPath("");
 }
