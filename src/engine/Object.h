@@ -27,6 +27,7 @@ class Transform;
 class RectTransform;
 class Behaviour;
 class Routine;
+class GameObjectTemplate;
 
 struct RoutineHandle {
     int id = 0;
@@ -51,6 +52,23 @@ public:
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     static void DestroyImmediate(Object* object);
     static void DontDestroyOnLoad(Object* object);
+
+    // Copies (see GameObjectTemplate.h and ComponentRegistry.h). The copy's root is named "<name>(Clone)" and
+    // its components are copied field by field through the ComponentRegistry. Without a parent the copy of a
+    // live object keeps the original's world pose; under a parent it keeps the original's local pose (or its
+    // world pose with `instantiateInWorldSpace`). Empty, with an error logged, for a null original.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                                   bool instantiateInWorldSpace = false);
+    static GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObjectTemplate* original, Transform* parent = nullptr);
+    static GameObject* Instantiate(const GameObjectTemplate* original, Vector3 position, Quaternion rotation,
+                                   Transform* parent = nullptr);
+    static GameObject* Instantiate(const std::shared_ptr<GameObjectTemplate>& original, Transform* parent = nullptr);
+    // Copies the component's object and answers the copy's matching component.
+    template <typename T>
+        requires std::is_base_of_v<Component, T>
+    static T* Instantiate(const T* component, Transform* parent = nullptr);
 
     template <typename T>
     static T* FindObjectOfType(bool includeInactive = false);
@@ -295,7 +313,14 @@ private:
 namespace detail {
 std::vector<GameObject*> AllGameObjects();
 void LogError(std::string_view message);
+Component* InstantiateComponentOwner(const Component* component, Transform* parent);
 }  // namespace detail
+
+template <typename T>
+    requires std::is_base_of_v<Component, T>
+T* Object::Instantiate(const T* component, Transform* parent) {
+    return dynamic_cast<T*>(detail::InstantiateComponentOwner(component, parent));
+}
 
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {

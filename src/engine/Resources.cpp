@@ -22,6 +22,13 @@
 namespace fs = std::filesystem;
 
 namespace engine {
+namespace detail {
+// Provided by the templates module (GameObjectTemplate.cpp).
+void AddTemplateLoader(const std::function<void(std::type_index, std::string, std::vector<std::string>,
+                                                std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>)>&
+                           add);
+}  // namespace detail
+
 namespace {
 
 using ErasedLoad = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;
@@ -142,6 +149,9 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                    if (sprite) sprite->SetName(src.name);
                                    return sprite;
                                }};
+    detail::AddTemplateLoader([&](std::type_index t, std::string name, std::vector<std::string> exts, ErasedLoad fn) {
+        loaders[t] = {std::move(name), std::move(exts), std::move(fn)};
+    });
 }
 
 std::map<std::type_index, Loader>& Loaders() {

@@ -1,0 +1,106 @@
+#include "engine/ComponentRegistry.h"
+
+#include <map>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace detail {
+// Engine components (EngineComponents.cpp).
+void RegisterEngineComponents();
+}  // namespace detail
+
+namespace {
+
+struct Registry {
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
+    std::map<std::type_index, ComponentType*> byType;
+    bool builtins = false;
+};
+
+Registry& Raw() {
+    static Registry r;
+    return r;
+}
+
+Registry& R() {
+    Registry& r = Raw();
+    if (!r.builtins) {
+        r.builtins = true;  // first, so the registrations below can use the registry
+        detail::RegisterEngineComponents();
+    }
+    return r;
+}
+
+}  // namespace
+
+const FieldInfo* ComponentType::FindField(std::string_view field) const {
+    for (auto& f : fields)
+        if (f.name == field) return &f;
+    return nullptr;
+}
+
+ComponentType* ComponentRegistry::NewEntry(std::string name, std::type_index type) {
+    Registry& r = R();
+    if (auto it = r.byType.find(type); it != r.byType.end() && it->second->name != name) {
+        Log::Warning("ComponentRegistry: a type registered as '" + it->second->name + "' is registered again as '" +
+                     name + "'");
+        r.byType.erase(it);
+    }
+    auto entry = std::make_unique<ComponentType>();
+    entry->name = name;
+    entry->type = type;
+    ComponentType* raw = entry.get();
+    if (auto old = r.byName.find(name); old != r.byName.end()) {
+        // Replacing: drop the old type's lookup too.
+        if (auto t = r.byType.find(old->second->type); t != r.byType.end() && t->second == old->second.get())
+            r.byType.erase(t);
+        old->second = std::move(entry);
+    } else {
+        r.byName.emplace(std::move(name), std::move(entry));
+    }
+    r.byType[type] = raw;
+    return raw;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    Registry& r = R();
+    auto it = r.byName.find(name);
+    return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) { return MutableFind(type); }
+
+ComponentType* ComponentRegistry::MutableFind(std::type_index type) {
+    Registry& r = R();
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : it->second;
+}
+
+const ComponentType* ComponentRegistry::TypeOf(const Component& c) { return Find(std::type_index(typeid(c))); }
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, entry] : R().byName) out.push_back(name);
+    return out;
+}
+
+namespace fieldcodec {
+
+bool DecodeRefPath(const Json& j, RefPath& out, std::string& error, FieldDecodeContext& ctx) {
+    if (j.is_null()) {
+        out = {};
+        return true;
+    }
+    if (!j.is_object() || j.size() != 1 || !j.contains("ref") || !j["ref"].is_string()) {
+        error = "expected {\"ref\": \"path/below/the/root\"} or null, found " + j.dump();
+        return false;
+    }
+    out.null = false;
+    out.path = j["ref"].get<std::string>();
+    if (ctx.referencedPaths) ctx.referencedPaths->push_back(out.path);
+    return true;
+}
+
+}  // namespace fieldcodec
+}  // namespace engine
