@@ -7,6 +7,9 @@
 
 namespace engine::detail {
 
+// Renderers (RenderComponents.cpp).
+void RegisterRenderComponents();
+
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
         .RequiresRectTransform()
@@ -53,6 +56,8 @@ void RegisterEngineComponents() {
         .Field("interactable", &Slider::interactable, &Slider::SetInteractable)
         .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
+
+    RegisterRenderComponents();
 }
 
 }  // namespace engine::detail

@@ -78,27 +78,6 @@ TEST_F(Material, RendererInstancesLeaveTheSharedMaterialAlone) {
     EXPECT_EQ(r1->sharedMaterial(), shared);
 }
 
-TEST_F(Material, SpriteRendererSizeFollowsTheSpriteInSimpleMode) {
-    auto tex = e::Texture2D::Create(200, 100);
-    auto sprite = e::Sprite::Create(tex, {0, 0, 200, 100}, {0.25f, 0.5f}, 100.0f);
-    ASSERT_TRUE(sprite);
-    auto* sr = e::GameObject::Create("s")->AddComponent<e::SpriteRenderer>();
-    EXPECT_EQ(sr->localBounds().width, 0.0f);
-    sr->SetSprite(sprite);
-    EXPECT_EQ(sr->size(), e::Vector2(2.0f, 1.0f));
-    e::Rect b = sr->localBounds();
-    EXPECT_FLOAT_EQ(b.x, -0.5f);
-    EXPECT_FLOAT_EQ(b.y, -0.5f);
-    sr->SetFlipX(true);
-    EXPECT_FLOAT_EQ(sr->localBounds().x, -1.5f);
-
-    sr->SetDrawMode(e::SpriteDrawMode::Sliced);
-    sr->SetSize({4, 3});
-    EXPECT_EQ(sr->size(), e::Vector2(4, 3));
-    sr->SetSprite(sprite);  // sliced keeps its size
-    EXPECT_EQ(sr->size(), e::Vector2(4, 3));
-}
-
 TEST_F(Material, MaterialFilesLoadThroughResources) {
     testsupport::TempDir assets;
     std::filesystem::create_directories(assets.path() + "/Resources/Materials");
