@@ -45,6 +45,11 @@ protected:
         engine::Application::SetDataPath("");
         EngineTest::TearDown();
     }
+    // Back to the game's own shipped content.
+    void UseShippedAssets() {
+        engine::Application::SetDataPath("");
+        engine::Resources::Refresh();
+    }
     void Write(const std::string& resourceFile, const std::string& content) {
         WriteFile(mAssets.path() + "/Resources/" + resourceFile, content);
         engine::Resources::Refresh();
