@@ -1,12 +1,15 @@
 // Registration of the engine's own components, so templates can name them and copies carry their fields.
 #include "engine/CanvasGroup.h"
+#include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Rigidbody.h"
 #include "engine/Slider.h"
 
 namespace engine::detail {
 
+void RegisterTextComponents();  // TextComponents.cpp
 // Renderers (RenderComponents.cpp).
 void RegisterRenderComponents();
 
@@ -56,6 +59,15 @@ void RegisterEngineComponents() {
         .Field("interactable", &Slider::interactable, &Slider::SetInteractable)
         .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
+
+    ComponentRegistry::Add<Collider>("Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+
+    ComponentRegistry::Add<Rigidbody>("Rigidbody")
+        .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+
+    RegisterTextComponents();
 
     RegisterRenderComponents();
 }

@@ -5,79 +5,23 @@
 
 namespace engine {
 
-Material::Material(std::string shaderName) : mShader(std::move(shaderName)) {}
-
-Material::Material(const Material& other)
-    : mName(other.mName), mShader(other.mShader), mProperties(other.mProperties), mVersion(0) {}
-
-Material& Material::operator=(const Material& other) {
-    if (this != &other) {
-        mName = other.mName;
-        mShader = other.mShader;
-        mProperties = other.mProperties;
-        ++mVersion;
-    }
-    return *this;
+bool Material::HasProperty(std::string_view p) const {
+    return mColors.contains(p) || mFloats.contains(p) || mTextures.contains(p);
 }
 
-std::shared_ptr<Material> Material::Instantiate(const std::shared_ptr<Material>& source) {
-    if (!source) return nullptr;
-    auto copy = std::make_shared<Material>(*source);
-    copy->SetName(source->name() + " (Instance)");
-    return copy;
+Color Material::GetColor(std::string_view p) const {
+    auto it = mColors.find(p);
+    return it == mColors.end() ? Color::white() : it->second;
 }
 
-void Material::SetShader(std::string shaderName) {
-    mShader = std::move(shaderName);
-    ++mVersion;
+float Material::GetFloat(std::string_view p) const {
+    auto it = mFloats.find(p);
+    return it == mFloats.end() ? 0.0f : it->second;
 }
 
-Material::Property& Material::Slot(std::string_view property, Kind kind) {
-    auto it = mProperties.find(property);
-    if (it == mProperties.end()) it = mProperties.emplace(std::string(property), Property{}).first;
-    // A name keeps one kind: setting it as another kind replaces the old value.
-    if (it->second.kind != kind) it->second = Property{};
-    it->second.kind = kind;
-    ++mVersion;
-    return it->second;
-}
-
-const Material::Property* Material::Find(std::string_view property, Kind kind) const {
-    auto it = mProperties.find(property);
-    if (it == mProperties.end() || it->second.kind != kind) return nullptr;
-    return &it->second;
-}
-
-bool Material::HasProperty(std::string_view property) const { return mProperties.find(property) != mProperties.end(); }
-
-void Material::SetColor(std::string_view property, Color value) { Slot(property, Kind::Color).color = value; }
-
-Color Material::GetColor(std::string_view property) const {
-    const Property* p = Find(property, Kind::Color);
-    return p ? p->color : Color(0, 0, 0, 0);
-}
-
-void Material::SetFloat(std::string_view property, float value) { Slot(property, Kind::Float).value = value; }
-
-float Material::GetFloat(std::string_view property) const {
-    const Property* p = Find(property, Kind::Float);
-    return p ? p->value : 0.0f;
-}
-
-void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
-    Slot(property, Kind::Texture).texture = std::move(texture);
-}
-
-std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
-    const Property* p = Find(property, Kind::Texture);
-    return p ? p->texture : nullptr;
-}
-
-std::vector<std::string> Material::GetTexturePropertyNames() const {
-    std::vector<std::string> out;
-    for (auto& [name, p] : mProperties)
-        if (p.kind == Kind::Texture) out.push_back(name);
-    return out;
+std::shared_ptr<Texture2D> Material::GetTexture(std::string_view p) const {
+    auto it = mTextures.find(p);
+    return it == mTextures.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Material> Material::FromJson(std::string_view text, std::string_view source, std::string* error) {
@@ -119,33 +63,17 @@ std::shared_ptr<Material> Material::FromJson(std::string_view text, std::string_
     return m;
 }
 
-void Material::RegisterLoader() {
-    Resources::RegisterLoader<Material>(
-        "Material", {".mat"}, [](const AssetSource& src, std::string& error) -> std::shared_ptr<Material> {
-            std::string text;
-            if (!src.ReadText(text, error)) return nullptr;
-            std::string why;
-            auto m = FromJson(text, src.path, &why);
-            if (!m) {
-                error = why;
-                return nullptr;
-            }
-            m->SetName(src.name);
-            return m;
-        });
-}
-
-namespace {
-[[maybe_unused]] const bool kLoaderRegistered = [] {
-    Material::RegisterLoader();
-    return true;
-}();
-}  // namespace
-
-void Material::CopyPropertiesFromMaterial(const Material& other) {
-    if (&other == this) return;
-    for (auto& [name, p] : other.mProperties) mProperties[name] = p;
-    ++mVersion;
+std::shared_ptr<Material> Material::Load(const AssetSource& src, std::string& error) {
+    std::string text;
+    if (!src.ReadText(text, error)) return nullptr;
+    std::string why;
+    auto m = FromJson(text, src.path, &why);
+    if (!m) {
+        error = why;
+        return nullptr;
+    }
+    m->SetName(src.name);
+    return m;
 }
 
 }  // namespace engine

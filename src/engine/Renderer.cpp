@@ -2,39 +2,36 @@
 
 namespace engine {
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
-    mMaterials = std::move(materials);
-    mOwned.assign(mMaterials.size(), false);
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    mShared = std::move(materials);
+    mOwned.assign(mShared.size(), false);
 }
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const { return mMaterials.empty() ? nullptr : mMaterials[0]; }
-
-void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (mMaterials.empty()) {
-        mMaterials.push_back(std::move(material));
+void Renderer::SetSharedMaterial(MaterialPtr m) {
+    if (mShared.empty()) {
+        mShared.push_back(std::move(m));
         mOwned.push_back(false);
     } else {
-        mMaterials[0] = std::move(material);
-        mOwned[0] = false;
+        mShared.front() = std::move(m);
+        mOwned.front() = false;
     }
 }
 
-const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
-    for (size_t i = 0; i < mMaterials.size(); ++i) {
-        if (mOwned[i] || !mMaterials[i]) continue;
-        mMaterials[i] = Material::Instantiate(mMaterials[i]);
+const std::vector<MaterialPtr>& Renderer::materials() {
+    for (size_t i = 0; i < mShared.size(); ++i) {
+        if (mOwned[i] || !mShared[i]) continue;
+        auto copy = std::make_shared<Material>(*mShared[i]);
+        copy->SetName(mShared[i]->name() + " (Instance)");
+        mShared[i] = std::move(copy);
         mOwned[i] = true;
     }
-    return mMaterials;
+    return mShared;
 }
 
-std::shared_ptr<Material> Renderer::material() {
-    if (mMaterials.empty() || !mMaterials[0]) return nullptr;
-    if (!mOwned[0]) {
-        mMaterials[0] = Material::Instantiate(mMaterials[0]);
-        mOwned[0] = true;
-    }
-    return mMaterials[0];
+MaterialPtr Renderer::material() {
+    if (mShared.empty()) return nullptr;
+    materials();
+    return mShared.front();
 }
 
 }  // namespace engine

@@ -12,9 +12,12 @@
 #include <cxxabi.h>
 
 #include "engine/Application.h"
+#include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/Material.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
@@ -134,6 +137,25 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                       if (tex) tex->SetName(src.name);
                                       return tex;
                                   }};
+    // Audio clips are decoded whole when loaded (see AudioDecoder.h).
+    loaders[typeid(AudioClip)] = {"AudioClip",
+                                  {".wav", ".ogg", ".mp3", ".flac"},
+                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                      auto clip = AudioDecoder::DecodeFile(src.file, &error);
+                                      if (clip) clip->SetName(src.name);
+                                      return clip;
+                                  }};
+    // Materials (.mat) and sprite atlases (.atlas index + PNG): see Material.h and SpriteAtlas.h.
+    loaders[typeid(Material)] = {"Material",
+                                 {".mat"},
+                                 [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                     return Material::Load(src, error);
+                                 }};
+    loaders[typeid(SpriteAtlas)] = {"SpriteAtlas",
+                                    {SpriteAtlas::kIndexExtension},
+                                    [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                        return SpriteAtlas::Load(src, error);
+                                    }};
     // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
     loaders[typeid(Sprite)] = {"Sprite",
                                {".png"},

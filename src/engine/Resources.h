@@ -10,8 +10,8 @@
 //
 // Each asset type has one loader, registered with the file extensions it reads; the loader of the asked type
 // picks the file. Built in: TextAsset (.txt .json .bytes .csv .tsv .xml .html .htm .yaml .md), JsonAsset
-// (.json .asset), Texture2D and Sprite (.png), GameObjectTemplate (.prefab). Other modules add theirs with
-// RegisterLoader (audio clips, atlases) and typed setting assets with RegisterScriptable.
+// (.json .asset), Texture2D and Sprite (.png), GameObjectTemplate (.prefab), AudioClip (.wav .ogg .mp3 .flac).
+// Other modules add theirs with RegisterLoader (atlases) and typed setting assets with RegisterScriptable.
 //
 // A missing asset answers empty without a log line; a file that exists but cannot be read or parsed answers
 // empty and logs an error naming the file. Paths must stay inside the Resources folder: absolute paths and

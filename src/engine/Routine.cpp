@@ -206,6 +206,23 @@ void Routines::Tick(bool endOfFrame) {
         }
         if (Ready(*e, endOfFrame)) Resume(e);
     }
+    // A routine waiting on a child resumes in the pass in which the child ended, even when the child stands
+    // behind it in the list (children are started after their parents).
+    for (bool progressed = true; progressed;) {
+        progressed = false;
+        for (size_t i = 0; i < s.entries.size(); ++i) {
+            Entry* e = s.entries[i].get();
+            if (!e || e->stopped || e->running) continue;
+            const WaitState& w = e->handle.promise().wait;
+            if (w.kind != WaitKind::Child || FindEntry(w.child)) continue;
+            if (e->hasHost && !e->host) {
+                StopEntry(e);
+                continue;
+            }
+            Resume(e);
+            progressed = true;
+        }
+    }
     if (s.needsCompact && !s.current) {
         std::erase(s.entries, nullptr);
         s.needsCompact = false;

@@ -53,26 +53,16 @@ bool IsPlainFileName(std::string_view name) {
 
 }  // namespace
 
-void SpriteAtlas::RegisterLoader() {
-    Resources::RegisterLoader<SpriteAtlas>(
-        "SpriteAtlas", {kIndexExtension}, [](const AssetSource& src, std::string& error) -> std::shared_ptr<SpriteAtlas> {
-            std::string why;
-            auto atlas = LoadFile(src.file, &why);
-            if (!atlas) {
-                error = why;
-                return nullptr;
-            }
-            atlas->SetName(src.name);
-            return atlas;
-        });
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetSource& src, std::string& error) {
+    std::string why;
+    auto atlas = LoadFile(src.file, &why);
+    if (!atlas) {
+        error = why;
+        return nullptr;
+    }
+    atlas->SetName(src.name);
+    return atlas;
 }
-
-namespace {
-[[maybe_unused]] const bool kLoaderRegistered = [] {
-    SpriteAtlas::RegisterLoader();
-    return true;
-}();
-}  // namespace
 
 SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture2D> texture,
                          std::vector<std::shared_ptr<Sprite>> sprites)

@@ -13,8 +13,7 @@
 // "border" may be left out (0.5, 0.5, 100, no border). Atlases are written by our packing tool (tools/), never
 // by hand; reading validates every field and names the file and the field that is wrong.
 //
-// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG (the loader joins the
-// registry with this file; RegisterLoader() registers it again after a replacement).
+// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +23,8 @@
 #include "engine/Texture2D.h"
 
 namespace engine {
+
+struct AssetSource;  // Resources.h
 
 class SpriteAtlas {
 public:
@@ -56,8 +57,8 @@ public:
     // The index text of this atlas, naming `textureFile` as its texture.
     std::string ToIndex(std::string_view textureFile) const;
 
-    // Registers the ".atlas" loader with Resources.
-    static void RegisterLoader();
+    // The Resources loader of ".atlas" files.
+    static std::shared_ptr<SpriteAtlas> Load(const AssetSource& src, std::string& error);
 
 private:
     std::string mName;

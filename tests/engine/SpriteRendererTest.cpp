@@ -60,7 +60,7 @@ TEST_F(SpriteRenderer, TemplatesSetSpriteMaterialsAndFlags) {
     EXPECT_TRUE(sr->flipY());
     EXPECT_FALSE(sr->flipX());
     EXPECT_EQ(sr->sortingOrder(), 3);
-    ASSERT_EQ(sr->materialCount(), 2);
+    ASSERT_EQ(sr->sharedMaterials().size(), 2u);
     EXPECT_EQ(sr->sharedMaterial(), e::Resources::Load<e::Material>("Icons/Tint"));
 
     // A copy of the live object shares the assets.

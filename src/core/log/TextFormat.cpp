@@ -352,7 +352,7 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         }
         int width = 0;
         bool left = false;
-        std::string_view spec;
+        std::string_view itemFormat;
         if (ok) {
             skipSpaces();
             if (p < n && format[p] == ',') {
@@ -373,7 +373,7 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         if (ok && p < n && format[p] == ':') {
             size_t start = ++p;
             while (p < n && format[p] != '}' && format[p] != '{') ++p;
-            spec = format.substr(start, p - start);
+            itemFormat = format.substr(start, p - start);
         }
         ok = ok && p < n && format[p] == '}' && index < args.size();
         if (!ok) {
@@ -384,7 +384,7 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
             i = end;
             continue;
         }
-        std::string text = (args.begin() + index)->Render(spec);
+        std::string text = (args.begin() + index)->Render(itemFormat);
         if (static_cast<int>(text.size()) < width) {
             std::string pad(static_cast<size_t>(width) - text.size(), ' ');
             text = left ? text + pad : pad + text;

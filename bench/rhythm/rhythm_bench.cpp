@@ -1,0 +1,199 @@
+// rhythm_bench FILE...        analyse each audio file and print its figures
+//   --dump DIR                also write <name>.onsets.txt and <name>.beats.txt (seconds, one per line)
+//   --threaded                run the analysis as the game does (background thread, beat steps on a worker)
+//   --repeat N                analyse each file N times and report the median CPU time (default 1)
+// rhythm_bench [benchmark flags]   with no file: Google Benchmark of our FFT against KissFFT (2048 points)
+//
+// Figures per file: audio seconds, analysis CPU seconds (decoding excluded), real-time factor, peak memory
+// (the process's peak resident set so far), onsets, BPM (the tracker's tempo at the last beat).
+#include <benchmark/benchmark.h>
+#include <kiss_fftr.h>
+#include <sndfile.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "engine/Object.h"
+#include "rhythm/DIYUtil.h"
+#include "rhythm/RealFFT.h"
+#include "rhythm/RhythmTool.h"
+
+namespace {
+
+std::vector<float> TestSignal(int n) {
+    std::vector<float> x(n);
+    uint32_t s = 1;
+    for (float& v : x) {
+        s ^= s << 13;
+        s ^= s >> 17;
+        s ^= s << 5;
+        v = static_cast<float>(s) / 4294967296.0f - 0.5f;
+    }
+    return x;
+}
+
+void BM_OurRealFFT2048(benchmark::State& state) {
+    RealFFT fft(2048);
+    const std::vector<float> input = TestSignal(2048);
+    std::vector<float> work(2048);
+    const float scale = 1.0f / std::sqrt(2048.0f);
+    for (auto _ : state) {
+        std::copy(input.begin(), input.end(), work.begin());
+        fft.Forward(work.data(), scale);
+        benchmark::DoNotOptimize(work.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_OurRealFFT2048);
+
+void BM_KissFFTR2048(benchmark::State& state) {
+    kiss_fftr_cfg cfg = kiss_fftr_alloc(2048, 0, nullptr, nullptr);
+    const std::vector<float> input = TestSignal(2048);
+    std::vector<kiss_fft_cpx> out(1025);
+    for (auto _ : state) {
+        kiss_fftr(cfg, input.data(), out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    kiss_fftr_free(cfg);
+}
+BENCHMARK(BM_KissFFTR2048);
+
+// The whole per-frame spectrum step (mix, transform, magnitudes) as the analysis runs it.
+void BM_FrameSpectrum(benchmark::State& state) {
+    DIYUtil::SpectrumWork work;
+    const std::vector<float> input = TestSignal(2048);
+    for (auto _ : state) {
+        const auto& m = DIYUtil::GetSpectrumOfMix(input.data(), work);
+        benchmark::DoNotOptimize(m.data());
+    }
+}
+BENCHMARK(BM_FrameSpectrum);
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
+
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+engine::AudioClipPtr Decode(const std::string& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f) return nullptr;
+    std::vector<float> data(static_cast<size_t>(info.frames) * info.channels);
+    sf_count_t got = sf_readf_float(f, data.data(), info.frames);
+    sf_close(f);
+    data.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
+    return engine::AudioClip::FromSamples(std::filesystem::path(path).stem().string(), std::move(data), info.channels,
+                                          info.samplerate);
+}
+
+struct Result {
+    double cpu = 0;
+    int onsets = 0;
+    float bpm = 0;
+};
+
+Result AnalyseOnce(const engine::AudioClipPtr& clip, bool threaded, const std::string& dumpDir) {
+    engine::GameObject* go = engine::GameObject::Create("basicControl");
+    auto* tool = go->AddComponent<RhythmTool>();
+    tool->SetBeatWorkMode(threaded ? BeatTracker::WorkMode::Threaded : BeatTracker::WorkMode::Synchronous);
+    double before = ProcessCpuSeconds();
+    if (threaded) {
+        tool->NewSong(clip);
+        while (!tool->songLoaded()) engine::Loop::Step();
+    } else {
+        tool->AnalyzeNow(clip);
+    }
+    Result r;
+    r.cpu = ProcessCpuSeconds() - before;
+    r.onsets = static_cast<int>(tool->all().onsets().Count());
+    const auto& beats = tool->beatIndices();
+    r.bpm = beats.empty() ? 0.0f : tool->NextBeat(beats.back()).bpm;
+    if (!dumpDir.empty()) {
+        std::filesystem::create_directories(dumpDir);
+        std::ofstream on(dumpDir + "/" + clip->name() + ".onsets.txt");
+        for (const auto& [frame, onset] : tool->all().onsets()) on << tool->TimeSeconds(frame) << "\n";
+        std::ofstream be(dumpDir + "/" + clip->name() + ".beats.txt");
+        for (int frame : beats) be << tool->TimeSeconds(frame) << "\n";
+    }
+    engine::Object::DestroyImmediate(go);
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    std::string dumpDir;
+    bool threaded = false;
+    int repeat = 1;
+    std::vector<char*> benchArgs{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--dump" && i + 1 < argc) {
+            dumpDir = argv[++i];
+        } else if (a == "--threaded") {
+            threaded = true;
+        } else if (a == "--repeat" && i + 1 < argc) {
+            repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (a.rfind("--benchmark", 0) == 0) {
+            benchArgs.push_back(argv[i]);
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) {
+        int n = static_cast<int>(benchArgs.size());
+        benchmark::Initialize(&n, benchArgs.data());
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return 0;
+    }
+
+    engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    int sink = engine::Log::AddSink([](engine::LogLevel level, const std::string& text) {
+        if (level != engine::LogLevel::Error || text.rfind("Analyze time", 0) != 0)
+            std::fprintf(stderr, "%s\n", text.c_str());
+    });
+    std::printf("%-28s %9s %9s %9s %10s %7s %6s\n", "file", "audio_s", "cpu_s", "x_rt", "peak_MiB", "onsets", "bpm");
+    int failures = 0;
+    for (const std::string& path : files) {
+        engine::AudioClipPtr clip = Decode(path);
+        if (!clip) {
+            std::fprintf(stderr, "%s: cannot decode (%s)\n", path.c_str(), sf_strerror(nullptr));
+            ++failures;
+            continue;
+        }
+        std::vector<double> cpu;
+        Result last;
+        for (int k = 0; k < repeat; ++k) {
+            last = AnalyseOnce(clip, threaded, k == 0 ? dumpDir : std::string());
+            cpu.push_back(last.cpu);
+        }
+        std::sort(cpu.begin(), cpu.end());
+        double median = cpu[cpu.size() / 2];
+        double seconds = clip->length();
+        std::printf("%-28s %9.2f %9.4f %9.0f %10.1f %7d %6.0f\n", clip->name().c_str(), seconds, median,
+                    median > 0 ? seconds / median : 0.0, PeakRssKb() / 1024.0, last.onsets, last.bpm);
+    }
+    engine::Log::RemoveSink(sink);
+    engine::Engine::Reset();
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// A marker for code generators: leave this member out. Nothing reads it yet.
+class DoNotGenAttribute {};

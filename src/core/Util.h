@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/DateTime.h"
+
+class Util {
+public:
+    // True when time0 is later than time1 and falls on a later calendar date. The date parts of the two
+    // values are compared as they are, with no time-zone conversion.
+    static bool IsNewerDay(engine::DateTime time0, engine::DateTime time1);
+};

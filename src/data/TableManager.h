@@ -1,0 +1,84 @@
+#pragma once
+// The generic keyed table: one manager per table kind, made once, holding the table's rows for the run.
+//
+//   class ChannelDataManager : public TableManager<ChannelData, ChannelDataManager> {
+//   public:
+//       static std::string GetTableName() { return "Channel"; }
+//   };
+//
+// Constructing a manager parses the table named by U::GetTableName() (a static, so it can be asked before
+// the manager is whole). Make managers through U::Instance() or TableManagerRegistry::Create(name): both
+// make the new manager the Singleton instance of its type. Rows are indexed by Key();
+// key 0 is never indexed and a later row wins a shared key. A table that is missing or too short logs
+// "Table paser err: <name> is null." and the manager then answers as an empty table; construction never
+// throws. Queries hand out the manager's own rows, never copies. Rows handed out before a Reload stay valid
+// (the old rows are kept, unreachable from the manager) so a caller holding one never dangles.
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "core/log/GameLog.h"
+#include "data/ITableManager.h"
+#include "data/TableParser.h"
+
+template <typename T, typename U>
+class TableManager : public Singleton<U>, public ITableManager {
+    static_assert(std::is_base_of_v<ITableItem, T>, "table rows implement ITableItem");
+
+public:
+    std::string TableName() const final { return U::GetTableName(); }
+    std::vector<ITableItem*> TableData() override {
+        std::vector<ITableItem*> rows;
+        rows.reserve(mItemArray->size());
+        for (T& row : *mItemArray) rows.push_back(&row);
+        return rows;
+    }
+
+    // The row with this key, or nullptr (always for key 0).
+    T* GetItem(int key) const {
+        auto it = mKeyItemMap.find(key);
+        return it == mKeyItemMap.end() ? nullptr : &(*mItemArray)[it->second];
+    }
+    bool ContainsItem(int key) const { return mKeyItemMap.contains(key); }
+    // Every row in table order (the manager's own array).
+    std::vector<T>& GetAllItem() const { return *mItemArray; }
+    int GetAllCount() const { return static_cast<int>(mItemArray->size()); }
+    // Whether the last parse gave rows (false after a missing or too short table).
+    bool IsLoaded() const { return mLoaded; }
+
+    // Parses the table again under the name TableName() gives now.
+    void Reload() { Load(TableName(), "Table paser err: " + TableName() + " is null."); }
+    // Parses the table `tableName` instead; kept until the next reload.
+    void Reload(const std::string& tableName) {
+        Load(tableName, "Table paser err: SongData_" + tableName + " is null.");
+    }
+
+protected:
+    TableManager() : mItemArray(std::make_shared<std::vector<T>>()) {
+        Load(U::GetTableName(), "Table paser err: " + U::GetTableName() + " is null.");
+    }
+
+    std::shared_ptr<std::vector<T>> mItemArray;
+    std::unordered_map<int, size_t> mKeyItemMap;
+
+private:
+    void Load(const std::string& tableName, const std::string& failure) {
+        std::optional<std::vector<T>> rows = TableParser::Parse<T>(tableName);
+        if (!mItemArray->empty()) mRetired.push_back(mItemArray);
+        mLoaded = rows.has_value();
+        if (!rows) GameLog::Error(failure);
+        mItemArray = std::make_shared<std::vector<T>>(rows ? std::move(*rows) : std::vector<T>{});
+        mKeyItemMap.clear();
+        for (size_t i = 0; i < mItemArray->size(); ++i) {
+            const int key = (*mItemArray)[i].Key();
+            if (key != 0) mKeyItemMap[key] = i;
+        }
+    }
+
+    std::vector<std::shared_ptr<std::vector<T>>> mRetired;
+    bool mLoaded = false;
+};

@@ -1,0 +1,10 @@
+// The game's table managers by type name: one line per manager, next to its header's include.
+#include "data/TableManagerRegistry.h"
+
+void TableManagerRegistry::RegisterGameManagers() {
+    static const bool registered = [] {
+        // Each manager of the game adds its Register<...>("...") line here as it is built.
+        return true;
+    }();
+    (void)registered;
+}

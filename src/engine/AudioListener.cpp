@@ -1,0 +1,36 @@
+#include "engine/AudioListener.h"
+
+#include <cmath>
+
+#include "engine/AudioMixer.h"
+#include "engine/AudioSettings.h"
+
+namespace engine {
+
+float AudioListener::volume() {
+    auto& m = AudioMixer::Instance();
+    std::lock_guard lock(m.mutex());
+    return m.listenerVolume();
+}
+
+void AudioListener::SetVolume(float volume) {
+    AudioSettings::device();  // the reset hook that restores the defaults comes with the device
+    auto& m = AudioMixer::Instance();
+    std::lock_guard lock(m.mutex());
+    m.SetListenerVolume(std::isnan(volume) ? 0.0f : volume);
+}
+
+bool AudioListener::pause() {
+    auto& m = AudioMixer::Instance();
+    std::lock_guard lock(m.mutex());
+    return m.listenerPaused();
+}
+
+void AudioListener::SetPause(bool pause) {
+    AudioSettings::device();
+    auto& m = AudioMixer::Instance();
+    std::lock_guard lock(m.mutex());
+    m.SetListenerPaused(pause);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/HeadlessAudioDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AudioMixer.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+constexpr int kChunkFrames = 4096;
+
+std::int64_t ClockFrames(int rate) {
+    return static_cast<std::int64_t>(std::llround(Time::unscaledTimeAsDouble() * rate));
+}
+}  // namespace
+
+HeadlessAudioDevice::HeadlessAudioDevice(int sampleRate) : mRate(sampleRate > 0 ? sampleRate : 48000) {
+    auto& mixer = AudioMixer::Instance();
+    {
+        std::lock_guard lock(mixer.mutex());
+        mixer.SetOutputRate(mRate);
+        mixer.SetLatencyFrames(0);
+    }
+    mScratch.resize(static_cast<size_t>(kChunkFrames) * AudioMixer::kOutputChannels);
+    mConsumedByClock = ClockFrames(mRate);
+    mHook = Loop::AddHook(FramePhase::Input, [this] { Pump(); });
+}
+
+HeadlessAudioDevice::~HeadlessAudioDevice() { Loop::RemoveHook(mHook); }
+
+void HeadlessAudioDevice::Pump() {
+    std::int64_t target = ClockFrames(mRate);
+    if (target > mConsumedByClock) Consume(target - mConsumedByClock);
+    mConsumedByClock = target;
+}
+
+void HeadlessAudioDevice::Consume(std::int64_t frames) {
+    auto& mixer = AudioMixer::Instance();
+    while (frames > 0) {
+        int n = static_cast<int>(std::min<std::int64_t>(frames, kChunkFrames));
+        mixer.Render(mScratch.data(), n);
+        frames -= n;
+    }
+}
+
+void HeadlessAudioDevice::Realign() { mConsumedByClock = ClockFrames(mRate); }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// One chart note: its kind, time, target arc, speeds and action tokens.
+#include <map>
+#include <string>
+
+#include "data/TableFields.h"
+
+class RingData {
+public:
+    int Type = 0;
+    float Time = 0.0f;  // milliseconds in the file; seconds after Init
+    int Color = 0;
+    int Index = 0;
+    int DataIndex = 0;
+    float MidAngle = 0.0f;
+    float AngleArea = 0.0f;
+    float RotateSpeed = 0.0f;
+    float MinAngleArea = 0.0f;
+    float FlexSpeed = 0.0f;
+    float SupplyNum = 0.0f;
+    float SupplySpace = 0.0f;
+    float RangeStart = 0.0f;
+    std::string Action;  // tokens separated by "|"; empty when none
+    int OldTime = 0;
+    // The parsed action tokens (key -> value), rebuilt from Action.
+    std::map<std::string, std::string> partObjNames;
+    int linePerfectCount = 0;
+
+    // Once per row after reading: OldTime = Time truncated, Time from milliseconds to seconds, tokens parsed.
+    void Init();
+    void ProcessAction();
+    void AddAction(const std::string& token);
+    void DelAction(const std::string& token);
+    bool CanAsStar() const { return Type >= 1 && Type <= 3; }
+    // "Type Color Index Time MidAngle AngleArea", for logs.
+    std::string ToString() const;
+
+    // The columns a chart file may carry: every public field but the parsed token map.
+    static void RegisterFields(TableFields<RingData>& f) {
+        f.Add("Type", &RingData::Type);
+        f.Add("Time", &RingData::Time);
+        f.Add("Color", &RingData::Color);
+        f.Add("Index", &RingData::Index);
+        f.Add("DataIndex", &RingData::DataIndex);
+        f.Add("MidAngle", &RingData::MidAngle);
+        f.Add("AngleArea", &RingData::AngleArea);
+        f.Add("RotateSpeed", &RingData::RotateSpeed);
+        f.Add("MinAngleArea", &RingData::MinAngleArea);
+        f.Add("FlexSpeed", &RingData::FlexSpeed);
+        f.Add("SupplyNum", &RingData::SupplyNum);
+        f.Add("SupplySpace", &RingData::SupplySpace);
+        f.Add("RangeStart", &RingData::RangeStart);
+        f.Add("Action", &RingData::Action);
+        f.Add("OldTime", &RingData::OldTime);
+        f.Add("linePerfectCount", &RingData::linePerfectCount);
+    }
+};

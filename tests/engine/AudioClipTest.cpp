@@ -1,0 +1,70 @@
+#include "engine/AudioClip.h"
+
+#include <filesystem>
+
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "support/AudioFixtures.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+// Clips loaded as resources: "Sounds/SoundFX/hit" finds hit.wav (or .ogg, .mp3, .flac) under Resources/.
+class AudioClip : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetDataPath(mAssets.path());
+    }
+    void TearDown() override {
+        engine::Application::SetDataPath("");
+        EngineTest::TearDown();
+    }
+    std::string Res(const std::string& rel) {
+        fs::path p = fs::path(mAssets.path()) / "Resources" / rel;
+        fs::create_directories(p.parent_path());
+        return p.string();
+    }
+    testsupport::TempDir mAssets;
+};
+
+TEST_F(AudioClip, LoadsAsAResourceByPathWithoutExtension) {
+    auto tone = testsupport::MakeTone(4410, 2, 44100);
+    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/SoundFX/Hit_Normal.wav"), tone, 2, 44100,
+                                            SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/Songs/1001_demo.ogg"), tone, 2, 44100,
+                                            SF_FORMAT_OGG | SF_FORMAT_VORBIS));
+    auto hit = engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/hit_normal");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->name(), "Hit_Normal");
+    EXPECT_EQ(hit->data(), tone);
+    EXPECT_EQ(engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/Hit_Normal"), hit);  // cached
+    EXPECT_FALSE(engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/1001_demo"));
+    EXPECT_TRUE(engine::Resources::Exists<engine::AudioClip>("Sounds/Songs/1001_demo"));
+
+    engine::AudioClipPtr song;
+    engine::Resources::LoadAsync<engine::AudioClip>("Sounds/Songs/1001_demo",
+                                                    [&](engine::AudioClipPtr c) { song = c; });
+    EXPECT_FALSE(song);
+    Frames(1);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->samples(), 4410);
+    EXPECT_EQ(song->name(), "1001_demo");
+}
+
+TEST_F(AudioClip, UnreadableAudioResourceLogsAndAnswersEmpty) {
+    testsupport::WriteBytes(Res("Sounds/SoundFX/broken.mp3"), std::vector<unsigned char>(512, 0x11));
+    EXPECT_FALSE(engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/broken"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "broken.mp3"));
+}
+
+TEST_F(AudioClip, GetDataReadsFromAnOffsetAndPadsWithZeros) {
+    auto clip = engine::AudioClip::FromSamples("c", {1, 2, 3, 4, 5, 6}, 2, 8000);
+    EXPECT_EQ(clip->samples(), 3);
+    float out[4] = {9, 9, 9, 9};
+    ASSERT_TRUE(clip->GetData(out, 4, 2));
+    EXPECT_EQ(out[0], 5);
+    EXPECT_EQ(out[1], 6);
+    EXPECT_EQ(out[2], 0);
+    EXPECT_FALSE(clip->GetData(out, 4, -1));
+}

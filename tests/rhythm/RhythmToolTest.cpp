@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "TestClips.h"
+#include "engine/Application.h"
+#include "engine/SendMessage.h"
+#include "rhythm/DIYSongData.h"
+#include "rhythm/RhythmTool.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Counts "OnReadyToPlay" calls on its object.
+class ReadyCounter : public engine::Behaviour {
+public:
+    int ready = 0;
+    void OnReadyToPlay() { ++ready; }
+};
+const bool kRegistered = [] {
+    engine::ComponentMessages::Register<ReadyCounter>("OnReadyToPlay", &ReadyCounter::OnReadyToPlay);
+    return true;
+}();
+
+// What one analysis produced, for exact comparisons.
+struct Results {
+    int totalFrames = 0;
+    std::vector<float> magnitude, flux, smooth, avg;
+    std::vector<std::tuple<int, float, int>> onsets;
+    std::vector<int> beatIndices;
+    std::vector<Beat> beats;
+    std::vector<std::pair<int, float>> changes;
+    bool operator==(const Results&) const = default;
+};
+
+Results Collect(const ::RhythmTool& tool) {
+    Results r;
+    r.totalFrames = tool.totalFrames();
+    AnalysisData all = tool.all();
+    r.magnitude = all.magnitude();
+    r.flux = all.flux();
+    r.smooth = all.magnitudeSmooth();
+    r.avg = all.magnitudeAvg();
+    for (const auto& [f, o] : all.onsets()) r.onsets.emplace_back(f, o.strength, o.rank);
+    r.beatIndices = tool.beatIndices();
+    for (int f : r.beatIndices) r.beats.push_back(tool.beats().Get(f));
+    for (const auto& [f, v] : tool.changes()) r.changes.emplace_back(f, v);
+    return r;
+}
+
+// A 40 s drum-like pattern at 120 BPM: loud bursts on the beats, softer ones on off-beats.
+std::vector<float> Pattern(double seconds = 40.0, int rate = 44100) {
+    auto mono = testclips::Bursts(testclips::Grid(120, seconds), seconds, rate, 0.8f);
+    auto off = testclips::Bursts(testclips::Grid(120, seconds, 0.75), seconds, rate, 0.4f, 0.02, 99);
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] += off[i];
+    return mono;
+}
+
+class RhythmTool : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        go = engine::GameObject::Create("basicControl");
+        tool = go->AddComponent<::RhythmTool>();
+        counter = go->AddComponent<ReadyCounter>();
+    }
+    // Steps frames until the song is loaded (the analysis thread runs in real time meanwhile).
+    bool WaitLoaded(::RhythmTool* t = nullptr) {
+        t = t ? t : tool;
+        for (int i = 0; i < 20000; ++i) {
+            if (t->songLoaded()) return true;
+            Frames(1);
+            if (!t->songLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return t->songLoaded();
+    }
+    Results Analyse(engine::AudioClipPtr clip, BeatTracker::WorkMode mode = BeatTracker::WorkMode::Threaded) {
+        tool->SetBeatWorkMode(mode);
+        tool->NewSong(std::move(clip));
+        EXPECT_TRUE(WaitLoaded());
+        return Collect(*tool);
+    }
+    engine::GameObject* go = nullptr;
+    ::RhythmTool* tool = nullptr;
+    ReadyCounter* counter = nullptr;
+};
+
+TEST_F(RhythmTool, FindsTheOnsetsAndTempoOfADrumPattern) {
+    Results r = Analyse(testclips::Clip("drums", Pattern(), 1));
+    EXPECT_EQ(counter->ready, 1);
+    EXPECT_EQ(r.totalFrames, 40 * 44100 / 1470);
+    // Every loud beat from 0.5 s on is found within two frames after it starts.
+    int found = 0, expected = 0;
+    for (double t : testclips::Grid(120, 40.0)) {
+        int frame = static_cast<int>(t * 44100) / 1470;
+        if (frame + 40 >= r.totalFrames) continue;  // the last frames are never tested for onsets
+        ++expected;
+        for (auto& [f, s, rank] : r.onsets)
+            if (f >= frame && f <= frame + 2) {
+                ++found;
+                break;
+            }
+    }
+    EXPECT_EQ(found, expected);
+    ASSERT_FALSE(r.beats.empty());
+    EXPECT_EQ(r.beats.back().bpm, 120.0f);
+    for (size_t i = 1; i < r.beatIndices.size(); ++i) EXPECT_NEAR(r.beatIndices[i] - r.beatIndices[i - 1], 15, 1);
+}
+
+TEST_F(RhythmTool, ResultsDoNotDependOnThreadTiming) {
+    auto clip = testclips::Clip("drums", Pattern(), 1);
+    Results first = Analyse(clip);
+    Results second = Analyse(clip);
+    Results synchronous = Analyse(clip, BeatTracker::WorkMode::Synchronous);
+    tool->AnalyzeNow(clip);
+    Results inline_ = Collect(*tool);
+    ASSERT_FALSE(first.beatIndices.empty());
+    EXPECT_TRUE(first == second);
+    EXPECT_TRUE(first == synchronous);
+    EXPECT_TRUE(first == inline_);
+}
+
+TEST_F(RhythmTool, MonoEqualsStereoCarryingItOnBothChannels) {
+    auto mono = Pattern(20.0);
+    Results a = Analyse(testclips::Clip("a", mono, 1));
+    Results b = Analyse(testclips::Clip("b", testclips::Spread(mono, 2), 2));
+    ASSERT_FALSE(a.onsets.empty());
+    EXPECT_TRUE(a == b);
+}
+
+TEST_F(RhythmTool, ClipsWithMoreChannelsAreMixedDown) {
+    auto mono = Pattern(20.0);
+    Results a = Analyse(testclips::Clip("a", mono, 1));
+    Results six = Analyse(testclips::Clip("six", testclips::Spread(mono, 6), 6));
+    EXPECT_EQ(six.totalFrames, a.totalFrames);
+    ASSERT_EQ(six.onsets.size(), a.onsets.size());
+    for (size_t i = 0; i < a.onsets.size(); ++i) EXPECT_EQ(std::get<0>(six.onsets[i]), std::get<0>(a.onsets[i]));
+    EXPECT_EQ(six.beatIndices, a.beatIndices);
+}
+
+TEST_F(RhythmTool, TinyAndSilentClipsFinishWithoutNaN) {
+    for (int samples : {0, 1, 2, 3, 1469, 1470, 2 * 1470, 3 * 1470, 4409, 60 * 44100}) {
+        counter->ready = 0;
+        Results r = Analyse(testclips::Clip("tiny", std::vector<float>(static_cast<size_t>(samples) * 2, 0.0f), 2));
+        EXPECT_EQ(counter->ready, 1) << samples;
+        EXPECT_EQ(r.totalFrames, samples / 1470);
+        EXPECT_TRUE(tool->analysisDone());
+        EXPECT_TRUE(r.onsets.empty()) << samples;
+        for (auto* series : {&r.magnitude, &r.flux, &r.smooth, &r.avg})
+            for (float v : *series) ASSERT_TRUE(std::isfinite(v)) << samples;
+        for (const Beat& b : r.beats) {
+            ASSERT_TRUE(std::isfinite(b.length));
+            ASSERT_TRUE(std::isfinite(b.bpm));
+        }
+    }
+}
+
+TEST_F(RhythmTool, NewSongDuringAnAnalysisReportsOnlyTheSecond) {
+    auto first = testclips::Clip("first", Pattern(60.0), 1);
+    auto second = testclips::Clip("second", Pattern(10.0), 1);
+    tool->NewSong(first);
+    Frames(1);  // the first song's analysis starts
+    tool->NewSong(second);
+    EXPECT_FALSE(tool->songLoaded());
+    ASSERT_TRUE(WaitLoaded());
+    Frames(5);
+    EXPECT_EQ(counter->ready, 1);
+    EXPECT_EQ(tool->clip(), second);
+    EXPECT_EQ(tool->totalFrames(), 10 * 44100 / 1470);
+    // The results are the second song's, whole.
+    Results r = Collect(*tool);
+    tool->AnalyzeNow(second);
+    EXPECT_TRUE(r == Collect(*tool));
+}
+
+TEST_F(RhythmTool, TwoQueuedSongsLoadOnlyTheLast) {
+    tool->NewSong(testclips::Clip("a", Pattern(5.0), 1));
+    tool->NewSong(testclips::Clip("b", Pattern(6.0), 1));
+    ASSERT_TRUE(WaitLoaded());
+    Frames(3);
+    EXPECT_EQ(counter->ready, 1);
+    EXPECT_EQ(tool->clip()->name(), "b");
+}
+
+TEST_F(RhythmTool, SettingsChangeOnlyWhileNoAnalysisIsPending) {
+    tool->NewSong(testclips::Clip("a", Pattern(5.0), 1));
+    Frames(1);
+    ASSERT_FALSE(tool->songLoaded());
+    if (tool->analysisDone() != tool->songLoaded()) {
+        tool->SetPreCalculate(true);
+        EXPECT_FALSE(tool->preCalculate());
+    }
+    ASSERT_TRUE(WaitLoaded());
+    tool->SetPreCalculate(true);
+    EXPECT_TRUE(tool->preCalculate());
+}
+
+TEST_F(RhythmTool, BandNamesAreUnique) {
+    EXPECT_FALSE(tool->AddAnalysis(0, 10, "all"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "Analysis with name all already exists"));
+    EXPECT_FALSE(tool->GetAnalysis("low"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "Analysis with name low was not found"));
+    EXPECT_TRUE(tool->AddAnalysis(0, 10, "low"));
+    EXPECT_EQ(tool->GetAnalysis("low").name(), "low");
+    EXPECT_FALSE(tool->low()) << "the low slot is never filled";
+}
+
+// ---- cache ----
+
+class RhythmToolCache : public RhythmTool {
+protected:
+    void SetUp() override {
+        RhythmTool::SetUp();
+        tool->SetPreCalculate(true);
+        tool->SetStoreAnalyses(true);
+    }
+    std::string CacheFile(const std::string& name) {
+        return engine::Application::persistentDataPath() + "/" + name + ".rthm";
+    }
+};
+
+TEST_F(RhythmToolCache, StoredAnalysisIsRestoredWithoutAThread) {
+    auto clip = testclips::Clip("cached", Pattern(20.0), 1);
+    Results analysed = Analyse(clip);
+    ASSERT_TRUE(std::filesystem::exists(CacheFile("cached")));
+
+    mLog.Clear();
+    counter->ready = 0;
+    tool->NewSong(clip);
+    Frames(1);
+    EXPECT_TRUE(tool->songLoaded()) << "restored in the frame the song is loaded";
+    EXPECT_TRUE(tool->analysisDone());
+    EXPECT_EQ(counter->ready, 1);
+    EXPECT_FALSE(mLog.Contains("Analyze time"));
+    Results restored = Collect(*tool);
+    EXPECT_EQ(restored.magnitude, analysed.magnitude);
+    EXPECT_EQ(restored.onsets, analysed.onsets);
+    EXPECT_EQ(restored.beatIndices, analysed.beatIndices);
+    EXPECT_EQ(restored.beats, analysed.beats);
+    EXPECT_EQ(restored.changes, analysed.changes);
+}
+
+TEST_F(RhythmToolCache, RecordOfAnotherLengthIsIgnoredAndReplaced) {
+    Analyse(testclips::Clip("same", Pattern(10.0), 1));
+    mLog.Clear();
+    auto longer = testclips::Clip("same", Pattern(12.0), 1);
+    Results r = Analyse(longer);
+    EXPECT_TRUE(mLog.Contains("Analyze time")) << "analysed again";
+    auto record = DIYSongData::Read(CacheFile("same"));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->length, r.totalFrames);
+}
+
+TEST_F(RhythmToolCache, DamagedFileIsIgnoredWithAWarningAndRewritten) {
+    auto clip = testclips::Clip("damaged", Pattern(10.0), 1);
+    Results good = Analyse(clip);
+    const std::string path = CacheFile("damaged");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    mLog.Clear();
+    Results again = Analyse(clip);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "ignoring damaged analysis cache"));
+    EXPECT_TRUE(mLog.Contains("Analyze time"));
+    EXPECT_TRUE(again == good);
+    EXPECT_TRUE(DIYSongData::Read(path)) << "rewritten whole";
+}
+
+TEST_F(RhythmToolCache, NothingIsCachedWithoutPreCalculate) {
+    tool->SetPreCalculate(false);
+    Analyse(testclips::Clip("plain", Pattern(5.0), 1));
+    EXPECT_FALSE(std::filesystem::exists(CacheFile("plain")));
+    EXPECT_FALSE(tool->storeAnalyses()) << "loading without preCalculate turns storing off";
+}
+
+TEST_F(RhythmToolCache, ClipNamesThatLeaveTheDataFolderAreNotCached) {
+    const std::string outside =
+        std::filesystem::path(engine::Application::persistentDataPath()).parent_path() / "escaped";
+    Analyse(testclips::Clip("../escaped", Pattern(5.0), 1));
+    EXPECT_EQ(counter->ready, 1);
+    EXPECT_FALSE(std::filesystem::exists(outside + ".rthm"));
+    EXPECT_TRUE(::RhythmTool::CachePath("../escaped").empty());
+    EXPECT_TRUE(::RhythmTool::CachePath("a/b").empty());
+    EXPECT_FALSE(::RhythmTool::CachePath("Song (live) 2").empty());
+}
+
+TEST_F(RhythmTool, DestroyingTheToolDuringAnAnalysisStopsItsThread) {
+    tool->NewSong(testclips::Clip("long", Pattern(120.0), 1));
+    Frames(1);
+    engine::Object::DestroyImmediate(go);  // joins the background loop; nothing is left running
+    Frames(2);
+    SUCCEED();
+}
+
+}  // namespace
