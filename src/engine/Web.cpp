@@ -229,17 +229,15 @@ std::string Web::EscapePath(std::string_view path) {
 }
 
 bool Web::IsFileUrl(std::string_view url) {
-    if (url.size() >= 5) {
-        std::string scheme(url.substr(0, 5));
-        for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (scheme == "file:") return true;
-    }
-    return !url.empty() && url.front() == '/';
+    if (url.size() < 5) return false;
+    std::string scheme(url.substr(0, 5));
+    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "file:";
 }
 
 std::string Web::FilePathFromUrl(std::string_view url) {
     if (url.size() >= 5 && (url[0] == 'f' || url[0] == 'F') && url[4] == ':') url.remove_prefix(5);
-    // "file:///a", "file:////a" and "/a" all name /a.
+    // "file:/a", "file:///a" and "file:////a" all name /a.
     size_t slashes = 0;
     while (slashes < url.size() && url[slashes] == '/') ++slashes;
     if (slashes == 0) return std::string(url);

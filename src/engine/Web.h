@@ -33,7 +33,7 @@ public:
     // Percent-encodes each segment of a slash-separated path; the slashes stay.
     static std::string EscapePath(std::string_view path);
     static bool IsFileUrl(std::string_view url);
-    // The local path a file:// URL (or a plain absolute path) names.
+    // The local path a file:// URL names.
     static std::string FilePathFromUrl(std::string_view url);
 };
 

@@ -133,14 +133,14 @@ void WebRequest::SendWebRequest() {
         return;
     }
 
-    if (!IStartsWith(mUrl, "http://") && !IStartsWith(mUrl, "https://")) {
-        Finish(WebResult::ConnectionError, "Unsupported URL (only http, https and file are served): " + mUrl);
-        webdetail::Track(self);
-        return;
-    }
     if (Web::IsOffline()) {
         Finish(WebResult::ConnectionError,
                "Offline: no content server is configured, network requests are disabled (" + mUrl + ")");
+        webdetail::Track(self);
+        return;
+    }
+    if (!IStartsWith(mUrl, "http://") && !IStartsWith(mUrl, "https://")) {
+        Finish(WebResult::ConnectionError, "Unsupported URL (only http, https and file are served): " + mUrl);
         webdetail::Track(self);
         return;
     }
@@ -217,6 +217,11 @@ void WebRequest::Finish(WebResult result, std::string error) {
     mResult = result;
     mError = std::move(error);
     mCompletionPending = true;
+}
+
+std::string WebRequest::StoppedText() const {
+    std::string reason = mHandler ? mHandler->GetError() : std::string{};
+    return reason.empty() ? "The download handler stopped the transfer" : reason;
 }
 
 void WebRequest::ReportLength() {
@@ -310,7 +315,7 @@ void WebRequest::FinishTransfer(int curlCode) {
         if (!detail.empty() && detail != text) text += ": " + detail;
         Finish(WebResult::ConnectionError, text);
     } else if (mHandlerStopped) {
-        Finish(WebResult::DataProcessingError, "The download handler stopped the transfer");
+        Finish(WebResult::DataProcessingError, StoppedText());
     } else {
         ReportLength();
         std::string handlerError;
@@ -361,8 +366,7 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
         done += static_cast<size_t>(n);
         if (!Deliver(buffer.data(), static_cast<size_t>(n))) {
             Release();
-            if (mState == State::InProgress)
-                Finish(WebResult::DataProcessingError, "The download handler stopped the transfer");
+            if (mState == State::InProgress) Finish(WebResult::DataProcessingError, StoppedText());
             return;
         }
     }

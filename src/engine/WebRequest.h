@@ -12,9 +12,9 @@
 // "HTTP/1.1 416 Range Not Satisfiable"), DataProcessingError (the download handler stopped or refused the
 // body). A request dropped by its last owner while in flight is aborted.
 //
-// file:// URLs (and plain absolute paths) are read from disk: "file:///a/b", "file:////a/b" and "/a/b" all
-// name /a/b; the path is taken as written (no percent-decoding). Request headers do not apply to files.
-// While the content server setting is empty (Web::IsOffline) every http(s) request fails at once.
+// file:// URLs are read from disk: "file:///a/b" and "file:////a/b" both name /a/b; the path is taken as
+// written (no percent-decoding). Request headers do not apply to files. Only http, https and file are served.
+// While the content server setting is empty (Web::IsOffline) every request that is not a file fails at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,6 +88,7 @@ private:
     void FinishTransfer(int curlCode);
     void AdvanceFile(size_t byteBudget);
     void ReportLength();
+    std::string StoppedText() const;
     bool Deliver(const uint8_t* data, size_t length);
     void Release();
     static size_t OnWrite(char* data, size_t size, size_t count, void* self);

@@ -272,7 +272,7 @@ TEST_F(WebRequestTest, FileUrlsStreamThroughTheHandler) {
     const std::string content = Pattern(700000);
     std::string path = mData.path() + "/f.bin";
     std::ofstream(path, std::ios::binary) << content;
-    for (std::string url : {"file://" + path, "file:///" + path, path}) {
+    for (std::string url : {"file://" + path, "file:///" + path}) {
         SCOPED_TRACE(url);
         auto handler = std::make_shared<RecordingHandler>(100000);
         auto r = WebRequest::Get(url);
@@ -284,7 +284,8 @@ TEST_F(WebRequestTest, FileUrlsStreamThroughTheHandler) {
         EXPECT_LE(handler->maxChunk, 100000u);
         EXPECT_EQ(handler->body, content);
     }
-    for (std::string bad : {"file://" + mData.path() + "/missing.txt", "file://" + mData.path()}) {
+    // A missing file, a folder, and a plain path (not a URL) all fail.
+    for (std::string bad : {"file://" + mData.path() + "/missing.txt", "file://" + mData.path(), path}) {
         auto r = WebRequest::Get(bad);
         r->SendWebRequest();
         Await(r);

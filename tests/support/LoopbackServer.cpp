@@ -128,6 +128,11 @@ struct LoopbackServer::Impl {
         }
         res.set_header("Accept-Ranges", "bytes");
 
+        if (end == first) {
+            // The library sends no length for an empty provider: answer an empty body plainly.
+            res.set_content("", "application/octet-stream");
+            return;
+        }
         auto content = entry.content;
         std::string diskPath = entry.diskPath;
         std::string path = req.path;
@@ -188,6 +193,7 @@ struct LoopbackServer::Impl {
 LoopbackServer::LoopbackServer() : mImpl(std::make_unique<Impl>()) {
     auto* impl = mImpl.get();
     impl->server.new_task_queue = [] { return new httplib::ThreadPool(24); };
+    impl->server.set_tcp_nodelay(true);
     impl->server.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); });
     mPort = impl->server.bind_to_any_port("127.0.0.1");
     if (mPort <= 0) throw std::runtime_error("LoopbackServer: cannot bind a port on 127.0.0.1");
