@@ -200,31 +200,31 @@ bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std:
         return false;
     }
     for (size_t a = 0; a < doc["atlases"].size(); ++a) {
-        const json& spec = doc["atlases"][a];
+        const json& atlasJson = doc["atlases"][a];
         std::string at = "atlases[" + std::to_string(a) + "]";
-        if (!spec.is_object() || !spec.contains("name") || !spec["name"].is_string() ||
-            !IsPlainName(spec["name"].get<std::string>())) {
+        if (!atlasJson.is_object() || !atlasJson.contains("name") || !atlasJson["name"].is_string() ||
+            !IsPlainName(atlasJson["name"].get<std::string>())) {
             error = at + ": field 'name' must be a plain file name";
             return false;
         }
-        std::string name = spec["name"].get<std::string>();
+        std::string name = atlasJson["name"].get<std::string>();
         at += " \"" + name + "\"";
         PackOptions options;
         try {
-            options.padding = spec.value("padding", options.padding);
-            options.extrude = spec.value("extrude", options.extrude);
-            options.maxSize = spec.value("maxSize", options.maxSize);
+            options.padding = atlasJson.value("padding", options.padding);
+            options.extrude = atlasJson.value("extrude", options.extrude);
+            options.maxSize = atlasJson.value("maxSize", options.maxSize);
         } catch (const json::exception&) {
             error = at + ": 'padding', 'extrude' and 'maxSize' must be integers";
             return false;
         }
-        if (!spec.contains("sprites") || !spec["sprites"].is_array()) {
+        if (!atlasJson.contains("sprites") || !atlasJson["sprites"].is_array()) {
             error = at + ": field 'sprites' must be an array";
             return false;
         }
         std::vector<PackInput> inputs;
-        for (size_t s = 0; s < spec["sprites"].size(); ++s) {
-            const json& sp = spec["sprites"][s];
+        for (size_t s = 0; s < atlasJson["sprites"].size(); ++s) {
+            const json& sp = atlasJson["sprites"][s];
             std::string sat = at + " sprites[" + std::to_string(s) + "]: ";
             if (!sp.is_object() || !sp.contains("image") || !sp["image"].is_string() ||
                 !IsPlainName(sp["image"].get<std::string>())) {
