@@ -19,6 +19,7 @@
 #include "core/DataExtension.h"
 #include "core/IListExtension.h"
 #include "core/log/TextFormat.h"
+#include "engine/Ease.h"
 #include "engine/GameObjectTemplate.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -26,6 +27,7 @@
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/Tween.h"
 
 class Tools {
 public:
@@ -178,6 +180,23 @@ public:
     // `loop` blocks, each a shuffled 0 .. length - 1, with no value repeated across a block seam.
     static std::vector<int> GetRandomIndexArr(int length, int loop);
 
+    // ---- tweens and easing ----
+
+    // Kills every tween given that is still alive, without completing it.
+    template <typename... Tweens>
+    static void KillTweens(Tweens... tweens) {
+        (KillOne(tweens), ...);
+    }
+    template <std::ranges::range List>
+    static void KillTweens(const List& tweens) {
+        for (auto t : tweens) KillOne(t);
+    }
+    // The easing curve at `t` of a duration of 1, with overshoot (or amplitude) 0 and period 0.
+    static float GetEaseVal(engine::Ease ease, float t) { return engine::EaseEvaluate(ease, t, 1.0f, 0.0f, 0.0f); }
+    static float GetEaseVal(engine::Ease ease, float t, float a, float p) {
+        return engine::EaseEvaluate(ease, t, 1.0f, a, p);
+    }
+
     // ---- delayed calls (through the update registry; they cannot be cancelled) ----
 
     // Runs `action` once, in the first registry update at which `delay` seconds of game time (or of real time
@@ -224,6 +243,9 @@ private:
         } else {
             _sb += FormatArg(part).Render("");
         }
+    }
+    static void KillOne(engine::Tween t) {
+        if (t) t.Kill(false);
     }
     static void StoreText(std::string_view key, const std::string& text);
     static int CheckCount(int n, int size);

@@ -552,7 +552,7 @@ int Tween::CompleteTarget(const void* target) {
 
 bool Tween::IsTweening(const void* target) {
     bool found = false;
-    detail::ForEachCore([&](TweenCore& c) { found |= target && c.target == target && c.playing; });
+    detail::ForEachCore([&](TweenCore& c) { found |= target && c.target == target; });
     return found;
 }
 

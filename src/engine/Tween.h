@@ -232,6 +232,7 @@ public:
     static int KillAll(bool complete = false);
     static int CompleteTarget(const void* target);
     static int CompleteTarget(const Object* target) { return CompleteTarget(static_cast<const void*>(target)); }
+    // Whether a live tween (playing or paused) has this target.
     static bool IsTweening(const void* target);
     static bool IsTweening(const Object* target) { return IsTweening(static_cast<const void*>(target)); }
     static int ActiveCount();

@@ -311,6 +311,27 @@ TEST_F(Tween, SequenceLoopsReplayTheirTweensAndCallbacks) {
     EXPECT_FALSE(yoyo.IsActive());
 }
 
+TEST_F(Tween, SequencesNestAndTweensInThemKeepTheirDelays) {
+    float x = 0, y = 0;
+    Sequence inner = Sequence::Create();
+    inner.Append(Float(x, 1, 0.5f).SetEase(Ease::Linear)).AppendCallback(Record("inner done"));
+    Sequence outer = Sequence::Create();
+    outer.Append(inner).Append(Float(y, 1, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f)).OnComplete(Record("outer done"));
+    EXPECT_NEAR(outer.Duration(), 1.25f, 1e-6f);
+    EXPECT_EQ(e::Tween::ActiveCount(), 1);  // only the outer sequence is top-level
+    Frames(30);
+    EXPECT_NEAR(x, 1.0f, 1e-3f);
+    Frames(14);  // 0.73: y still waits its delay
+    EXPECT_EQ(y, 0.0f);
+    Frames(1);
+    Frames(15);  // 1.0
+    EXPECT_NEAR(y, 0.5f, 1e-3f);
+    Frames(16);
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inner done", "outer done"}));
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(Tween, KillingANestedTweenByTargetLeavesTheRestOfTheSequence) {
     GameObject* go = GameObject::Create("go");
     float x = 0, y = 0;
