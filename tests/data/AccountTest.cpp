@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(Account, FreshInstallReportsTheShippedDefaultsWithoutWriting) {
-    ShipDefaults(R"({"Name":"Runner","AvatarUrl":"a.png","Gem":120,"CostGem":4,"TotalGem":300,"TotalStar":7,"Level":2})");
+    ShipDefaults(R"({"Name":"Runner","AvatarUrl":"a.png","Gem":120,"CostGem":4,"TotalGem":300,)"
+                 R"("TotalStar":7,"Level":2})");
     ::Account wallet;
     wallet.Init();
     const size_t entries = StoredEntryCount();
@@ -250,8 +251,8 @@ TEST_F(Account, BalancesSurviveAKillMidWrite) {
         ASSERT_GE(PlayerPrefs::GetInt("test_operations"), 1) << "round " << round;
         EXPECT_EQ(wallet.Gem(), 100 + (wallet.TotalGem() - 100) - wallet.CostGem()) << "round " << round;
         EXPECT_EQ(wallet.TotalStar(), 5 + PlayerPrefs::GetInt("test_stars_gained")) << "round " << round;
-        EXPECT_EQ(wallet.ChestKeyNum(), PlayerPrefs::GetInt("test_keys_gained") - PlayerPrefs::GetInt("test_keys_spent"))
-            << "round " << round;
+        const int keys = PlayerPrefs::GetInt("test_keys_gained") - PlayerPrefs::GetInt("test_keys_spent");
+        EXPECT_EQ(wallet.ChestKeyNum(), keys) << "round " << round;
         EXPECT_GE(wallet.ChestKeyNum(), 0);
         EXPECT_LE(wallet.ChestKeyNum(), 3);
     }

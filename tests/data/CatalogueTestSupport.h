@@ -77,7 +77,8 @@ struct Config {
 
 inline std::string ConfigTable(const std::vector<Config>& rows) {
     std::string text = "region\tdaily\thot\trec\tnew\nRegion\tDailyList\tHotList\tRecList\tNewList\n";
-    for (const Config& c : rows) text += c.region + "\t" + c.daily + "\t" + c.hot + "\t" + c.recList + "\t" + c.newList + "\n";
+    for (const Config& c : rows)
+        text += c.region + "\t" + c.daily + "\t" + c.hot + "\t" + c.recList + "\t" + c.newList + "\n";
     return text;
 }
 

@@ -92,7 +92,6 @@ TEST_F(RecommendCardData, RecommendedSongPrefersTheLockedDailySongThenHotThenCat
 
     // Without a daily song for today there is no recommendation at all.
     SetLocalNow(engine::DateTime(2024, 3, 7, 12, 0, 0));
-    songs->GetItem(2)->SetStarNum(0);
     EXPECT_EQ(card.GetSongData(), nullptr);
 }
 

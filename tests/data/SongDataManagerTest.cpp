@@ -255,8 +255,8 @@ TEST_F(SongDataManager, LocalSongIsDrawnAmongTheUnlockedListedSongs) {
 }
 
 TEST_F(SongDataManager, SettleOrderWeighsUnlockAndLockKind) {
-    ::SongDataManager* songs = Load({S(1).Lock(3), S(2).Lock(1).Sort(7), S(3).Lock(2), S(4).Lock(4), S(5).Lock(1).Sort(4),
-                                     S(6).AtLevel(0)});
+    ::SongDataManager* songs = Load(
+        {S(1).Lock(3), S(2).Lock(1).Sort(7), S(3).Lock(2), S(4).Lock(4), S(5).Lock(1).Sort(4), S(6).AtLevel(0)});
     EXPECT_EQ(songs->GetItem(1)->GetSortSettle(), 1000);
     EXPECT_EQ(songs->GetItem(2)->GetSortSettle(), 100);
     EXPECT_EQ(songs->GetItem(3)->GetSortSettle(), 10);

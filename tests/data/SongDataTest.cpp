@@ -103,8 +103,8 @@ TEST_F(SongData, EveryColumnIsReadByName) {
         "h\nSongId\tSortId\tName\tAuthor\tRightUpTag\tCover\tCoverIndex\tCardType\tRank\tLevel\tReward\tUnlockType\t"
         "UnlockNum\tTheme\tScene\tNote\tFile\tTryStart\tTryEnd\tVolume\tVersion\tRunSpeed\tHard\tSnowflake\t"
         "EventUnlockNum\tSceneOriginalColor\tExistHardLevel\tBPM\tMVUrl\tHP\tIsThai\n"
-        "1001\t2\tPulse\tAda\t1\tcov\t3\t1121\t4\t5\t6\t1\t300|2\t7\tsc\tn1\tf1\t1.5\t21.5\t8\t9\t20\t3\t1_2\t10\t1\t1\t"
-        "128.5\thttp://x\t100\t1\n";
+        "1001\t2\tPulse\tAda\t1\tcov\t3\t1121\t4\t5\t6\t1\t300|2\t7\tsc\tn1\tf1\t1.5\t21.5\t8\t9\t20\t3\t1_2\t"
+        "10\t1\t1\t128.5\thttp://x\t100\t1\n";
     auto rows = TableParser::ParseValue<::SongData>(text, "songs");
     ASSERT_TRUE(rows && rows->size() == 1);
     const ::SongData& s = (*rows)[0];
