@@ -1,9 +1,11 @@
 // The game's table managers by type name: one line per manager, next to its header's include.
 #include "data/TableManagerRegistry.h"
+#include "data/tables/ChannelDataManager.h"
 
 void TableManagerRegistry::RegisterGameManagers() {
     static const bool registered = [] {
         // Each manager of the game adds its Register<...>("...") line here as it is built.
+        TableManagerRegistry::Register<ChannelDataManager>("ChannelDataManager");
         return true;
     }();
     (void)registered;
