@@ -1,11 +1,27 @@
 // The game's table managers by type name: one line per manager, next to its header's include.
 #include "data/TableManagerRegistry.h"
+#include "data/tables/ActorDataManager.h"
+#include "data/tables/ActorSkinDataManager.h"
 #include "data/tables/ChannelDataManager.h"
+#include "data/tables/CircleDataManager.h"
+#include "data/tables/HeadFrameDataManager.h"
+#include "data/tables/RingSkinDataManager.h"
+#include "data/tables/SceneDataManager.h"
+#include "data/tables/ShopSkinDataManager.h"
+#include "data/tables/WeaponDataManager.h"
 
 void TableManagerRegistry::RegisterGameManagers() {
     static const bool registered = [] {
         // Each manager of the game adds its Register<...>("...") line here as it is built.
         TableManagerRegistry::Register<ChannelDataManager>("ChannelDataManager");
+        TableManagerRegistry::Register<ActorDataManager>("ActorDataManager");
+        TableManagerRegistry::Register<ActorSkinDataManager>("ActorSkinDataManager");
+        TableManagerRegistry::Register<CircleDataManager>("CircleDataManager");
+        TableManagerRegistry::Register<HeadFrameDataManager>("HeadFrameDataManager");
+        TableManagerRegistry::Register<RingSkinDataManager>("RingSkinDataManager");
+        TableManagerRegistry::Register<SceneDataManager>("SceneDataManager");
+        TableManagerRegistry::Register<ShopSkinDataManager>("ShopSkinDataManager");
+        TableManagerRegistry::Register<WeaponDataManager>("WeaponDataManager");
         return true;
     }();
     (void)registered;
