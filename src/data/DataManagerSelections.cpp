@@ -119,7 +119,7 @@ int DataManager::SelectedScene() {
     if (CryptoPrefs::GetInt("IsPlotGame", 0) == 0) id = kStoryScene;
     SceneData* row = SceneDataManager::Instance()->GetItem(id);
     if (!row) {
-        row = RowOrDefault(SceneDataManager::Instance(), fallback, fallback, "SelectedScene");
+        row = RowOrDefault(SceneDataManager::Instance(), id, fallback, "SelectedScene");
         id = row ? row->Id : fallback;
     }
     if (row && !row->IsUnlock()) row->SetIsUnlock(true);
