@@ -6,6 +6,9 @@
 #include "engine/Application.h"
 #include "engine/Random.h"
 
+// A row is chosen by the first running sum of the shares that reaches the draw. A row whose share is 0
+// takes nobody, even when the draw is exactly 0.
+
 namespace {
 
 std::string Number(float value) { return TextFormat::ToText(value); }
@@ -59,7 +62,7 @@ void ChannelDataManager::DistributeChannel(std::string& channel) {
     for (const ChannelData& row : rows) {
         sum += row.Percent;
         GameLog::Info(ChannelTag + "渠道名：" + row.Name + "比例：" + Number(row.Percent));
-        if (r <= sum) {
+        if (r <= sum && row.Percent > 0.0f) {
             chosen = &row;
             break;
         }
@@ -82,7 +85,7 @@ void ChannelDataManager::DistributeChannelAgain(std::string& channel) {
     for (const ChannelData& row : rows) {
         sum += row.PercentOldUser;
         GameLog::Info(ChannelTag + "渠道名：" + row.Name + "比例：" + Number(row.PercentOldUser));
-        if (r <= sum) {
+        if (r <= sum && row.PercentOldUser > 0.0f) {
             channel = row.Name;
             break;
         }

@@ -5,9 +5,12 @@
 #include "data/tables/ChannelDataManager.h"
 #include "data/tables/CircleDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
+#include "data/tables/RecommendCardDataManager.h"
 #include "data/tables/RingSkinDataManager.h"
 #include "data/tables/SceneDataManager.h"
 #include "data/tables/ShopSkinDataManager.h"
+#include "data/tables/SongConfigManager.h"
+#include "data/tables/SongDataManager.h"
 #include "data/tables/WeaponDataManager.h"
 
 void TableManagerRegistry::RegisterGameManagers() {
@@ -22,6 +25,9 @@ void TableManagerRegistry::RegisterGameManagers() {
         TableManagerRegistry::Register<SceneDataManager>("SceneDataManager");
         TableManagerRegistry::Register<ShopSkinDataManager>("ShopSkinDataManager");
         TableManagerRegistry::Register<WeaponDataManager>("WeaponDataManager");
+        TableManagerRegistry::Register<RecommendCardDataManager>("RecommendCardDataManager");
+        TableManagerRegistry::Register<SongConfigManager>("SongConfigManager");
+        TableManagerRegistry::Register<SongDataManager>("SongDataManager");
         return true;
     }();
     (void)registered;
