@@ -5,6 +5,7 @@
 #include "data/tables/ChannelDataManager.h"
 #include "data/tables/CircleDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
+#include "data/tables/LevelManager.h"
 #include "data/tables/RecommendCardDataManager.h"
 #include "data/tables/RingSkinDataManager.h"
 #include "data/tables/SceneDataManager.h"
@@ -21,6 +22,7 @@ void TableManagerRegistry::RegisterGameManagers() {
         TableManagerRegistry::Register<ActorSkinDataManager>("ActorSkinDataManager");
         TableManagerRegistry::Register<CircleDataManager>("CircleDataManager");
         TableManagerRegistry::Register<HeadFrameDataManager>("HeadFrameDataManager");
+        TableManagerRegistry::Register<LevelManager>("LevelManager");
         TableManagerRegistry::Register<RingSkinDataManager>("RingSkinDataManager");
         TableManagerRegistry::Register<SceneDataManager>("SceneDataManager");
         TableManagerRegistry::Register<ShopSkinDataManager>("ShopSkinDataManager");
