@@ -1,5 +1,6 @@
 // The game's table managers by type name: one line per manager, next to its header's include.
 #include "data/TableManagerRegistry.h"
+#include "data/tables/ChannelDataManager.h"
 #include "data/tables/ChestDataManager.h"
 #include "data/tables/GroupThemeDataManager.h"
 #include "data/tables/LvRewardDataManager.h"
@@ -16,6 +17,7 @@
 void TableManagerRegistry::RegisterGameManagers() {
     static const bool registered = [] {
         // Each manager of the game adds its Register<...>("...") line here as it is built.
+        TableManagerRegistry::Register<ChannelDataManager>("ChannelDataManager");
         TableManagerRegistry::Register<ChestDataManager>("ChestDataManager");
         TableManagerRegistry::Register<GroupThemeDataManager>("GroupThemeDataManager");
         TableManagerRegistry::Register<LvRewardDataManager>("LvRewardDataManager");
@@ -24,10 +26,10 @@ void TableManagerRegistry::RegisterGameManagers() {
         TableManagerRegistry::Register<RemoteDataManager>("RemoteDataManager");
         TableManagerRegistry::Register<RewardDataManager>("RewardDataManager");
         TableManagerRegistry::Register<SceneDataManager>("SceneDataManager");
+        TableManagerRegistry::Register<shopDataManager>("shopDataManager");
         TableManagerRegistry::Register<SignRewardDataManager>("SignRewardDataManager");
         TableManagerRegistry::Register<TaskDataManager>("TaskDataManager");
         TableManagerRegistry::Register<TutorialDataManager>("TutorialDataManager");
-        TableManagerRegistry::Register<shopDataManager>("shopDataManager");
         return true;
     }();
     (void)registered;
