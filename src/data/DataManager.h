@@ -23,6 +23,8 @@
 //   DataManagerChannel.cpp   channel switches, song-table choice and song-list positions
 //   DataManagerAdPacing.cpp  ad cool-downs, thresholds and counters
 //   DataManagerDates.cpp     dates, daily state and prompts
+//   DataManagerSelections.cpp  equipped selections and previews
+//   DataManagerProgress.cpp  progress, scores, counters and first-time flags
 //
 // Main thread only.
 #include <cstdint>
@@ -44,6 +46,7 @@ class SongData;
 class Account;
 class ShopInChina;
 class ActorData;
+class WeaponData;
 
 // State of the give-song offer.
 enum class GiveSongState { Not_Show = 0, Shown = 1, Received = 2 };
@@ -495,4 +498,218 @@ public:
     static engine::DateTime XmasOverTime();
     // XmasOverTime plus 7 days.
     static engine::DateTime RankOverTime();
+
+    // ======== equipped selections (DataManagerSelections.cpp) ========
+    // Ids are row keys of the unlockable-item tables, the scene table and the shop skin table. A selection or
+    // derived name whose id has no row falls back to the table's default row (and, failing that, its first
+    // row) with a logged warning.
+
+    // 4003 on the alternative-actor channel (RoleChannel), else 4002.
+    static int GetDefaultPlayerId();
+    // "SelectedPlayer", int, GetDefaultPlayerId(): the equipped actor. Reading unlocks the channel's default
+    // actor when it is the one selected and still locked. A stored id without an actor row answers the
+    // default id (not stored).
+    static int SelectedPlayerId();
+    static void SetSelectedPlayerId(int value);
+    // The same stored value without the unlock rule or the fallback.
+    static int Data_SelectedPlayerId();
+    // "SelectedShowPlayer", int, 3001: the actor chosen in the shop's actor list.
+    static int SelectedShowPlayerId();
+    static void SetSelectedShowPlayerId(int value);
+    // "SelectedShowWeapon", int, 4001: the equipped weapon.
+    static int SelectedWeaponId();
+    static void SetSelectedWeaponId(int value);
+    // "SelectedCircleSkinId", int, 4001: the equipped board.
+    static int SelectedCircleSkinId();
+    static void SetSelectedCircleSkinId(int value);
+    // "SelectedRingSkinId", int, 9001: the equipped ring skin.
+    static int SelectedRingSkinId();
+    static void SetSelectedRingSkinId(int value);
+    static int GetDefaultRingSkinId() { return 9001; }
+    // "RandomSelectRingSkinId", int, 0: the ring skin the preparation window drew at random.
+    static int RandomSelectRingSkinId();
+    static void SetRandomSelectRingSkinId(int value);
+    // Previews of the preparation and shop windows; a row is "in temporary use" when its id equals these.
+    // "SelectedTempShowPlayerId", int, GetDefaultPlayerId().
+    static int SelectedTempShowPlayerId();
+    static void SetSelectedTempShowPlayerId(int value);
+    // "SelectedTempShowWeaponId", int, GetDefaultPlayerId() (an actor id, not the weapon default 4001).
+    static int SelectedTempShowWeaponId();
+    static void SetSelectedTempShowWeaponId(int value);
+    // "SelectedTempShowCircleSkinId", int, 4001.
+    static int SelectedTempShowCircleSkinId();
+    static void SetSelectedTempShowCircleSkinId(int value);
+    // "SelectedTempShowRingSkinId", int, 9001.
+    static int SelectedTempShowRingSkinId();
+    static void SetSelectedTempShowRingSkinId(int value);
+    // "SelectedScene", int, 0: the scene of the next song. Reading: a stored 0 stores 1 under
+    // "RandomSceneOpen" and gives the fallback scene (2007 on the weakest phone class, else defaultScene of
+    // the value settings); until the story introduction is played ("IsPlotGame" 0) the answer is 2008; the
+    // answer's scene row is marked unlocked. The getter never stores the id. An id without a scene row gives
+    // the fallback scene.
+    static int SelectedScene();
+    static void SetSelectedScene(int value);
+    // "RandomSceneOpen", flag==1, 0: every level build moves SelectedScene on to the next scene.
+    static bool RandomSceneOpen();
+    static void SetRandomSceneOpen(bool value);
+    // "RandomSelectScene", int, 0: 2000 while the shop's random-scene item is equipped. A read that finds no
+    // entry stores 2000 and answers 0.
+    static int RandomSelectScene();
+    static void SetRandomSelectScene(int value);
+    // "IsPlotGame", int, 0: the story introduction has been played.
+    static int IsPlotGame();
+    static void SetIsPlotGame(int value);
+    // "SelectedTheme", int, 0.
+    static int SelectedTheme();
+    static void SetSelectedTheme(int value);
+    // "LastPlayerColor", int, 0: colour index last given to the player character.
+    static int LastPlayerColor();
+    static void SetLastPlayerColor(int value);
+
+    // Derived rows and names (for analytics); each falls back as described above.
+    // The weapon row of "SelectedShowWeapon"; nullptr only when the weapon table is empty.
+    static WeaponData* SelectedWeaponData();
+    static std::string SelectedPlayerName();
+    static std::string SelectedCircleName();
+    static std::string SelectedWeaponName();
+    static std::string SelectedRingSkinName();
+    // ======== progress, scores, counters and first-time flags (DataManagerProgress.cpp) ========
+
+    // "LastPlaySong", int: the song last entered. With nothing above 0 stored, the SongId of the song whose
+    // SortId is 1 (not stored; 0 when the table has none). Assigning a value that differs from the last one
+    // assigned in this run first moves that one into PrePlaySongId.
+    static int LastPlaySongId();
+    static void SetLastPlaySongId(int value);
+    // LastPlaySongId, after storing 1001 as the last song when it is below 1.
+    static int mBackgroundId();
+    // "LastPlaySongIdNext", int, 0: the next song the results window chose.
+    static int LastPlaySongIdNext();
+    static void SetLastPlaySongIdNext(int value);
+    // "CurrentLevel", int, 1.
+    static int CurrentLevel();
+    static void SetCurrentLevel(int value);
+    // "ScoreHistory_" + PlaySong's SongId, int, 0: the best score of the current song. Assigning keeps the
+    // higher of the stored and the new score. With no current song the getter answers 0 and the setter
+    // stores nothing (both logged).
+    static int SaveScoreSong();
+    static void SetSaveScoreSong(int value);
+    // "ScoreAccumulation", text, "0": decimal text of the sum of every score made.
+    static std::string ScoreAccumulation();
+    static void SetScoreAccumulation(std::string_view value);
+    // "TodayFreeUnlockSong" + today's short date text, int, 0.
+    static int TodayFreeUnlockSong();
+    static void SetTodayFreeUnlockSong(int value);
+    // "SongNamesCache", text, "": the recorded song file names joined with ",".
+    static std::string SongNamesCache();
+    static void SetSongNamesCache(std::string_view value);
+
+    // "StarNumber", int, 0.
+    static int StarNumber();
+    static void SetStarNumber(int value);
+    // "PlayerLevel", int, 0 (encrypted; the wallet's Level is a plain entry of the same name).
+    static int PlayerLevel();
+    static void SetPlayerLevel(int value);
+    // "ResCoin", int, 4: revive coins.
+    static int ResCoin();
+    static void SetResCoin(int value);
+    // "StarUpEventNum", int, 0.
+    static int StarUpEventNum();
+    static void SetStarUpEventNum(int value);
+    // "MoneyAddPercent", int, 0; CalculationMoneyAddPercent stores the current value again.
+    static int MoneyAddPercent();
+    static void SetMoneyAddPercent(int value);
+    static void CalculationMoneyAddPercent();
+    // "GemUnlockTime", int, 0.
+    static int GemUnlockTime();
+    static void SetGemUnlockTime(int value);
+    // "RewardIndex", int, -1.
+    static int RewardIndex();
+    static void SetRewardIndex(int value);
+
+    // Counters, int, 0 unless noted.
+    static int PlayCount();  // "game_play_count"
+    static void SetPlayCount(int value);
+    static int GameWinCount();  // "GameWinCount"
+    static void SetGameWinCount(int value);
+    static int SettlementTimes();  // "SettlementTimes"
+    static void SetSettlementTimes(int value);
+    static int SettlementOccurCount();  // "SettlementOccurCount"
+    static void SetSettlementOccurCount(int value);
+    static int SettleThreedStarCount();  // "SettleThreedStarCount"
+    static void SetSettleThreedStarCount(int value);
+    static int SettleThreedStarCountTimes();  // "SettleThreedStarCountTimes"
+    static void SetSettleThreedStarCountTimes(int value);
+    static int SettleFullStar();  // "SettleFullStar": developer switch, 1 counts every run as three stars
+    static void SetSettleFullStar(int value);
+    static int DayAchieveThreeStarCount();  // "DayAchieveThreeStarCount"
+    static void SetDayAchieveThreeStarCount(int value);
+    static int DisPlayGuideTimes();  // "DisPlayGuideTimes"
+    static void SetDisPlayGuideTimes(int value);
+    static int showSettleGuide();  // "showSettleGuide"
+    static void SetShowSettleGuide(int value);
+    // "InGameCount": songs built today. Assigning on a day other than the one stored in "InGameTime" (date,
+    // tolerant, 1/1/1970) stores 1 instead of the value; either way today becomes "InGameTime".
+    static int InGameCount();
+    static void SetInGameCount(int value);
+    // "TodayOpenGame_" + the ticks of today's local midnight: preparation-window openings today.
+    static int TodayOpenGame();
+    static void SetTodayOpenGame(int value);
+    static void RecordTodayGameCount();  // TodayOpenGame + 1
+    // Sets `now` to today's local midnight and answers its ticks (a tick count, not milliseconds).
+    static int64_t GetTimeMillis();
+    static int NotClickWeaponBtnInPlayGameWndTimes();  // "NotClickWeaponBtnInPlayGameWndTimes"
+    static void SetNotClickWeaponBtnInPlayGameWndTimes(int value);
+    static int AdSkinCount();  // "adSkinCount"
+    static void SetAdSkinCount(int value);
+
+    // First-time and tutorial flags.
+    // "IsFirstOpen", bool, true: the first read of a run reads it, keeps it for the run and stores false.
+    static bool IsFirstOpen();
+    static bool IsFirstOpenAndShow() { return IsFirstOpen() && IsFirstShow; }
+    // Whether the game was started in an earlier launch: the first read of a run reads "is_first_game"
+    // (int, 0), keeps whether it is above 0 for the run and stores today's day of the year there.
+    static bool IsNoFirstGame();
+    // "IsFirstShowPlanet", bool, true: every read stores false.
+    static bool IsFirstShowPlanet();
+    // "NeedTutorial", int, 1; assigning reads the key first, then stores.
+    static int NeedTutorial();
+    static void SetNeedTutorial(int value);
+    static bool IsNeedTutorial() { return false; }
+    static int FirstTutorial();  // "FirstTutorial", 1
+    static void SetFirstTutorial(int value);
+    static int ColorTutorialAlreadyShow();  // "ColorTutorialAlreadyShow", 0
+    static void SetColorTutorialAlreadyShow(int value);
+    static int WelldoneOrNewbiesReward();  // "WelldoneOrNewbiesReward", 0
+    static void SetWelldoneOrNewbiesReward(int value);
+    static int NewPlayerPoped();  // "NewPlayerPoped", 0
+    static void SetNewPlayerPoped(int value);
+
+    // Hard mode and planets.
+    static int IsForceHard();  // "IsForceHard", 0
+    static void SetIsForceHard(int value);
+    static int NextSongHardMode();  // "NextSongHardMode", 0
+    static void SetNextSongHardMode(int value);
+    // True when "IsForceHard" or "NextSongHardMode" holds 1; assigning stores 1 or 0 under "NextSongHardMode".
+    static bool IsNextSongHard();
+    static void SetIsNextSongHard(bool value);
+    static int canPopMoreHardModeTip();  // "canPopMoreHardModeTip", 0
+    static void SetCanPopMoreHardModeTip(int value);
+    static int hasPopMoreHardModeTip();  // "hasPopMoreHardModeTip", 0
+    static void SetHasPopMoreHardModeTip(int value);
+    // "LastPopMoreHardModeTip", date, strict, 1/1/2000.
+    static engine::DateTime LastPopMoreHardModeTip();
+    static void SetLastPopMoreHardModeTip(engine::DateTime value);
+    static int canPopMoreHotSongs();  // "canPopMoreHotSongs", 1
+    static void SetCanPopMoreHotSongs(int value);
+    static int MainPlanetRed();  // "MainPlanetRed", 0
+    static void SetMainPlanetRed(int value);
+    static int IsPlanetALLUnlock();  // "IsPlanetALLUnlock", 0
+    static void SetIsPlanetALLUnlock(int value);
+
+    // The song-name cache: song file names recorded when songs start, kept in `songCache` and stored under
+    // "SongNamesCache". Names of the shipped songs (InitSongs of the value settings) are never recorded.
+    static void InitSongCache();
+    static void AddSongCache(std::string_view name);
+    static bool HasSongCache(std::string_view name);
+    static void SaveSongDataScore() {}
 };
