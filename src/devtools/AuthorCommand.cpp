@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "devtools/MusicMaker.h"
@@ -28,6 +29,18 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         }
         engine::Application::SetDataPath(settings.assets);
     }
+
+    // The whole log goes to a file in the data folder; the terminal gets one line per song.
+    fs::create_directories(engine::Application::persistentDataPath(), ec);
+    const std::string logPath = engine::Application::persistentDataPath() + "/author.log";
+    auto log = std::make_shared<std::ofstream>(logPath, std::ios::trunc);
+    const int sink = engine::Log::AddSink([log](engine::LogLevel level, const std::string& text) {
+        *log << engine::LogLevelName(level) << " " << text << "\n";
+    });
+    struct SinkGuard {
+        int token;
+        ~SinkGuard() { engine::Log::RemoveSink(token); }
+    } guard{sink};
 
     engine::GameObject* go = engine::GameObject::Create("MusicMaker");
     go->AddComponent<RhythmTool>();
@@ -77,6 +90,8 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         }
         std::printf("%zu rows written to %s\n", rows.size(), settings.rowsFile.c_str());
     }
+    log->flush();
+    std::printf("log: %s\n", logPath.c_str());
     if (maker->results.empty()) {
         std::fprintf(stderr, "ringbeat author: no .mp3 files in %s\n", settings.folder.c_str());
         complete = false;

@@ -55,7 +55,10 @@ void ImportSongs::ListSongs() {
 engine::Routine ImportSongs::loadSong() {
     for (const auto& [name, path] : songs) {
         auto request = engine::AudioDecoder::DecodeFileAsync(path);
-        co_await engine::Until{[request] { return request->isDone(); }};
+        // Awaited waits are named locals: GCC 12 destroys a temporary awaitable's members twice.
+        engine::AudioLoadRequest* pending = request.get();
+        engine::Until decoded{[pending] { return pending->isDone(); }};
+        co_await decoded;
         if (!request->clip() || !bControl) continue;
         engine::Log::Error("Import : " + name);
         engine::AudioClipPtr clip = request->clip();
@@ -63,11 +66,12 @@ engine::Routine ImportSongs::loadSong() {
         bControl->SetAudioClip(clip, true, diyPath);
         DIYNotesWriter::isWriting = true;
         const auto started = std::chrono::steady_clock::now();
-        co_await engine::Until{[this, started] {
+        engine::Until generated{[this, started] {
             if (!bControl || !bControl->isGenerating()) return true;
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >
                    chartTimeoutSeconds;
         }};
+        co_await generated;
         if (bControl && bControl->state() == BasicController::State::Written) ++mWritten;
     }
     mFinished = true;

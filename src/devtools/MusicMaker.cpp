@@ -339,12 +339,13 @@ engine::Routine MusicMaker::MakeChart(engine::AudioClipPtr clip, bool challenge,
     _basicController->SetAudioClip(clip, false, "");
     const auto started = std::chrono::steady_clock::now();
     bool timedOut = false;
-    co_await engine::Until{[&] {
+    engine::Until done{[&] {
         if (!_basicController) return true;
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         timedOut = waited > chartTimeoutSeconds;
         return timedOut || (!_basicController->isGenerating() && !DIYNotesWriter::isWriting);
     }};
+    co_await done;  // a named awaitable: GCC 12 destroys a temporary one's members twice
     if (!_basicController) co_return;
     _basicController->isChallenge = false;
     if (timedOut) {
@@ -358,7 +359,10 @@ engine::Routine MusicMaker::MakeChart(engine::AudioClipPtr clip, bool challenge,
 engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     SongResult* result = results.empty() ? nullptr : &results.back();
     auto request = engine::AudioDecoder::DecodeFileAsync(FileUrl(path));
-    co_await engine::Until{[request] { return request->isDone(); }};
+    // Awaited waits are named locals: GCC 12 destroys a temporary awaitable's members twice.
+    engine::AudioLoadRequest* pending = request.get();
+    engine::Until decoded{[pending] { return pending->isDone(); }};
+    co_await decoded;
     if (!request->clip()) {
         engine::Log::Error(request->error());
         if (result) result->error = request->error();
