@@ -12,7 +12,9 @@ void DataManager::SetChannel(std::string_view value) { CryptoPrefs::SetString("O
 
 bool DataManager::RoleChannel() { return OtherChannel() == "109_bot"; }
 bool DataManager::IsAdvChannel() { return OtherChannel() == "1035_adv"; }
-bool DataManager::IsHardChannel() { return OtherChannel() == "1013_hard" || CryptoPrefs::GetInt("IsForceHard", 0) == 1; }
+bool DataManager::IsHardChannel() {
+    return OtherChannel() == "1013_hard" || CryptoPrefs::GetInt("IsForceHard", 0) == 1;
+}
 
 void DataManager::SetIsChina(int value) { CryptoPrefs::SetInt("ChinaNative", value); }
 int DataManager::whiteChina() { return CryptoPrefs::GetInt("whiteChina", 0); }
@@ -21,7 +23,9 @@ int DataManager::CreatShortScr() { return CryptoPrefs::GetInt("CreatShortScr", 1
 void DataManager::SetCreatShortScr(int value) { CryptoPrefs::SetInt("CreatShortScr", value); }
 
 bool DataManager::UseReloadSongDataTable() { return CryptoPrefs::GetInt("UseReloadSongDataTable", 0) == 1; }
-void DataManager::SetUseReloadSongDataTable(bool value) { CryptoPrefs::SetInt("UseReloadSongDataTable", value ? 1 : 0); }
+void DataManager::SetUseReloadSongDataTable(bool value) {
+    CryptoPrefs::SetInt("UseReloadSongDataTable", value ? 1 : 0);
+}
 
 std::string DataManager::ReloadSongDataTableName() {
     return CryptoPrefs::GetString("ReloadSongDataTableName", "SongData_Vorlen_VN");
@@ -50,4 +54,6 @@ void DataManager::SetLastSonglistScrollRectSize(float value) {
     CryptoPrefs::SetFloat("lastSonglistScrollRectSize", value);
 }
 float DataManager::lastSonglistScrollRectPos() { return CryptoPrefs::GetFloat("lastSonglistScrollRectPos", -385.0f); }
-void DataManager::SetLastSonglistScrollRectPos(float value) { CryptoPrefs::SetFloat("lastSonglistScrollRectPos", value); }
+void DataManager::SetLastSonglistScrollRectPos(float value) {
+    CryptoPrefs::SetFloat("lastSonglistScrollRectPos", value);
+}

@@ -1,5 +1,5 @@
 // Dates, daily state and prompts: when things last happened and what has been collected today.
-#include <climits>
+#include <cstdint>
 
 #include "core/CryptoPrefs.h"
 #include "core/RemoteData.h"
@@ -54,7 +54,9 @@ constexpr std::string_view kDefaultXmasOverTime = "2020_1_4_0_0_0";
 engine::DateTime DataManager::LastDailyRewardReceiveDate() {
     return GetDate("LastDailyRewardReceiveDate", "1/1/1970", DateParse::Strict);
 }
-void DataManager::SetLastDailyRewardReceiveDate(engine::DateTime value) { SetDate("LastDailyRewardReceiveDate", value); }
+void DataManager::SetLastDailyRewardReceiveDate(engine::DateTime value) {
+    SetDate("LastDailyRewardReceiveDate", value);
+}
 
 int DataManager::LastReceiveRewardRecord() {
     ResetIfReceivedBeforeToday("LastReceiveRewardRecord");
@@ -73,8 +75,12 @@ engine::DateTime DataManager::LastDailyRewardPopTime() {
 }
 void DataManager::SetLastDailyRewardPopTime(engine::DateTime value) { SetDate("LastDailyRewardPopTime", value); }
 
-GiveSongState DataManager::giveSongState() { return static_cast<GiveSongState>(CryptoPrefs::GetInt("GiveSongState", 0)); }
-void DataManager::SetGiveSongState(GiveSongState value) { CryptoPrefs::SetInt("GiveSongState", static_cast<int>(value)); }
+GiveSongState DataManager::giveSongState() {
+    return static_cast<GiveSongState>(CryptoPrefs::GetInt("GiveSongState", 0));
+}
+void DataManager::SetGiveSongState(GiveSongState value) {
+    CryptoPrefs::SetInt("GiveSongState", static_cast<int>(value));
+}
 
 engine::DateTime DataManager::LastShowGiveSongTime() {
     return GetDate("LastShowTime_GiveSong", "1/1/1970", DateParse::Strict);
@@ -93,9 +99,12 @@ int DataManager::TodayReceiveReborn() { return Elapsed(RebornReceiveLog(), Rebor
 // ---- prompts and notifications ----
 
 std::string DataManager::PopRateUsDateAndTimes() {
-    return CryptoPrefs::GetString("PopRateUsDateAndTimes", DateText::ToShortDateString(engine::DateTime(1970, 1, 1)) + "#0");
+    return CryptoPrefs::GetString("PopRateUsDateAndTimes",
+                                  DateText::ToShortDateString(engine::DateTime(1970, 1, 1)) + "#0");
 }
-void DataManager::SetPopRateUsDateAndTimes(std::string_view value) { CryptoPrefs::SetString("PopRateUsDateAndTimes", value); }
+void DataManager::SetPopRateUsDateAndTimes(std::string_view value) {
+    CryptoPrefs::SetString("PopRateUsDateAndTimes", value);
+}
 int DataManager::RateUsIsAlready() { return CryptoPrefs::GetInt("RateUsIsAlready", 0); }
 void DataManager::SetRateUsIsAlready(int value) { CryptoPrefs::SetInt("RateUsIsAlready", value); }
 bool DataManager::HasShowRate() { return Tools::GetBool("HasShowRate", false); }
@@ -112,7 +121,9 @@ std::string DataManager::FinalSignPushDateTime() {
     if (!stored.empty()) return stored;
     return TextFormat::ToText(engine::DateTime::Now().AddDays(-1).Ticks());
 }
-void DataManager::SetFinalSignPushDateTime(std::string_view value) { CryptoPrefs::SetString("FinalSignPushDateTime", value); }
+void DataManager::SetFinalSignPushDateTime(std::string_view value) {
+    CryptoPrefs::SetString("FinalSignPushDateTime", value);
+}
 
 // ---- windows, offline reward and first launch ----
 
@@ -161,12 +172,16 @@ void DataManager::SetLastReviveTime(engine::DateTime value) { SetDateTime("LastR
 int DataManager::TodayReviveTimes() { return CryptoPrefs::GetInt("TodayReviveTimes", 0); }
 void DataManager::SetTodayReviveTimes(int value) { CryptoPrefs::SetInt("TodayReviveTimes", value); }
 
-int DataManager::HasPopBySortId(int sortId) { return CryptoPrefs::GetInt("HasPopBySortId_" + std::to_string(sortId), 0); }
+int DataManager::HasPopBySortId(int sortId) {
+    return CryptoPrefs::GetInt("HasPopBySortId_" + std::to_string(sortId), 0);
+}
 void DataManager::SetPopBySortId(int sortId) { CryptoPrefs::SetInt("HasPopBySortId_" + std::to_string(sortId), 1); }
 
 // ---- seasonal event ----
 
-bool DataManager::IsXmasTripleSnowflakesget() { return RemoteData::GetInt(RemoteData::Key::Xmas_Triple_Snowflake) == 1; }
+bool DataManager::IsXmasTripleSnowflakesget() {
+    return RemoteData::GetInt(RemoteData::Key::Xmas_Triple_Snowflake) == 1;
+}
 
 engine::DateTime DataManager::XmasOverTime() {
     const std::optional<std::string> text = RemoteData::GetString(RemoteData::Key::Xmas_Over_Time);

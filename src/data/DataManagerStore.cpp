@@ -11,7 +11,9 @@ int64_t DataManager::GetLong(std::string_view key, int64_t defaultValue) {
     return TextFormat::TryParseLong(text, value) ? value : -1;
 }
 
-void DataManager::SetLong(std::string_view key, int64_t value) { CryptoPrefs::SetString(key, TextFormat::ToText(value)); }
+void DataManager::SetLong(std::string_view key, int64_t value) {
+    CryptoPrefs::SetString(key, TextFormat::ToText(value));
+}
 
 engine::DateTime DataManager::GetDate(std::string_view key, std::string_view defaultText, DateParse style) {
     const std::string text = CryptoPrefs::GetString(key, defaultText);

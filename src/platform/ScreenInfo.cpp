@@ -15,8 +15,9 @@ State& S() {
     static State s;
     if (!s.hooked) {
         s.hooked = true;
-        engine::Engine::AddResetHook([] { ScreenInfo::SetScreen(ScreenInfo::kDefaultWidth,
-                                                                ScreenInfo::kDefaultHeight, ScreenInfo::kDefaultDpi); });
+        engine::Engine::AddResetHook([] {
+            ScreenInfo::SetScreen(ScreenInfo::kDefaultWidth, ScreenInfo::kDefaultHeight, ScreenInfo::kDefaultDpi);
+        });
     }
     return s;
 }

@@ -5,6 +5,7 @@
 
 #include "PlayerDataTestSupport.h"
 #include "core/CryptoPrefs.h"
+#include "data/ChannelConstant.h"
 #include "data/DataManager.h"
 #include "data/TableManagerRegistry.h"
 #include "engine/Application.h"
@@ -49,7 +50,9 @@ protected:
 
 TEST_F(ChannelDataManager, FirstRunDrawsByTheNewInstallShares) {
     const std::string table = ChannelTable({{"A", "0.3", "0.5"}, {"B", "0.7", "0.5"}});
-    const std::pair<float, const char*> cases[] = {{0.0f, "A"}, {0.3f, "A"}, {0.31f, "B"}, {0.9f, "B"}, {1.0f, "B"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "A"}, {0.3f, "A"}, {0.31f, "B"}, {0.9f, "B"}, {1.0f, "B"},
+    };
     for (const auto& [r, expected] : cases) {
         engine::Application::SetVersion("2.4.0");
         EXPECT_EQ(FirstRun(table, r), expected) << r;
@@ -152,3 +155,8 @@ TEST_F(ChannelDataManager, StartUpMakesItByNameAndItDescribesItsRows) {
 }
 
 }  // namespace datatest
+
+TEST(ChannelConstant, SimpaChannelFileHoldsForTwoIdsOnly) {
+    for (int id : {1001, 1015}) EXPECT_TRUE(ChannelConstant::IsSimpaChannelFile(id)) << id;
+    for (int id : {0, 1000, 1002, 1014, 1016, -1001}) EXPECT_FALSE(ChannelConstant::IsSimpaChannelFile(id)) << id;
+}
