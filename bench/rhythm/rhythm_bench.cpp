@@ -2,10 +2,16 @@
 //   --dump DIR                also write <name>.onsets.txt and <name>.beats.txt (seconds, one per line)
 //   --threaded                run the analysis as the game does (background thread, beat steps on a worker)
 //   --repeat N                analyse each file N times and report the median CPU time (default 1)
+//   --window S                matching window of the scores below, seconds (default 0.05)
 // rhythm_bench [benchmark flags]   with no file: Google Benchmark of our FFT against KissFFT (2048 points)
 //
 // Figures per file: audio seconds, analysis CPU seconds (decoding excluded), real-time factor, peak memory
 // (the process's peak resident set so far), onsets, BPM (the tracker's tempo at the last beat).
+// Where a file has ground truth beside it (<stem>.onsets.ref, <stem>.beats.ref: seconds, one per line, as
+// tools/songsynth writes them), also the onset F-measure with precision and recall (each reference matched
+// to at most one onset within the window), the mean signed offset of the matched onsets in ms, the F-measure
+// once that offset is taken out (our onsets are structurally up to one frame late), and the beat F-measure
+// at +-70 ms.
 #include <benchmark/benchmark.h>
 #include <kiss_fftr.h>
 #include <sndfile.h>
@@ -108,7 +114,43 @@ struct Result {
     double cpu = 0;
     int onsets = 0;
     float bpm = 0;
+    std::vector<double> onsetTimes, beatTimes;
 };
+
+std::vector<double> ReadTimes(const std::string& path) {
+    std::vector<double> t;
+    std::ifstream in(path);
+    double v;
+    while (in >> v) t.push_back(v);
+    std::sort(t.begin(), t.end());
+    return t;
+}
+
+struct Score {
+    double f = 0, precision = 0, recall = 0, offsetMs = 0;
+    int matched = 0;
+};
+
+// Matches sorted references to sorted estimates within +-window, each used once (greedy in time order,
+// which is a largest matching for points on a line).
+Score Match(const std::vector<double>& ref, const std::vector<double>& est, double window, double shift = 0) {
+    Score s;
+    size_t j = 0;
+    double offset = 0;
+    for (double r : ref) {
+        while (j < est.size() && est[j] - shift < r - window) ++j;
+        if (j < est.size() && std::fabs(est[j] - shift - r) <= window) {
+            offset += est[j] - shift - r;
+            ++s.matched;
+            ++j;
+        }
+    }
+    s.precision = est.empty() ? 0 : static_cast<double>(s.matched) / est.size();
+    s.recall = ref.empty() ? 0 : static_cast<double>(s.matched) / ref.size();
+    s.f = s.precision + s.recall > 0 ? 2 * s.precision * s.recall / (s.precision + s.recall) : 0;
+    s.offsetMs = s.matched ? 1000.0 * offset / s.matched : 0;
+    return s;
+}
 
 Result AnalyseOnce(const engine::AudioClipPtr& clip, bool threaded, const std::string& dumpDir) {
     engine::GameObject* go = engine::GameObject::Create("basicControl");
@@ -126,6 +168,8 @@ Result AnalyseOnce(const engine::AudioClipPtr& clip, bool threaded, const std::s
     r.onsets = static_cast<int>(tool->all().onsets().Count());
     const auto& beats = tool->beatIndices();
     r.bpm = beats.empty() ? 0.0f : tool->NextBeat(beats.back()).bpm;
+    for (const auto& [frame, onset] : tool->all().onsets()) r.onsetTimes.push_back(tool->TimeSeconds(frame));
+    for (int frame : beats) r.beatTimes.push_back(tool->TimeSeconds(frame));
     if (!dumpDir.empty()) {
         std::filesystem::create_directories(dumpDir);
         std::ofstream on(dumpDir + "/" + clip->name() + ".onsets.txt");
@@ -144,6 +188,7 @@ int main(int argc, char** argv) {
     std::string dumpDir;
     bool threaded = false;
     int repeat = 1;
+    double window = 0.05;
     std::vector<char*> benchArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -153,6 +198,8 @@ int main(int argc, char** argv) {
             threaded = true;
         } else if (a == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--window" && i + 1 < argc) {
+            window = std::atof(argv[++i]);
         } else if (a.rfind("--benchmark", 0) == 0) {
             benchArgs.push_back(argv[i]);
         } else {
@@ -172,7 +219,8 @@ int main(int argc, char** argv) {
         if (level != engine::LogLevel::Error || text.rfind("Analyze time", 0) != 0)
             std::fprintf(stderr, "%s\n", text.c_str());
     });
-    std::printf("%-28s %9s %9s %9s %10s %7s %6s\n", "file", "audio_s", "cpu_s", "x_rt", "peak_MiB", "onsets", "bpm");
+    std::printf("%-28s %9s %9s %9s %10s %7s %6s %7s %6s %6s %9s %7s %7s\n", "file", "audio_s", "cpu_s", "x_rt",
+                "peak_MiB", "onsets", "bpm", "onsetF", "P", "R", "offset_ms", "F_corr", "beatF");
     int failures = 0;
     for (const std::string& path : files) {
         engine::AudioClipPtr clip = Decode(path);
@@ -190,8 +238,24 @@ int main(int argc, char** argv) {
         std::sort(cpu.begin(), cpu.end());
         double median = cpu[cpu.size() / 2];
         double seconds = clip->length();
-        std::printf("%-28s %9.2f %9.4f %9.0f %10.1f %7d %6.0f\n", clip->name().c_str(), seconds, median,
+        std::printf("%-28s %9.2f %9.4f %9.0f %10.1f %7d %6.0f", clip->name().c_str(), seconds, median,
                     median > 0 ? seconds / median : 0.0, PeakRssKb() / 1024.0, last.onsets, last.bpm);
+        const std::string stem = (std::filesystem::path(path).parent_path() / clip->name()).string();
+        const auto refOnsets = ReadTimes(stem + ".onsets.ref");
+        const auto refBeats = ReadTimes(stem + ".beats.ref");
+        if (!refOnsets.empty()) {
+            const Score raw = Match(refOnsets, last.onsetTimes, window);
+            const Score corrected = Match(refOnsets, last.onsetTimes, window, raw.offsetMs / 1000.0);
+            std::printf(" %7.3f %6.3f %6.3f %9.1f %7.3f", raw.f, raw.precision, raw.recall, raw.offsetMs, corrected.f);
+        } else {
+            std::printf(" %7s %6s %6s %9s %7s", "-", "-", "-", "-", "-");
+        }
+        if (!refBeats.empty()) {
+            std::printf(" %7.3f", Match(refBeats, last.beatTimes, 0.07).f);
+        } else {
+            std::printf(" %7s", "-");
+        }
+        std::printf("\n");
     }
     engine::Log::RemoveSink(sink);
     engine::Engine::Reset();

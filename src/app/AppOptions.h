@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "devtools/AuthorCommand.h"
+
 namespace app {
 
 struct AppOptions {
@@ -12,6 +14,9 @@ struct AppOptions {
     std::string dataDir;
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;
+    // `ringbeat author <folder>`: the song authoring tool instead of the game.
+    bool author = false;
+    AuthorSettings authorSettings;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);

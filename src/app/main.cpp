@@ -20,6 +20,12 @@ int main(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    if (options.author) {
+        const int code = AuthorCommand::Run(options.authorSettings);
+        engine::Engine::Shutdown();
+        engine::Engine::Reset();
+        return code;
+    }
 
     if (!options.headless) {
         std::fprintf(stderr, "ringbeat: no window backend in this build; running headless.\n");

@@ -23,6 +23,7 @@
 //   DataManagerChannel.cpp   channel switches, song-table choice and song-list positions
 //   DataManagerAdPacing.cpp  ad cool-downs, thresholds and counters
 //   DataManagerDates.cpp     dates, daily state and prompts
+//   DataManagerSelections.cpp  equipped selections and previews
 //   DataManagerProgress.cpp  progress, scores, counters and first-time flags
 //
 // Main thread only.
@@ -45,6 +46,7 @@ class SongData;
 class Account;
 class ShopInChina;
 class ActorData;
+class WeaponData;
 
 // State of the give-song offer.
 enum class GiveSongState { Not_Show = 0, Shown = 1, Received = 2 };
@@ -497,6 +499,80 @@ public:
     // XmasOverTime plus 7 days.
     static engine::DateTime RankOverTime();
 
+    // ======== equipped selections (DataManagerSelections.cpp) ========
+    // Ids are row keys of the unlockable-item tables, the scene table and the shop skin table. A selection or
+    // derived name whose id has no row falls back to the table's default row (and, failing that, its first
+    // row) with a logged warning.
+
+    // 4003 on the alternative-actor channel (RoleChannel), else 4002.
+    static int GetDefaultPlayerId();
+    // "SelectedPlayer", int, GetDefaultPlayerId(): the equipped actor. Reading unlocks the channel's default
+    // actor when it is the one selected and still locked. A stored id without an actor row answers the
+    // default id (not stored).
+    static int SelectedPlayerId();
+    static void SetSelectedPlayerId(int value);
+    // The same stored value without the unlock rule or the fallback.
+    static int Data_SelectedPlayerId();
+    // "SelectedShowPlayer", int, 3001: the actor chosen in the shop's actor list.
+    static int SelectedShowPlayerId();
+    static void SetSelectedShowPlayerId(int value);
+    // "SelectedShowWeapon", int, 4001: the equipped weapon.
+    static int SelectedWeaponId();
+    static void SetSelectedWeaponId(int value);
+    // "SelectedCircleSkinId", int, 4001: the equipped board.
+    static int SelectedCircleSkinId();
+    static void SetSelectedCircleSkinId(int value);
+    // "SelectedRingSkinId", int, 9001: the equipped ring skin.
+    static int SelectedRingSkinId();
+    static void SetSelectedRingSkinId(int value);
+    static int GetDefaultRingSkinId() { return 9001; }
+    // "RandomSelectRingSkinId", int, 0: the ring skin the preparation window drew at random.
+    static int RandomSelectRingSkinId();
+    static void SetRandomSelectRingSkinId(int value);
+    // Previews of the preparation and shop windows; a row is "in temporary use" when its id equals these.
+    // "SelectedTempShowPlayerId", int, GetDefaultPlayerId().
+    static int SelectedTempShowPlayerId();
+    static void SetSelectedTempShowPlayerId(int value);
+    // "SelectedTempShowWeaponId", int, GetDefaultPlayerId() (an actor id, not the weapon default 4001).
+    static int SelectedTempShowWeaponId();
+    static void SetSelectedTempShowWeaponId(int value);
+    // "SelectedTempShowCircleSkinId", int, 4001.
+    static int SelectedTempShowCircleSkinId();
+    static void SetSelectedTempShowCircleSkinId(int value);
+    // "SelectedTempShowRingSkinId", int, 9001.
+    static int SelectedTempShowRingSkinId();
+    static void SetSelectedTempShowRingSkinId(int value);
+    // "SelectedScene", int, 0: the scene of the next song. Reading: a stored 0 stores 1 under
+    // "RandomSceneOpen" and gives the fallback scene (2007 on the weakest phone class, else defaultScene of
+    // the value settings); until the story introduction is played ("IsPlotGame" 0) the answer is 2008; the
+    // answer's scene row is marked unlocked. The getter never stores the id. An id without a scene row gives
+    // the fallback scene.
+    static int SelectedScene();
+    static void SetSelectedScene(int value);
+    // "RandomSceneOpen", flag==1, 0: every level build moves SelectedScene on to the next scene.
+    static bool RandomSceneOpen();
+    static void SetRandomSceneOpen(bool value);
+    // "RandomSelectScene", int, 0: 2000 while the shop's random-scene item is equipped. A read that finds no
+    // entry stores 2000 and answers 0.
+    static int RandomSelectScene();
+    static void SetRandomSelectScene(int value);
+    // "IsPlotGame", int, 0: the story introduction has been played.
+    static int IsPlotGame();
+    static void SetIsPlotGame(int value);
+    // "SelectedTheme", int, 0.
+    static int SelectedTheme();
+    static void SetSelectedTheme(int value);
+    // "LastPlayerColor", int, 0: colour index last given to the player character.
+    static int LastPlayerColor();
+    static void SetLastPlayerColor(int value);
+
+    // Derived rows and names (for analytics); each falls back as described above.
+    // The weapon row of "SelectedShowWeapon"; nullptr only when the weapon table is empty.
+    static WeaponData* SelectedWeaponData();
+    static std::string SelectedPlayerName();
+    static std::string SelectedCircleName();
+    static std::string SelectedWeaponName();
+    static std::string SelectedRingSkinName();
     // ======== progress, scores, counters and first-time flags (DataManagerProgress.cpp) ========
 
     // "LastPlaySong", int: the song last entered. With nothing above 0 stored, the SongId of the song whose
@@ -607,6 +683,9 @@ public:
     static void SetWelldoneOrNewbiesReward(int value);
     static int NewPlayerPoped();  // "NewPlayerPoped", 0
     static void SetNewPlayerPoped(int value);
+    // The received flag of the new-player reward (NewPlayerRewardManager::Received).
+    static bool IsNewPlayerReward();
+    static void SetIsNewPlayerReward(bool value);
 
     // Hard mode and planets.
     static int IsForceHard();  // "IsForceHard", 0

@@ -1,0 +1,32 @@
+#include "core/HintBoxWnd.h"
+
+#include "core/log/GameLog.h"
+#include "engine/Loop.h"
+
+namespace {
+
+HintBoxWnd::Presenter& CurrentPresenter() {
+    static HintBoxWnd::Presenter presenter;
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { CurrentPresenter() = nullptr; });
+        return true;
+    }();
+    (void)hooked;
+    return presenter;
+}
+
+}  // namespace
+
+void HintBoxWnd::Show(std::string_view message) {
+    const std::string text(message);
+    // A copy, so a presenter that replaces itself while it runs stays alive.
+    if (const Presenter presenter = CurrentPresenter()) {
+        presenter(text);
+        return;
+    }
+    GameLog::Info("[HintBox] " + text);
+}
+
+void HintBoxWnd::SetPresenter(Presenter presenter) { CurrentPresenter() = std::move(presenter); }
+
+bool HintBoxWnd::HasPresenter() { return static_cast<bool>(CurrentPresenter()); }

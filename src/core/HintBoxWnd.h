@@ -1,0 +1,22 @@
+#pragma once
+// The short hint box ("toast") as the lower layers reach it:
+//
+//   HintBoxWnd::Show(UILocalization::Name("shop_unlock", skinName));
+//
+// Show returns at once and never waits for the player. The window layer installs the presenter that opens the
+// hint box window and puts the message in it once open; until one is installed (and in headless runs) the
+// message goes to the log. Engine::Reset removes the presenter. Main thread only.
+#include <functional>
+#include <string>
+#include <string_view>
+
+class HintBoxWnd {
+public:
+    using Presenter = std::function<void(const std::string& message)>;
+
+    static void Show(std::string_view message);
+
+    // Installs the presenter (an empty function falls back to the log).
+    static void SetPresenter(Presenter presenter);
+    static bool HasPresenter();
+};

@@ -1,0 +1,7 @@
+#include "data/AvatarManager.h"
+
+void AvatarManager::Init() {
+    if (mInited) return;
+    mAvatars.clear();
+    mInited = true;
+}

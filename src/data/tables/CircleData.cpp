@@ -1,0 +1,15 @@
+#include "data/tables/CircleData.h"
+
+#include "core/CryptoPrefs.h"
+#include "data/DataManager.h"
+
+void CircleData::StartUnlock() {
+    SetIsUnlock(1);
+    Track();
+}
+
+bool CircleData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowCircleSkinId(); }
+
+bool CircleData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
+
+void CircleData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }

@@ -1,0 +1,50 @@
+#pragma once
+// One board row ("BoardData").
+//
+// Stored: unlocked flag "BoardIsUnlock_<Id>", lock kind "SkateSkinLock_<Id>_LockType", advertisement count
+// "board<Id>".
+#include <string>
+
+#include "data/tables/UnlockItem.h"
+
+class CircleData : public UnlockItem {
+public:
+    int ShopScale = 0;  // hundredths
+    std::string MaterialName;
+    std::string IconImage;
+    int SceneX = 0;  // placement in hundredths
+    int SceneY = 0;
+    int SceneZ = 0;
+    int ShopInScale = 0;
+
+    int Key() const override { return Id; }
+    std::string AnalyticDataName() const override { return "board"; }
+    // Sets the flag and reports the unlock.
+    void StartUnlock() override;
+    bool PrepareUnlock() const override { return IsUnlock(); }
+    bool IsUseTempEquip() const override;
+
+    bool IsUnlock() const;
+    void SetIsUnlock(int value);
+    float GetShopScale() const { return static_cast<float>(ShopScale) / 100.0f; }
+
+    std::string UnlockKey() const { return "BoardIsUnlock_" + IdText(); }
+    std::string LockTypeKey() const { return "SkateSkinLock_" + IdText() + "_LockType"; }
+
+    template <typename T>
+    static void RegisterFields(TableFields<T>& f) {
+        UnlockItem::RegisterFields(f);
+        f.Add("ShopScale", &CircleData::ShopScale);
+        f.Add("MaterialName", &CircleData::MaterialName);
+        f.Add("IconImage", &CircleData::IconImage);
+        f.Add("SceneX", &CircleData::SceneX);
+        f.Add("SceneY", &CircleData::SceneY);
+        f.Add("SceneZ", &CircleData::SceneZ);
+        f.Add("ShopInScale", &CircleData::ShopInScale);
+    }
+
+protected:
+    std::string KindIcon() const override { return Model; }
+    int KindLockType() const override { return ReadLockType(LockTypeKey()); }
+    void SetKindLockType(int value) override { WriteLockType(LockTypeKey(), value); }
+};

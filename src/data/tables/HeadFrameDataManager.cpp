@@ -1,0 +1,9 @@
+#include "data/tables/HeadFrameDataManager.h"
+
+#include "core/Tools.h"
+
+HeadFrameData* HeadFrameDataManager::GetLevel(int level) const {
+    for (HeadFrameData& row : GetAllItem())
+        if (Tools::ParseInt(row.UnlockNum) == level) return &row;
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The player-level thresholds of "RewardData_lv".
+#include <string>
+
+#include "data/TableManager.h"
+#include "data/tables/LvRewardData.h"
+
+class LvRewardDataManager : public TableManager<LvRewardData, LvRewardDataManager> {
+public:
+    static std::string GetTableName() { return "RewardData_lv"; }
+};

@@ -1,0 +1,18 @@
+#include "data/tables/RingSkinData.h"
+
+#include "core/CryptoPrefs.h"
+#include "core/HintBoxWnd.h"
+#include "data/DataManager.h"
+#include "data/UILocalization.h"
+
+void RingSkinData::StartUnlock() {
+    SetIsUnlock(1);
+    Track();
+    HintBoxWnd::Show(UILocalization::Name("shop_unlock", UILocalization::Name(Name)));
+}
+
+bool RingSkinData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowRingSkinId(); }
+
+bool RingSkinData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
+
+void RingSkinData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }

@@ -1,0 +1,28 @@
+#include "data/tables/ShopSkinData.h"
+
+#include "core/CryptoPrefs.h"
+#include "data/DateText.h"
+
+int ShopSkinData::IsUnlock() const { return CryptoPrefs::GetInt("Skin_" + IdText() + "_isUnlock", 0); }
+
+void ShopSkinData::SetIsUnlock(int value) { CryptoPrefs::SetInt("Skin_" + IdText() + "_isUnlock", value); }
+
+int ShopSkinData::IsOwn() const { return CryptoPrefs::GetInt("Skin_" + IdText() + "_IsOwn", 0); }
+
+void ShopSkinData::SetIsOwn(int value) { CryptoPrefs::SetInt("Skin_" + IdText() + "_IsOwn", value); }
+
+engine::DateTime ShopSkinData::tryPlayTime() const {
+    const std::string text = CryptoPrefs::GetString("Skin_" + IdText() + "_tryPlayTime", "");
+    return DateText::Parse(text).value_or(engine::DateTime::MinValue());
+}
+
+void ShopSkinData::SetTryPlayTime(engine::DateTime value) {
+    CryptoPrefs::SetString("Skin_" + IdText() + "_tryPlayTime", DateText::ToDateTimeString(value));
+}
+
+bool ShopSkinData::IsTrying() const {
+    if (canTry != 1) return false;
+    const int64_t elapsed = engine::DateTime::Now().Ticks() - tryPlayTime().Ticks();
+    const int64_t left = static_cast<int64_t>(tryTime) * engine::DateTime::TicksPerMinute - elapsed;
+    return left > engine::DateTime::TicksPerSecond;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The tasks of "TaskData".
+#include <string>
+
+#include "data/TableManager.h"
+#include "data/tables/TaskData.h"
+
+class TaskDataManager : public TableManager<TaskData, TaskDataManager> {
+public:
+    static std::string GetTableName() { return "TaskData"; }
+};

@@ -1,0 +1,101 @@
+#include "devtools/AuthorCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "devtools/MusicMaker.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Loop.h"
+#include "rhythm/BasicController.h"
+#include "rhythm/RhythmTool.h"
+
+namespace fs = std::filesystem;
+
+int AuthorCommand::Run(const AuthorSettings& settings) {
+    std::error_code ec;
+    if (!fs::is_directory(settings.folder, ec)) {
+        std::fprintf(stderr, "ringbeat author: %s is not a folder\n", settings.folder.c_str());
+        return 2;
+    }
+    if (!settings.assets.empty()) {
+        if (!fs::is_directory(settings.assets, ec)) {
+            std::fprintf(stderr, "ringbeat author: asset folder %s does not exist\n", settings.assets.c_str());
+            return 2;
+        }
+        engine::Application::SetDataPath(settings.assets);
+    }
+
+    // The whole log goes to a file in the data folder; the terminal gets one line per song.
+    fs::create_directories(engine::Application::persistentDataPath(), ec);
+    const std::string logPath = engine::Application::persistentDataPath() + "/author.log";
+    auto log = std::make_shared<std::ofstream>(logPath, std::ios::trunc);
+    const int sink = engine::Log::AddSink([log](engine::LogLevel level, const std::string& text) {
+        *log << engine::LogLevelName(level) << " " << text << "\n";
+    });
+    struct SinkGuard {
+        int token;
+        ~SinkGuard() { engine::Log::RemoveSink(token); }
+    } guard{sink};
+
+    engine::GameObject* go = engine::GameObject::Create("MusicMaker");
+    go->AddComponent<RhythmTool>();
+    go->AddComponent<BasicController>();
+    auto* maker = go->AddComponent<MusicMaker>();
+    maker->musicSourceDicPath = settings.folder;
+    maker->songIds = settings.ids;
+    maker->firstSortId = settings.firstSortId;
+    maker->makeHardCharts = settings.hardCharts;
+    engine::Loop::Step();  // Start: folders and tables
+    maker->Export();
+    // The analysis runs on its own thread; frames only poll it.
+    while (!maker->exported()) {
+        engine::Loop::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    bool complete = true;
+    for (const auto& r : maker->results) {
+        const bool ok = r.audio && r.chart && (r.hardChart || !settings.hardCharts);
+        complete = complete && ok;
+        std::printf("%-40s -> %-44s %s\n", r.source.c_str(), r.noteName.empty() ? "-" : r.noteName.c_str(),
+                    ok ? "ok" : r.error.c_str());
+    }
+    const std::vector<std::string> rows = maker->FinishedRows();
+    if (settings.rowsFile.empty()) {
+        for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+    } else {
+        const fs::path file(settings.rowsFile);
+        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+        const std::string temp = settings.rowsFile + ".tmp";
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out << MusicMaker::TableHeader();
+            for (const std::string& row : rows) out << row << "\n";
+            out.flush();
+            if (!out) {
+                std::fprintf(stderr, "ringbeat author: cannot write %s\n", temp.c_str());
+                return 1;
+            }
+        }
+        fs::rename(temp, settings.rowsFile, ec);
+        if (ec) {
+            std::fprintf(stderr, "ringbeat author: cannot write %s: %s\n", settings.rowsFile.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+        std::printf("%zu rows written to %s\n", rows.size(), settings.rowsFile.c_str());
+    }
+    log->flush();
+    std::printf("log: %s\n", logPath.c_str());
+    if (maker->results.empty()) {
+        std::fprintf(stderr, "ringbeat author: no .mp3 files in %s\n", settings.folder.c_str());
+        complete = false;
+    }
+    engine::Object::DestroyImmediate(go);
+    return complete ? 0 : 1;
+}

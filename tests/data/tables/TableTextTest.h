@@ -1,0 +1,36 @@
+#pragma once
+// Table tests whose table texts are given in memory, by name.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/TableParser.h"
+#include "support/TestSupport.h"
+
+namespace datatest {
+
+class TableTextTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        testsupport::EngineTest::SetUp();
+        TableParser::SetTextLoader([this](const std::string& name) -> std::optional<std::string> {
+            auto it = mTables.find(name);
+            if (it == mTables.end()) return std::nullopt;
+            return it->second;
+        });
+    }
+    void TearDown() override {
+        TableParser::ResetTextLoader();
+        testsupport::EngineTest::TearDown();
+    }
+    // Table `name` with the tab-separated field names `fields` and the given rows (cells tab-separated).
+    void Table(const std::string& name, const std::string& fields, const std::vector<std::string>& rows) {
+        std::string text = fields + "\n" + fields + "\n";
+        for (const std::string& row : rows) text += row + "\n";
+        mTables[name] = text;
+    }
+    std::map<std::string, std::string> mTables;
+};
+
+}  // namespace datatest
