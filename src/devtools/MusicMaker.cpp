@@ -396,7 +396,7 @@ engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     if (!songDataStrList.empty()) {
         TempSongData& row = songDataStrList.back();
         row.noteNumPerMinutes = static_cast<int>(static_cast<float>(noteNum) / clip->length() * 60.0f);
-        const int hard = row.noteNumPerMinutes > 150 ? 4 : (row.noteNumPerMinutes > 134 ? 3 : 2);
+        const int hard = Difficulty(row.noteNumPerMinutes);
         row.songDataStr = ReplaceAll(row.songDataStr, "+hard-", std::to_string(hard));
         row.songDataStr = ReplaceAll(row.songDataStr, "+snowflake-", std::to_string(row.noteNumPerMinutes));
     }
