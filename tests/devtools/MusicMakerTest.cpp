@@ -85,9 +85,8 @@ std::vector<unsigned char> TitleTag(const std::string& title, const std::string&
         frames.insert(frames.end(), text.begin(), text.end());
     }
     const uint32_t n = static_cast<uint32_t>(frames.size());
-    std::vector<unsigned char> tag = {'I', 'D', '3', 3, 0, 0, static_cast<unsigned char>((n >> 21) & 0x7F),
-                                      static_cast<unsigned char>((n >> 14) & 0x7F),
-                                      static_cast<unsigned char>((n >> 7) & 0x7F), static_cast<unsigned char>(n & 0x7F)};
+    std::vector<unsigned char> tag = {'I', 'D', '3', 3, 0, 0};
+    for (int shift : {21, 14, 7, 0}) tag.push_back(static_cast<unsigned char>((n >> shift) & 0x7F));
     tag.insert(tag.end(), frames.begin(), frames.end());
     return tag;
 }
@@ -270,7 +269,8 @@ TEST_F(MusicMaker, WalkCopiesChartsAndDeletesOnlyVerifiedSources) {
         EXPECT_TRUE(fs::exists(notes + chart)) << chart;
         EXPECT_FALSE(fs::exists(diy + chart)) << chart;
     }
-    EXPECT_NE(ReadText(notes + "1_Alpha_Song_BY_Test_Band.txt"), ReadText(notes + "1_Alpha_Song_BY_Test_Band_challenge.txt"));
+    EXPECT_NE(ReadText(notes + "1_Alpha_Song_BY_Test_Band.txt"),
+              ReadText(notes + "1_Alpha_Song_BY_Test_Band_challenge.txt"));
     // The short song: audio moved, no chart, and its row keeps its placeholders.
     EXPECT_TRUE(maker->results[1].audio);
     EXPECT_FALSE(maker->results[1].chart);

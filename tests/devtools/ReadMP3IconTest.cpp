@@ -163,7 +163,8 @@ TEST_F(ReadMP3Icon, TruncatedOrLyingFramesStopTheRead) {
     } cases[] = {
         // A frame claims more bytes than the tag has left.
         {"frame larger than the tag",
-         Cat({Tag(Cat({TextFrame("TIT2", "Kept"), Frame("TPE1", Bytes{0, 'G', 'o'}, 3, 100000), TextFrame("TALB", "x")})),
+         Cat({Tag(Cat({TextFrame("TIT2", "Kept"), Frame("TPE1", Bytes{0, 'G', 'o'}, 3, 100000),
+                       TextFrame("TALB", "x")})),
               kMpegFrame})},
         // The tag claims more than the file holds and the file ends inside a frame.
         {"file ends inside a frame",
