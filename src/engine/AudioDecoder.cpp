@@ -288,7 +288,7 @@ AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string*
         SetError(error, "file not found: " + path);
         return nullptr;
     }
-    if (std::filesystem::is_directory(status)) {
+    if (!std::filesystem::is_regular_file(status)) {  // a folder, a pipe or a device would never end
         SetError(error, "not a file: " + path);
         return nullptr;
     }

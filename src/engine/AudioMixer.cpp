@@ -15,8 +15,9 @@ inline float Frac(AudioPosition p) { return static_cast<float>(p & kFractionMask
 }  // namespace
 
 AudioMixer& AudioMixer::Instance() {
-    static AudioMixer mixer;
-    return mixer;
+    // Never destroyed: sources and the device may still reach it while other statics are torn down at exit.
+    static AudioMixer* mixer = new AudioMixer();
+    return *mixer;
 }
 
 std::shared_ptr<AudioVoice> AudioMixer::CreateVoice() {

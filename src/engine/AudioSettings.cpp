@@ -17,7 +17,6 @@ struct AudioState {
 };
 
 AudioState& S() {
-    AudioMixer::Instance();  // constructed first so it outlives the device
     static AudioState state;
     if (!state.hooked) {
         state.hooked = true;

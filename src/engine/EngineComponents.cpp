@@ -1,13 +1,19 @@
 // Registration of the engine's own components, so templates can name them and copies carry their fields.
+#include "engine/AudioListener.h"
+#include "engine/AudioSource.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Rigidbody.h"
 #include "engine/Slider.h"
 
 namespace engine::detail {
 
 void RegisterTextComponents();  // TextComponents.cpp
+// Renderers (RenderComponents.cpp).
+void RegisterRenderComponents();
 
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
@@ -40,6 +46,15 @@ void RegisterEngineComponents() {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
 
+    ComponentRegistry::Add<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
+        .Field("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
+        .Field("loop", &AudioSource::loop, &AudioSource::SetLoop)
+        .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
+        .Field("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
+        .Field("mute", &AudioSource::mute, &AudioSource::SetMute);
+    ComponentRegistry::Add<AudioListener>("AudioListener");
+
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")
         .RequiresRectTransform()
@@ -56,7 +71,16 @@ void RegisterEngineComponents() {
         .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
 
+    ComponentRegistry::Add<Collider>("Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+
+    ComponentRegistry::Add<Rigidbody>("Rigidbody")
+        .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
+
     RegisterTextComponents();
+
+    RegisterRenderComponents();
 }
 
 }  // namespace engine::detail

@@ -104,6 +104,8 @@ struct RealSeconds {
 };
 
 // Resumes on the first frame (after this one) in which the predicate holds.
+// With GCC 12, `co_await Until{[&] {...}}` on a capturing lambda can crash (the compiler mishandles the
+// temporary across the suspension); name the awaitable first: `Until wait{...}; co_await wait;`.
 struct Until {
     std::function<bool()> predicate;
     bool await_ready() const { return false; }

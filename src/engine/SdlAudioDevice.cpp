@@ -12,7 +12,6 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int sampleRate, int bufferF
         return nullptr;
     }
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-    // The mixer must exist before the callback can run, and outlive the device.
     auto& mixer = AudioMixer::Instance();
 
     SDL_AudioSpec want{};

@@ -1,8 +1,13 @@
 #include "engine/AudioClip.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/Application.h"
+#include "engine/AudioListener.h"
+#include "engine/AudioSettings.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObjectTemplate.h"
 #include "engine/Resources.h"
 #include "support/AudioFixtures.h"
 #include "support/TestSupport.h"
@@ -67,4 +72,34 @@ TEST_F(AudioClip, GetDataReadsFromAnOffsetAndPadsWithZeros) {
     EXPECT_EQ(out[1], 6);
     EXPECT_EQ(out[2], 0);
     EXPECT_FALSE(clip->GetData(out, 4, -1));
+}
+
+TEST_F(AudioClip, TemplateAudioSourceLoadsItsClipAndPlaysOnAwake) {
+    auto tone = testsupport::MakeTone(48000, 1, 48000);
+    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/Songs/loop_song.wav"), tone, 1, 48000,
+                                            SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    std::ofstream(Res("Templates/Speaker.prefab"))
+        << R"({"name": "Speaker", "components": [
+               {"component": "AudioSource", "clip": "Sounds/Songs/loop_song", "loop": true, "volume": 0.5,
+                "pitch": 2.0},
+               {"component": "AudioSource", "clip": "Sounds/Songs/loop_song", "playOnAwake": false},
+               {"component": "AudioListener"}]})";
+    engine::Resources::Refresh();
+    engine::AudioSettings::UseHeadless(48000);
+    auto t = engine::Resources::Load<engine::GameObjectTemplate>("Templates/Speaker");
+    ASSERT_TRUE(t);
+    engine::GameObject* go = t->Instantiate();
+    ASSERT_TRUE(go);
+    auto sources = go->GetComponents<engine::AudioSource>();
+    ASSERT_EQ(sources.size(), 2u);
+    ASSERT_TRUE(sources[0]->clip());
+    EXPECT_EQ(sources[0]->clip()->name(), "loop_song");
+    EXPECT_TRUE(sources[0]->isPlaying());
+    EXPECT_TRUE(sources[0]->loop());
+    EXPECT_FLOAT_EQ(sources[0]->volume(), 0.5f);
+    EXPECT_FALSE(sources[1]->isPlaying());
+    EXPECT_EQ(sources[1]->clip(), sources[0]->clip());
+    EXPECT_TRUE(go->GetComponent<engine::AudioListener>());
+    Frames(45);  // 1.5 s at pitch 2 on a looping one-second clip
+    EXPECT_DOUBLE_EQ(sources[0]->timeAsDouble(), 0.5);
 }

@@ -1,5 +1,7 @@
 #include "engine/AudioDecoder.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -181,6 +183,7 @@ TEST_F(AudioDecoder, BadInputGivesAnErrorNotAClip) {
     std::string headerOnly = Path("header.wav");
     WriteBytes(headerOnly, std::vector<unsigned char>(bytes.begin(), bytes.begin() + 44));
     std::filesystem::create_directories(Path("folder.wav"));
+    ASSERT_EQ(::mkfifo(Path("pipe.wav").c_str(), 0600), 0);
 
     struct Case {
         std::string input;
@@ -190,6 +193,7 @@ TEST_F(AudioDecoder, BadInputGivesAnErrorNotAClip) {
         {garbage, "cannot read"},
         {headerOnly, "no audio"},
         {Path("folder.wav"), "not a file"},
+        {Path("pipe.wav"), "not a file"},
         {"https://example.invalid/a.mp3", "unsupported"},
         {"file://otherhost/a.mp3", "not a local file URL"},
         {"", "empty"},

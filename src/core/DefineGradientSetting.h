@@ -1,0 +1,21 @@
+#pragma once
+// Gradient lists of the scenery and planets ("Setting/DefineGradientSetting").
+#include <vector>
+
+#include "engine/Gradient.h"
+#include "engine/JsonAsset.h"
+
+class DefineGradientSetting : public engine::ScriptableAsset {
+public:
+    std::vector<engine::Gradient> BackgroundGradients;
+    std::vector<engine::Gradient> lineGradients;
+    std::vector<engine::Gradient> PlanetGradients;
+    std::vector<engine::Color> PlantPointColors;
+
+    void Read(engine::JsonReader& r) override {
+        r.Field("BackgroundGradients", BackgroundGradients)
+            .Field("lineGradients", lineGradients)
+            .Field("PlanetGradients", PlanetGradients)
+            .Field("PlantPointColors", PlantPointColors);
+    }
+};

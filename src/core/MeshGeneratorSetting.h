@@ -1,0 +1,12 @@
+#pragma once
+// The scenery's mesh-generation settings asset ("Setting/MeshGeneratorSetting"). Its fields belong to the
+// scenery, which reads them by name from the asset's JSON object (JsonAsset::Get); this layer only loads,
+// caches and hands it over unchanged.
+#include "engine/JsonAsset.h"
+
+class MeshGeneratorSetting : public engine::JsonAsset {
+public:
+    using engine::JsonAsset::JsonAsset;
+    // Installs the loader of this type (.json / .asset files holding one JSON object); done on first use.
+    static void Register();
+};

@@ -1,0 +1,148 @@
+#include "core/Utils.h"
+
+#include <regex>
+#include <string>
+
+#include "core/ColorActionTime.h"
+#include "core/DefineGradientSetting.h"
+#include "core/DefineValueSetting.h"
+#include "core/MeshGeneratorSetting.h"
+#include "core/UtilsColorSO.h"
+#include "engine/Loop.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "platform/AndroidBridge.h"
+#include "platform/DeviceInfo.h"
+
+namespace {
+
+template <typename T>
+const char* TypeNameOf();
+template <>
+const char* TypeNameOf<UtilsColorSO>() { return "UtilsColorSO"; }
+template <>
+const char* TypeNameOf<DefineValueSetting>() { return "DefineValueSetting"; }
+template <>
+const char* TypeNameOf<DefineGradientSetting>() { return "DefineGradientSetting"; }
+
+int MemoryTier(int megabytes, int highFrom) {
+    if (megabytes < 2501) return 1;
+    if (megabytes >= highFrom) return 3;
+    return 2;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+// One cached setting asset, cleared by Engine::Reset.
+template <typename T>
+struct AssetSlot {
+    std::shared_ptr<T> asset;
+    bool hooked = false;
+
+    std::shared_ptr<T> Get(const char* path, void (*registerLoader)()) {
+        if (!hooked) {
+            hooked = true;
+            engine::Engine::AddResetHook([this] { asset.reset(); });
+        }
+        if (!asset) {
+            if (!engine::Resources::HasLoader<T>()) registerLoader();
+            asset = engine::Resources::Load<T>(path);
+        }
+        return asset;
+    }
+};
+
+template <typename T>
+void RegisterScriptable() {
+    engine::Resources::RegisterScriptable<T>(TypeNameOf<T>());
+}
+
+}  // namespace
+
+void Utils::HookReset() {
+    if (sResetHooked) return;
+    sResetHooked = true;
+    engine::Engine::AddResetHook([] {
+        phoneLevel = 2;
+        lastGetTime = -100.0f;
+    });
+}
+
+int Utils::GetPhoneLevel() {
+    HookReset();
+    float now = engine::Time::realtimeSinceStartup();
+    if (now - lastGetTime < 1.0f) return phoneLevel;
+    lastGetTime = now;
+    int m = MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501);
+    int tier = m;
+    if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity()) {
+        if (auto sdk = activity->CallInt("GetSDKInt")) {
+            if (*sdk < 28) tier = 1;
+            else if (*sdk == 28) tier = m == 3 ? 2 : 1;
+            else tier = m;
+        }
+    }
+    phoneLevel = tier;
+    return tier;
+}
+
+int Utils::GetPhoneMemoryLevel() { return MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501); }
+
+long long Utils::ConvertDateTimep(engine::DateTime time) {
+    engine::DateTime utc = time.Kind() == engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
+    return (utc.Ticks() - engine::DateTime::UnixEpochTicks) / engine::DateTime::TicksPerSecond;
+}
+
+engine::Color Utils::HexToColor(std::string_view hex) {
+    static const std::regex pattern(hexRegex);
+    if (!std::regex_match(hex.begin(), hex.end(), pattern)) return {0, 0, 0, 0};
+    size_t s = (!hex.empty() && hex[0] == '#') ? 1 : 0;
+    size_t n = hex.size() + (s == 0 ? 1 : 0);
+    auto two = [&](size_t at) { return HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]); };
+    auto doubled = [&](size_t at) { return HexDigit(hex[at]) * 17; };
+    int r, g, b, a = 255;
+    if (n == 9) {
+        r = two(s), g = two(s + 2), b = two(s + 4), a = two(s + 6);
+    } else if (n == 7) {
+        r = two(s), g = two(s + 2), b = two(s + 4);
+    } else {
+        r = doubled(s), g = doubled(s + 1), b = doubled(s + 2);
+        if (n == 5) a = doubled(s + 3);
+    }
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+void Utils::SetLayerRecursively(engine::GameObject* go, int layer) {
+    if (!go) return;
+    go->SetLayer(layer);
+    for (engine::Transform* child : go->transform()->children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+std::shared_ptr<UtilsColorSO> Utils::ColorTools() {
+    static AssetSlot<UtilsColorSO> slot;
+    return slot.Get("Setting/ColorSO", &RegisterScriptable<UtilsColorSO>);
+}
+
+std::shared_ptr<ColorActionTime> Utils::ColorActionTimeTools() {
+    static AssetSlot<ColorActionTime> slot;
+    return slot.Get("Setting/ColorActionTime", &ColorActionTime::Register);
+}
+
+std::shared_ptr<DefineValueSetting> Utils::DefineValueTools() {
+    static AssetSlot<DefineValueSetting> slot;
+    return slot.Get("Setting/DefineValueSetting", &RegisterScriptable<DefineValueSetting>);
+}
+
+std::shared_ptr<::DefineGradientSetting> Utils::DefineGradientSetting() {
+    static AssetSlot<::DefineGradientSetting> slot;
+    return slot.Get("Setting/DefineGradientSetting", &RegisterScriptable<::DefineGradientSetting>);
+}
+
+std::shared_ptr<::MeshGeneratorSetting> Utils::MeshGeneratorSetting() {
+    static AssetSlot<::MeshGeneratorSetting> slot;
+    return slot.Get("Setting/MeshGeneratorSetting", &::MeshGeneratorSetting::Register);
+}

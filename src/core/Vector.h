@@ -1,0 +1,20 @@
+#pragma once
+// A data asset holding a 3-vector in hundredths ("ConfigData/Shop/<name>").
+#include "engine/JsonAsset.h"
+#include "engine/Math.h"
+#include "engine/Resources.h"
+
+class Vector : public engine::ScriptableAsset {
+public:
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    // (x / 100, y / 100, z / 100).
+    engine::Vector3 Value() const { return {x / 100.0f, y / 100.0f, z / 100.0f}; }
+
+    void Read(engine::JsonReader& r) override { r.Field("x", x).Field("y", y).Field("z", z); }
+    // Installs the loader of this type; its users call it before their first load.
+    static void Register() {
+        if (!engine::Resources::HasLoader<Vector>()) engine::Resources::RegisterScriptable<Vector>("Vector");
+    }
+};

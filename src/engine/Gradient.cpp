@@ -1,0 +1,132 @@
+#include "engine/Gradient.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Index of the first key at or after t, and the interpolation factor from the key before it.
+template <typename Key>
+void Locate(const std::vector<Key>& keys, float t, size_t& hi, float& f) {
+    hi = 0;
+    while (hi < keys.size() && keys[hi].time < t) ++hi;
+    if (hi == 0 || hi == keys.size()) {
+        f = 0;
+        return;
+    }
+    float span = keys[hi].time - keys[hi - 1].time;
+    f = span > 0 ? (t - keys[hi - 1].time) / span : 1.0f;
+}
+
+}  // namespace
+
+Gradient::Gradient() {
+    mColorKeys = {{Color::white(), 0.0f}, {Color::white(), 1.0f}};
+    mAlphaKeys = {{1.0f, 0.0f}, {1.0f, 1.0f}};
+}
+
+void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
+    auto byTime = [](const auto& a, const auto& b) { return a.time < b.time; };
+    std::stable_sort(colorKeys.begin(), colorKeys.end(), byTime);
+    std::stable_sort(alphaKeys.begin(), alphaKeys.end(), byTime);
+    if (colorKeys.size() > kMaxKeys) colorKeys.resize(kMaxKeys);
+    if (alphaKeys.size() > kMaxKeys) alphaKeys.resize(kMaxKeys);
+    if (colorKeys.empty()) colorKeys.push_back({Color::white(), 0.0f});
+    if (alphaKeys.empty()) alphaKeys.push_back({1.0f, 0.0f});
+    mColorKeys = std::move(colorKeys);
+    mAlphaKeys = std::move(alphaKeys);
+}
+
+Color Gradient::Evaluate(float time) const {
+    float t = Mathf::Clamp01(time);
+    size_t hi;
+    float f;
+    Color c;
+    Locate(mColorKeys, t, hi, f);
+    if (hi == mColorKeys.size()) c = mColorKeys.back().color;
+    else if (hi == 0 || mMode == GradientMode::Fixed) c = mColorKeys[hi].color;
+    else c = Color::Lerp(mColorKeys[hi - 1].color, mColorKeys[hi].color, f);
+
+    float a;
+    Locate(mAlphaKeys, t, hi, f);
+    if (hi == mAlphaKeys.size()) a = mAlphaKeys.back().alpha;
+    else if (hi == 0 || mMode == GradientMode::Fixed) a = mAlphaKeys[hi].alpha;
+    else a = Mathf::Lerp(mAlphaKeys[hi - 1].alpha, mAlphaKeys[hi].alpha, f);
+    return {c.r, c.g, c.b, a};
+}
+
+}  // namespace engine
+
+#include "engine/JsonAsset.h"
+
+namespace engine {
+namespace {
+
+template <typename Key>
+bool ReadKeys(const Json& j, std::vector<Key>& out, std::string& error,
+              void (*read)(JsonReader&, Key&, std::string&)) {
+    if (!j.is_array()) {
+        error = "expected an array of keys, found " + JsonKind(j);
+        return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        JsonReader r(j[i]);
+        Key key;
+        std::string missing;
+        read(r, key, missing);
+        if (!missing.empty()) r.Fail(missing, "missing");
+        for (auto& k : r.UnreadKeys()) r.Fail(k, "not a key field");
+        if (!r.ok()) {
+            error = "[" + std::to_string(i) + "]." + r.error();
+            return false;
+        }
+        out.push_back(key);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FromJson(const nlohmann::json& j, Gradient& out, std::string& error) {
+    JsonReader r(j);
+    if (!r.ok()) {
+        error = r.error();
+        return false;
+    }
+    GradientMode mode = GradientMode::Blend;
+    r.Enum("mode", mode, {{"Blend", GradientMode::Blend}, {"Fixed", GradientMode::Fixed}});
+    std::vector<GradientColorKey> colors;
+    std::vector<GradientAlphaKey> alphas{{1.0f, 0.0f}};
+    std::string why;
+    if (r.ok() && !r.Has("colorKeys")) r.Fail("colorKeys", "missing");
+    if (r.ok() && !ReadKeys<GradientColorKey>(
+                      j["colorKeys"], colors, why, [](JsonReader& kr, GradientColorKey& k, std::string& missing) {
+                          if (!kr.Has("color")) missing = "color";
+                          else if (!kr.Has("time")) missing = "time";
+                          kr.Field("color", k.color).Field("time", k.time);
+                      })) {
+        r.Fail("colorKeys", why);
+    }
+    if (r.ok() && r.Has("alphaKeys")) {
+        alphas.clear();
+        if (!ReadKeys<GradientAlphaKey>(j["alphaKeys"], alphas, why,
+                                        [](JsonReader& kr, GradientAlphaKey& k, std::string& missing) {
+                                            if (!kr.Has("alpha")) missing = "alpha";
+                                            else if (!kr.Has("time")) missing = "time";
+                                            kr.Field("alpha", k.alpha).Field("time", k.time);
+                                        })) {
+            r.Fail("alphaKeys", why);
+        }
+    }
+    for (auto& k : r.UnreadKeys())
+        if (k != "colorKeys" && k != "alphaKeys") r.Fail(k, "not a gradient field");
+    if (!r.ok()) {
+        error = r.error();
+        return false;
+    }
+    out.SetKeys(std::move(colors), std::move(alphas));
+    out.SetMode(mode);
+    return true;
+}
+
+}  // namespace engine

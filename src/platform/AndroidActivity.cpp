@@ -1,0 +1,45 @@
+#include "platform/AndroidActivity.h"
+
+#include <sys/statvfs.h>
+
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+
+namespace platform {
+
+AndroidActivity::AndroidActivity() : mVibrator(std::make_unique<AndroidVibrator>()) {}
+
+std::optional<int> AndroidActivity::CallInt(std::string_view method) {
+    if (method == "GetSDKInt") return mSdkInt;
+    engine::Log::Error("[AndroidActivity] no int method " + std::string(method));
+    return std::nullopt;
+}
+
+std::optional<long long> AndroidActivity::CallLong(std::string_view method) {
+    if (method == "GetFreeDiskSpace") return FreeDiskSpaceMB();
+    engine::Log::Error("[AndroidActivity] no long method " + std::string(method));
+    return std::nullopt;
+}
+
+std::optional<std::string> AndroidActivity::CallString(std::string_view method) {
+    if (method == "GetSimCountryCode") return mSimCountryCode;
+    engine::Log::Error("[AndroidActivity] no string method " + std::string(method));
+    return std::nullopt;
+}
+
+AndroidVibrator* AndroidActivity::getSystemService(std::string_view name) {
+    if (name != "vibrator") return nullptr;
+    ++mVibratorRequests;
+    return mVibrator.get();
+}
+
+long long AndroidActivity::FreeDiskSpaceMB() const {
+    if (mFreeDiskOverride) return *mFreeDiskOverride;
+    struct statvfs st {};
+    if (::statvfs(engine::Application::persistentDataPath().c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.f_bavail) * static_cast<long long>(st.f_frsize) / (1024LL * 1024LL);
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/DeviceInfo.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/Loop.h"
+
+namespace platform {
+namespace {
+
+struct State {
+    std::optional<int> override;
+    bool hooked = false;
+};
+State& S() {
+    static State s;
+    if (!s.hooked) {
+        s.hooked = true;
+        engine::Engine::AddResetHook([] { S().override.reset(); });
+    }
+    return s;
+}
+
+int ReadMemTotalMB() {
+    std::ifstream in("/proc/meminfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("MemTotal:", 0) != 0) continue;
+        std::istringstream fields(line.substr(9));
+        long long kb = 0;
+        fields >> kb;
+        return kb > 0 ? static_cast<int>(kb / 1024) : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int DeviceInfo::SystemMemorySize() {
+    if (S().override) return *S().override;
+    static const int kMachine = ReadMemTotalMB();
+    return kMachine;
+}
+
+void DeviceInfo::SetSystemMemorySizeOverride(std::optional<int> megabytes) { S().override = megabytes; }
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "resources/DownTaskRunner.h"
+
+#include "core/log/GameLog.h"
+#include "engine/WebRequest.h"
+#include "resources/ResPath.h"
+#include "resources/ResmgrNative.h"
+
+namespace Pelkan {
+
+DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> task_) : task(std::move(task_)) { WebRequest(); }
+
+void DownTaskRunner::WebRequest() {
+    www = engine::WebRequest::Get(task->url);
+    handler.reset();
+    if (task->download) {
+        auto target = ResPath::UnderRoot(ResmgrNative::Instance()->cacheurl(), task->path);
+        if (target) {
+            handler = std::make_shared<DownloadTaskHandler>(*target, *www, task->expectedSize, task->expectedHash);
+            www->SetDownloadHandler(handler);
+        }
+    }
+    GameLog::Debug("下载：sendWebRequest:" + task->url);
+    ++attempts;
+    www->SendWebRequest();
+}
+
+bool DownTaskRunner::Update(float frameTime) {
+    // Anything received counts as progress (also while the length is unknown).
+    if (www->downloadProgress() > 0.0f || www->downloadedBytes() > 0) return false;
+    mTimer -= frameTime;
+    if (mTimer >= 0.0f) return false;
+    mTimer = mTimerNum;
+    mCounter -= 1;
+    Abort();
+    if (mCounter < 1) return true;
+    WebRequest();
+    return false;
+}
+
+void DownTaskRunner::Abort() {
+    if (www) www->Abort();
+    if (handler) handler->Clean();
+    handler.reset();
+}
+
+void DownTaskRunner::CleanTemp() {
+    if (handler) handler->CleanTemp();
+}
+
+}  // namespace Pelkan

@@ -1,0 +1,39 @@
+#pragma once
+// Carries one queued request while it is in flight: starts the web request (with a download handler for
+// downloads), restarts it when no data arrives for 5 seconds, and gives up after 3 silent attempts. A
+// transfer that has received anything is never cut, however slow it gets.
+#include <memory>
+
+#include "resources/DownTask.h"
+#include "resources/DownloadTaskHandler.h"
+
+namespace engine {
+class WebRequest;
+}
+
+namespace Pelkan {
+
+class DownTaskRunner {
+public:
+    static constexpr float mTimerNum = 5.0f;
+    static constexpr int mCounterNum = 3;
+
+    explicit DownTaskRunner(std::shared_ptr<DownTask> task);
+
+    std::shared_ptr<engine::WebRequest> www;  // the current attempt
+    std::shared_ptr<DownTask> task;
+    std::shared_ptr<DownloadTaskHandler> handler;  // downloads only
+    float mTimer = mTimerNum;                      // seconds left before the attempt counts as silent
+    int mCounter = mCounterNum;                    // attempts left
+    int attempts = 0;                              // attempts started
+
+    // Starts one attempt.
+    void WebRequest();
+    // Advances the watchdog by the frame time; true means give up.
+    bool Update(float frameTime);
+    // Aborts the attempt, closes the handler's file and drops the handler.
+    void Abort();
+    void CleanTemp();
+};
+
+}  // namespace Pelkan

@@ -1,0 +1,65 @@
+#pragma once
+// A map that keeps its keys in insertion order; assigning to an existing key keeps its place. The catalogue's
+// groups and files are walked in this order (downloads are queued in it, group files are written in it).
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Pelkan {
+
+template <typename V>
+class OrderedMap {
+public:
+    using Entry = std::pair<std::string, V>;
+
+    bool Contains(const std::string& key) const { return mIndex.count(key) != 0; }
+    size_t size() const { return mEntries.size(); }
+    bool empty() const { return mEntries.empty(); }
+
+    // The value of `key`, or nullptr.
+    V* Find(const std::string& key) {
+        auto it = mIndex.find(key);
+        return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
+    }
+    const V* Find(const std::string& key) const {
+        auto it = mIndex.find(key);
+        return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
+    }
+    // Inserts at the end, or replaces the value in place.
+    void Set(const std::string& key, V value) {
+        auto it = mIndex.find(key);
+        if (it != mIndex.end()) {
+            mEntries[it->second].second = std::move(value);
+            return;
+        }
+        mIndex.emplace(key, mEntries.size());
+        mEntries.emplace_back(key, std::move(value));
+    }
+    bool Remove(const std::string& key) {
+        auto it = mIndex.find(key);
+        if (it == mIndex.end()) return false;
+        size_t at = it->second;
+        mIndex.erase(it);
+        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(at));
+        for (auto& [k, i] : mIndex)
+            if (i > at) --i;
+        return true;
+    }
+    void Clear() {
+        mEntries.clear();
+        mIndex.clear();
+    }
+
+    auto begin() { return mEntries.begin(); }
+    auto end() { return mEntries.end(); }
+    auto begin() const { return mEntries.begin(); }
+    auto end() const { return mEntries.end(); }
+
+private:
+    std::vector<Entry> mEntries;
+    std::unordered_map<std::string, size_t> mIndex;
+};
+
+}  // namespace Pelkan

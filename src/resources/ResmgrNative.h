@@ -1,0 +1,146 @@
+#pragma once
+// The one resource and hot-update manager: the live version catalogue, the remote catalogue and its merge,
+// and the request queue whose per-frame Update delivers every answer on the main thread.
+//
+// Start-up (BeginInit): the local catalogue is built (shipped + stored copies); with checkRemote the remote
+// catalogue is fetched and merged, changed files marked for download. The completion callback runs exactly
+// once: after the local load without checkRemote, on the remote answer (merged, or its error), or after 3
+// seconds of real time when the server is slower. A remote answer that arrives after that callback is still
+// merged and saved, and raises RemoteMergedLate so the caller can queue the newly marked files.
+//
+// The queue (Load and friends): one request per URL; several callers of one URL each get the answer. Downloads
+// are refused while 10 MB or less are free and for paths that would leave the cache folder. At most
+// taskMaxCount requests run at once; at most one finished request and one frame task are answered per frame.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Sha1.h"
+#include "resources/AWSUrl.h"
+#include "resources/DownTask.h"
+#include "resources/DownTaskRunner.h"
+#include "resources/FrameTask.h"
+#include "resources/LocalVersion.h"
+#include "resources/RemoteVersion.h"
+#include "resources/ResourceLoadAsync.h"
+#include "resources/TaskState.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Pelkan {
+
+class ResmgrNative {
+public:
+    using InitCallback = std::function<void(const std::optional<std::string>& error)>;
+
+    static ResmgrNative* Instance();
+    ~ResmgrNative();
+    ResmgrNative(const ResmgrNative&) = delete;
+    ResmgrNative& operator=(const ResmgrNative&) = delete;
+
+    // ---- start-up and catalogue ----
+    void BeginInit(AWSUrl url, InitCallback onInit, std::vector<std::string> groups, int maxTasks, bool checkRemote);
+    std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups) const;
+    std::shared_ptr<ResInfo> GetResInfo(const std::string& group, const std::string& name) const;
+    bool CheckGroupExist(const std::string& group) const;
+    bool CheckResInfoExist(const std::string& group, const std::string& name) const;
+    // The record exists and can be read without a download.
+    bool CheckFileExist(const std::string& group, const std::string& name) const;
+    bool CheckFileExistCache(const std::string& group, const std::string& name) const;
+    void SetCacheUrl(std::string folder) { mCacheurl = std::move(folder); }
+    std::string ToString() const;
+    // Raised after a remote merge that came after the start-up callback had already run.
+    engine::Event<> RemoteMergedLate;
+
+    // ---- the queue ----
+    // `expectedSize` / `expectedHash` (downloads): what the finished file must be, when known.
+    void Load(const std::string& url, const std::string& path, const std::string& tag, DownTask::OnLoad onload,
+              DownTask::OnProgress onProgress, bool download, int64_t expectedSize = 0,
+              const std::string& expectedHash = {});
+    void LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onload,
+                        DownTask::OnProgress onProgress, bool download, int64_t expectedSize = 0,
+                        const std::string& expectedHash = {});
+    void LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onload);
+    void LoadFromStreamingAssetsCache(const std::string& path, const std::string& tag, DownTask::OnLoad onload);
+    // The per-frame step; the hot-update driver calls it every frame.
+    void Update();
+    void WaitForTaskFinish(std::function<void()> callback);
+    // Drops the waiting requests and aborts the running downloads, answering none of them.
+    void ClearTask(const std::string& unused = {});
+    void LoadBytesFromCache(const std::string& path, const std::string& tag, FrameTaskBytes::OnLoad onload);
+    std::optional<std::vector<uint8_t>> LoadFromCacheDirect(const std::string& path) const;
+    bool SaveToCache(const std::string& path, const std::vector<uint8_t>& bytes) const;
+
+    // ---- preload counters ----
+    void LoadStart();
+    void PreLoadObject(const std::string& path, const std::function<void(engine::GameObject*)>& callback);
+    bool IsLoadEnd() const { return m_LoadMax - m_LoadCount < 1; }
+    float GetProgress() const;
+
+    // ---- properties ----
+    const std::string& localurl() const { return mLocalurl; }
+    void Setlocalurl(std::string url) { mLocalurl = std::move(url); }
+    const std::string& cacheurl() const { return mCacheurl; }
+    std::string remoteurl() const { return mRemoteUrl.RemoteUrl(); }
+    const AWSUrl& remoteUrlHolder() const { return mRemoteUrl; }
+    int taskMaxCount() const { return mTaskMaxCount; }
+    void SettaskMaxCount(int n) { mTaskMaxCount = n; }
+    bool checkRemote() const { return mCheckRemote; }
+    bool taskFinished() const { return mTaskFinished; }
+    const std::shared_ptr<LocalVersion>& verLocal() const { return mVerLocal; }
+    void SetverLocal(std::shared_ptr<LocalVersion> v) { mVerLocal = std::move(v); }
+    const std::shared_ptr<RemoteVersion>& verRemote() const { return mVerRemote; }
+    engine::Sha1& sha1() { return mSha1; }
+    TaskState& taskState() { return mTaskState; }
+    int taskCount() const { return static_cast<int>(task.size()); }
+    int runnerCount() const { return static_cast<int>(runners.size()); }
+
+    // The queue's state, public like the rest of the manager's fields.
+    std::deque<std::shared_ptr<DownTask>> task;
+    std::vector<std::unique_ptr<DownTaskRunner>> runners;
+    std::vector<std::unique_ptr<FrameTask>> frametask;
+    std::unordered_map<std::string, std::shared_ptr<DownTask>> taskList;
+    ResourceLoadAsync m_ResourceLoadAsync;  // built-in resources loaded asynchronously, answered in Update
+    std::unordered_map<std::string, engine::GameObject*> m_DictObj;
+    int m_LoadCount = 0;
+    int m_LoadMax = 0;
+
+private:
+    ResmgrNative();
+    void OnInitLocal();
+    void OnRemote(const std::optional<std::string>& error);
+    void Merge();
+    // Runs the start-up callback unless it already ran; false when it had.
+    bool CompleteInit(const std::optional<std::string>& error);
+    void StartTimer(float seconds, std::function<void()> onFire);
+    void StopTimer();
+    void Answer(DownTaskRunner& runner, const char* downloadTrace);
+
+    std::string mLocalurl;
+    std::string mCacheurl;
+    AWSUrl mRemoteUrl;
+    int mTaskMaxCount = 5;
+    bool mCheckRemote = false;
+    bool mTaskFinished = true;
+    bool waitRemote = false;
+    std::shared_ptr<LocalVersion> mVerLocal;
+    std::shared_ptr<RemoteVersion> mVerRemote;
+    std::vector<std::string> mInitGroups;
+    InitCallback mInitCallback;
+    bool mInitAnswered = false;
+    int mInitGeneration = 0;
+    engine::Sha1 mSha1;
+    TaskState mTaskState;
+    std::vector<std::function<void()>> TaskFinish;
+    int mTimerHook = 0;
+    engine::GameObject* mObject = nullptr;
+};
+
+}  // namespace Pelkan

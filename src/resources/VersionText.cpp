@@ -1,0 +1,66 @@
+#include "resources/VersionText.h"
+
+#include "core/log/TextFormat.h"
+
+namespace Pelkan {
+
+std::string_view VersionText::DropBom(std::string_view text) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
+        text.remove_prefix(3);
+    return text;
+}
+
+std::vector<std::string_view> VersionText::Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool VersionText::IsHeader(std::string_view line) { return line.starts_with("Ver:"); }
+
+std::vector<std::string_view> VersionText::Split(std::string_view line, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (;;) {
+        size_t end = line.find_first_of(separators, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(line.substr(start));
+            return pieces;
+        }
+        pieces.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+bool VersionText::ParseInt(std::string_view text, int& out) { return TextFormat::TryParseInt(text, out); }
+
+bool VersionText::ParseCatalogueHeader(std::string_view line, int& ver) {
+    if (!IsHeader(line)) return false;
+    return ParseInt(line.substr(4), ver);
+}
+
+bool VersionText::ParseGroupHeader(std::string_view line, int& ver, int& count) {
+    // Split at "Ver:" and "|FileCount:", dropping empty pieces.
+    std::vector<std::string_view> pieces;
+    size_t pos = 0;
+    while (pos <= line.size()) {
+        size_t a = line.find("Ver:", pos);
+        size_t b = line.find("|FileCount:", pos);
+        size_t next = std::min(a, b);
+        std::string_view piece = line.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+        if (!piece.empty()) pieces.push_back(piece);
+        if (next == std::string_view::npos) break;
+        pos = next + (next == a ? 4 : 11);
+    }
+    if (pieces.size() < 2) return false;
+    return ParseInt(pieces[0], ver) && ParseInt(pieces[1], count);
+}
+
+}  // namespace Pelkan

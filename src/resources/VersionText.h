@@ -1,0 +1,28 @@
+#pragma once
+// The line-level rules shared by the catalogue and group-file readers and writers.
+//
+// Readers split a text into lines at both "\n" and "\r" and drop empty lines; a line is a header when it begins
+// with "Ver:". Texts that arrive through a request first lose one leading U+FEFF. Writers end every line, the
+// last included, with "\n" and write no byte-order mark.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Pelkan {
+
+class VersionText {
+public:
+    static std::string_view DropBom(std::string_view text);
+    static std::vector<std::string_view> Lines(std::string_view text);
+    static bool IsHeader(std::string_view line);
+    // Pieces of `line` between any of the separator characters (empty pieces kept).
+    static std::vector<std::string_view> Split(std::string_view line, std::string_view separators);
+    // "Ver:" n: the catalogue header.
+    static bool ParseCatalogueHeader(std::string_view line, int& ver);
+    // "Ver:" n "|FileCount:" c, split at the two strings with empty pieces dropped.
+    static bool ParseGroupHeader(std::string_view line, int& ver, int& count);
+    // A decimal integer (en-US, optional sign).
+    static bool ParseInt(std::string_view text, int& out);
+};
+
+}  // namespace Pelkan

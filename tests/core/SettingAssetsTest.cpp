@@ -1,0 +1,116 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core/ColorActionTime.h"
+#include "core/DefineGradientSetting.h"
+#include "core/DefineValueSetting.h"
+#include "core/MeshGeneratorSetting.h"
+#include "core/Utils.h"
+#include "core/UtilsColorSO.h"
+#include "core/Vector.h"
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "support/TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingAssetsTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        engine::Application::SetDataPath("");
+        EngineTest::TearDown();
+    }
+    // Points the resources at an empty folder of our own.
+    std::string UseOwnResources() {
+        engine::Application::SetDataPath(mAssets.path());
+        fs::create_directories(mAssets.path() + "/Resources/Setting");
+        engine::Resources::Refresh();
+        return mAssets.path() + "/Resources/";
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path) << text;
+        engine::Resources::Refresh();
+    }
+    testsupport::TempDir mAssets;
+};
+
+}  // namespace
+
+TEST_F(SettingAssetsTest, ShippedAssetsAreFilledAndCached) {
+    auto colors = Utils::ColorTools();
+    ASSERT_NE(colors, nullptr);
+    EXPECT_EQ(Utils::ColorTools(), colors);
+    for (auto type : {GradientType::Gradient, GradientType::Highlight, GradientType::Scene, GradientType::WeaponFare,
+                      GradientType::NewWeaponFare}) {
+        ASSERT_NE(colors->GetGradient(type), nullptr);
+        EXPECT_GE(colors->GetGradient(type)->colorKeys().size(), 5u) << static_cast<int>(type);
+    }
+    EXPECT_EQ(colors->GetGradient(GradientType::Custom), nullptr);
+    EXPECT_EQ(colors->GetGradient(static_cast<GradientType>(6)), nullptr);
+    EXPECT_EQ(colors->GetGradient(GradientType::Scene), &colors->sceneGradient);
+    EXPECT_EQ(colors->GetGradient(GradientType::Gradient)->colorKeys()[0].color,
+              (engine::Color{1, 89 / 255.0f, 91 / 255.0f, 1}));
+
+    auto values = Utils::DefineValueTools();
+    ASSERT_NE(values, nullptr);
+    EXPECT_FALSE(values->InitSongs.empty());
+    EXPECT_EQ(values->comboCount, 5);
+    EXPECT_FLOAT_EQ(values->StartAngle, 240.0f);
+    EXPECT_GE(values->CameraCurve.length(), 2);
+    EXPECT_FLOAT_EQ(values->CameraCurve.Evaluate(1.0f), 1.0f);
+
+    auto gradients = Utils::DefineGradientSetting();
+    ASSERT_NE(gradients, nullptr);
+    EXPECT_FALSE(gradients->BackgroundGradients.empty());
+    EXPECT_FALSE(gradients->lineGradients.empty());
+    EXPECT_FALSE(gradients->PlanetGradients.empty());
+    EXPECT_FALSE(gradients->PlantPointColors.empty());
+
+    auto timing = Utils::ColorActionTimeTools();
+    ASSERT_NE(timing, nullptr);
+    EXPECT_FLOAT_EQ(timing->Get("IdleCameraFov", 0.0f), 5.0f);
+    auto mesh = Utils::MeshGeneratorSetting();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->Get("AngelPerVetex", 0), 1);
+    EXPECT_EQ(Utils::MeshGeneratorSetting(), mesh);
+    EXPECT_FALSE(mLog.Contains(engine::LogLevel::Warning, "not read"));
+    EXPECT_FALSE(mLog.Contains(engine::LogLevel::Error, "Setting"));
+}
+
+TEST_F(SettingAssetsTest, AMissingAssetIsRetriedOnTheNextAccess) {
+    std::string root = UseOwnResources();
+    EXPECT_EQ(Utils::DefineValueTools(), nullptr);
+    EXPECT_EQ(Utils::ColorActionTimeTools(), nullptr);
+    Write(root + "Setting/DefineValueSetting.json", R"({"comboCount": 9})");
+    Write(root + "Setting/ColorActionTime.json", R"({"turnTime": 3})");
+    auto values = Utils::DefineValueTools();
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->comboCount, 9);
+    EXPECT_FLOAT_EQ(values->innerRadious, 0.6f);  // a new asset's default
+    EXPECT_TRUE(values->InitSongs.empty());
+    ASSERT_NE(Utils::ColorActionTimeTools(), nullptr);
+    EXPECT_FLOAT_EQ(Utils::ColorActionTimeTools()->Get("turnTime", 0.0f), 3.0f);
+}
+
+TEST_F(SettingAssetsTest, AFieldOfTheWrongKindFailsTheLoadNamingFileAndField) {
+    std::string root = UseOwnResources();
+    Write(root + "Setting/ColorSO.json", R"({"gradient": {"colorKeys": [{"color": "#FF0000", "time": "late"}]}})");
+    EXPECT_EQ(Utils::ColorTools(), nullptr);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Setting/ColorSO"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "gradient"));
+    Write(root + "Setting/MeshGeneratorSetting.json", "[1, 2]");
+    EXPECT_EQ(Utils::MeshGeneratorSetting(), nullptr);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Setting/MeshGeneratorSetting"));
+}
+
+TEST_F(SettingAssetsTest, VectorAssetsAreHundredths) {
+    std::string root = UseOwnResources();
+    Write(root + "ConfigData/Shop/pose.json", R"({"x": 150, "y": -20, "z": 0})");
+    Vector::Register();
+    auto v = engine::Resources::Load<Vector>("ConfigData/Shop/pose");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Value(), (engine::Vector3{1.5f, -0.2f, 0}));
+}

@@ -1,0 +1,50 @@
+#include "platform/AndroidActivity.h"
+
+#include "engine/Loop.h"
+#include "platform/AndroidBridge.h"
+#include "support/TestSupport.h"
+
+namespace {
+class AndroidActivityTest : public testsupport::EngineTest {};
+}  // namespace
+
+TEST_F(AndroidActivityTest, AnswersItsMethodsByName) {
+    platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_EQ(activity->CallInt("GetSDKInt"), 33);
+    activity->SetSDKInt(27);
+    EXPECT_EQ(activity->CallInt("GetSDKInt"), 27);
+    auto free = activity->CallLong("GetFreeDiskSpace");
+    ASSERT_TRUE(free);
+    EXPECT_GT(*free, 0);
+    activity->SetFreeDiskSpaceOverride(5);
+    EXPECT_EQ(activity->CallLong("GetFreeDiskSpace"), 5);
+
+    EXPECT_EQ(activity->CallString("GetSimCountryCode"), "");  // a desktop has no SIM card
+    activity->SetSimCountryCode("RU");
+    EXPECT_EQ(activity->CallString("GetSimCountryCode"), "RU");
+    EXPECT_FALSE(activity->CallString("GetImei").has_value());
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no string method GetImei"));
+
+    EXPECT_FALSE(activity->CallInt("GetNothing").has_value());
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no int method GetNothing"));
+    EXPECT_EQ(activity->getSystemService("audio"), nullptr);
+}
+
+TEST_F(AndroidActivityTest, VibratorLogsWhatThePhoneWouldDo) {
+    auto* vibrator = platform::AndroidBridge::currentActivity()->getSystemService("vibrator");
+    ASSERT_NE(vibrator, nullptr);
+    vibrator->vibrate(20);
+    vibrator->vibrate(80);
+    EXPECT_EQ(vibrator->history(), (std::vector<long long>{20, 80}));
+    EXPECT_TRUE(mLog.Contains("vibrate 80 ms"));
+}
+
+TEST_F(AndroidActivityTest, ResetBringsBackAFreshStandIn) {
+    platform::AndroidBridge::currentActivity()->SetSDKInt(21);
+    platform::AndroidBridge::SetCurrentActivity(nullptr);
+    EXPECT_EQ(platform::AndroidBridge::currentActivity(), nullptr);
+    engine::Engine::Reset();
+    ASSERT_NE(platform::AndroidBridge::currentActivity(), nullptr);
+    EXPECT_EQ(platform::AndroidBridge::currentActivity()->CallInt("GetSDKInt"), 33);
+}
