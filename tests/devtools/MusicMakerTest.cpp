@@ -222,6 +222,19 @@ TEST_F(MusicMaker, SortIdsFollowDensityAndRowsReadAsASongTable) {
     EXPECT_EQ(first.Scene, "2003_net");
 }
 
+TEST_F(MusicMaker, NewSongsContinueTheTablesIdRange) {
+    // The song table has two rows above 11299: the export starts its ids and sort ids at 11302.
+    fs::create_directories(assets + "/Resources/Tables");
+    std::ofstream(assets + "/Resources/Tables/SongData_Orvel2.txt")
+        << "id\tsort\nSongId\tSortId\n11300\t1\n500\t2\n11301\t3\n";
+    ::MusicMaker::startIndex = 1000;
+    Export();
+    EXPECT_EQ(maker->GetZMusicNum(), 2);
+    EXPECT_EQ(::MusicMaker::startIndex, 11302);
+    EXPECT_EQ(::MusicMaker::startSortId, 11302);
+    EXPECT_TRUE(mLog.Contains("SongDataManager  loaded."));
+}
+
 TEST_F(MusicMaker, TitleCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"morning run", "Morning Run"}, {"tHE dJ", "The Dj"},    {"the DJ crew", "The DJ Crew"},
