@@ -17,6 +17,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame in headless runs")
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_flag("-q,--quiet", options.quiet, "Print only the summary");
+    cli.add_option("--content-url", options.contentUrl,
+                   "Content server to update the game's content from (default: offline, the shipped content)")
+        ->check([](const std::string& url) {
+            return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
+                                                                                 : std::string("must be an http:// or https:// URL");
+        });
     std::ostringstream o, e;
     try {
         cli.parse(argc, argv);

@@ -12,6 +12,7 @@ struct AppOptions {
     std::string dataDir;
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;
+    std::string contentUrl;  // the content server to update from; empty: offline
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);

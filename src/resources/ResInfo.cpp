@@ -180,6 +180,7 @@ void ResInfo::Download(DownloadCallback callback, ProgressCallback progress, boo
                     self->hash = handler->ReceivedHash();
                     self->state = ResState_UseDownloaded;
                     self->needupdate = false;
+                    ResmgrNative::Instance()->downloaded.push_back(self->Location());
                 } else {
                     error = "下载size==0" + www->url();
                 }

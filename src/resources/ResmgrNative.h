@@ -134,6 +134,8 @@ public:
     std::unordered_map<std::string, engine::GameObject*> m_DictObj;
     int m_LoadCount = 0;
     int m_LoadMax = 0;
+    // Group location + "/" + name of every file downloaded by record in this run, in order.
+    std::vector<std::string> downloaded;
 
 private:
     ResmgrNative();
