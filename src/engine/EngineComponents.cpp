@@ -12,6 +12,8 @@
 namespace engine::detail {
 
 void RegisterTextComponents();  // TextComponents.cpp
+// Renderers (RenderComponents.cpp).
+void RegisterRenderComponents();
 
 void RegisterEngineComponents() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
@@ -77,6 +79,8 @@ void RegisterEngineComponents() {
         .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
 
     RegisterTextComponents();
+
+    RegisterRenderComponents();
 }
 
 }  // namespace engine::detail

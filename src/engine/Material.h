@@ -1,6 +1,11 @@
 #pragma once
 // Material: a shader name and named properties (colours, floats, textures). Renderers share materials; a
 // renderer's own instance is a copy made on first use (Renderer::material).
+//
+// Material files (".mat", JSON) are read by Resources::Load<Material>:
+//   {"shader": "UI/Grey", "colors": {"_Color": "#FFFFFFFF"}, "floats": {"_Amount": 1},
+//    "textures": {"_MainTex": "Textures/bg_2048"}}
+// Colours take the forms of JsonValue.h, textures are resource paths of PNG textures (null for none).
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +15,8 @@
 #include "engine/Texture2D.h"
 
 namespace engine {
+
+struct AssetSource;  // Resources.h
 
 class Material {
 public:
@@ -36,6 +43,12 @@ public:
     void SetColor(Color c) { SetColor("_Color", c); }
     std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
     void SetMainTexture(std::shared_ptr<Texture2D> t) { SetTexture("_MainTex", std::move(t)); }
+
+    // Reads the JSON form above; `source` names the file in error texts. Empty with `error` set when a field
+    // is malformed or a texture is missing.
+    static std::shared_ptr<Material> FromJson(std::string_view json, std::string_view source, std::string* error);
+    // The Resources loader of ".mat" files.
+    static std::shared_ptr<Material> Load(const AssetSource& src, std::string& error);
 
 private:
     std::string mName;

@@ -15,7 +15,9 @@
 #include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
+#include "engine/Material.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteAtlas.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
@@ -146,6 +148,17 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                       if (clip) clip->SetName(src.name);
                                       return clip;
                                   }};
+    // Materials (.mat) and sprite atlases (.atlas index + PNG): see Material.h and SpriteAtlas.h.
+    loaders[typeid(Material)] = {"Material",
+                                 {".mat"},
+                                 [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                     return Material::Load(src, error);
+                                 }};
+    loaders[typeid(SpriteAtlas)] = {"SpriteAtlas",
+                                    {SpriteAtlas::kIndexExtension},
+                                    [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                        return SpriteAtlas::Load(src, error);
+                                    }};
     // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
     loaders[typeid(Sprite)] = {"Sprite",
                                {".png"},

@@ -49,6 +49,26 @@ bool Decode(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_
 }
 }  // namespace
 
+bool Texture2D::ReadPNGSize(const uint8_t* data, size_t size, int& width, int& height, std::string* error) {
+    width = height = 0;
+    if (!data || size == 0) {
+        if (error) *error = "no data";
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        if (error) *error = std::string("not a PNG image (") + image.message + ")";
+        return false;
+    }
+    // Sizes beyond int range are reported as the largest int so a limit check still refuses them.
+    width = static_cast<int>(std::min<png_uint_32>(image.width, 0x7fffffff));
+    height = static_cast<int>(std::min<png_uint_32>(image.height, 0x7fffffff));
+    png_image_free(&image);
+    return true;
+}
+
 int Texture2D::maxDimension() { return gMaxDimension; }
 void Texture2D::SetMaxDimension(int pixels) { gMaxDimension = std::max(1, pixels); }
 

@@ -27,6 +27,9 @@ public:
     static std::shared_ptr<Texture2D> FromPNG(const std::vector<uint8_t>& bytes, std::string* error = nullptr) {
         return FromPNG(bytes.data(), bytes.size(), error);
     }
+    // Reads only the header of PNG bytes: the image size, without decoding any pixel. False (with `error` set)
+    // when the bytes are not a PNG. Lets callers apply a tighter size limit of their own before decoding.
+    static bool ReadPNGSize(const uint8_t* data, size_t size, int& width, int& height, std::string* error = nullptr);
 
     const std::string& name() const { return mName; }
     void SetName(std::string name) { mName = std::move(name); }

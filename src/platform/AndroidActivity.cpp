@@ -23,6 +23,12 @@ std::optional<long long> AndroidActivity::CallLong(std::string_view method) {
     return std::nullopt;
 }
 
+std::optional<std::string> AndroidActivity::CallString(std::string_view method) {
+    if (method == "GetSimCountryCode") return mSimCountryCode;
+    engine::Log::Error("[AndroidActivity] no string method " + std::string(method));
+    return std::nullopt;
+}
+
 AndroidVibrator* AndroidActivity::getSystemService(std::string_view name) {
     if (name != "vibrator") return nullptr;
     ++mVibratorRequests;

@@ -3,10 +3,12 @@
 // engine's Android bridge does; the stand-in answers them from the desktop:
 //   "GetSDKInt"         -> the Android SDK level it pretends to run (33 unless set)
 //   "GetFreeDiskSpace"  -> free space in MB of the file system holding the persistent data folder
+//   "GetSimCountryCode" -> the SIM card's country code: a desktop has no SIM card, so "" unless set
 //   getSystemService("vibrator") -> a vibrator that logs instead of shaking
 // A method it does not know is logged as an error and answers nothing.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/AndroidVibrator.h"
@@ -19,12 +21,14 @@ public:
 
     std::optional<int> CallInt(std::string_view method);
     std::optional<long long> CallLong(std::string_view method);
+    std::optional<std::string> CallString(std::string_view method);
     // The system service of that name ("vibrator"); nullptr for others.
     AndroidVibrator* getSystemService(std::string_view name);
 
     // Desktop answers (tests set them).
     void SetSDKInt(int level) { mSdkInt = level; }
     void SetFreeDiskSpaceOverride(std::optional<long long> megabytes) { mFreeDiskOverride = megabytes; }
+    void SetSimCountryCode(std::string code) { mSimCountryCode = std::move(code); }
     // How many times the vibrator service was asked for.
     int vibratorRequests() const { return mVibratorRequests; }
 
@@ -33,6 +37,7 @@ private:
 
     int mSdkInt = 33;
     std::optional<long long> mFreeDiskOverride;
+    std::string mSimCountryCode;
     std::unique_ptr<AndroidVibrator> mVibrator;
     int mVibratorRequests = 0;
 };

@@ -1,0 +1,42 @@
+#include "data/tables/SongConfig.h"
+
+#include <utility>
+
+#include "core/log/GameLog.h"
+#include "data/TableUtil.h"
+
+namespace {
+// The text columns by field name.
+const std::string* Column(const SongConfig& row, std::string_view name) {
+    static const std::pair<std::string_view, std::string SongConfig::*> kColumns[] = {
+        {"Region", &SongConfig::Region},       {"DailyList", &SongConfig::DailyList},
+        {"HotList", &SongConfig::HotList},     {"NewList", &SongConfig::NewList},
+        {"SongDataName", &SongConfig::SongDataName}, {"RecList", &SongConfig::RecList},
+        {"List1D", &SongConfig::List1D},       {"RecList2", &SongConfig::RecList2},
+        {"RecList3", &SongConfig::RecList3},   {"RecList4", &SongConfig::RecList4},
+        {"RecList5", &SongConfig::RecList5},
+    };
+    for (const auto& [columnName, member] : kColumns)
+        if (columnName == name) return &(row.*member);
+    return nullptr;
+}
+}  // namespace
+
+std::vector<int> SongConfig::GetHotList() const { return TableUtil::IntArray(HotList); }
+
+std::vector<int> SongConfig::GetDailyList() const { return TableUtil::IntArray(DailyList); }
+
+int SongConfig::GetDailySong(int day) const {
+    const std::vector<int> ids = GetDailyList();
+    if (day < 0 || static_cast<size_t>(day) >= ids.size()) return 0;
+    return ids[static_cast<size_t>(day)];
+}
+
+std::vector<int> SongConfig::GetFiledData(std::string_view columnName) const {
+    const std::string* column = Column(*this, columnName);
+    if (!column) {
+        GameLog::Error("SongConfig has no column named " + std::string(columnName));
+        return {};
+    }
+    return TableUtil::IntArray(*column);
+}

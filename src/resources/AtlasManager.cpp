@@ -1,0 +1,117 @@
+#include "resources/AtlasManager.h"
+
+#include "core/FileUtility.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Web.h"
+#include "engine/WebRequest.h"
+#include "engine/WebTextureHandler.h"
+
+using engine::Log;
+
+std::shared_ptr<engine::Sprite> AtlasManager::GetSprite(const std::string& atlasName, const std::string& spriteName) {
+    auto it = atlases.find(atlasName);
+    if (it == atlases.end())
+        it = atlases.emplace(atlasName, engine::Resources::Load<engine::SpriteAtlas>("Atlas/" + atlasName)).first;
+    return it->second ? it->second->GetSprite(spriteName) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> AtlasManager::FindCover(const std::string& name) const {
+    std::lock_guard lock(spriteListLock);
+    auto it = spriteList.find(name);
+    return it == spriteList.end() ? nullptr : it->second;
+}
+
+void AtlasManager::GetSpriteAsync(const std::string& spriteName,
+                                  std::function<void(std::shared_ptr<engine::Sprite>)> onSuccess) {
+    if (auto sprite = FindCover(spriteName)) {
+        if (onSuccess) onSuccess(sprite);
+        return;
+    }
+    // Requested before: a download is running or has run; only its first caller is answered.
+    if (requestList.count(spriteName)) return;
+    requestList[spriteName] = 1;
+    StartRoutine(DeliverWhenDownloaded(spriteName, std::move(onSuccess)));
+}
+
+engine::Routine AtlasManager::DeliverWhenDownloaded(std::string name,
+                                                    std::function<void(std::shared_ptr<engine::Sprite>)> onSuccess) {
+    engine::RoutineHandle task = StartRoutine(RequestDownload(name));
+    do {
+        co_await engine::NextFrame{};
+    } while (IsRoutineRunning(task));
+    if (auto sprite = FindCover(name))
+        if (onSuccess) onSuccess(sprite);
+}
+
+std::string AtlasManager::CoverFilePath(std::string_view name) {
+    if (name.empty()) {
+        Log::Error("AtlasManager: an empty cover name has no file");
+        return {};
+    }
+    auto path = FileUtility::JoinUnder(engine::Application::persistentDataPath() + "/Covers", name);
+    return path ? *path : std::string();
+}
+
+std::string AtlasManager::RemoteCoverUrl(std::string_view name) {
+    std::string base = engine::Web::ContentServer();
+    if (base.empty()) return {};
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + "/Public/resources/covers/" + engine::Web::EscapePath(name) + ".png";
+}
+
+engine::Routine AtlasManager::RequestDownload(std::string textureName) {
+    std::string file = CoverFilePath(textureName);
+    if (file.empty()) {
+        Log::Error("AtlasManager: the cover name \"" + textureName + "\" is refused");
+        co_return;
+    }
+    const bool fromFile = FileUtility::IsFileExist(file, true);
+    std::string url = fromFile ? "file://" + file : RemoteCoverUrl(textureName);
+    if (url.empty()) {
+        Log::Error("Download Error no content server is set, URL:" + url);
+        co_return;
+    }
+
+    std::shared_ptr<engine::Texture2D> texture;
+    co_await GetRemoteTexture(url, texture);
+    if (!texture) {
+        // A cached cover that does not decode would fail every run: drop it so the next run fetches it again.
+        if (fromFile && FileUtility::DeleteFile(file, true))
+            Log::Warning("AtlasManager: deleted the unreadable cover file " + file);
+        co_return;
+    }
+    texture->SetName(textureName);
+    if (!fromFile) {
+        std::vector<uint8_t> png = texture->EncodeToPNG();
+        if (png.empty() || !FileUtility::SaveFile(png, file, true))
+            Log::Error("AtlasManager: the cover could not be saved to " + file);
+    }
+    auto sprite = engine::Sprite::Create(
+        texture,
+        engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        {0.5f, 0.5f});
+    if (!sprite) co_return;
+    sprite->SetName(textureName);
+    std::lock_guard lock(spriteListLock);
+    spriteList.emplace(textureName, std::move(sprite));  // a second completion keeps the first sprite
+}
+
+engine::Routine AtlasManager::GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result) {
+    result.reset();
+    auto www = engine::WebRequest::Get(url);
+    auto handler = std::make_shared<engine::WebTextureHandler>(kMaxCoverBytes, kMaxCoverDimension);
+    www->SetDownloadHandler(handler);
+    www->SetTimeout(kDownloadTimeoutSeconds);
+    www->SendWebRequest();
+    while (!www->isDone()) co_await engine::RealSeconds{0.033f};
+    if (www->result() == engine::WebResult::Success && handler->texture()) {
+        Log::Info("Download Success, URL:" + url);
+        result = handler->texture();
+    } else {
+        // The handler knows why it refused a body; the request only that it stopped.
+        std::string error = handler->GetError().empty() ? www->error() : handler->GetError();
+        Log::Error("Download Error " + error + ", URL:" + url);
+    }
+}

@@ -1,0 +1,82 @@
+#include "resources/EffectAssetManager.h"
+
+#include <charconv>
+
+#include "core/log/GameLog.h"
+#include "engine/Resources.h"
+#include "resources/NameCase.h"
+#include "resources/RelativeAssetManager.h"
+
+bool EffectAssetManager::ParseUnitId(std::string_view text, int& id) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    bool entrySigned = !text.empty() && text.front() == '+';
+    if (entrySigned) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (entrySigned && text.front() == '-')) return false;
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    id = value;
+    return true;
+}
+
+void EffectAssetManager::LoadInto(const std::string& name) {
+    mLoadedAssets[name] = engine::Resources::Load<engine::GameObjectTemplate>(kShippedFolder + name);
+}
+
+void EffectAssetManager::Preload(const std::vector<std::string>& resList, std::function<void(int)> onLoad) {
+    for (size_t i = 0; i < resList.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const std::string& entry = resList[i];
+        if (entry.empty()) {
+            if (onLoad) onLoad(index);
+            continue;
+        }
+        std::string name = entry;
+        bool isUnit = false;
+        int id = 0;
+        if (ParseUnitId(entry, id)) {
+            const RelativeAsset* unit = RelativeAssetManager::dependencyMap.Find(std::to_string(id));
+            if (!unit) {
+                if (onLoad) onLoad(index);
+                continue;
+            }
+            if (unit->reflectId.empty() && unit->effect.empty()) {
+                if (onLoad) onLoad(index);
+                continue;
+            }
+            name = std::string(SFXPrefix) + (unit->reflectId.empty() ? std::to_string(id) : unit->reflectId);
+            isUnit = true;
+        }
+        name = NameCase::Lower(name);
+        if (NameCase::StartsWith(name, kBasePath)) name.erase(0, std::string_view(kBasePath).size());
+        if (isUnit) {
+            // The unit named after the prefix: the id itself or the unit it shares with.
+            const std::string unitId = name.substr(std::string_view(SFXPrefix).size());
+            if (const RelativeAsset* unit = RelativeAssetManager::dependencyMap.Find(unitId)) {
+                std::vector<std::string> effects = unit->effect;
+                for (const auto& effectName : effects) LoadInto(effectName);
+            }
+        } else {
+            LoadInto(name);
+        }
+        if (onLoad) onLoad(index);
+    }
+}
+
+void EffectAssetManager::PreloadCommon(std::function<void(int)> onLoad) {
+    for (std::string name : RelativeAssetManager::GetCommonEffects()) {
+        if (NameCase::StartsWith(name, kBasePath)) name.erase(0, std::string_view(kBasePath).size());
+        LoadInto(name);
+    }
+    if (onLoad) onLoad(0);
+}
+
+std::shared_ptr<engine::GameObjectTemplate> EffectAssetManager::Load(const std::string& assetName) {
+    if (auto it = mLoadedAssets.find(assetName); it != mLoadedAssets.end()) return it->second;
+    auto prefab = engine::Resources::Load<engine::GameObjectTemplate>(kShippedFolder + assetName);
+    mLoadedAssets[assetName] = prefab;
+    if (!prefab) GameLog::Warn("Load Effect error: Not Found Prefab: <color=magenta>[{0}]</color>", assetName);
+    return prefab;
+}

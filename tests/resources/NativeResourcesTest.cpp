@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/Web.h"
+#include "resources/NativeResources.h"
+#include "resources/ResourcesTestSupport.h"
+#include "support/LoopbackServer.h"
+
+namespace e = engine;
+using restest::Png;
+
+namespace suite {
+
+class NativeResources : public restest::ResourcesFolderTest {
+protected:
+    void SetUp() override {
+        ResourcesFolderTest::SetUp();
+        e::Web::SetContentServer(server.url());
+    }
+    void TearDown() override {
+        e::Web::SetContentServer("");
+        ResourcesFolderTest::TearDown();
+    }
+    testsupport::LoopbackServer server;
+};
+
+TEST_F(NativeResources, TheInstanceIsTheFirstOneInTheScenesAndIsRemembered) {
+    EXPECT_FALSE(::NativeResources::Instance());
+    auto* go = e::GameObject::Create("fetcher");
+    auto* nr = go->AddComponent<::NativeResources>();
+    EXPECT_EQ(go->sceneHandle(), -1);  // kept across scene loads
+    EXPECT_EQ(::NativeResources::Instance(), nr);
+    e::GameObject::Create("other")->AddComponent<::NativeResources>();
+    EXPECT_EQ(::NativeResources::Instance(), nr);
+}
+
+TEST_F(NativeResources, EachNameIsFetchedOnceAndKeepsItsResultEvenWhenEmpty) {
+    auto* nr = e::GameObject::Create("fetcher")->AddComponent<::NativeResources>();
+    server.Put("/pic.png", Png(3, 2));
+    server.Put("/bad.png", "not an image");
+    const std::string good = server.url("/pic.png"), bad = server.url("/bad.png");
+    auto a = nr->StartRoutine(nr->RequestDownload(good));
+    auto b = nr->StartRoutine(nr->RequestDownload(bad));
+    ASSERT_TRUE(FramesUntil([&] { return !nr->IsRoutineRunning(a) && !nr->IsRoutineRunning(b); }));
+    ASSERT_EQ(nr->texture2DList.count(good), 1u);
+    ASSERT_TRUE(nr->texture2DList[good]);
+    EXPECT_EQ(nr->texture2DList[good]->width(), 3);
+    ASSERT_EQ(nr->texture2DList.count(bad), 1u);
+    EXPECT_FALSE(nr->texture2DList[bad]);
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "Download Error not a PNG"));
+    EXPECT_FALSE(mLog.Contains("Download Success"));
+
+    auto again = nr->StartRoutine(nr->RequestDownload(bad));
+    EXPECT_FALSE(nr->IsRoutineRunning(again));
+    EXPECT_EQ(server.RequestCount("/bad.png"), 1);
+}
+
+}  // namespace suite
