@@ -1,7 +1,12 @@
 #include "resources/AssetUtility.h"
 
+#include <algorithm>
+
 #include "core/log/GameLog.h"
 #include "engine/Handle.h"
+#include "resources/CharacterAssetManager.h"
+#include "resources/EffectAssetManager.h"
+#include "resources/RelativeAssetManager.h"
 #include "resources/NoteAssetManager.h"
 #include "resources/ResmgrNative.h"
 #include "resources/SoundAssetManager.h"
@@ -37,6 +42,41 @@ void AssetUtility::PreloadSong(const std::vector<std::string>& songs) {
         if (!self) return;
         self->mLoadCount++;
         GameLog::Info("Load sounds: " + std::to_string(index + 1) + "/" + std::to_string(count));
+    });
+}
+
+void AssetUtility::PreloadUnits(const std::vector<std::string>& charIDs) {
+    std::vector<std::string> characters;
+    for (const auto& idText : charIDs) {
+        int id = 0;
+        if (!EffectAssetManager::ParseUnitId(idText, id)) continue;
+        std::vector<int> relativeUnits;
+        for (auto& name : RelativeAssetManager::GetRelativeCharacters(id, relativeUnits))
+            if (std::find(characters.begin(), characters.end(), name) == characters.end()) characters.push_back(name);
+    }
+    const int characterCount = static_cast<int>(characters.size());
+    const int unitCount = static_cast<int>(charIDs.size());
+    mTotalCount += characterCount + 2 * unitCount;
+    engine::Ref<AssetUtility> self(this);
+    auto counter = [self](const char* what, int of) {
+        return [self, what, of](int index) {
+            if (!self) return;
+            self->mLoadCount++;
+            GameLog::Debug(std::string(what) + std::to_string(index + 1) + "/" + std::to_string(of));
+        };
+    };
+    CharacterAssetManager::Instance()->Preload(characters, counter("Load character: ", characterCount));
+    EffectAssetManager::Instance()->Preload(charIDs, counter("Load effects: ", unitCount));
+    SoundAssetManager::Instance()->Preload(charIDs, counter("Load sounds: ", unitCount));
+}
+
+void AssetUtility::PreloadCommonEffects() {
+    mTotalCount += 1;
+    engine::Ref<AssetUtility> self(this);
+    EffectAssetManager::Instance()->PreloadCommon([self](int index) {
+        if (!self) return;
+        self->mLoadCount++;
+        GameLog::Debug("Load effects: " + std::to_string(index + 1) + "/1");
     });
 }
 

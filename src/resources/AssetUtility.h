@@ -17,6 +17,10 @@ public:
     void WaitForFinish(std::function<void()> finish);
     void PreloadNote(const std::vector<std::string>& notes);
     void PreloadSong(const std::vector<std::string>& songs);
+    // Templates of the units' characters, their effects and their sounds (unit ids as decimal text).
+    void PreloadUnits(const std::vector<std::string>& charIDs);
+    void PreloadPlayer() { PreloadUnits({"1001"}); }
+    void PreloadCommonEffects();
     void PreloadCommonSounds() {}
 
     int TotalCount() const { return mTotalCount; }

@@ -81,4 +81,16 @@ TEST_F(AssetUtilityTest, AWaiterIsHeldBackWhileTheQueueIsBusyEvenWithNothingCoun
     EXPECT_TRUE(answered);
 }
 
+TEST_F(AssetUtilityTest, UnitAndCommonEffectPreloadsCountEveryResult) {
+    auto* u = AssetUtility::Create();
+    int runs = 0;
+    u->WaitForFinish([&] { ++runs; });
+    u->PreloadCommonEffects();
+    u->PreloadPlayer();  // unit 1001: no shared characters, one effect list and one sound entry
+    EXPECT_EQ(u->TotalCount(), 3);
+    PumpUntil([&] { return runs == 1; });
+    EXPECT_EQ(u->LoadCount(), 3);
+    EXPECT_TRUE(mLog.Contains("Load effects: 1/1"));
+}
+
 }  // namespace
