@@ -21,6 +21,14 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
 
+    const char* url[] = {"ringbeat", "--content-url", "http://127.0.0.1:8080"};
+    EXPECT_FALSE(app::ParseOptions(3, url, o, out).has_value());
+    EXPECT_EQ(o.contentUrl, "http://127.0.0.1:8080");
+    const char* badUrl[] = {"ringbeat", "--content-url", "ftp://example"};
+    code = app::ParseOptions(3, badUrl, o, out);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+
     const char* help[] = {"ringbeat", "--help"};
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());
