@@ -1,6 +1,8 @@
 #include "data/Account.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "core/log/GameLog.h"

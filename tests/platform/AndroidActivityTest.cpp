@@ -20,6 +20,12 @@ TEST_F(AndroidActivityTest, AnswersItsMethodsByName) {
     activity->SetFreeDiskSpaceOverride(5);
     EXPECT_EQ(activity->CallLong("GetFreeDiskSpace"), 5);
 
+    EXPECT_EQ(activity->CallString("GetSimCountryCode"), "");  // a desktop has no SIM card
+    activity->SetSimCountryCode("RU");
+    EXPECT_EQ(activity->CallString("GetSimCountryCode"), "RU");
+    EXPECT_FALSE(activity->CallString("GetImei").has_value());
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no string method GetImei"));
+
     EXPECT_FALSE(activity->CallInt("GetNothing").has_value());
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no int method GetNothing"));
     EXPECT_EQ(activity->getSystemService("audio"), nullptr);

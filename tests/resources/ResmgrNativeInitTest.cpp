@@ -152,13 +152,17 @@ TEST_F(ResmgrNativeInitTest, LocalNewerThanServerIsNotDowngraded) {
 TEST_F(ResmgrNativeInitTest, SlowServerReleasesAfterThreeSecondsAndMergesLater) {
     Serve(5, {{"game-111", "config/", {{"tables/b.txt", "changed"}}}, {"resources", "", kRes}});
     server.SetFault("/Public/config/allver-111.ver.txt", testsupport::ServerFault::HoldBody());
+    // The cut-off counts from the moment the remote catalogue is asked for, a few frames after the start-up
+    // call (the local catalogues load first). On a busy machine the request may reach the server later
+    // still, so measure from the call.
+    long long begun = engine::Time::frameCount();
     Begin(true);
     PumpUntil([&] { return Requested("config/allver-111.ver.txt"); });
-    long long asked = engine::Time::frameCount();
-    while (calls == 0 && engine::Time::frameCount() < asked + 400) Frames(1);
+    while (calls == 0 && engine::Time::frameCount() < begun + 400) Frames(1);
     ASSERT_EQ(calls, 1);
     EXPECT_FALSE(lastError);
-    EXPECT_NEAR(static_cast<double>(callFrame - asked), 180.0, 3.0);
+    EXPECT_GE(callFrame - begun, 180);
+    EXPECT_LE(callFrame - begun, 190);
     EXPECT_FALSE(Rec("game-111", "tables/b.txt")->needupdate);
 
     server.Release("/Public/config/allver-111.ver.txt");

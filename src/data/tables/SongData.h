@@ -5,6 +5,7 @@
 // count, favourite mark ...) lives in the encrypted preference store under the song id's decimal text
 // followed by a suffix ("1001_StarNum") and is read and written at every access; nothing is cached here.
 #include <string>
+#include <string_view>
 
 #include "data/ITableItem.h"
 #include "data/TableFields.h"

@@ -1,0 +1,261 @@
+// The wallet: shipped defaults, plain stored values, the diamond total, the key cap and crash safety.
+#include "data/Account.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "CatalogueTestSupport.h"
+#include "core/CryptoPrefs.h"
+#include "data/tables/SongDataManager.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+
+namespace datatest {
+
+using engine::PlayerPrefs;
+
+class Account : public CatalogueTest {
+protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        mTables["SongData_Orvel2"] = SongTable({S(1001), S(1002)});
+        UnlockLinks::SetLinks({[this] { return mLevel; }, [this] { ++mRecalculations; },
+                               [this](int productId) { mUnlockedSkins.push_back(productId); }});
+    }
+    void ShipDefaults(const std::string& json) {
+        Ship("LocalData/Account.json", json);
+        engine::Resources::UnloadUnusedAssets();  // a changed file is read afresh
+    }
+
+    std::vector<int> mUnlockedSkins;
+};
+
+TEST_F(Account, FreshInstallReportsTheShippedDefaultsWithoutWriting) {
+    ShipDefaults(R"({"Name":"Runner","AvatarUrl":"a.png","Gem":120,"CostGem":4,"TotalGem":300,)"
+                 R"("TotalStar":7,"Level":2})");
+    ::Account wallet;
+    wallet.Init();
+    const size_t entries = StoredEntryCount();
+    EXPECT_EQ(wallet.Name(), "Runner");
+    EXPECT_EQ(wallet.Gem(), 120);
+    EXPECT_EQ(wallet.CostGem(), 4);
+    EXPECT_EQ(wallet.TotalGem(), 300);
+    EXPECT_EQ(wallet.TotalStar(), 7);
+    EXPECT_EQ(wallet.TotalCrown(), 7);  // the crowns default to the shipped stars
+    EXPECT_EQ(wallet.Level(), 2);
+    EXPECT_EQ(wallet.ChestKeyNum(), 0);
+    EXPECT_EQ(wallet.FreeReviveTimes(), 0);
+    EXPECT_EQ(wallet.GetSelectedSkinId(), (std::array<int, 2>{8956, 0}));
+    EXPECT_EQ(wallet.data().AvatarUrl, "a.png");
+    EXPECT_EQ(StoredEntryCount(), entries);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Gem"));
+    EXPECT_TRUE(mLog.Contains("Account Json Data"));
+    EXPECT_EQ(mUnlockedSkins, (std::vector<int>{::Account::defaultSkinId}));
+}
+
+TEST_F(Account, DefaultsMissingFromTheJsonAreZero) {
+    struct Case {
+        const char* json;
+        int gem, totalGem, stars;
+        const char* name;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"({"Gem":50,"Extra":1})", 50, 0, 0, "", false},
+        {R"({"Gem":"50","TotalStar":3,"Name":7})", 0, 0, 3, "", false},
+        {R"({"Gem":5000000000})", 0, 0, 0, "", false},
+        {R"([1,2])", 0, 0, 0, "", true},
+        {"not json", 0, 0, 0, "", true},
+        {R"({"Name":null,"TotalGem":9})", 0, 9, 0, "", false},
+    };
+    for (const Case& c : cases) {
+        mLog.Clear();
+        ShipDefaults(c.json);
+        ::Account wallet;
+        wallet.Init();
+        EXPECT_EQ(wallet.Gem(), c.gem) << c.json;
+        EXPECT_EQ(wallet.TotalGem(), c.totalGem) << c.json;
+        EXPECT_EQ(wallet.TotalStar(), c.stars) << c.json;
+        EXPECT_EQ(wallet.Name(), c.name) << c.json;
+        EXPECT_EQ(mLog.Contains(engine::LogLevel::Error, "no JSON object"), c.error) << c.json;
+    }
+}
+
+TEST_F(Account, MissingDefaultsAreLoggedAndZero) {
+    ::Account wallet;
+    wallet.Init();
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "LocalData/Account.json are missing"));
+    EXPECT_EQ(wallet.Gem(), 0);
+    EXPECT_EQ(wallet.TotalStar(), 0);
+}
+
+TEST_F(Account, GemRisesAddToTheTotalAndFallsDoNot) {
+    ShipDefaults(R"({"Gem":100,"TotalGem":500})");
+    ::Account wallet;
+    wallet.Init();
+    wallet.SetGem(150);
+    EXPECT_EQ(wallet.Gem(), 150);
+    EXPECT_EQ(wallet.TotalGem(), 550);
+    wallet.SetGem(120);
+    EXPECT_EQ(wallet.Gem(), 120);
+    EXPECT_EQ(wallet.TotalGem(), 550);
+    wallet.SetGem(120);
+    EXPECT_EQ(wallet.TotalGem(), 550);
+    wallet.SetGem(200);
+    EXPECT_EQ(wallet.TotalGem(), 630);
+    EXPECT_EQ(wallet.CostGem(), 0);  // nothing maintains the spent total
+    EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 200);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalGem"), 630);
+}
+
+TEST_F(Account, ChestKeysAreCappedAtThree) {
+    ::Account wallet;
+    for (auto [set, stored] : {std::pair{5, 3}, {3, 3}, {2, 2}, {0, 0}, {-2, -2}}) {
+        wallet.SetChestKeyNum(set);
+        EXPECT_EQ(wallet.ChestKeyNum(), stored) << set;
+    }
+}
+
+TEST_F(Account, UnlockCountTakesTheGreaterOfCrownsAndStars) {
+    ::Account wallet;
+    for (auto [crowns, stars, expected] : {std::tuple{7, 5, 7}, {5, 5, 5}, {2, 9, 9}, {0, 0, 0}}) {
+        wallet.SetTotalCrown(crowns);
+        wallet.SetTotalStar(stars);
+        EXPECT_EQ(wallet.GetUnlockStarOrCrownNum(), expected) << crowns << "/" << stars;
+    }
+}
+
+TEST_F(Account, NewStarTotalRecomputesTheLevel) {
+    ::Account wallet;
+    wallet.SetTotalStar(12);
+    EXPECT_EQ(mRecalculations, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalStar"), 12);
+    wallet.SetTotalCrown(3);
+    EXPECT_EQ(mRecalculations, 1);
+}
+
+TEST_F(Account, ValuesAreThePlainStoredOnesUnderTheirKeys) {
+    ::Account wallet;
+    wallet.SetSelectedSkinId(8960, 1);
+    wallet.SetStar(1001, 2);
+    wallet.SetLevel(4);
+    wallet.SetName("Ada");
+    EXPECT_EQ(PlayerPrefs::GetInt("SelectedSkin_1"), 8960);
+    EXPECT_EQ(wallet.GetSelectedSkinId(), (std::array<int, 2>{8956, 8960}));
+    EXPECT_EQ(PlayerPrefs::GetInt("1001"), 2);
+    EXPECT_EQ(wallet.GetStar(1001), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayerLevel"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Ada");
+    EXPECT_FALSE(::CryptoPrefs::HasKey("Gem"));
+}
+
+TEST_F(Account, InitMovesPlainPerSongStarsIntoTheEncryptedStore) {
+    ShipDefaults("{}");
+    PlayerPrefs::SetInt("1001_StarNum", 3);  // written by an earlier version in the clear
+    PlayerPrefs::SetInt("1002_CrownNum", 1);
+    ::Account wallet;
+    wallet.Init();
+    EXPECT_FALSE(PlayerPrefs::HasKey("1001_StarNum"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("1002_CrownNum"));
+    EXPECT_EQ(::SongDataManager::Instance()->GetItem(1001)->StarNum(), 3);
+    EXPECT_EQ(::SongDataManager::Instance()->GetItem(1002)->CrownNum(), 1);
+}
+
+// The wallet's plain "PlayerLevel" shares its name with the encrypted player level, whose first read moves a
+// plain entry of that name into the encrypted store.
+TEST_F(Account, PlainLevelGivesWayToTheEncryptedPlayerLevel) {
+    ShipDefaults(R"({"Level":1})");
+    ::Account wallet;
+    wallet.Init();
+    wallet.SetLevel(4);
+    EXPECT_EQ(::DataManager::PlayerLevel(), 4);
+    EXPECT_EQ(wallet.Level(), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerLevel"));
+}
+
+TEST_F(Account, WithoutAShopSkinTableTheDefaultSkinIsOnlyLogged) {
+    ShipDefaults("{}");
+    UnlockLinks::SetLinks({});
+    ::Account wallet;
+    wallet.Init();
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "8956"));
+}
+
+// A child spends and earns diamonds, stars and keys one operation per frame and is killed at a random point
+// once its first frame is on disk. After the restart every balance must equal what was gained minus what
+// was spent, as recorded in the same store.
+TEST_F(Account, BalancesSurviveAKillMidWrite) {
+    ShipDefaults(R"({"Gem":100,"CostGem":0,"TotalGem":100,"TotalStar":5})");
+    for (int round = 0; round < 5; ++round) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Save();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(ready[0]);
+            ::Account wallet;
+            wallet.Init();
+            engine::Random::InitState(round);
+            for (int i = 0;; ++i) {
+                const int kind = engine::Random::Range(0, 3);
+                const int amount = engine::Random::Range(1, 40);
+                if (kind == 0) {
+                    if (engine::Random::Range(0, 2) == 0 || wallet.Gem() < amount) {
+                        wallet.SetGem(wallet.Gem() + amount);
+                    } else {
+                        wallet.SetGem(wallet.Gem() - amount);
+                        wallet.SetCostGem(wallet.CostGem() + amount);
+                    }
+                } else if (kind == 1) {
+                    wallet.SetTotalStar(wallet.TotalStar() + amount % 4);
+                    PlayerPrefs::SetInt("test_stars_gained", PlayerPrefs::GetInt("test_stars_gained") + amount % 4);
+                } else {
+                    const int before = wallet.ChestKeyNum();
+                    if (before > 0 && engine::Random::Range(0, 2) == 0) {
+                        wallet.SetChestKeyNum(before - 1);
+                        PlayerPrefs::SetInt("test_keys_spent", PlayerPrefs::GetInt("test_keys_spent") + 1);
+                    } else {
+                        wallet.SetChestKeyNum(before + 1);
+                        const int gained = wallet.ChestKeyNum() - before;  // 0 at the cap
+                        PlayerPrefs::SetInt("test_keys_gained", PlayerPrefs::GetInt("test_keys_gained") + gained);
+                    }
+                }
+                PlayerPrefs::SetInt("test_operations", i + 1);
+                Frames(1);  // the frame's writes reach the disk at its end
+                if (i == 0) {
+                    char one = 1;
+                    (void)!write(ready[1], &one, 1);
+                    close(ready[1]);
+                }
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        char got = 0;
+        ASSERT_EQ(read(ready[0], &got, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 11));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+
+        Restart();
+        ::Account wallet;
+        wallet.Init();
+        ASSERT_GE(PlayerPrefs::GetInt("test_operations"), 1) << "round " << round;
+        EXPECT_EQ(wallet.Gem(), 100 + (wallet.TotalGem() - 100) - wallet.CostGem()) << "round " << round;
+        EXPECT_EQ(wallet.TotalStar(), 5 + PlayerPrefs::GetInt("test_stars_gained")) << "round " << round;
+        const int keys = PlayerPrefs::GetInt("test_keys_gained") - PlayerPrefs::GetInt("test_keys_spent");
+        EXPECT_EQ(wallet.ChestKeyNum(), keys) << "round " << round;
+        EXPECT_GE(wallet.ChestKeyNum(), 0);
+        EXPECT_LE(wallet.ChestKeyNum(), 3);
+    }
+}
+
+}  // namespace datatest
