@@ -65,7 +65,7 @@ void Account::Init() {
     UpdateStars();
     UpdateCrowns();
     if (!UnlockLinks::UnlockShopSkin(defaultSkinId))
-        GameLog::Warn("Account: no shop-skin table linked to mark the default skin {0} owned", defaultSkinId);
+        GameLog::Warn("Account: the shop-skin table has no default skin {0} to mark owned", defaultSkinId);
 }
 
 std::string Account::Name() const { return PlayerPrefs::GetString("Name", mData.Name); }

@@ -683,6 +683,9 @@ public:
     static void SetWelldoneOrNewbiesReward(int value);
     static int NewPlayerPoped();  // "NewPlayerPoped", 0
     static void SetNewPlayerPoped(int value);
+    // The received flag of the new-player reward (NewPlayerRewardManager::Received).
+    static bool IsNewPlayerReward();
+    static void SetIsNewPlayerReward(bool value);
 
     // Hard mode and planets.
     static int IsForceHard();  // "IsForceHard", 0

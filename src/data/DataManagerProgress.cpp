@@ -10,6 +10,7 @@
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
 #include "data/DateText.h"
+#include "data/NewPlayerRewardManager.h"
 #include "data/tables/SongDataManager.h"
 #include "engine/Loop.h"
 
@@ -197,6 +198,8 @@ int DataManager::WelldoneOrNewbiesReward() { return CryptoPrefs::GetInt("Welldon
 void DataManager::SetWelldoneOrNewbiesReward(int value) { CryptoPrefs::SetInt("WelldoneOrNewbiesReward", value); }
 int DataManager::NewPlayerPoped() { return CryptoPrefs::GetInt("NewPlayerPoped", 0); }
 void DataManager::SetNewPlayerPoped(int value) { CryptoPrefs::SetInt("NewPlayerPoped", value); }
+bool DataManager::IsNewPlayerReward() { return NewPlayerRewardManager::Instance()->Received(); }
+void DataManager::SetIsNewPlayerReward(bool value) { NewPlayerRewardManager::Instance()->SetReceived(value); }
 
 // ---- hard mode and planets ----
 

@@ -3,8 +3,8 @@
 //   the player's current level (the level manager's `level`), which opens free songs;
 //   the level recomputation that follows a new star total (the level manager's CalLevelExp);
 //   marking a shop skin, found by its product id, unlocked and owned (the shop-skin table).
-// Those parts install their functions once, when their code is linked in (SetLinks); a function left empty
-// answers as the part would before it exists: level 0, nothing recomputed, no skin to mark (logged).
+// Each link answers through the real part (LevelManager, ShopSkinDataManager) unless a function installed with
+// SetLinks replaces it (tests of the catalogue alone do that); an empty function means the real part.
 #include <functional>
 
 class UnlockLinks {
@@ -21,6 +21,6 @@ public:
 
     static int PlayerLevel();
     static void RecalculateLevel();
-    // False when no shop-skin table is linked.
+    // False when the shop-skin table has no row of that product id.
     static bool UnlockShopSkin(int productId);
 };

@@ -11,6 +11,7 @@
 #include "data/tables/GroupThemeDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
 #include "data/tables/HolidayDataManager.h"
+#include "data/tables/LevelManager.h"
 #include "data/tables/LvRewardDataManager.h"
 #include "data/tables/MissionDataManager.h"
 #include "data/tables/PopupConfigManager.h"
@@ -42,6 +43,7 @@ void TableManagerRegistry::RegisterGameManagers() {
         TableManagerRegistry::Register<GroupThemeDataManager>("GroupThemeDataManager");
         TableManagerRegistry::Register<HeadFrameDataManager>("HeadFrameDataManager");
         TableManagerRegistry::Register<HolidayDataManager>("HolidayDataManager");
+        TableManagerRegistry::Register<LevelManager>("LevelManager");
         TableManagerRegistry::Register<LvRewardDataManager>("LvRewardDataManager");
         TableManagerRegistry::Register<MissionDataManager>("MissionDataManager");
         TableManagerRegistry::Register<PopupConfigManager>("PopupConfigManager");
