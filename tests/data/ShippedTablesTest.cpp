@@ -24,6 +24,7 @@
 #include "data/tables/GroupThemeDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
 #include "data/tables/HolidayDataManager.h"
+#include "data/tables/LevelManager.h"
 #include "data/tables/LvRewardDataManager.h"
 #include "data/tables/MissionDataManager.h"
 #include "data/tables/PopupConfigManager.h"
@@ -92,18 +93,6 @@ protected:
     }
 };
 
-// A data line's cells, empty ones kept (as rows are read; the grid reader drops them).
-std::vector<std::string> SplitKeepingEmpty(std::string_view line) {
-    std::vector<std::string> cells;
-    size_t start = 0;
-    while (true) {
-        const size_t tab = line.find('\t', start);
-        cells.emplace_back(line.substr(start, tab == std::string_view::npos ? line.npos : tab - start));
-        if (tab == std::string_view::npos) return cells;
-        start = tab + 1;
-    }
-}
-
 std::set<std::string> ShippedTableFiles() {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(kResources / "Tables")) {
@@ -157,7 +146,7 @@ TEST_F(ShippedTables, EveryManagerStartUpCreatesLoadsItsTableWithoutAnError) {
     for (const std::string& n : missing) names << " " << n;
     if (!missing.empty()) std::cout << "[ info ] managers not built yet:" << names.str() << "\n";
     for (const std::string& n : missing) {
-        EXPECT_TRUE(n == "LevelManager" || n == "NativeAdDataManager" || n == "NativeShowDataManager") << n;
+        EXPECT_TRUE(n == "NativeAdDataManager" || n == "NativeShowDataManager") << n;
     }
 }
 
@@ -189,6 +178,7 @@ TEST_F(ShippedTables, EveryColumnNamesAFieldOfItsRowType) {
     ExpectColumnsKnown<RingSkinData>("RingSkinData");
     ExpectColumnsKnown<HeadFrameData>("HeadFrameData");
     ExpectColumnsKnown<ShopSkinData>("ShopSkinData");
+    ExpectColumnsKnown<LevelData>("LevelData");
     for (const std::string& name : kSongTables) {
         if (!kForeignColumns.contains(name)) ExpectColumnsKnown<SongData>(name);
     }
@@ -213,38 +203,14 @@ TEST_F(ShippedTables, EveryColumnNamesAFieldOfItsRowType) {
 }
 
 TEST_F(ShippedTables, TablesWithoutAManagerYetCarryTheirColumns) {
+    // The house-ad tables' managers belong to the ad services, not built yet.
     const std::map<std::string, std::vector<std::string>> expected = {
-        {"LevelData",
-         {"Level", "StarCount", "RebornReward", "DiamondReward", "SongListReward", "SkinReward", "AdvNum",
-          "PlanetPrefabName", "PlanetName", "PlanetNameKey", "PlanetIcon", "PlanetDanKey", "MainRotateX", "MainRotateY",
-          "MainRotateZ", "MainScale", "SettleRotateX", "SettleRotateY", "SettleRotateZ", "SettleScale", "ActorReward",
-          "SettlePosY", "useUnlockOther"}},
         {"NativeAdData",
          {"id", "title", "description", "icon", "banner", "link", "weights", "continuous_show", "daily_show",
           "alltime_show", "posId"}},
         {"NativeShowData", {"id", "ads", "newUser", "active"}},
     };
     for (const auto& [table, columns] : expected) EXPECT_EQ(FieldNames(table), columns) << table;
-
-    // The levels: level 1 is free, then eight planets with rising star counts.
-    std::optional<TableGrid> grid = TableParser::ParseTable("LevelData");
-    ASSERT_TRUE(grid.has_value());
-    std::optional<std::string> text = ShippedText::Load("Tables/LevelData");
-    ASSERT_TRUE(text);
-    std::vector<std::string_view> lines = TableParser::SplitLines(*text);
-    ASSERT_EQ(lines.size(), 2u + 9u);
-    int lastStars = -1;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        std::vector<std::string> cells = SplitKeepingEmpty(lines[i]);
-        ASSERT_EQ(cells.size(), expected.at("LevelData").size());
-        EXPECT_EQ(cells[0], std::to_string(i - 1));  // Level 1..9 in order
-        const int stars = std::stoi(cells[1]);
-        if (i == 2) {
-            EXPECT_EQ(stars, 0);
-        }
-        EXPECT_GT(stars, lastStars);
-        lastStars = stars;
-    }
 }
 
 TEST_F(ShippedTables, TheRowsTheGameRequiresArePresent) {
@@ -311,6 +277,24 @@ TEST_F(ShippedTables, TheRowsTheGameRequiresArePresent) {
     EXPECT_NE(Load<ShopSkinDataManager>()->GetItem(8956), nullptr);
     HeadFrameDataManager* frames = Load<HeadFrameDataManager>();
     for (int level = 1; level <= 9; ++level) EXPECT_NE(frames->GetLevel(level), nullptr) << level;
+
+    // Levels: level 1 is free, then eight planets with rising star counts.
+    LevelManager* levels = Load<LevelManager>();
+    ASSERT_EQ(levels->GetAllCount(), 9);
+    int lastStars = -1;
+    for (const LevelData& l : levels->GetAllItem()) {
+        EXPECT_EQ(l.Level, &l - levels->GetAllItem().data() + 1);
+        EXPECT_GT(l.StarCount, lastStars) << l.Level;
+        if (l.Level == 1) {
+            EXPECT_EQ(l.StarCount, 0);
+        } else {
+            EXPECT_FALSE(l.PlanetPrefabName.empty()) << l.Level;
+        }
+        lastStars = l.StarCount;
+    }
+    levels->Init();
+    EXPECT_EQ(levels->MaxLv(), 9);
+    EXPECT_EQ(levels->CurLevel(), 1);
 
     // Scenes: the default scenes and a third; every NextScene names a row.
     SceneDataManager* scenes = Load<SceneDataManager>();
@@ -466,16 +450,9 @@ TEST_F(ShippedTables, TheLanguageTableHoldsEveryTextTheGameNames) {
         tableKeys.push_back(t.Name);
         tableKeys.push_back(t.Info);
     }
-    std::optional<std::string> levels = ShippedText::Load("Tables/LevelData");
-    ASSERT_TRUE(levels);
-    std::vector<std::string_view> lines = TableParser::SplitLines(*levels);
-    std::vector<std::string> fields = TableParser::ParseLine(lines[1]);
-    const auto nameKey = std::find(fields.begin(), fields.end(), "PlanetNameKey") - fields.begin();
-    const auto rankKey = std::find(fields.begin(), fields.end(), "PlanetDanKey") - fields.begin();
-    for (size_t i = 2; i < lines.size(); ++i) {
-        std::vector<std::string> cells = SplitKeepingEmpty(lines[i]);
-        tableKeys.push_back(cells.at(static_cast<size_t>(nameKey)));
-        tableKeys.push_back(cells.at(static_cast<size_t>(rankKey)));
+    for (const LevelData& l : Load<LevelManager>()->GetAllItem()) {
+        tableKeys.push_back(l.PlanetNameKey);
+        tableKeys.push_back(l.PlanetDanKey);
     }
     for (const std::string& key : tableKeys) EXPECT_TRUE(english->contains(key)) << key;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
+#include "data/tables/LevelUnlockData.h"
 #include "engine/Random.h"
 
 void BlindBoxDataManager::CreateBlindPatch() {
@@ -17,4 +18,19 @@ void BlindBoxDataManager::CreateBlindPatch() {
         drawn[static_cast<size_t>(position)] = value;
     }
     patchs = drawn;
+}
+
+std::vector<std::shared_ptr<LevelUnlockData>> BlindBoxDataManager::BuildPatch() const {
+    std::vector<std::shared_ptr<LevelUnlockData>> rewards;
+    rewards.reserve(kBoxCount + 1);
+    for (int id : patchs) {
+        const BlindBoxData* box = GetItem(id);
+        if (!box) continue;
+        if (box->reward_type == 1) {
+            rewards.push_back(std::make_shared<LevelUnlockRebornData>(box->reward_value));
+        } else if (box->reward_type == 0) {
+            rewards.push_back(std::make_shared<LevelUnlockDiamondData>(box->reward_value));
+        }
+    }
+    return rewards;
 }

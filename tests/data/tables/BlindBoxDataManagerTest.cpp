@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/tables/LevelUnlockData.h"
 #include "engine/Random.h"
 #include "TableTextTest.h"
 
@@ -38,4 +39,29 @@ TEST_F(BlindBoxDataManagerTest, TheSameSeedGivesTheSameDraw) {
     engine::Random::InitState(77);
     m->CreateBlindPatch();
     EXPECT_EQ(m->patchs, first);
+}
+
+TEST_F(BlindBoxDataManagerTest, BuildPatchGivesTheDrawnBoxesRewardsInDrawOrder) {
+    Table("BlindBoxData", "Id\treward_type\treward_value",
+          {"9\t0\t20", "10\t1\t2", "11\t0\t50", "12\t7\t99", "13\t1\t1", "14\t0\t80", "15\t0\t100", "16\t1\t3"});
+    BlindBoxDataManager* m = BlindBoxDataManager::Instance();
+    EXPECT_TRUE(m->BuildPatch().empty());  // nothing drawn yet
+    engine::Random::InitState(5);
+    m->CreateBlindPatch();
+    std::vector<std::shared_ptr<LevelUnlockData>> rewards = m->BuildPatch();
+    EXPECT_GE(rewards.capacity(), 9u);  // room for the window's skin
+    ASSERT_EQ(rewards.size(), 7u);      // box 12 has a type that gives nothing
+    size_t next = 0;
+    for (int id : m->patchs) {
+        if (id == 12) continue;
+        const BlindBoxData* box = m->GetItem(id);
+        LevelUnlockData* reward = rewards[next++].get();
+        if (box->reward_type == 0) {
+            ASSERT_EQ(reward->levelUnlockType(), LevelUnlockType::Diamond) << id;
+            EXPECT_EQ(static_cast<LevelUnlockDiamondData*>(reward)->addGemCount, box->reward_value);
+        } else {
+            ASSERT_EQ(reward->levelUnlockType(), LevelUnlockType::Reborn) << id;
+            EXPECT_EQ(static_cast<LevelUnlockRebornData*>(reward)->addRebornCount, box->reward_value);
+        }
+    }
 }
