@@ -17,6 +17,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame in headless runs")
         ->check(CLI::Range(1e-4, 1.0));
     cli.add_flag("-q,--quiet", options.quiet, "Print only the summary");
+    cli.add_option("--content-url", options.contentUrl,
+                   "Content server to update the game's content from (default: offline, the shipped content)")
+        ->check([](const std::string& url) {
+            return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
+                                                                                 : std::string("must be an http:// or https:// URL");
+        });
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();

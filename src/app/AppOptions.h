@@ -17,6 +17,7 @@ struct AppOptions {
     // `ringbeat author <folder>`: the song authoring tool instead of the game.
     bool author = false;
     AuthorSettings authorSettings;
+    std::string contentUrl;  // the content server to update from; empty: offline
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/ContentBoot.h"
 #include "app/DemoScene.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     engine::Loop::UseFixedStep(options.fixedStep);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 options.fixedStep, engine::Application::persistentDataPath().c_str());
+
+    app::BootOptions boot;
+    boot.contentUrl = options.contentUrl;
+    boot.frameSeconds = options.fixedStep;
+    std::printf("%s", app::FormatBoot(app::RunContentBoot(boot)).c_str());
 
     app::RegisterDemoScene();
     engine::SceneManager::LoadScene("Demo");

@@ -20,7 +20,8 @@ public:
         LevelUnlockType UnlockType = LevelUnlockType::Skin;
 
         SkinData() = default;
-        SkinData(LevelSkinType type, int id, bool guide = false) : SkinType(type), SkinId(id), isNewPlayerGuide(guide) {}
+        SkinData(LevelSkinType type, int id, bool guide = false)
+            : SkinType(type), SkinId(id), isNewPlayerGuide(guide) {}
 
         // The item of SkinId in the character (1), board (2) or weapon (3) table; nullptr otherwise.
         UnlockItem* Config() const;

@@ -155,7 +155,8 @@ std::string MusicMaker::ToTitleCase(const std::string& text) {
             hasLower = hasLower || std::islower(static_cast<unsigned char>(out[end]));
         if (hasLower) {
             out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[i])));
-            for (size_t k = i + 1; k < end; ++k) out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
+            for (size_t k = i + 1; k < end; ++k)
+                out[k] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[k])));
         }
         i = end;
     }
@@ -386,8 +387,9 @@ engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     DIYNotesWriter::isWriting = true;  // the next song waits for its own chart
     engine::Log::Info(noteName + "点文件生成");
     if (!written) {
+        const bool tooShort = clip->length() < BasicController::kMinSeconds;
         engine::Log::Error("MusicMaker: " + noteName + " got no chart (" +
-                           (clip->length() < BasicController::kMinSeconds ? "shorter than 30 s" : "too few notes") + ")");
+                           (tooShort ? "shorter than 30 s" : "too few notes") + ")");
         if (result) result->error = "no chart";
         if (!cache.empty()) fs::remove(cache, ec);
         co_return;
@@ -396,7 +398,7 @@ engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     if (!songDataStrList.empty()) {
         TempSongData& row = songDataStrList.back();
         row.noteNumPerMinutes = static_cast<int>(static_cast<float>(noteNum) / clip->length() * 60.0f);
-        const int hard = row.noteNumPerMinutes > 150 ? 4 : (row.noteNumPerMinutes > 134 ? 3 : 2);
+        const int hard = Difficulty(row.noteNumPerMinutes);
         row.songDataStr = ReplaceAll(row.songDataStr, "+hard-", std::to_string(hard));
         row.songDataStr = ReplaceAll(row.songDataStr, "+snowflake-", std::to_string(row.noteNumPerMinutes));
     }

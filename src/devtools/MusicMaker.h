@@ -71,6 +71,10 @@ public:
 
     // The rows, one per line, without the placeholders of songs that got no chart.
     std::vector<std::string> FinishedRows() const;
+    // Difficulty of a chart density: 4 above 150 notes a minute, 3 above 134, else 2.
+    static int Difficulty(int noteNumPerMinutes) {
+        return noteNumPerMinutes > 150 ? 4 : (noteNumPerMinutes > 134 ? 3 : 2);
+    }
     // "A b" -> "A B", "rock-n-roll" -> "Rock-N-Roll"; words written all in capitals stay so.
     static std::string ToTitleCase(const std::string& text);
     // The song-table header lines for the rows this tool builds (display names, then field names).

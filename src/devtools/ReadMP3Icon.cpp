@@ -183,7 +183,8 @@ ReadMP3Icon::Slots ReadMP3Icon::ReadFrame(std::istream& stream, int64_t size, co
                 std::error_code ec;
                 std::filesystem::create_directories(coverFolder, ec);
                 std::ofstream out(path, std::ios::binary | std::ios::trunc);
-                out.write(reinterpret_cast<const char*>(body.data() + i), static_cast<std::streamsize>(body.size() - i));
+                out.write(reinterpret_cast<const char*>(body.data() + i),
+                          static_cast<std::streamsize>(body.size() - i));
                 out.close();
                 if (out) {
                     pictureWritten = true;

@@ -141,7 +141,10 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
     loaders[typeid(AudioClip)] = {"AudioClip",
                                   {".wav", ".ogg", ".mp3", ".flac"},
                                   [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                      auto clip = AudioDecoder::DecodeFile(src.file, &error);
+                                      auto clip = src.memory ? AudioDecoder::DecodeMemory(src.memory->data(),
+                                                                                          src.memory->size(), src.name,
+                                                                                          &error)
+                                                             : AudioDecoder::DecodeFile(src.file, &error);
                                       if (clip) clip->SetName(src.name);
                                       return clip;
                                   }};
@@ -160,7 +163,14 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
     loaders[typeid(Sprite)] = {"Sprite",
                                {".png"},
                                [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                   auto tex = Resources::Load<Texture2D>(src.path);
+                                   // From a bundle the texture is the same entry; from the folder it is shared
+                                   // with Load<Texture2D>.
+                                   std::shared_ptr<Texture2D> tex;
+                                   if (src.memory)
+                                       tex = std::static_pointer_cast<Texture2D>(
+                                           Resources::LoadFromSourceErased(typeid(Texture2D), src, error));
+                                   else
+                                       tex = Resources::Load<Texture2D>(src.path);
                                    if (!tex) {
                                        error = "the texture could not be read";
                                        return nullptr;
@@ -284,13 +294,23 @@ void AnswerPending() {
 }  // namespace
 
 bool AssetSource::ReadBytes(std::vector<uint8_t>& out, std::string& error) const {
+    if (memory) {
+        out = *memory;
+        return true;
+    }
     std::string data;
     if (!ReadFile(file, data, error)) return false;
     out.assign(data.begin(), data.end());
     return true;
 }
 
-bool AssetSource::ReadText(std::string& out, std::string& error) const { return ReadFile(file, out, error); }
+bool AssetSource::ReadText(std::string& out, std::string& error) const {
+    if (memory) {
+        out.assign(memory->begin(), memory->end());
+        return true;
+    }
+    return ReadFile(file, out, error);
+}
 
 bool Resources::NormalizePath(std::string_view path, std::string& out, std::string* why) {
     auto fail = [&](const char* reason) {
@@ -424,6 +444,31 @@ void Resources::RegisterErased(std::type_index type, std::string typeName, std::
 }
 
 bool Resources::HasLoaderErased(std::type_index type) { return Loaders().contains(type); }
+
+std::shared_ptr<void> Resources::LoadFromSourceErased(std::type_index type, const AssetSource& src, std::string& error) {
+    auto& loaders = Loaders();
+    auto it = loaders.find(type);
+    if (it == loaders.end()) {
+        error = "no loader is registered for the type " + TypeName(type);
+        return nullptr;
+    }
+    const ErasedLoad load = it->second.load;
+    std::shared_ptr<void> asset;
+    try {
+        asset = load(src, error);
+    } catch (const std::exception& e) {
+        asset = nullptr;
+        error = e.what();
+    }
+    if (!asset && error.empty()) error = "the loader gave nothing";
+    return asset;
+}
+
+std::vector<std::string> Resources::ExtensionsOf(std::type_index type) {
+    auto& loaders = Loaders();
+    auto it = loaders.find(type);
+    return it == loaders.end() ? std::vector<std::string>{} : it->second.extensions;
+}
 
 bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
     Json j;

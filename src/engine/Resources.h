@@ -37,6 +37,9 @@ struct AssetSource {
     std::string file;       // absolute file path
     std::string extension;  // lower case, with the dot (".png")
     std::string name;       // last path segment without extension
+    // The file's bytes when it does not come from disk (an entry of an asset bundle); `file` then only names
+    // it in messages. Loaders read through ReadBytes/ReadText, or check this before opening `file`.
+    std::shared_ptr<const std::vector<uint8_t>> memory;
     bool ReadBytes(std::vector<uint8_t>& out, std::string& error) const;
     bool ReadText(std::string& out, std::string& error) const;
 };
@@ -142,6 +145,11 @@ public:
     static void RegisterErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
                                std::function<std::shared_ptr<void>(const AssetSource&, std::string&)> load);
     static bool HasLoaderErased(std::type_index type);
+    // Runs the registered loader of `type` on a source that is not in the Resources folder (asset bundles);
+    // nothing is cached. Empty with the reason in `error` when there is no loader or it fails.
+    static std::shared_ptr<void> LoadFromSourceErased(std::type_index type, const AssetSource& src, std::string& error);
+    // The file extensions the loader of `type` reads, preferred first; empty when there is no loader.
+    static std::vector<std::string> ExtensionsOf(std::type_index type);
     static bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error);
 };
 

@@ -1,6 +1,8 @@
 #include "resources/ResInfo.h"
 
 #include "core/log/GameLog.h"
+#include "engine/WebRequest.h"
+#include "resources/DownloadTaskHandler.h"
 #include "resources/LocalVersion.h"
 #include "resources/ResPath.h"
 #include "resources/ResmgrNative.h"
@@ -53,6 +55,147 @@ std::vector<std::string> ResInfo::GetPathList(std::string_view pathname) {
         pieces.push_back(path.substr(start, end - start));
         start = end + 1;
     }
+}
+
+}  // namespace Pelkan
+
+// ---------------------------------------------------------------- loads and downloads
+
+namespace Pelkan {
+
+namespace {
+constexpr const char* kCannotLoad = "这个资源不能加载";
+
+std::optional<std::vector<uint8_t>> BytesOf(const std::shared_ptr<engine::WebRequest>& www) {
+    if (!www || www->failed()) return std::nullopt;
+    return www->data();
+}
+}  // namespace
+
+std::string ResInfo::SourceUrl() const {
+    auto* mgr = ResmgrNative::Instance();
+    if (state & 1) return mgr->localurl() + "/" + Location();
+    if (state & 2) return "file:///" + mgr->cacheurl() + "/" + Location();
+    return {};
+}
+
+void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
+    if (tag.empty()) tag = Location();
+    std::string url = SourceUrl();
+    if (url.empty()) {
+        GameLog::Error(std::string(kCannotLoad) + " " + Location());
+        if (callback) callback(nullptr, tag);
+        return;
+    }
+    GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
+                   name);
+    auto self = shared_from_this();
+    ResmgrNative::Instance()->Load(
+        url, Location(), tag,
+        [self, callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+            auto bytes = BytesOf(www);
+            std::string why;
+            engine::AssetBundlePtr bundle;
+            if (bytes && !bytes->empty()) bundle = engine::AssetBundle::LoadFromMemory(*bytes, answerTag, &why);
+            if (bundle) {
+                GameLog::Debug("(Res) Success create asset bundle from memory, tag: {0}", answerTag);
+            } else {
+                GameLog::Error("(Res) Failed create asset bundle from memory, tag: {0}", answerTag);
+                if (!why.empty()) GameLog::Error("assetBundle加载失败:{0} - {1}", answerTag, why);
+                self->state = ResState_UseRemote;
+            }
+            if (callback) callback(std::move(bundle), answerTag);
+        },
+        nullptr, false);
+}
+
+void ResInfo::BeginLoadAssetData(std::string tag, DataCallback callback) {
+    if (tag.empty()) tag = Location();
+    std::string url = SourceUrl();
+    if (url.empty()) {
+        GameLog::Error(std::string(kCannotLoad) + " " + Location());
+        if (callback) callback(std::nullopt, tag);
+        return;
+    }
+    GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
+                   name);
+    ResmgrNative::Instance()->Load(
+        url, Location(), tag,
+        [callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+            auto bytes = BytesOf(www);
+            if (!bytes || bytes->empty()) {
+                GameLog::Error("(Res) Failed create asset bundle from memory, tag: {0}", answerTag);
+                bytes.reset();
+            }
+            if (callback) callback(std::move(bytes), answerTag);
+        },
+        nullptr, false);
+}
+
+void ResInfo::BeginLoadTextAsset(std::string tag, TextCallback callback) {
+    if (tag.empty()) tag = Location();
+    std::string url = SourceUrl();
+    if (url.empty()) {
+        GameLog::Error(std::string(kCannotLoad) + " " + Location());
+        if (callback) callback(std::string(), tag);
+        return;
+    }
+    auto self = shared_from_this();
+    ResmgrNative::Instance()->Load(
+        url, Location(), tag,
+        [self, callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+            std::string text = www && !www->failed() ? www->text() : std::string();
+            if (text.empty()) self->state = ResState_UseRemote;
+            if (callback) callback(text, answerTag);
+        },
+        nullptr, false);
+}
+
+void ResInfo::BeginLoadString(std::string tag, TextCallback callback) {
+    BeginLoadTextAsset(std::move(tag), [callback](const std::string& text, const std::string& answerTag) {
+        if (!text.empty() && callback) callback(text, answerTag);
+    });
+}
+
+void ResInfo::Download(DownloadCallback callback, ProgressCallback progress, bool save) {
+    GameLog::Debug("(ResmgrNative)   Download {0}", name);
+    needupdate = true;
+    auto self = shared_from_this();
+    auto* mgr = ResmgrNative::Instance();
+    const std::string path = Location();
+    mgr->LoadFromRemote(
+        path, "",
+        [self, callback, save](const std::shared_ptr<engine::WebRequest>& www, const std::string&) {
+            std::optional<std::string> error;
+            if (!www) {
+                error = "磁盘空间已满";
+            } else if (www->failed()) {
+                // Nothing changes: the mark stays, so the file is fetched again later; reads keep the old copy.
+                error = "下载失败:" + www->url() + " " + www->error();
+            } else {
+                auto* handler = dynamic_cast<DownloadTaskHandler*>(www->downloadHandler());
+                int64_t received = handler ? handler->ReceivedSize() : 0;
+                if (received > 0 && received <= INT32_MAX) {
+                    self->size = static_cast<int>(received);
+                    self->hash = handler->ReceivedHash();
+                    self->state = ResState_UseDownloaded;
+                    self->needupdate = false;
+                    ResmgrNative::Instance()->downloaded.push_back(self->Location());
+                } else {
+                    error = "下载size==0" + www->url();
+                }
+            }
+            if (error) GameLog::Warn("(ResmgrNative) download of " + self->Location() + " failed: " + *error);
+            if (save && !error) {
+                auto live = ResmgrNative::Instance()->verLocal();
+                if (live) {
+                    live->SaveGroup(self->groupname);
+                    live->Save();
+                }
+            }
+            if (callback) callback(self, error);
+        },
+        progress, true, needupdate && size > 0 ? size : 0, hash);
 }
 
 }  // namespace Pelkan

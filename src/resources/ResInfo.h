@@ -1,18 +1,31 @@
 #pragma once
 // One file of an asset group, shared by reference between the live catalogue and pending requests.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetBundle.h"
 #include "resources/ResState.h"
 
 namespace Pelkan {
 
 class LocalVersion;
 
-class ResInfo {
+// Loads and downloads of one record (see ResmgrNative.h for the routing): every answer comes from the request
+// queue's per-frame update, on the main thread in a later frame.
+class ResInfo : public std::enable_shared_from_this<ResInfo> {
 public:
+    using BundleCallback = std::function<void(engine::AssetBundlePtr bundle, const std::string& tag)>;
+    using DataCallback = std::function<void(std::optional<std::vector<uint8_t>> bytes, const std::string& tag)>;
+    using TextCallback = std::function<void(const std::string& text, const std::string& tag)>;
+    using DownloadCallback =
+        std::function<void(const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error)>;
+    using ProgressCallback = std::function<void(float)>;
+
     std::string FileName;               // last piece of `name`
     std::vector<std::string> PathList;  // `name` split at "/"
     ResState state = ResState_UseLocal;
@@ -36,6 +49,24 @@ public:
     // The stored state code: state, plus 16 when the file needs an update.
     int StateCode() const { return static_cast<int>(state) + (needupdate ? ResState_NeedUpdate : 0); }
     void SetStateCode(int code);
+
+    // Reads the file from where `state` says (shipped folder for UseLocal/UseRemote, cache folder for
+    // UseDownloaded). A read that gives nothing (missing, empty, not a bundle) turns the record to UseRemote, so
+    // the next asynchronous load downloads it again (bundle and text loads).
+    void BeginLoadAssetBundle(std::string tag, BundleCallback callback);
+    void BeginLoadAssetData(std::string tag, DataCallback callback);
+    void BeginLoadTextAsset(std::string tag, TextCallback callback);
+    // As BeginLoadTextAsset, but an empty text is not answered.
+    void BeginLoadString(std::string tag, TextCallback callback);
+    // Downloads the file into the cache folder. When the record carries a size and hash (from the catalogue),
+    // the download must match them. Success: the record reads the downloaded copy from now on (and with `save`
+    // the stored catalogue is written). Any failure is reported as an error and changes nothing but the
+    // update mark, which stays set so that the file is fetched again later; the old copy stays in use.
+    void Download(DownloadCallback callback, ProgressCallback progress, bool save);
+
+    // The location and URL the record is read from; empty for ResState_Error.
+    std::string SourceUrl() const;
+    std::string Location() const { return group() + "/" + name; }
 
     // `pathname` with "\\" turned into "/", split at "/".
     static std::vector<std::string> GetPathList(std::string_view pathname);

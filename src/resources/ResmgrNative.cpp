@@ -1,8 +1,12 @@
 #include "resources/ResmgrNative.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "core/Const.h"
 #include "core/FileUtility.h"
+#include "core/Utils.h"
+#include "core/DefineValueSetting.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "engine/Application.h"
@@ -147,7 +151,11 @@ void ResmgrNative::Merge() {
         for (const auto& [fileName, file] : remoteGroup->files) {
             if (auto* existing = group->listfiles.Find(fileName)) {
                 if ((*existing)->hash != file.hash || (*existing)->size != file.length) {
+                    // The record now describes the file to fetch (the download must match it); its state
+                    // keeps the old copy readable until then.
                     (*existing)->needupdate = true;
+                    (*existing)->hash = file.hash;
+                    (*existing)->size = file.length;
                     ++updated;
                     GameLog::Info("(ver)update:" + fileName);
                 }
@@ -232,6 +240,149 @@ bool ResmgrNative::CheckFileExistCache(const std::string& group, const std::stri
 std::string ResmgrNative::ToString() const {
     return TextFormat::Format("[ResmgrNative loading status] running:{0} - task:{1} - frametask:{2}", runners.size(),
                               task.size() + runners.size(), frametask.size());
+}
+
+// ---------------------------------------------------------------- loads by record
+
+void ResmgrNative::LoadTextAsset(const std::string& group, const std::string& path, const std::string& tag,
+                                 ResInfo::TextCallback callback) {
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadTextAsset(tag, std::move(callback));
+        return;
+    }
+    if (callback) callback(std::string(), tag);
+}
+
+void ResmgrNative::LoadAssetBundle(const std::string& group, const std::string& path, const std::string& tag,
+                                   ResInfo::BundleCallback callback) {
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadAssetBundle(tag, std::move(callback));
+        return;
+    }
+    if (callback) callback(nullptr, tag);
+}
+
+void ResmgrNative::LoadAssetData(const std::string& group, const std::string& path, const std::string& tag,
+                                 ResInfo::DataCallback callback) {
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadAssetData(tag, std::move(callback));
+        return;
+    }
+    if (callback) callback(std::nullopt, tag);
+}
+
+void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                      ResInfo::TextCallback callback, ResInfo::ProgressCallback progress) {
+    if (!CheckGroupExist(group)) {
+        if (callback) callback(std::string(), tag);
+        return;
+    }
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadTextAsset(tag, std::move(callback));
+        return;
+    }
+    Download(
+        group, path,
+        [tag, callback](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
+            if (error || !record) {
+                if (callback) callback(std::string(), tag);
+                return;
+            }
+            record->BeginLoadTextAsset(tag, callback);
+        },
+        std::move(progress));
+}
+
+void ResmgrNative::LoadAssetDataAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                      ResInfo::DataCallback callback, ResInfo::ProgressCallback progress) {
+    if (!CheckGroupExist(group)) {
+        if (callback) callback(std::nullopt, tag);
+        return;
+    }
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadAssetData(tag, std::move(callback));
+        return;
+    }
+    Download(
+        group, path,
+        [tag, callback](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
+            if (error || !record) {
+                if (callback) callback(std::nullopt, tag);
+                return;
+            }
+            record->BeginLoadAssetData(tag, callback);
+        },
+        std::move(progress));
+}
+
+void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                        ResInfo::BundleCallback callback, ResInfo::ProgressCallback progress) {
+    if (auto tuning = Utils::DefineValueTools()) {
+        const auto& initSongs = tuning->InitSongs;
+        if (!tag.empty() && std::find(initSongs.begin(), initSongs.end(), tag) != initSongs.end()) {
+            std::string file;
+            if (auto under = ResPath::UnderRoot(engine::Application::streamingAssetsPath(), "songs/" + tag)) file = *under;
+            std::error_code ec;
+            if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
+                std::string why;
+                if (auto bundle = engine::AssetBundle::LoadFromFile(file, &why)) {
+                    if (callback) callback(std::move(bundle), tag);
+                    return;
+                }
+                GameLog::Error("assetBundle加载失败:{0} - {1}", tag, why);
+            }
+        }
+    }
+    if (!CheckGroupExist(group)) {
+        // Looked for in the main group alone; one answer either way.
+        if (CheckFileExist(Const::RES_GROUP, path)) {
+            GetResInfo(Const::RES_GROUP, path)->BeginLoadAssetBundle(tag, std::move(callback));
+        } else if (callback) {
+            callback(nullptr, tag);
+        }
+        return;
+    }
+    if (CheckFileExist(group, path)) {
+        GetResInfo(group, path)->BeginLoadAssetBundle(tag, std::move(callback));
+        return;
+    }
+    if (CheckFileExist(Const::RES_GROUP, path)) {
+        GetResInfo(Const::RES_GROUP, path)->BeginLoadAssetBundle(tag, std::move(callback));
+        return;
+    }
+    Download(
+        group, path,
+        [tag, callback](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
+            if (error || !record) {
+                if (callback) callback(nullptr, tag);
+                return;
+            }
+            record->BeginLoadAssetBundle(tag, callback);
+        },
+        std::move(progress));
+}
+
+void ResmgrNative::Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback callback,
+                            ResInfo::ProgressCallback progress) {
+    GameLog::Debug("(ResmgrNative )  Add ResInfo  {0} Path {1} ", group, path);
+    auto* slot = mVerLocal ? mVerLocal->groups.Find(group) : nullptr;
+    if (!slot) {
+        if (callback) callback(nullptr, "指定的Group:" + group + " 不存在于版本库中");
+        return;
+    }
+    auto record = GetResInfo(group, path);
+    if (!record) {
+        record = ResInfo::Create(*mVerLocal, group, path, "", 0);
+        if (!record) {
+            if (callback) callback(nullptr, "(ResmgrNative) refused unsafe path: " + path);
+            return;
+        }
+        record->state = ResState_UseRemote;
+        (*slot)->listfiles.Set(path, record);
+        (*slot)->groupfilecount++;
+        GameLog::Debug("remote:" + group + " " + path);
+    }
+    record->Download(std::move(callback), std::move(progress), true);
 }
 
 // ---------------------------------------------------------------- the queue

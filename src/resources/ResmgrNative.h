@@ -59,6 +59,29 @@ public:
     // Raised after a remote merge that came after the start-up callback had already run.
     engine::Event<> RemoteMergedLate;
 
+    // ---- loads by record (group name + file path inside the group) ----
+    // Only from the shipped or cache folder, never downloading: the empty text / none at once when the group
+    // has no readable record of the path.
+    void LoadTextAsset(const std::string& group, const std::string& path, const std::string& tag,
+                       ResInfo::TextCallback callback);
+    void LoadAssetBundle(const std::string& group, const std::string& path, const std::string& tag,
+                         ResInfo::BundleCallback callback);
+    void LoadAssetData(const std::string& group, const std::string& path, const std::string& tag,
+                       ResInfo::DataCallback callback);
+    // Download first when the record is new on the server (or missing); a failed download answers none (the
+    // empty text). A marked record that still has its old copy is read from that copy.
+    void LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
+                            ResInfo::TextCallback callback, ResInfo::ProgressCallback progress);
+    void LoadAssetDataAsync(const std::string& group, const std::string& path, const std::string& tag,
+                            ResInfo::DataCallback callback, ResInfo::ProgressCallback progress);
+    // As above for bundles; a tag listed in the tuning asset's InitSongs is first looked for as the shipped
+    // file "songs/<tag>", and a path the group lacks is looked for in the main group. Answers once.
+    void LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
+                              ResInfo::BundleCallback callback, ResInfo::ProgressCallback progress);
+    // Downloads the group's file (adding a record for it when the group has none) and saves the catalogue.
+    void Download(const std::string& group, const std::string& path, ResInfo::DownloadCallback callback,
+                  ResInfo::ProgressCallback progress);
+
     // ---- the queue ----
     // `expectedSize` / `expectedHash` (downloads): what the finished file must be, when known.
     void Load(const std::string& url, const std::string& path, const std::string& tag, DownTask::OnLoad onload,
@@ -111,6 +134,8 @@ public:
     std::unordered_map<std::string, engine::GameObject*> m_DictObj;
     int m_LoadCount = 0;
     int m_LoadMax = 0;
+    // Group location + "/" + name of every file downloaded by record in this run, in order.
+    std::vector<std::string> downloaded;
 
 private:
     ResmgrNative();

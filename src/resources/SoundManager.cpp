@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/log/GameLog.h"
+#include "data/tables/SongData.h"
 #include "engine/AudioSpectrum.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
@@ -89,6 +90,7 @@ void SoundManager::PlaySound(const std::string& name, float startTime, float vol
 void SoundManager::PlayMusic(const std::string& name, float time, bool isLoop) {
     curTryState = TryState::close;
     audioSource->SetClip(GetAudioClip(GetSoundIndex(name)));
+    trySongData = nullptr;
     if (!audioSource->clip()) return;
     audioSource->SetTime(time);
     audioSource->SetLoop(isLoop);
@@ -122,6 +124,16 @@ engine::Routine SoundManager::FadeOut() {
     audioSource->SetVolume(0.0f);
     if (audioSource->clip()) audioSource->Stop();
     fadeOutHandle = {};
+}
+
+void SoundManager::TryMusic(bool isLoop, float volume) {
+    if (!trySongData) return;
+    TryMusicFile(trySongData->File, isLoop, volume);
+}
+
+void SoundManager::TryMusic(SongData* sData, bool isLoop, float volume) {
+    trySongData = sData;
+    TryMusic(isLoop, volume);
 }
 
 void SoundManager::TryMusicFile(const std::string& file, bool isLoop, float volume) {
@@ -158,6 +170,7 @@ engine::Routine SoundManager::MusicFade(std::string name, float position, bool i
 }
 
 void SoundManager::StopTryMusic() {
+    trySongData = nullptr;
     curTryState = TryState::close;
     if (fadePlaySong) {
         StopRoutine(fadePlaySong);

@@ -16,6 +16,8 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 
+class SongData;
+
 class SoundManager : public MonoSingleton<SoundManager> {
 public:
     enum class TryState { close = 0, prepare = 1, playing = 2 };
@@ -36,6 +38,11 @@ public:
     void PlayMusicDIY(bool loop, float startTime);
     void StopMusic();
     void StopMusicFadeOut();
+    // The preview of the chosen song (`trySongData`); nothing when no song is chosen.
+    void TryMusic(bool isLoop, float volume);
+    // Chooses `sData`, then previews it.
+    void TryMusic(SongData* sData, bool isLoop, float volume);
+    void SetTrySongData(SongData* sData) { trySongData = sData; }
     // The preview of a song file (the song row's `File`): fades the old music out, then the song in.
     void TryMusicFile(const std::string& file, bool isLoop, float volume);
     void StopTryMusic();
@@ -58,6 +65,7 @@ public:
     std::map<int, AudioClipInfo> mRuntimeClips;
     int Index = 0;
     std::vector<std::string> mPlaySoundList;
+    SongData* trySongData = nullptr;  // the song being previewed (rows are owned by their table)
     TryState curTryState = TryState::close;
     float curVolume = 1.0f;
     engine::RoutineHandle fadePlaySong;

@@ -21,6 +21,14 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
 
+    const char* url[] = {"ringbeat", "--content-url", "http://127.0.0.1:8080"};
+    EXPECT_FALSE(app::ParseOptions(3, url, o, out).has_value());
+    EXPECT_EQ(o.contentUrl, "http://127.0.0.1:8080");
+    const char* badUrl[] = {"ringbeat", "--content-url", "ftp://example"};
+    code = app::ParseOptions(3, badUrl, o, out);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+
     const char* help[] = {"ringbeat", "--help"};
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());
@@ -42,4 +50,31 @@ TEST_F(DemoScene, LaysAndClearsRingsOnTheBeatDeterministically) {
     EXPECT_NEAR(s.runnerAngle, std::fmod(45.0f * 10.0f - 45.0f / 60.0f, 360.0f), 1.0f);
     engine::SceneManager::LoadScene("Demo");
     EXPECT_EQ(app::CurrentDemoStats().runCount, 2);
+}
+
+TEST(AppOptions, AuthorSubcommand) {
+    app::AppOptions o;
+    std::string out;
+    const char* args[] = {"ringbeat", "--data-dir", "/tmp/d", "author", "/music", "--ids", "1,2,1001",
+                          "--first-sort-id", "1", "--rows", "rows.txt", "--assets", "/a", "--no-hard"};
+    ASSERT_FALSE(app::ParseOptions(14, args, o, out).has_value()) << out;
+    EXPECT_TRUE(o.author);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.authorSettings.folder, "/music");
+    EXPECT_EQ(o.authorSettings.ids, (std::vector<int>{1, 2, 1001}));
+    EXPECT_EQ(o.authorSettings.firstSortId, 1);
+    EXPECT_EQ(o.authorSettings.rowsFile, "rows.txt");
+    EXPECT_EQ(o.authorSettings.assets, "/a");
+    EXPECT_FALSE(o.authorSettings.hardCharts);
+
+    app::AppOptions plain;
+    const char* game[] = {"ringbeat", "--headless"};
+    ASSERT_FALSE(app::ParseOptions(2, game, plain, out).has_value());
+    EXPECT_FALSE(plain.author);
+    EXPECT_TRUE(plain.authorSettings.hardCharts);
+
+    const char* missing[] = {"ringbeat", "author"};
+    auto code = app::ParseOptions(2, missing, plain, out);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
 }

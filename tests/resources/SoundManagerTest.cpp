@@ -1,6 +1,7 @@
 #include "resources/SoundManager.h"
 
 #include "SoundTestSupport.h"
+#include "data/tables/SongData.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -173,6 +174,28 @@ TEST_F(SoundManager, PreviewOfAMissingSongStillReachesPlaying) {
     EXPECT_EQ(sm->curTryState, ::SoundManager::TryState::playing);
     EXPECT_FALSE(sm->audioSource->clip());
     EXPECT_FLOAT_EQ(sm->audioSource->volume(), 1.0f);
+}
+
+TEST_F(SoundManager, SongPreviewUsesTheChosenSongsFileUntilMusicOrStopClearsIt) {
+    SongData song;
+    song.SongId = 1002;
+    song.File = "1002_beta";
+    sm->TryMusic(true, 1.0f);  // nothing chosen: nothing happens
+    EXPECT_EQ(sm->curTryState, ::SoundManager::TryState::close);
+    EXPECT_FALSE(sm->fadePlaySong);
+
+    sm->TryMusic(&song, true, 1.0f);
+    EXPECT_EQ(sm->trySongData, &song);
+    EXPECT_EQ(sm->curTryState, ::SoundManager::TryState::prepare);
+    Volumes(45);
+    ASSERT_TRUE(sm->audioSource->clip());
+    EXPECT_EQ(sm->audioSource->clip()->name(), "1002_beta");
+
+    sm->StopTryMusic();
+    EXPECT_EQ(sm->trySongData, nullptr);
+    sm->SetTrySongData(&song);
+    sm->PlayMusic("1001_alpha", 0.0f, false);
+    EXPECT_EQ(sm->trySongData, nullptr) << "level music ends the choice of a preview";
 }
 
 TEST_F(SoundManager, StopTryMusicMidFadeLeavesTheVolumeWhereItWas) {

@@ -401,7 +401,8 @@ bool Render(const Score& score, Rendered& out, std::string& error) {
 
     // Master: peak at -1 dBFS.
     double peak = 1e-9;
-    for (size_t i = 0; i < mix.left.size(); ++i) peak = std::max({peak, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
+    for (size_t i = 0; i < mix.left.size(); ++i)
+        peak = std::max({peak, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
     const double g = 0.891 / peak;
     out.rate = rate;
     out.stereo.resize(mix.left.size() * 2);

@@ -1,0 +1,156 @@
+#include "app/ContentBoot.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "core/Const.h"
+#include "core/DefineValueSetting.h"
+#include "core/Utils.h"
+#include "data/TableParser.h"
+#include "engine/Loop.h"
+#include "engine/Time.h"
+#include "engine/Web.h"
+#include "resources/AssetUtility.h"
+#include "resources/NoteAssetManager.h"
+#include "resources/ResmgrNative.h"
+#include "resources/SoundBundleAdapter.h"
+#include "resources/TextAssetManager.h"
+#include "resources/UpdateHelper.h"
+#include "rhythm/RingData.h"
+
+namespace app {
+
+namespace {
+
+// Steps frames until `done` holds or the budget is spent; with pacing a frame lasts its fixed step of wall
+// time, as on a device, so the driver's 3-second cut-off is 3 real seconds too.
+template <typename Pred>
+bool StepUntil(Pred done, int& budget, bool pace, double frameSeconds) {
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frameSeconds));
+    while (!done()) {
+        if (budget-- <= 0) return false;
+        engine::Loop::Step();
+        if (pace) {
+            next += step;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return true;
+}
+
+int CountLines(const std::string& text) {
+    int n = 0;
+    for (auto line : TableParser::SplitLines(text)) n += line.empty() ? 0 : 1;
+    return n;
+}
+
+}  // namespace
+
+BootReport RunContentBoot(const BootOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    BootReport report;
+    report.contentUrl = options.contentUrl;
+    engine::Web::SetContentServer(options.contentUrl);
+    TextAssetManager::InstallTableLoader();
+    SoundBundleAdapter::Install();
+
+    auto* helper = UpdateHelper::Instance();
+    const long long startFrame = engine::Time::frameCount();
+    bool released = false;
+    helper->Released.Add([&released] { released = true; });
+    helper->BeginUpdate();
+    int budget = options.maxFrames;
+    StepUntil([&] { return released; }, budget, options.realTimePacing, options.frameSeconds);
+    const auto& stats = helper->stats();
+    report.released = released;
+    report.releasedByTimer = stats.releasedByTimer;
+    report.framesToRelease = engine::Time::frameCount() - startFrame;
+    report.secondsToRelease = stats.secondsToRelease;
+
+    // What the run needs, through the asset managers.
+    std::vector<std::string> tables = options.tables.empty() ? std::vector<std::string>{"Channel"} : options.tables;
+    std::vector<std::string> charts = options.charts;
+    if (charts.empty())
+        if (auto tuning = Utils::DefineValueTools()) charts = tuning->InitSongs;
+    int tablesAnswered = 0;
+    TextAssetManager::Instance()->Preload(tables, [&tablesAnswered](int) { ++tablesAnswered; });
+    auto* preload = AssetUtility::Create();
+    bool chartsDone = false;
+    preload->WaitForFinish([&chartsDone] { chartsDone = true; });
+    preload->PreloadNote(charts);
+    StepUntil([&] { return chartsDone && tablesAnswered == static_cast<int>(tables.size()); }, budget,
+              options.realTimePacing, options.frameSeconds);
+    // Downloads the driver queued may still be running: give them the rest of the budget.
+    StepUntil([&] { return Pelkan::ResmgrNative::Instance()->taskFinished(); }, budget, options.realTimePacing, options.frameSeconds);
+
+    for (const auto& name : tables) {
+        BootReport::Loaded t{name};
+        if (auto text = TableParser::LoadText(name)) {
+            t.found = true;
+            t.rows = CountLines(*text);
+        }
+        report.tables.push_back(t);
+    }
+    for (const auto& name : charts) {
+        BootReport::Loaded c{name};
+        auto* notes = NoteAssetManager::Instance();
+        if (notes->mLoadedAssets.contains(name + ".txt")) {
+            if (auto rows = TableParser::ParseValue<RingData>(notes->Load(name)->text(), name)) {
+                c.found = true;
+                c.rows = static_cast<int>(rows->size());
+            }
+        }
+        report.charts.push_back(c);
+    }
+
+    auto* mgr = Pelkan::ResmgrNative::Instance();
+    if (auto live = mgr->verLocal()) {
+        report.catalogueVersion = live->ver;
+        for (const auto& [name, group] : live->groups)
+            report.groups.push_back({name, group->listverid, static_cast<int>(group->listfiles.size())});
+    }
+    report.fetched = mgr->downloaded;
+    report.failedDownloads = stats.failed;
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return report;
+}
+
+std::string FormatBoot(const BootReport& r) {
+    std::string out;
+    char line[512];
+    out += r.contentUrl.empty() ? "content: offline (no content server)\n" : "content: " + r.contentUrl + "\n";
+    std::snprintf(line, sizeof line, "catalogue version %d:", r.catalogueVersion);
+    out += line;
+    for (const auto& g : r.groups) {
+        std::snprintf(line, sizeof line, " %s list %d (%d files)", g.name.c_str(), g.listVersion, g.files);
+        out += line;
+    }
+    out += "\n";
+    if (r.released)
+        std::snprintf(line, sizeof line, "released after %.2f s (%lld frames, %s)\n", r.secondsToRelease,
+                      r.framesToRelease, r.releasedByTimer ? "at the 3 s cut-off" : "queue empty");
+    else
+        std::snprintf(line, sizeof line, "not released after %lld frames\n", r.framesToRelease);
+    out += line;
+    std::snprintf(line, sizeof line, "files fetched: %zu, failed: %d\n", r.fetched.size(), r.failedDownloads);
+    out += line;
+    for (const auto& f : r.fetched) out += "  fetched " + f + "\n";
+    for (const auto& t : r.tables) {
+        std::snprintf(line, sizeof line, "table %s: %s\n", t.name.c_str(),
+                      t.found ? (std::to_string(t.rows) + " lines").c_str() : "absent");
+        out += line;
+    }
+    for (const auto& c : r.charts) {
+        std::snprintf(line, sizeof line, "chart %s: %s\n", c.name.c_str(),
+                      c.found ? (std::to_string(c.rows) + " notes").c_str() : "absent");
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "boot wall seconds: %.3f\n", r.wallSeconds);
+    out += line;
+    return out;
+}
+
+}  // namespace app

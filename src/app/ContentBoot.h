@@ -1,0 +1,48 @@
+#pragma once
+// The headless boot of the game's content: the hot-update driver brings the catalogue up to date (against the
+// configured content server; offline it is released at once), then the asset managers load what the run
+// needs (the tables of the channel group and the demo songs' charts), and the report says what happened.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct BootOptions {
+    std::string contentUrl;            // empty: offline
+    std::vector<std::string> tables;   // table names to preload ("Channel" when empty)
+    std::vector<std::string> charts;   // chart names (the tuning asset's InitSongs when empty)
+    int maxFrames = 1200;              // gives up waiting after this many frames (20 s at 60 fps)
+    bool realTimePacing = true;        // frames take at least frameSeconds of wall time while booting
+    double frameSeconds = 1.0 / 60.0;
+};
+
+struct BootReport {
+    std::string contentUrl;
+    bool released = false;
+    bool releasedByTimer = false;
+    long long framesToRelease = 0;
+    double secondsToRelease = 0;   // game time
+    double wallSeconds = 0;        // the whole boot, wall clock
+    int catalogueVersion = 0;
+    struct Group {
+        std::string name;
+        int listVersion = 0;
+        int files = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<std::string> fetched;  // files downloaded in this run (driver and preloads)
+    int failedDownloads = 0;
+    struct Loaded {
+        std::string name;
+        bool found = false;
+        int rows = 0;  // table lines or chart notes
+    };
+    std::vector<Loaded> tables;
+    std::vector<Loaded> charts;
+};
+
+// Runs frames until the content is released and the preloads have answered.
+BootReport RunContentBoot(const BootOptions& options);
+std::string FormatBoot(const BootReport& report);
+
+}  // namespace app

@@ -1,0 +1,105 @@
+#include "resources/NoteAssetManager.h"
+
+#include <filesystem>
+
+#include "core/Const.h"
+#include "core/FileUtility.h"
+#include "core/log/GameLog.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "resources/AssetName.h"
+#include "resources/ResmgrNative.h"
+
+namespace {
+constexpr const char* kShippedFolder = "Notes/";
+}
+
+NoteAssetManager::NoteAssetManager() : DIYNotePath(engine::Application::persistentDataPath() + "/DIYNotes") {}
+
+void NoteAssetManager::Preload(const std::vector<std::string>& resList, std::function<void(int)> onLoad) {
+    Preload(resList, std::move(onLoad), nullptr);
+}
+
+void NoteAssetManager::Preload(const std::vector<std::string>& resList, OnLoad onLoad, OnProgress onProgress) {
+    for (size_t i = 0; i < resList.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (resList[i].empty()) {
+            if (onLoad) onLoad(index);
+            continue;
+        }
+        AssetName n = AssetName::Of(resList[i], BasePath(), true);
+        if (mLoadedAssets.contains(n.name)) {
+            if (onLoad) onLoad(index);
+            continue;
+        }
+        if (auto shipped = engine::Resources::Load<engine::TextAsset>(kShippedFolder + AssetName::WithoutExtension(n.name))) {
+            mLoadedAssets[n.name] = shipped;
+            if (onLoad) onLoad(index);
+            continue;
+        }
+        Pelkan::ResmgrNative::Instance()->LoadAssetTextAsync(
+            Const::RES_GROUP1(), n.path, n.name,
+            [path = n.path, index, onLoad](const std::string& text, const std::string& tag) {
+                if (text.empty()) {
+                    GameLog::Warn("Load Notes error: Not Found Note in bundle: <color=magenta>[{0}-{1}]</color>", path, tag);
+                    if (onLoad) onLoad(-1);
+                    return;
+                }
+                NoteAssetManager::Instance()->mLoadedAssets[tag] =
+                    std::make_shared<engine::TextAsset>(text, AssetName::WithoutExtension(tag));
+                if (onLoad) onLoad(index);
+            },
+            onProgress);
+    }
+}
+
+engine::TextAssetPtr NoteAssetManager::Load(const std::string& assetName) {
+    std::string name = AssetName::EndsWith(assetName, ".txt") ? assetName : assetName + ".txt";
+    if (auto it = mLoadedAssets.find(name); it != mLoadedAssets.end()) return it->second;
+    GameLog::Warn("Load Notes error: Not Found Text: <color=magenta>[{0}]</color>", name);
+    return nullptr;
+}
+
+engine::TextAssetPtr NoteAssetManager::Load(const std::string& assetName, bool isDIY) {
+    if (!isDIY) return Load(assetName);
+    auto it = mDIYAssetsNotes.find(assetName);
+    return std::make_shared<engine::TextAsset>(it == mDIYAssetsNotes.end() ? std::string() : it->second, assetName);
+}
+
+std::optional<std::string> NoteAssetManager::DIYFile(const std::string& name) const {
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return std::nullopt;
+    return FileUtility::JoinUnder(DIYNotePath, name + ".txt");
+}
+
+void NoteAssetManager::PreLoadDIY(const std::string& name, std::function<void()> onFailed) {
+    std::error_code ec;
+    auto file = DIYFile(name);
+    if (file && std::filesystem::is_regular_file(*file, ec)) {
+        if (auto text = FileUtility::SafeReadAllText(*file)) {
+            mDIYAssetsNotes[name] = std::move(*text);
+            return;
+        }
+    }
+    if (onFailed) onFailed();
+    engine::Log::Error("bucunzai note");
+}
+
+std::optional<std::string> NoteAssetManager::LoadDIY(const std::string& name) const {
+    auto it = mDIYAssetsNotes.find(name);
+    if (it == mDIYAssetsNotes.end()) return std::nullopt;
+    return it->second;
+}
+
+void NoteAssetManager::DeleteDIYNote(const std::string& fileName) {
+    std::error_code ec;
+    auto file = DIYFile(fileName);
+    if (file && std::filesystem::is_regular_file(*file, ec)) FileUtility::SafeDeleteFile(*file);
+}
+
+void NoteAssetManager::Predown(const std::string& path) {
+    std::string p = AssetName::EndsWith(path, ".txt") ? path : path + ".txt";
+    if (!AssetName::StartsWith(p, BasePath())) p = BasePath() + p;
+    // Asked of the main group, where charts are not listed: in practice the chart is always preloaded.
+    if (!Pelkan::ResmgrNative::Instance()->CheckFileExist(Const::RES_GROUP, p)) Preload({p}, nullptr);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A resource manager started on a small shipped catalogue ("game-111" under "config/", "resources"), with the
+// shipped built-in resources of the test's own assets folder, for the asset managers' tests.
+#include "ResKitFixture.h"
+#include "engine/AssetBundle.h"
+#include "engine/Resources.h"
+
+namespace reskit_test {
+
+inline std::string BundleBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<engine::AssetBundle::Entry> list;
+    for (auto& [path, content] : entries) list.push_back({path, std::vector<uint8_t>(content.begin(), content.end())});
+    std::vector<uint8_t> out;
+    EXPECT_TRUE(engine::AssetBundle::Pack(list, out));
+    return {out.begin(), out.end()};
+}
+
+class AssetKitTest : public ResKitTest {
+protected:
+    // Ships the two groups with these files (group file, catalogue and the files themselves) and starts the
+    // manager without a remote check.
+    void ShipAndStart(const std::vector<FileEntry>& game, const std::vector<FileEntry>& res) {
+        std::string g = GroupText(1, game), r = GroupText(1, res);
+        PutShipped("config/game-111.ver.txt", g);
+        PutShipped("resources.ver.txt", r);
+        PutShipped("config/allver-111.ver.txt", "Ver:1\ngame-111|config/|" + Hash(g) + "|" + std::to_string(game.size()) +
+                                                    "\nresources||" + Hash(r) + "|" + std::to_string(res.size()) + "\n");
+        for (auto& f : game) PutShipped("config/game-111/" + f.name, f.content);
+        for (auto& f : res) PutShipped("resources/" + f.name, f.content);
+        bool done = false;
+        mgr->BeginInit(Pelkan::AWSUrl(), [&done](const std::optional<std::string>&) { done = true; },
+                       {"game-111", "resources"}, 5, false);
+        PumpUntil([&] { return done; });
+    }
+    // A built-in resource of the test's assets folder ("Tables/Channel.txt").
+    void PutResource(const std::string& rel, const std::string& content) {
+        WriteAll(mAssets.path() + "/Resources/" + rel, content);
+        engine::Resources::Refresh();
+    }
+    int Requests() const { return static_cast<int>(server.AllRequests().size()); }
+};
+
+}  // namespace reskit_test

@@ -1,0 +1,130 @@
+// The hot-update driver: queues the main group's changed files and releases the game when the queue is empty
+// or after 3 seconds, whichever comes first.
+#include "ResKitFixture.h"
+#include "engine/Time.h"
+#include "resources/UpdateHelper.h"
+
+namespace {
+
+using namespace Pelkan;
+using namespace reskit_test;
+
+class UpdateHelperTest : public ResKitTest {
+protected:
+    void SetUp() override {
+        ResKitTest::SetUp();
+        engine::Loop::RemoveHook(mHook);  // the driver ticks the manager itself
+        mHook = 0;
+        Ship(1, {{"tables/Channel.txt", "channel v1"}}, {{"notes/a.txt", "chart v1"}});
+    }
+    void Ship(int ver, const std::vector<FileEntry>& game, const std::vector<FileEntry>& res) {
+        std::string g = GroupText(ver, game), r = GroupText(ver, res);
+        PutShipped("config/game-111.ver.txt", g);
+        PutShipped("resources.ver.txt", r);
+        PutShipped("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(g) + "|" +
+                                                    std::to_string(game.size()) + "\nresources||" + Hash(r) + "|" +
+                                                    std::to_string(res.size()) + "\n");
+        for (auto& f : game) PutShipped("config/game-111/" + f.name, f.content);
+        for (auto& f : res) PutShipped("resources/" + f.name, f.content);
+    }
+    void Serve(int ver, const std::vector<FileEntry>& game, const std::vector<FileEntry>& res) {
+        std::string g = GroupText(ver, game), r = GroupText(ver, res);
+        PutRemote("config/game-111.ver.txt", g);
+        PutRemote("resources.ver.txt", r);
+        PutRemote("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(g) + "|" +
+                                                   std::to_string(game.size()) + "\nresources||" + Hash(r) + "|" +
+                                                   std::to_string(res.size()) + "\n");
+        for (auto& f : game) PutRemote("config/game-111/" + f.name, f.content);
+        for (auto& f : res) PutRemote("resources/" + f.name, f.content);
+    }
+    UpdateHelper* Begin(bool check) {
+        auto* helper = UpdateHelper::Instance();
+        helper->Released.Add([this] {
+            ++releases;
+            releaseFrame = engine::Time::frameCount();
+        });
+        startFrame = engine::Time::frameCount();
+        helper->BeginUpdate(AWSUrl(), {"game-111", "resources"}, 5, check);
+        return helper;
+    }
+    long long FramesToRelease() const { return releaseFrame - startFrame; }
+
+    int releases = 0;
+    long long startFrame = 0, releaseFrame = -1;
+};
+
+TEST_F(UpdateHelperTest, WithNothingToFetchTheGameIsReleasedAtOnce) {
+    Begin(false);
+    PumpUntil([&] { return releases > 0; });
+    EXPECT_LT(FramesToRelease(), 20);
+    Frames(240);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(UpdateHelper::Instance()->stats().releasedByTimer);
+    EXPECT_TRUE(server.AllRequests().empty());
+    EXPECT_TRUE(mLog.Contains("(ResmgrNative)Finish Update "));
+}
+
+TEST_F(UpdateHelperTest, ChangedMainGroupFilesAreFetchedBeforeTheRelease) {
+    Serve(2, {{"tables/Channel.txt", "channel v2"}, {"tables/New.txt", "new table"}}, {{"notes/a.txt", "chart v2"}});
+    auto* helper = Begin(true);
+    PumpUntil([&] { return releases > 0; });
+    EXPECT_LT(FramesToRelease(), 180);
+    const auto& s = helper->stats();
+    EXPECT_FALSE(s.releasedByTimer);
+    EXPECT_EQ(s.queued, 2);
+    EXPECT_EQ(s.downloaded, 2);
+    EXPECT_EQ(s.fetched, (std::vector<std::string>{"config/game-111/tables/Channel.txt", "config/game-111/tables/New.txt"}));
+    EXPECT_EQ(ReadAll(Cache("config/game-111/tables/Channel.txt")), "channel v2");
+    EXPECT_EQ(mgr->GetResInfo("game-111", "tables/Channel.txt")->state, ResState_UseDownloaded);
+    // The other group is not fetched at boot: its changed chart stays marked and is read from the old copy.
+    EXPECT_EQ(server.RequestCount("/Public/resources/notes/a.txt"), 0);
+    auto chart = mgr->GetResInfo("resources", "notes/a.txt");
+    EXPECT_TRUE(chart->needupdate);
+    EXPECT_EQ(chart->state, ResState_UseLocal);
+}
+
+TEST_F(UpdateHelperTest, ASlowServerReleasesAtThreeSecondsAndTheLateCatalogueIsStillFetched) {
+    Serve(2, {{"tables/Channel.txt", "channel v2"}}, {{"notes/a.txt", "chart v1"}});
+    server.SetFault("/Public/config/allver-111.ver.txt", testsupport::ServerFault::HoldBody());
+    auto* helper = Begin(true);
+    PumpUntil([&] { return releases > 0; }, 15);
+    EXPECT_NEAR(static_cast<double>(FramesToRelease()), 180.0, 4.0);
+    EXPECT_TRUE(helper->stats().releasedByTimer);
+    EXPECT_EQ(helper->stats().queued, 0);
+
+    server.Release("/Public/config/allver-111.ver.txt");
+    PumpUntil([&] { return helper->stats().downloaded == 1; });
+    EXPECT_EQ(ReadAll(Cache("config/game-111/tables/Channel.txt")), "channel v2");
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(UpdateHelperTest, AFileLeftMarkedIsQueuedAgainAtTheNextBootWithoutARemoteCheck) {
+    // An earlier run merged version 2 but its download failed: the stored copy carries the mark (1 + 16).
+    PutCache("vercache.ver.txt", "Ver:2\ngame-111|config/|x|1\nresources||y|1\n");
+    PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash("channel v2") + "|10|17\n");
+    PutCache("resources.ver.txt", "Ver:2|FileCount:1\nnotes/a.txt|" + Hash("chart v1") + "|8|1\n");
+    PutRemote("config/game-111/tables/Channel.txt", "channel v2");
+    auto* helper = Begin(false);
+    PumpUntil([&] { return releases > 0; });
+    EXPECT_EQ(helper->stats().queued, 1);
+    EXPECT_EQ(helper->stats().downloaded, 1);
+    EXPECT_EQ(server.RequestCount("/Public/config/allver-111.ver.txt"), 0);
+    EXPECT_FALSE(mgr->GetResInfo("game-111", "tables/Channel.txt")->needupdate);
+
+    // And a download that fails again is reported, not taken for a success: the mark survives for next time.
+    PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash("channel v3") + "|10|17\n");
+    engine::Engine::Reset();
+    engine::Loop::UseFixedStep(1.0 / 60.0);
+    engine::Application::SetPersistentDataPath(mData.path());
+    engine::Application::SetDataPath(mAssets.path());
+    engine::Web::SetContentServer(server.url());
+    mgr = ResmgrNative::Instance();
+    releases = 0;
+    helper = Begin(false);
+    PumpUntil([&] { return releases > 0; });
+    EXPECT_EQ(helper->stats().failed, 1);
+    EXPECT_EQ(helper->stats().downloaded, 0);
+    EXPECT_NE(ReadAll(Cache("game-111.ver.txt")).find("|17\n"), std::string::npos);
+}
+
+}  // namespace
