@@ -715,4 +715,13 @@ public:
     static void AddSongCache(std::string_view name);
     static bool HasSongCache(std::string_view name);
     static void SaveSongDataScore() {}
+
+    // ======== player data start-up (DataManagerStartup.cpp) ========
+
+    // Builds the run state that needs the tables, once per launch after every table is loaded and the
+    // channel is settled: the wallet (mAccount), the ad-paid shop record (mshopInChina), the initialisation of
+    // the actor-skin map, avatar, scene-colour, skin-tip queue and new-player reward managers (in that order),
+    // and the selected actor's row (SelectActorData; reading SelectedPlayerId unlocks the channel's default
+    // actor when it is selected but locked). A second call replaces the wallet and runs the steps again.
+    static void InitAllData();
 };

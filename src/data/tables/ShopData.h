@@ -14,13 +14,14 @@ public:
 
     int Key() const override { return id; }
 
-    // Orders shop rows by their weapons: trial-unlock weapons (UnlockType 5) first, then, between two
-    // weapons of other unlock kinds, locked before unlocked; otherwise the smaller product id first. A row
-    // whose product id names no weapon goes after every other (y's missing weapon puts x first).
+    // Orders shop rows by their weapons (productID as a weapon id): weapons of UnlockType 5 first; between two
+    // weapons of other unlock types, locked before unlocked; otherwise the smaller product id first. A row
+    // whose product id names no weapon goes after the rows that do.
     struct SongDataCamparer {
         // -1 when x comes first, else 1; never 0.
         int Compare(const ShopData& x, const ShopData& y) const;
-        bool operator()(const ShopData& x, const ShopData& y) const { return Compare(x, y) < 0; }
+        // A strict order for sorting built on Compare (rows Compare cannot tell apart are equal).
+        bool operator()(const ShopData& x, const ShopData& y) const;
     };
 
     static void RegisterFields(TableFields<ShopData>& f) {

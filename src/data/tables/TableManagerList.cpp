@@ -2,11 +2,15 @@
 #include "data/TableManagerRegistry.h"
 #include "data/tables/ActorDataManager.h"
 #include "data/tables/ActorSkinDataManager.h"
+#include "data/tables/BlindBoxDataManager.h"
+#include "data/tables/BlockerDataManager.h"
 #include "data/tables/ChannelDataManager.h"
 #include "data/tables/ChestDataManager.h"
 #include "data/tables/CircleDataManager.h"
+#include "data/tables/GiftDataManager.h"
 #include "data/tables/GroupThemeDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
+#include "data/tables/HolidayDataManager.h"
 #include "data/tables/LevelManager.h"
 #include "data/tables/LvRewardDataManager.h"
 #include "data/tables/MissionDataManager.h"
@@ -30,11 +34,15 @@ void TableManagerRegistry::RegisterGameManagers() {
         // Each manager of the game adds its Register<...>("...") line here as it is built.
         TableManagerRegistry::Register<ActorDataManager>("ActorDataManager");
         TableManagerRegistry::Register<ActorSkinDataManager>("ActorSkinDataManager");
+        TableManagerRegistry::Register<BlindBoxDataManager>("BlindBoxDataManager");
+        TableManagerRegistry::Register<BlockerDataManager>("BlockerDataManager");
         TableManagerRegistry::Register<ChannelDataManager>("ChannelDataManager");
         TableManagerRegistry::Register<ChestDataManager>("ChestDataManager");
         TableManagerRegistry::Register<CircleDataManager>("CircleDataManager");
+        TableManagerRegistry::Register<GiftDataManager>("GiftDataManager");
         TableManagerRegistry::Register<GroupThemeDataManager>("GroupThemeDataManager");
         TableManagerRegistry::Register<HeadFrameDataManager>("HeadFrameDataManager");
+        TableManagerRegistry::Register<HolidayDataManager>("HolidayDataManager");
         TableManagerRegistry::Register<LevelManager>("LevelManager");
         TableManagerRegistry::Register<LvRewardDataManager>("LvRewardDataManager");
         TableManagerRegistry::Register<MissionDataManager>("MissionDataManager");

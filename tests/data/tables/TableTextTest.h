@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/TableParser.h"
+#include "engine/DateTime.h"
 #include "support/TestSupport.h"
 
 namespace datatest {
@@ -29,6 +30,11 @@ protected:
         std::string text = fields + "\n" + fields + "\n";
         for (const std::string& row : rows) text += row + "\n";
         mTables[name] = text;
+    }
+    // The local clock stands at `local` (a local date and time) from now on.
+    static void SetLocalNow(engine::DateTime local) {
+        const int64_t utc = engine::DateTime(local.Ticks(), engine::DateTimeKind::Local).ToUniversalTime().Ticks();
+        engine::DateTime::SetClock([utc] { return utc; });
     }
     std::map<std::string, std::string> mTables;
 };
