@@ -75,11 +75,11 @@ bool AudioSpectrum::Compute(const float* samples, int bins, FFTWindow window, fl
     }
     std::vector<kiss_fft_scalar> in(static_cast<size_t>(nfft));
     for (int i = 0; i < nfft; ++i) in[static_cast<size_t>(i)] = samples[i] * plan->window[static_cast<size_t>(i)];
-    std::vector<kiss_fft_cpx> spec(static_cast<size_t>(bins + 1));
-    kiss_fftr(plan->cfg, in.data(), spec.data());
+    std::vector<kiss_fft_cpx> freq(static_cast<size_t>(bins + 1));
+    kiss_fftr(plan->cfg, in.data(), freq.data());
     const float scale = 2.0f / plan->windowSum;
     for (int k = 0; k < bins; ++k) {
-        float re = spec[static_cast<size_t>(k)].r, im = spec[static_cast<size_t>(k)].i;
+        float re = freq[static_cast<size_t>(k)].r, im = freq[static_cast<size_t>(k)].i;
         out[k] = std::sqrt(re * re + im * im) * (k == 0 ? scale * 0.5f : scale);
     }
     return true;

@@ -24,12 +24,12 @@ struct Entry {
 bool ParseRange(const std::string& value, uint64_t& first, int64_t& last) {
     const std::string prefix = "bytes=";
     if (value.rfind(prefix, 0) != 0) return false;
-    std::string spec = value.substr(prefix.size());
-    size_t dash = spec.find('-');
-    if (dash == std::string::npos || dash == 0 || spec.find(',') != std::string::npos) return false;
+    std::string rangeText = value.substr(prefix.size());
+    size_t dash = rangeText.find('-');
+    if (dash == std::string::npos || dash == 0 || rangeText.find(',') != std::string::npos) return false;
     try {
-        first = std::stoull(spec.substr(0, dash));
-        std::string tail = spec.substr(dash + 1);
+        first = std::stoull(rangeText.substr(0, dash));
+        std::string tail = rangeText.substr(dash + 1);
         last = tail.empty() ? -1 : static_cast<int64_t>(std::stoull(tail));
     } catch (...) {
         return false;

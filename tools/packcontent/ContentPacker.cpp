@@ -198,7 +198,7 @@ bool ContentPacker::Pack(const Manifest& manifest, const std::string& baseDir, c
         std::error_code ec;
         fs::remove_all(groupDir, ec);
         PackedGroup pg;
-        pg.spec = g;
+        pg.group = g;
         std::string groupText;
         for (const auto& s : sources) {
             if (!CheckName(s.name, "the file", error)) return false;

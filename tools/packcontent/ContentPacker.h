@@ -34,7 +34,7 @@ struct PackedFile {
 };
 
 struct PackedGroup {
-    GroupSpec spec;
+    GroupSpec group;
     std::string groupFileHash;
     std::vector<PackedFile> files;
 };

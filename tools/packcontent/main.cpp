@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (!quiet) {
         std::printf("catalogue %s version %d\n", packcontent::ContentPacker::CataloguePath().c_str(), manifest.version);
         for (const auto& g : report) {
-            std::printf("group %s (%s%s): %zu files\n", g.spec.name.c_str(), g.spec.path.c_str(), g.spec.name.c_str(),
+            std::printf("group %s (%s%s): %zu files\n", g.group.name.c_str(), g.group.path.c_str(), g.group.name.c_str(),
                         g.files.size());
             for (const auto& f : g.files)
                 std::printf("  %s %llu %s\n", f.name.c_str(), static_cast<unsigned long long>(f.size), f.hash.c_str());
