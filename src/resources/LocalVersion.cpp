@@ -45,27 +45,9 @@ void LocalVersion::BeginInit(std::function<void()> onDone, std::vector<std::stri
 }
 
 void LocalVersion::ReadShippedCatalogue(std::string_view text) {
-    for (auto line : VersionText::Lines(VersionText::DropBom(text))) {
-        if (VersionText::IsHeader(line)) {
-            int v = 0;
-            if (VersionText::ParseCatalogueHeader(line, v))
-                ver = v;
-            else
-                GameLog::Error("(ver)bad catalogue header: " + Str(line));
-            continue;
-        }
-        auto f = VersionText::Split(line, "|");
-        int count = 0;
-        if (f.size() != 4 || !VersionText::ParseInt(f[3], count)) {
-            GameLog::Error("(ver)bad catalogue line: " + Str(line));
-            continue;
-        }
-        if (!ResPath::IsSafeName(f[0]) || !ResPath::IsSafePrefix(f[1])) {
-            GameLog::Error("(ver)refused unsafe group in catalogue: " + Str(line));
-            continue;
-        }
-        groups.Set(Str(f[0]), std::make_shared<VerInfo>(Str(f[0]), Str(f[1]), Str(f[2]), count));
-    }
+    VersionText::ReadCatalogue(text, "catalogue", ver, [this](VersionText::CatalogueEntry e) {
+        groups.Set(e.groupname, std::make_shared<VerInfo>(e.groupname, e.grouppath, e.hash, e.filecount));
+    });
 }
 
 void LocalVersion::OnShippedCatalogue(bool ok, const std::string& text) {

@@ -41,33 +41,15 @@ void RemoteVersion::Group::Read(std::string_view text) {
 }
 
 void RemoteVersion::ReadVerAll(std::string_view text) {
-    for (auto line : VersionText::Lines(VersionText::DropBom(text))) {
-        if (VersionText::IsHeader(line)) {
-            int v = 0;
-            if (VersionText::ParseCatalogueHeader(line, v))
-                ver = v;
-            else
-                GameLog::Error("(ver)bad remote catalogue header: " + Str(line));
-            continue;
-        }
-        auto f = VersionText::Split(line, "|");
-        int count = 0;
-        if (f.size() != 4 || !VersionText::ParseInt(f[3], count)) {
-            GameLog::Error("(ver)bad remote catalogue line: " + Str(line));
-            continue;
-        }
-        if (!ResPath::IsSafeName(f[0]) || !ResPath::IsSafePrefix(f[1])) {
-            GameLog::Error("(ver)refused unsafe group in remote catalogue: " + Str(line));
-            continue;
-        }
+    VersionText::ReadCatalogue(text, "remote catalogue", ver, [this](VersionText::CatalogueEntry e) {
         Group g;
-        g.groupname = Str(f[0]);
-        g.grouppath = Str(f[1]);
-        g.hash = Str(f[2]);
-        g.filecount = count;
+        g.groupname = e.groupname;
+        g.grouppath = e.grouppath;
+        g.hash = e.hash;
+        g.filecount = e.filecount;
         std::string key = g.groupname;
         groups.Set(key, std::move(g));
-    }
+    });
 }
 
 void RemoteVersion::BeginInit(Callback onDone, std::vector<std::string> groupNames) {

@@ -1,6 +1,8 @@
 #include "resources/VersionText.h"
 
+#include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
+#include "resources/ResPath.h"
 
 namespace Pelkan {
 
@@ -61,6 +63,32 @@ bool VersionText::ParseGroupHeader(std::string_view line, int& ver, int& count) 
     }
     if (pieces.size() < 2) return false;
     return ParseInt(pieces[0], ver) && ParseInt(pieces[1], count);
+}
+
+void VersionText::ReadCatalogue(std::string_view text, std::string_view what, int& ver,
+                                const std::function<void(CatalogueEntry)>& onEntry) {
+    const std::string kind(what);
+    for (auto line : Lines(DropBom(text))) {
+        if (IsHeader(line)) {
+            int v = 0;
+            if (ParseCatalogueHeader(line, v))
+                ver = v;
+            else
+                GameLog::Error("(ver)bad " + kind + " header: " + std::string(line));
+            continue;
+        }
+        auto f = Split(line, "|");
+        int count = 0;
+        if (f.size() != 4 || !ParseInt(f[3], count)) {
+            GameLog::Error("(ver)bad " + kind + " line: " + std::string(line));
+            continue;
+        }
+        if (!ResPath::IsSafeName(f[0]) || !ResPath::IsSafePrefix(f[1])) {
+            GameLog::Error("(ver)refused unsafe group in " + kind + ": " + std::string(line));
+            continue;
+        }
+        onEntry(CatalogueEntry{std::string(f[0]), std::string(f[1]), std::string(f[2]), count});
+    }
 }
 
 }  // namespace Pelkan

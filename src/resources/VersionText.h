@@ -4,6 +4,7 @@
 // Readers split a text into lines at both "\n" and "\r" and drop empty lines; a line is a header when it begins
 // with "Ver:". Texts that arrive through a request first lose one leading U+FEFF. Writers end every line, the
 // last included, with "\n" and write no byte-order mark.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,17 @@ public:
     static bool ParseGroupHeader(std::string_view line, int& ver, int& count);
     // A decimal integer (en-US, optional sign).
     static bool ParseInt(std::string_view text, int& out);
+
+    // One catalogue line "group|path|hash|count", checked: a group name or path that could leave the cache is
+    // refused.
+    struct CatalogueEntry {
+        std::string groupname, grouppath, hash;
+        int filecount = 0;
+    };
+    // Reads a catalogue text: the header sets `ver`, each good line goes to `onEntry`; bad headers, bad lines
+    // and unsafe groups are logged with `what` ("catalogue", "remote catalogue") and skipped.
+    static void ReadCatalogue(std::string_view text, std::string_view what, int& ver,
+                              const std::function<void(CatalogueEntry)>& onEntry);
 };
 
 }  // namespace Pelkan
