@@ -193,57 +193,42 @@ TEST_F(Account, BalancesSurviveAKillMidWrite) {
     for (int round = 0; round < 5; ++round) {
         PlayerPrefs::DeleteAll();
         PlayerPrefs::Save();
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(ready[0]);
-            ::Account wallet;
-            wallet.Init();
-            engine::Random::InitState(round);
-            for (int i = 0;; ++i) {
-                const int kind = engine::Random::Range(0, 3);
-                const int amount = engine::Random::Range(1, 40);
-                if (kind == 0) {
-                    if (engine::Random::Range(0, 2) == 0 || wallet.Gem() < amount) {
-                        wallet.SetGem(wallet.Gem() + amount);
+        bool ran = testsupport::RunChildAndKill(
+            [&](const std::function<void()>& ready) {
+                ::Account wallet;
+                wallet.Init();
+                engine::Random::InitState(round);
+                for (int i = 0;; ++i) {
+                    const int kind = engine::Random::Range(0, 3);
+                    const int amount = engine::Random::Range(1, 40);
+                    if (kind == 0) {
+                        if (engine::Random::Range(0, 2) == 0 || wallet.Gem() < amount) {
+                            wallet.SetGem(wallet.Gem() + amount);
+                        } else {
+                            wallet.SetGem(wallet.Gem() - amount);
+                            wallet.SetCostGem(wallet.CostGem() + amount);
+                        }
+                    } else if (kind == 1) {
+                        wallet.SetTotalStar(wallet.TotalStar() + amount % 4);
+                        PlayerPrefs::SetInt("test_stars_gained", PlayerPrefs::GetInt("test_stars_gained") + amount % 4);
                     } else {
-                        wallet.SetGem(wallet.Gem() - amount);
-                        wallet.SetCostGem(wallet.CostGem() + amount);
+                        const int before = wallet.ChestKeyNum();
+                        if (before > 0 && engine::Random::Range(0, 2) == 0) {
+                            wallet.SetChestKeyNum(before - 1);
+                            PlayerPrefs::SetInt("test_keys_spent", PlayerPrefs::GetInt("test_keys_spent") + 1);
+                        } else {
+                            wallet.SetChestKeyNum(before + 1);
+                            const int gained = wallet.ChestKeyNum() - before;  // 0 at the cap
+                            PlayerPrefs::SetInt("test_keys_gained", PlayerPrefs::GetInt("test_keys_gained") + gained);
+                        }
                     }
-                } else if (kind == 1) {
-                    wallet.SetTotalStar(wallet.TotalStar() + amount % 4);
-                    PlayerPrefs::SetInt("test_stars_gained", PlayerPrefs::GetInt("test_stars_gained") + amount % 4);
-                } else {
-                    const int before = wallet.ChestKeyNum();
-                    if (before > 0 && engine::Random::Range(0, 2) == 0) {
-                        wallet.SetChestKeyNum(before - 1);
-                        PlayerPrefs::SetInt("test_keys_spent", PlayerPrefs::GetInt("test_keys_spent") + 1);
-                    } else {
-                        wallet.SetChestKeyNum(before + 1);
-                        const int gained = wallet.ChestKeyNum() - before;  // 0 at the cap
-                        PlayerPrefs::SetInt("test_keys_gained", PlayerPrefs::GetInt("test_keys_gained") + gained);
-                    }
+                    PlayerPrefs::SetInt("test_operations", i + 1);
+                    Frames(1);  // the frame's writes reach the disk at its end
+                    ready();
                 }
-                PlayerPrefs::SetInt("test_operations", i + 1);
-                Frames(1);  // the frame's writes reach the disk at its end
-                if (i == 0) {
-                    char one = 1;
-                    (void)!write(ready[1], &one, 1);
-                    close(ready[1]);
-                }
-            }
-            _exit(0);
-        }
-        close(ready[1]);
-        char got = 0;
-        ASSERT_EQ(read(ready[0], &got, 1), 1);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + round * 11));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+            },
+            5 + round * 11);
+        ASSERT_TRUE(ran);
 
         Restart();
         ::Account wallet;

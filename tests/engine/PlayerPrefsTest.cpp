@@ -86,33 +86,18 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
 // always parse and hold one consistent save.
 TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAValidStore) {
     for (int round = 0; round < 6; ++round) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(ready[0]);
-            for (int i = 0;; ++i) {
-                PlayerPrefs::SetInt("counter", i);
-                PlayerPrefs::SetString("mirror", std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
-                PlayerPrefs::Save();
-                if (i == 0) {
-                    // Tell the parent the first store is on disk; from here on it may kill us at any moment.
-                    char one = 1;
-                    (void)!write(ready[1], &one, 1);
-                    close(ready[1]);
+        bool ran = testsupport::RunChildAndKill(
+            [](const std::function<void()>& ready) {
+                for (int i = 0;; ++i) {
+                    PlayerPrefs::SetInt("counter", i);
+                    PlayerPrefs::SetString("mirror",
+                                           std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
+                    PlayerPrefs::Save();
+                    ready();  // the first store is on disk; from here on the child may die at any moment
                 }
-            }
-            _exit(0);
-        }
-        close(ready[1]);
-        char got = 0;
-        ASSERT_EQ(read(ready[0], &got, 1), 1);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(3 + round * 7));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
+            },
+            3 + round * 7);
+        ASSERT_TRUE(ran);
 
         mLog.Clear();
         PlayerPrefs::Reload();

@@ -1,7 +1,13 @@
 #include "support/TestSupport.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Loop.h"
@@ -37,6 +43,38 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(mPath, ec);
+}
+
+bool RunChildAndKill(const std::function<void(const std::function<void()>& ready)>& body, int killAfterMs) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return false;
+    pid_t pid = fork();
+    if (pid < 0) {
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        return false;
+    }
+    if (pid == 0) {
+        close(pipeFds[0]);
+        bool told = false;
+        body([&] {
+            if (told) return;
+            told = true;
+            char one = 1;
+            (void)!write(pipeFds[1], &one, 1);
+            close(pipeFds[1]);
+        });
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    char got = 0;
+    bool ready = read(pipeFds[0], &got, 1) == 1;
+    close(pipeFds[0]);
+    if (ready) std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return ready;
 }
 
 void EngineTest::SetUp() {

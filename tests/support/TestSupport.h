@@ -2,6 +2,7 @@
 // Shared test helpers: a fresh engine with a fixed step and its own data folder, and log capture.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
 private:
     std::string mPath;
 };
+
+// Crash harness: runs `body` in a forked child, which calls `ready()` once its first write is on disk and then
+// goes on writing. The parent waits for that, lets it run `killAfterMs` more, SIGKILLs it and reaps it.
+// Returns false when the child could not be started or never got ready.
+bool RunChildAndKill(const std::function<void(const std::function<void()>& ready)>& body, int killAfterMs);
 
 // Resets the engine, uses a 1/60 s fixed step and points the data folder at a fresh temporary folder.
 class EngineTest : public ::testing::Test {
