@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/AsciiText.h"
 #include "core/AssetBundleConfig.h"
 #include "engine/Log.h"
 
@@ -177,10 +178,7 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
     return s;
 }
 
-std::string ToLowerAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string ToLowerAscii(std::string s) { return engine::AsciiLower(s); }
 
 void LogFailure(const char* operation, std::string_view path, const std::string& message, const char* sep = " = ") {
     engine::Log::Error(std::string(operation) + " failed! path = " + Str(path) + " with err" + sep + message);

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <set>
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -14,12 +15,7 @@ namespace engine {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string Lower(std::string_view s) { return AsciiLower(s); }
 
 // An entry path that stays inside the bundle: relative, no "..", no empty piece, no backslash or NUL.
 bool SafeEntryPath(std::string_view path, std::string& why) {

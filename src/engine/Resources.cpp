@@ -11,6 +11,7 @@
 
 #include <cxxabi.h>
 
+#include "engine/AsciiText.h"
 #include "engine/Application.h"
 #include "engine/AudioDecoder.h"
 #include "engine/Log.h"
@@ -61,12 +62,7 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string Lower(std::string_view s) { return AsciiLower(s); }
 
 // Paths come from outside input too: keep log lines single and readable.
 std::string Printable(std::string_view s) {

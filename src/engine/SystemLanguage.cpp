@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
 
 namespace engine {
@@ -50,12 +51,7 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string Lower(std::string_view s) { return AsciiLower(s); }
 
 }  // namespace
 
