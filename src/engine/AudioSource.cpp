@@ -170,7 +170,7 @@ bool AudioSource::GetOutputData(float* out, int n, int channel) const {
 
 bool AudioSource::GetSpectrumData(float* out, int n, int channel, FFTWindow window) const {
     if (!out || n <= 0) return false;
-    if (!AudioSpectrum::IsValidSize(n)) {
+    if (!FrequencyAnalyzer::IsValidSize(n)) {
         std::fill(out, out + n, 0.0f);
         return false;
     }
@@ -179,7 +179,7 @@ bool AudioSource::GetSpectrumData(float* out, int n, int channel, FFTWindow wind
         std::fill(out, out + n, 0.0f);
         return false;
     }
-    return AudioSpectrum::Compute(recent.data(), n, window, out);
+    return FrequencyAnalyzer::Compute(recent.data(), n, window, out);
 }
 
 void AudioSource::OnEnable() {

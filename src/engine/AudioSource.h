@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/AudioClip.h"
-#include "engine/AudioSpectrum.h"
+#include "engine/FrequencyAnalyzer.h"
 #include "engine/Object.h"
 
 namespace engine {

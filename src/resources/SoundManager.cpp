@@ -5,7 +5,7 @@
 
 #include "core/log/GameLog.h"
 #include "data/tables/SongData.h"
-#include "engine/AudioSpectrum.h"
+#include "engine/FrequencyAnalyzer.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "resources/SoundAssetManager.h"

@@ -1,4 +1,4 @@
-#include "engine/AudioSpectrum.h"
+#include "engine/FrequencyAnalyzer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-using engine::AudioSpectrum;
+using engine::FrequencyAnalyzer;
 using engine::FFTWindow;
 
 namespace {
@@ -20,8 +20,8 @@ std::vector<float> SineBlock(int size, double cyclesPerBlock, float amplitude, f
 }
 }  // namespace
 
-TEST(AudioSpectrum, BlackmanHarrisCoefficients) {
-    auto w = AudioSpectrum::WindowCoefficients(FFTWindow::BlackmanHarris, 257);
+TEST(FrequencyAnalyzer, BlackmanHarrisCoefficients) {
+    auto w = FrequencyAnalyzer::WindowCoefficients(FFTWindow::BlackmanHarris, 257);
     ASSERT_EQ(w.size(), 257u);
     EXPECT_NEAR(w.front(), 0.00006f, 1e-6f);
     EXPECT_NEAR(w.back(), 0.00006f, 1e-6f);
@@ -30,7 +30,7 @@ TEST(AudioSpectrum, BlackmanHarrisCoefficients) {
     EXPECT_NEAR(w[64], 0.21747f, 1e-4f);  // a quarter in: 0.35875 - 0.14128
 }
 
-TEST(AudioSpectrum, SineCentredOnABinReadsItsAmplitude) {
+TEST(FrequencyAnalyzer, SineCentredOnABinReadsItsAmplitude) {
     struct Case {
         FFTWindow window;
         int bins;
@@ -49,7 +49,7 @@ TEST(AudioSpectrum, SineCentredOnABinReadsItsAmplitude) {
         SCOPED_TRACE(testing::Message() << "window " << static_cast<int>(c.window) << ", bins " << c.bins);
         auto block = SineBlock(2 * c.bins, c.cycles, c.amplitude);
         std::vector<float> out(static_cast<size_t>(c.bins));
-        ASSERT_TRUE(AudioSpectrum::Compute(block.data(), c.bins, c.window, out.data()));
+        ASSERT_TRUE(FrequencyAnalyzer::Compute(block.data(), c.bins, c.window, out.data()));
         int peak = static_cast<int>(std::max_element(out.begin(), out.end()) - out.begin());
         EXPECT_EQ(peak, c.cycles);
         EXPECT_NEAR(out[static_cast<size_t>(peak)], c.amplitude, 0.01f * c.amplitude);
@@ -61,19 +61,19 @@ TEST(AudioSpectrum, SineCentredOnABinReadsItsAmplitude) {
     }
 }
 
-TEST(AudioSpectrum, DcReadsItsLevelInBinZero) {
+TEST(FrequencyAnalyzer, DcReadsItsLevelInBinZero) {
     auto block = SineBlock(256, 0, 0.0f, 0.5f);
     std::vector<float> out(128);
-    ASSERT_TRUE(AudioSpectrum::Compute(block.data(), 128, FFTWindow::BlackmanHarris, out.data()));
+    ASSERT_TRUE(FrequencyAnalyzer::Compute(block.data(), 128, FFTWindow::BlackmanHarris, out.data()));
     EXPECT_NEAR(out[0], 0.5f, 1e-5f);
     EXPECT_LT(out[5], 1e-5f);
 }
 
-TEST(AudioSpectrum, SizesMustBePowersOfTwo) {
-    for (int n : {1, 2, 64, 1024, 16384}) EXPECT_TRUE(AudioSpectrum::IsValidSize(n)) << n;
-    for (int n : {0, -1, -64, 3, 100, 1000, 32768, 1 << 30}) EXPECT_FALSE(AudioSpectrum::IsValidSize(n)) << n;
+TEST(FrequencyAnalyzer, SizesMustBePowersOfTwo) {
+    for (int n : {1, 2, 64, 1024, 16384}) EXPECT_TRUE(FrequencyAnalyzer::IsValidSize(n)) << n;
+    for (int n : {0, -1, -64, 3, 100, 1000, 32768, 1 << 30}) EXPECT_FALSE(FrequencyAnalyzer::IsValidSize(n)) << n;
     std::vector<float> in(256), out(128, 9.0f);
-    EXPECT_FALSE(AudioSpectrum::Compute(in.data(), 100, FFTWindow::BlackmanHarris, out.data()));
+    EXPECT_FALSE(FrequencyAnalyzer::Compute(in.data(), 100, FFTWindow::BlackmanHarris, out.data()));
     EXPECT_EQ(out[0], 9.0f);
-    EXPECT_FALSE(AudioSpectrum::Compute(nullptr, 64, FFTWindow::BlackmanHarris, out.data()));
+    EXPECT_FALSE(FrequencyAnalyzer::Compute(nullptr, 64, FFTWindow::BlackmanHarris, out.data()));
 }

@@ -1,4 +1,4 @@
-#include "engine/AudioSpectrum.h"
+#include "engine/FrequencyAnalyzer.h"
 
 #include <kiss_fftr.h>
 
@@ -31,9 +31,9 @@ PlanCache& Cache() {
 
 }  // namespace
 
-bool AudioSpectrum::IsValidSize(int bins) { return bins >= 1 && bins <= kMaxBins && (bins & (bins - 1)) == 0; }
+bool FrequencyAnalyzer::IsValidSize(int bins) { return bins >= 1 && bins <= kMaxBins && (bins & (bins - 1)) == 0; }
 
-std::vector<float> AudioSpectrum::WindowCoefficients(FFTWindow window, int size) {
+std::vector<float> FrequencyAnalyzer::WindowCoefficients(FFTWindow window, int size) {
     std::vector<float> w(static_cast<size_t>(size > 0 ? size : 0), 1.0f);
     if (size <= 1) return w;
     const double denom = size - 1;
@@ -57,7 +57,7 @@ std::vector<float> AudioSpectrum::WindowCoefficients(FFTWindow window, int size)
     return w;
 }
 
-bool AudioSpectrum::Compute(const float* samples, int bins, FFTWindow window, float* out) {
+bool FrequencyAnalyzer::Compute(const float* samples, int bins, FFTWindow window, float* out) {
     if (!IsValidSize(bins) || !samples || !out) return false;
     const int nfft = bins * 2;
     auto& cache = Cache();

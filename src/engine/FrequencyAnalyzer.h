@@ -6,7 +6,7 @@ namespace engine {
 
 enum class FFTWindow { Rectangular, Triangle, Hamming, Hanning, Blackman, BlackmanHarris };
 
-class AudioSpectrum {
+class FrequencyAnalyzer {
 public:
     // Spectrum sizes: powers of two from 1 to 16384 bins.
     static constexpr int kMaxBins = 16384;
