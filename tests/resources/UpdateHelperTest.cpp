@@ -1,5 +1,7 @@
 // The hot-update driver: queues the main group's changed files and releases the game when the queue is empty
 // or after 3 seconds, whichever comes first.
+#include <algorithm>
+
 #include "ResKitFixture.h"
 #include "engine/Time.h"
 #include "resources/UpdateHelper.h"
@@ -73,7 +75,10 @@ TEST_F(UpdateHelperTest, ChangedMainGroupFilesAreFetchedBeforeTheRelease) {
     EXPECT_FALSE(s.releasedByTimer);
     EXPECT_EQ(s.queued, 2);
     EXPECT_EQ(s.downloaded, 2);
-    EXPECT_EQ(s.fetched, (std::vector<std::string>{"config/game-111/tables/Channel.txt", "config/game-111/tables/New.txt"}));
+    // The two downloads run side by side, so they may finish in either order.
+    auto fetched = s.fetched;
+    std::sort(fetched.begin(), fetched.end());
+    EXPECT_EQ(fetched, (std::vector<std::string>{"config/game-111/tables/Channel.txt", "config/game-111/tables/New.txt"}));
     EXPECT_EQ(ReadAll(Cache("config/game-111/tables/Channel.txt")), "channel v2");
     EXPECT_EQ(mgr->GetResInfo("game-111", "tables/Channel.txt")->state, ResState_UseDownloaded);
     // The other group is not fetched at boot: its changed chart stays marked and is read from the old copy.
