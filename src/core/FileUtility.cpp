@@ -519,35 +519,30 @@ bool FileUtility::SafeWriteAllBytes(std::string_view outFile, std::span<const st
     return false;
 }
 
-bool FileUtility::SafeWriteAllLines(std::string_view outFile, const std::vector<std::string>& outLines) {
+bool FileUtility::SafeWriteText(const char* operation, std::string_view outFile, std::string_view text) {
     if (outFile.empty()) return false;
+    std::string path = Str(outFile);
+    std::error_code ec;
+    std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (MakeParentDirs(path, ec) && (!FileExists(path) || MakeWritable(path, ec)) &&
+        WriteBytesReplacing(path, bytes, ec)) {
+        return true;
+    }
+    LogFailure(operation, outFile, ec.message());
+    return false;
+}
+
+bool FileUtility::SafeWriteAllLines(std::string_view outFile, const std::vector<std::string>& outLines) {
     std::string text;
     for (auto& line : outLines) {
         text += line;
         text += '\n';
     }
-    std::string path = Str(outFile);
-    std::error_code ec;
-    std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (MakeParentDirs(path, ec) && (!FileExists(path) || MakeWritable(path, ec)) &&
-        WriteBytesReplacing(path, bytes, ec)) {
-        return true;
-    }
-    LogFailure("SafeWriteAllLines", outFile, ec.message());
-    return false;
+    return SafeWriteText("SafeWriteAllLines", outFile, text);
 }
 
 bool FileUtility::SafeWriteAllText(std::string_view outFile, std::string_view text) {
-    if (outFile.empty()) return false;
-    std::string path = Str(outFile);
-    std::error_code ec;
-    std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    if (MakeParentDirs(path, ec) && (!FileExists(path) || MakeWritable(path, ec)) &&
-        WriteBytesReplacing(path, bytes, ec)) {
-        return true;
-    }
-    LogFailure("SafeWriteAllText", outFile, ec.message());
-    return false;
+    return SafeWriteText("SafeWriteAllText", outFile, text);
 }
 
 std::optional<FileUtility::Bytes> FileUtility::SafeReadAllBytes(std::string_view inFile) {

@@ -126,6 +126,8 @@ private:
     static std::optional<std::string> Resolve(std::string_view filePath, bool isAbsolutePath);
     static std::optional<std::string> SaveResolved(std::span<const std::uint8_t> bytes, const std::string& path);
     static bool MakeParentDirs(const std::string& filePath, std::error_code& ec);
+    // The Safe text writes: make the folder, clear read-only, replace through a temp file; log under `operation`.
+    static bool SafeWriteText(const char* operation, std::string_view outFile, std::string_view text);
     static bool DeleteDirectoryImpl(const std::string& dirPath, std::error_code& ec);
     static std::optional<std::vector<std::string>> ListFiles(std::string_view path, const char* operation,
                                                              const std::function<bool(const std::string&)>& keep);

@@ -2,6 +2,7 @@
 // Helpers of the data tests: a shipped-resources folder of our own, filled per test.
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/Application.h"
@@ -9,6 +10,15 @@
 #include "support/TestSupport.h"
 
 namespace datatest {
+
+// The text of tests/data/fixtures/<name>.
+inline std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(RINGBEAT_TEST_SOURCE_DIR) + "/tests/data/fixtures/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 
 // An engine test whose shipped assets live in a fresh folder (Resources/ below it).
 class ShippedTest : public testsupport::EngineTest {

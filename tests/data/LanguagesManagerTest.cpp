@@ -12,12 +12,7 @@
 
 namespace {
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(RINGBEAT_TEST_SOURCE_DIR) + "/tests/data/fixtures/" + name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using datatest::Fixture;
 
 class LanguagesManagerTest : public datatest::ShippedTest {
 protected:
