@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "resources/AssetName.h"
 #include "resources/ResmgrNative.h"
+#include "resources/TextPreload.h"
 
 namespace {
 constexpr const char* kShippedFolder = "Notes/";
@@ -22,36 +23,16 @@ void NoteAssetManager::Preload(const std::vector<std::string>& resList, std::fun
 }
 
 void NoteAssetManager::Preload(const std::vector<std::string>& resList, OnLoad onLoad, OnProgress onProgress) {
-    for (size_t i = 0; i < resList.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (resList[i].empty()) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        AssetName n = AssetName::Of(resList[i], BasePath(), true);
-        if (mLoadedAssets.contains(n.name)) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        if (auto shipped = engine::Resources::Load<engine::TextAsset>(kShippedFolder + AssetName::WithoutExtension(n.name))) {
-            mLoadedAssets[n.name] = shipped;
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        Pelkan::ResmgrNative::Instance()->LoadAssetTextAsync(
-            Const::RES_GROUP1(), n.path, n.name,
-            [path = n.path, index, onLoad](const std::string& text, const std::string& tag) {
-                if (text.empty()) {
-                    GameLog::Warn("Load Notes error: Not Found Note in bundle: <color=magenta>[{0}-{1}]</color>", path, tag);
-                    if (onLoad) onLoad(-1);
-                    return;
-                }
-                NoteAssetManager::Instance()->mLoadedAssets[tag] =
-                    std::make_shared<engine::TextAsset>(text, AssetName::WithoutExtension(tag));
-                if (onLoad) onLoad(index);
-            },
-            onProgress);
-    }
+    textpreload::Preload(resList, BasePath(), kShippedFolder, mLoadedAssets, onLoad,
+                         [&onLoad, &onProgress](const AssetName& n, int index) {
+                             Pelkan::ResmgrNative::Instance()->LoadAssetTextAsync(
+                                 Const::RES_GROUP1(), n.path, n.name,
+                                 [path = n.path, index, onLoad](const std::string& text, const std::string& tag) {
+                                     textpreload::StoreFetchedText(NoteAssetManager::Instance()->mLoadedAssets,
+                                                                   "Notes", path, text, tag, index, onLoad);
+                                 },
+                                 onProgress);
+                         });
 }
 
 engine::TextAssetPtr NoteAssetManager::Load(const std::string& assetName) {

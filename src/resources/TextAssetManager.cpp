@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "resources/AssetName.h"
 #include "resources/ResmgrNative.h"
+#include "resources/TextPreload.h"
 
 namespace {
 constexpr const char* kShippedFolder = "Tables/";
@@ -17,34 +18,13 @@ void TextAssetManager::Preload(const std::vector<std::string>& resList, std::fun
 }
 
 void TextAssetManager::Preload(const std::vector<std::string>& resList, OnLoad onLoad, OnProgress) {
-    for (size_t i = 0; i < resList.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (resList[i].empty()) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        AssetName n = AssetName::Of(resList[i], BasePath(), true);
-        if (mLoadedAssets.contains(n.name)) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        if (auto shipped = engine::Resources::Load<engine::TextAsset>(kShippedFolder + AssetName::WithoutExtension(n.name))) {
-            mLoadedAssets[n.name] = shipped;
-            if (onLoad) onLoad(index);
-            continue;
-        }
+    textpreload::Preload(resList, BasePath(), kShippedFolder, mLoadedAssets, onLoad, [&onLoad](const AssetName& n, int index) {
         Pelkan::ResmgrNative::Instance()->LoadTextAsset(
             Const::RES_GROUP, n.path, n.name, [path = n.path, index, onLoad](const std::string& text, const std::string& tag) {
-                if (text.empty()) {
-                    GameLog::Warn("Load Tables error: Not Found Note in bundle: <color=magenta>[{0}-{1}]</color>", path, tag);
-                    if (onLoad) onLoad(-1);
-                    return;
-                }
-                TextAssetManager::Instance()->mLoadedAssets[tag] =
-                    std::make_shared<engine::TextAsset>(text, AssetName::WithoutExtension(tag));
-                if (onLoad) onLoad(index);
+                textpreload::StoreFetchedText(TextAssetManager::Instance()->mLoadedAssets, "Tables", path, text, tag, index,
+                                              onLoad);
             });
-    }
+    });
 }
 
 engine::TextAssetPtr TextAssetManager::Load(const std::string& assetName) {
