@@ -18,6 +18,7 @@ struct Entry {
     std::string diskPath;                        // streamed from disk
     ServerFault fault;
     uint64_t releaseGeneration = 0;
+    bool released = false;  // a Release came after the last SetFault: later requests are not held
 };
 
 // Parses "bytes=N-" and "bytes=N-M"; false for anything else (multi-range included).
@@ -73,6 +74,7 @@ struct LoopbackServer::Impl {
             found = it != entries.end();
             if (found) entry = it->second;
         }
+        if (entry.released) entry.fault.stall = entry.fault.holdBody = false;
         const ServerFault& fault = entry.fault;
         if (found && fault.stall) {
             WaitForRelease(req.path, entry.releaseGeneration);
@@ -241,13 +243,17 @@ void LoopbackServer::Remove(const std::string& path) {
 void LoopbackServer::SetFault(const std::string& path, ServerFault fault) {
     std::lock_guard lock(mImpl->mutex);
     mImpl->entries[path].fault = fault;
+    mImpl->entries[path].released = false;
 }
 
 void LoopbackServer::Release(const std::string& path) {
     {
         std::lock_guard lock(mImpl->mutex);
         auto it = mImpl->entries.find(path);
-        if (it != mImpl->entries.end()) it->second.releaseGeneration++;
+        if (it != mImpl->entries.end()) {
+            it->second.releaseGeneration++;
+            it->second.released = true;
+        }
     }
     mImpl->changed.notify_all();
 }
@@ -255,7 +261,10 @@ void LoopbackServer::Release(const std::string& path) {
 void LoopbackServer::ReleaseAll() {
     {
         std::lock_guard lock(mImpl->mutex);
-        for (auto& [p, e] : mImpl->entries) e.releaseGeneration++;
+        for (auto& [p, e] : mImpl->entries) {
+            e.releaseGeneration++;
+            e.released = true;
+        }
     }
     mImpl->changed.notify_all();
 }

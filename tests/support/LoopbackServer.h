@@ -60,7 +60,8 @@ public:
     void Remove(const std::string& path);
     // Applies to later requests of `path`; a default ServerFault clears it.
     void SetFault(const std::string& path, ServerFault fault);
-    // Lets stalled or held requests of `path` go on (stalled ones then answer 503).
+    // Lets stalled or held requests of `path` go on (stalled ones then answer 503); requests that arrive
+    // later are not held either, until the next SetFault.
     void Release(const std::string& path);
     void ReleaseAll();
 
