@@ -485,4 +485,13 @@ bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, s
     return true;
 }
 
+bool Resources::ReadJsonObject(const AssetSource& src, Json& data, std::string& error) {
+    if (!ParseJson(src, data, error)) return false;
+    if (!data.is_object()) {
+        error = "expected one JSON object";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -130,6 +130,17 @@ public:
                               return asset;
                           });
     }
+    // Registers a JsonAsset type whose .json/.asset files hold one JSON object, handed over unchanged.
+    template <typename T>
+    static void RegisterJsonObject(std::string typeName) {
+        static_assert(std::is_base_of_v<JsonAsset, T>, "RegisterJsonObject needs a JsonAsset type");
+        RegisterLoader<T>(std::move(typeName), {".json", ".asset"},
+                          [](const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
+                              Json data;
+                              if (!ReadJsonObject(src, data, error)) return nullptr;
+                              return std::make_shared<T>(std::move(data), src.name);
+                          });
+    }
     template <typename T>
     static bool HasLoader() {
         return HasLoaderErased(typeid(T));
@@ -151,6 +162,7 @@ public:
     // The file extensions the loader of `type` reads, preferred first; empty when there is no loader.
     static std::vector<std::string> ExtensionsOf(std::type_index type);
     static bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error);
+    static bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error);
 };
 
 // A pending asynchronous load. `co_await` on it inside a Routine resumes once it is answered and gives the
