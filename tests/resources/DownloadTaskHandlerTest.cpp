@@ -200,8 +200,13 @@ TEST_F(DownloadTaskHandlerTest, TransferThatStartedIsNeverCut) {
     while (engine::Time::frameCount() < start + 240) Frames(1);  // 4 s of silence
     server.Release(kUrlPath);
     WaitReal([&] { return runner->www->downloadedBytes() > 0; });
-    while (engine::Time::frameCount() < start + 1200 && r.calls == 0) Frames(1);  // 20 s, however slow
-    EXPECT_EQ(runner->attempts, 1);
+    // 20 s, however slow. The runner is gone once the answer is in (a loaded machine may get there first).
+    int attempts = runner->attempts;
+    while (engine::Time::frameCount() < start + 1200 && r.calls == 0) {
+        Frames(1);
+        if (r.calls == 0) attempts = runner->attempts;
+    }
+    EXPECT_EQ(attempts, 1);
     PumpUntil([&] { return r.calls > 0; });
     EXPECT_EQ(r.www->result(), engine::WebResult::Success) << r.www->error();
     EXPECT_EQ(server.RequestCount(kUrlPath), 1);
