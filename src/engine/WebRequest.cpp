@@ -318,16 +318,20 @@ void WebRequest::FinishTransfer(int curlCode) {
         Finish(WebResult::DataProcessingError, StoppedText());
     } else {
         ReportLength();
-        std::string handlerError;
-        if (mHandler) {
-            mHandler->CompleteContent();
-            handlerError = mHandler->GetError();
-        }
-        if (handlerError.empty())
-            Finish(WebResult::Success, {});
-        else
-            Finish(WebResult::DataProcessingError, handlerError);
+        FinishWithHandler();
     }
+}
+
+void WebRequest::FinishWithHandler() {
+    std::string handlerError;
+    if (mHandler) {
+        mHandler->CompleteContent();
+        handlerError = mHandler->GetError();
+    }
+    if (handlerError.empty())
+        Finish(WebResult::Success, {});
+    else
+        Finish(WebResult::DataProcessingError, handlerError);
 }
 
 void WebRequest::AdvanceFile(size_t byteBudget) {
@@ -352,15 +356,7 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
         }
         if (n == 0) {
             Release();
-            std::string handlerError;
-            if (mHandler) {
-                mHandler->CompleteContent();
-                handlerError = mHandler->GetError();
-            }
-            if (handlerError.empty())
-                Finish(WebResult::Success, {});
-            else
-                Finish(WebResult::DataProcessingError, handlerError);
+            FinishWithHandler();
             return;
         }
         done += static_cast<size_t>(n);

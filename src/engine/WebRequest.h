@@ -86,6 +86,8 @@ private:
     explicit WebRequest(std::string url);
     void Finish(WebResult result, std::string error);
     void FinishTransfer(int curlCode);
+    // The body is all in: lets the handler complete, then succeeds unless the handler reports an error.
+    void FinishWithHandler();
     void AdvanceFile(size_t byteBudget);
     void ReportLength();
     std::string StoppedText() const;
