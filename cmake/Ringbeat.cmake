@@ -12,7 +12,7 @@ if(RINGBEAT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# ringbeat_library(<name> [DEPS libs...] [SYSTEM_DEPS libs...] [SUBDIRS dirs...])
+# ringbeat_library(<name> [DEPS layers...] [PUBLIC_LIBS libs...] [SUBDIRS dirs...])
 # Builds every .cpp of the current folder (and the listed sub-folders) into ringbeat_<name>.
 function(ringbeat_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;SUBDIRS" ${ARGN})
@@ -39,7 +39,7 @@ function(ringbeat_library name)
   endif()
 endfunction()
 
-# ringbeat_tests(<name> [DEPS libs...]) builds every .cpp of the current test folder into <name>_tests.
+# ringbeat_tests(<name> [DEPS layers...] [LIBS libs...]) builds every .cpp of the current test folder into <name>_tests.
 function(ringbeat_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
