@@ -73,9 +73,13 @@ float DownloadTaskHandler::Speed() const {
 
 void DownloadTaskHandler::ReceiveContentLength(uint64_t contentLength) {
     int64_t announced = static_cast<int64_t>(contentLength);
+    mLengthAnnounced = contentLength > 0;
     if (www) {
         int64_t header = 0;
-        if (TextFormat::TryParseLong(www->GetResponseHeader("Content-Length"), header) && header >= 0) announced = header;
+        if (TextFormat::TryParseLong(www->GetResponseHeader("Content-Length"), header) && header >= 0) {
+            announced = header;
+            mLengthAnnounced = true;
+        }
     }
     TotalFileSize = announced;
     GameLog::Debug("(ResmgrNative)Total File Size  " + std::to_string(TotalFileSize) + "  " +
@@ -91,7 +95,8 @@ void DownloadTaskHandler::ReceiveContentLength(uint64_t contentLength) {
         mLocalFileSize = 0;
         CurFileSize = 0;
     }
-    TotalFileSize += mLocalFileSize;
+    // Without an announced length the final size is unknown (the catalogue's size and hash still check it).
+    if (mLengthAnnounced) TotalFileSize += mLocalFileSize;
     LastTime = static_cast<float>(engine::Loop::RealNow());
     LastDataSize = static_cast<float>(CurFileSize);
     StartDownloadEvent.Invoke();
@@ -156,7 +161,7 @@ void DownloadTaskHandler::CompleteContent() {
         Fail("(DownTaskHandler) empty download " + mPath, true);
         return;
     }
-    if (TotalFileSize > 0 && CurFileSize != TotalFileSize) {
+    if (mLengthAnnounced && CurFileSize != TotalFileSize) {
         Fail("(DownTaskHandler) " + mPath + " has " + std::to_string(CurFileSize) + " bytes, the response announced " +
                  std::to_string(TotalFileSize),
              false);

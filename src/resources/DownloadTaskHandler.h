@@ -3,11 +3,12 @@
 // attempt stopped (the request asks for "Range: bytes=<partial length>-"), and moves it to the final path once
 // the transfer is complete and checked.
 //
-// The check before anything is replaced: the file must be non-empty, as long as the response announced, and,
-// when the catalogue gave them, exactly the expected size with the expected Base64 SHA-1 (hashed while the
-// bytes stream in). A file that fails is not moved; a wrong size or hash also deletes the partial file, so the
-// next attempt starts from 0. A resume answered with the whole file (200 instead of 206) restarts the partial
-// file instead of appending to it. The finished contents are read back only when asked for (GetData).
+// The check before anything is replaced: the file must be non-empty, as long as the response announced (when
+// it announced a length), and, when the catalogue gave them, exactly the expected size with the expected
+// Base64 SHA-1 (hashed while the bytes stream in). A file that fails is not moved; a wrong size or hash also
+// deletes the partial file, so the next attempt starts from 0. A resume answered with the whole file (200
+// instead of 206) restarts the partial file instead of appending to it. The finished contents are read back only
+// when asked for (GetData).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     int mFileStream = -1;        // the partial file, open for appending
     engine::WebRequest* www = nullptr;
     int64_t mLocalFileSize = 0;  // bytes already in the partial file when the attempt started
-    int64_t TotalFileSize = 0;   // expected final size
+    int64_t TotalFileSize = 0;   // expected final size; 0 when the response announced no length
     int64_t CurFileSize = 0;     // bytes in the partial file now
     float LastTime = 0;
     float LastDataSize = 0;
@@ -73,6 +74,7 @@ private:
     void Fail(std::string error, bool deletePartial);
     int64_t mExpectedSize;
     std::string mExpectedHash;
+    bool mLengthAnnounced = false;  // the response gave a Content-Length
     engine::Sha1 mHasher;
     std::string mError;
     std::string mReceivedHash;

@@ -213,4 +213,24 @@ TEST_F(DownloadTaskHandlerTest, TransferThatStartedIsNeverCut) {
     EXPECT_EQ(Final(), kContent);
 }
 
+TEST_F(DownloadTaskHandlerTest, ResumeAnsweredWithoutALengthFinishesAtOnce) {
+    server.Put(kUrlPath, kContent);
+    server.SetFault(kUrlPath, ServerFault::NoLength());
+    PutCache(kPath, "good old copy");
+    PutCache(kPath + ".temp", kContent.substr(0, 1000));
+    auto& r = Download(1500, Hash(kContent));
+    ASSERT_EQ(r.www->result(), engine::WebResult::Success) << r.www->error();
+    EXPECT_EQ(server.RequestCount(kUrlPath), 1);
+    EXPECT_EQ(server.Requests(kUrlPath).back().range, "bytes=1000-");
+    EXPECT_EQ(Final(), kContent);
+    EXPECT_FALSE(TempExists());
+
+    // Without a catalogue size the content is taken as sent, however long.
+    std::filesystem::remove_all(Cache(""));
+    PutCache(kPath + ".temp", kContent.substr(0, 600));
+    auto& plain = Download();
+    ASSERT_EQ(plain.www->result(), engine::WebResult::Success) << plain.www->error();
+    EXPECT_EQ(Final(), kContent);
+}
+
 }  // namespace

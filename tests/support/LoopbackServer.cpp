@@ -150,45 +150,59 @@ struct LoopbackServer::Impl {
         }
         auto sent = std::make_shared<uint64_t>(0);
         auto held = std::make_shared<bool>(fault.holdBody);
-        res.set_content_provider(
-            static_cast<size_t>(end - first), "application/octet-stream",
-            [this, content, fd, first, fault, path, generation, sent, held](size_t offset, size_t length,
-                                                                            httplib::DataSink& sink) {
-                if (*held) {
-                    WaitForRelease(path, generation);
-                    *held = false;
-                    std::lock_guard lock(mutex);
-                    if (stopping) return false;
-                }
-                size_t piece = std::min<size_t>(length, fault.dripBytes ? fault.dripBytes : 256 * 1024);
-                if (fault.cutAfter >= 0) {
-                    if (*sent >= static_cast<uint64_t>(fault.cutAfter)) return false;
-                    piece = std::min<size_t>(piece, static_cast<size_t>(fault.cutAfter - *sent));
-                }
-                std::string buffer;
-                const char* data;
-                if (content) {
-                    data = content->data() + first + offset;
-                } else {
-                    buffer.resize(piece);
-                    ssize_t n = ::pread(*fd, buffer.data(), piece, static_cast<off_t>(first + offset));
-                    if (n <= 0) return false;
-                    piece = static_cast<size_t>(n);
-                    data = buffer.data();
-                }
-                if (!sink.write(data, piece)) return false;
-                *sent += piece;
-                {
-                    std::lock_guard lock(mutex);
-                    bytesSent[path] += piece;
-                }
-                if (fault.dripMillis > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.dripMillis));
-                return true;
-            },
-            [fd](bool) {
-                if (*fd >= 0) ::close(*fd);
-                *fd = -1;
-            });
+        auto provide = [this, content, fd, first, fault, path, generation, sent, held](size_t offset, size_t length,
+                                                                                      httplib::DataSink& sink) {
+            if (*held) {
+                WaitForRelease(path, generation);
+                *held = false;
+                std::lock_guard lock(mutex);
+                if (stopping) return false;
+            }
+            size_t piece = std::min<size_t>(length, fault.dripBytes ? fault.dripBytes : 256 * 1024);
+            if (fault.cutAfter >= 0) {
+                if (*sent >= static_cast<uint64_t>(fault.cutAfter)) return false;
+                piece = std::min<size_t>(piece, static_cast<size_t>(fault.cutAfter - *sent));
+            }
+            std::string buffer;
+            const char* data;
+            if (content) {
+                data = content->data() + first + offset;
+            } else {
+                buffer.resize(piece);
+                ssize_t n = ::pread(*fd, buffer.data(), piece, static_cast<off_t>(first + offset));
+                if (n <= 0) return false;
+                piece = static_cast<size_t>(n);
+                data = buffer.data();
+            }
+            if (!sink.write(data, piece)) return false;
+            *sent += piece;
+            {
+                std::lock_guard lock(mutex);
+                bytesSent[path] += piece;
+            }
+            if (fault.dripMillis > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.dripMillis));
+            return true;
+        };
+        auto release = [fd](bool) {
+            if (*fd >= 0) ::close(*fd);
+            *fd = -1;
+        };
+        const size_t total = static_cast<size_t>(end - first);
+        if (fault.noLength) {
+            // Chunked transfer: the answer carries no Content-Length.
+            res.set_chunked_content_provider(
+                "application/octet-stream",
+                [provide, total](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= total) {
+                        sink.done();
+                        return true;
+                    }
+                    return provide(offset, total - offset, sink);
+                },
+                release);
+        } else {
+            res.set_content_provider(total, "application/octet-stream", provide, release);
+        }
     }
 };
 

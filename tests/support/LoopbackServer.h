@@ -4,7 +4,7 @@
 // Files are served from memory or streamed from disk, with "Range: bytes=N-" / "bytes=N-M" answered by 206 and
 // an offset past the end by 416. Per path the server can misbehave: answer a fixed status, ignore Range (200
 // with the whole file), stall without answering, cut the connection after some bytes, send the headers and hold
-// the body until released, or drip the body slowly. Every request is recorded.
+// the body until released, drip the body slowly, or send it chunked without a length. Every request is recorded.
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -31,6 +31,7 @@ struct ServerFault {
     size_t dripBytes = 0;      // send the body in pieces of this size ...
     int dripMillis = 0;        // ... with this pause between them
     std::string redirectTo;    // answer 302 with this Location
+    bool noLength = false;     // send the body chunked, without a Content-Length
 
     static ServerFault None() { return {}; }
     static ServerFault Status(int code) { ServerFault f; f.status = code; return f; }
@@ -40,6 +41,7 @@ struct ServerFault {
     static ServerFault HoldBody() { ServerFault f; f.holdBody = true; return f; }
     static ServerFault Drip(size_t bytes, int millis) { ServerFault f; f.dripBytes = bytes; f.dripMillis = millis; return f; }
     static ServerFault Redirect(std::string to) { ServerFault f; f.redirectTo = std::move(to); return f; }
+    static ServerFault NoLength() { ServerFault f; f.noLength = true; return f; }
 };
 
 class LoopbackServer {
