@@ -113,7 +113,14 @@ void SoundManager::StopMusic() {
     if (audioSource->clip()) audioSource->Stop();
 }
 
-void SoundManager::StopMusicFadeOut() { fadeOutHandle = StartRoutine(FadeOut()); }
+void SoundManager::StopMusicFadeOut() {
+    // A preview still fading would work against the fade-out (and start its song after the stop).
+    if (fadePlaySong) {
+        StopRoutine(fadePlaySong);
+        fadePlaySong = {};
+    }
+    fadeOutHandle = StartRoutine(FadeOut());
+}
 
 engine::Routine SoundManager::FadeOut() {
     if (!audioSource->clip()) co_return;

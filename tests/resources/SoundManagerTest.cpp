@@ -301,4 +301,21 @@ TEST_F(SoundManager, SecondManagerRemovesItself) {
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "already exist"));
 }
 
+TEST_F(SoundManager, FadeOutDuringAPreviewEndsThePreview) {
+    // Mid fade-in, and mid fade-out of the old music (the preview would start after the fade-out stopped it).
+    for (int framesIn : {25, 5}) {
+        SCOPED_TRACE(framesIn);
+        sm->PlayMusic("1001_alpha", 0.0f, true);
+        sm->TryMusicFile("1002_beta", true, 1.0f);
+        Volumes(framesIn);
+        sm->StopMusicFadeOut();
+        EXPECT_FALSE(sm->fadePlaySong);
+        auto after = Volumes(30);
+        EXPECT_FLOAT_EQ(after.back(), 0.0f);
+        EXPECT_FALSE(sm->GetIsPlaying());
+        EXPECT_FALSE(sm->fadeOutHandle);
+        EXPECT_FALSE(sm->IsRoutineRunning(sm->fadePlaySong));
+    }
+}
+
 }  // namespace
