@@ -79,8 +79,7 @@ void NoteAssetManager::DeleteDIYNote(const std::string& fileName) {
 }
 
 void NoteAssetManager::Predown(const std::string& path) {
-    std::string p = AssetName::EndsWith(path, ".txt") ? path : path + ".txt";
-    if (!AssetName::StartsWith(p, BasePath())) p = BasePath() + p;
+    const std::string p = AssetName::Of(path, BasePath(), true).path;
     // Asked of the main group, where charts are not listed: in practice the chart is always preloaded.
     if (!Pelkan::ResmgrNative::Instance()->CheckFileExist(Const::RES_GROUP, p)) Preload({p}, nullptr);
 }

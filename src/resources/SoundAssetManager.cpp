@@ -4,15 +4,15 @@
 #include <filesystem>
 
 #include "core/Const.h"
-#include "core/FileUtility.h"
 #include "core/Utils.h"
 #include "core/log/GameLog.h"
-#include "engine/Application.h"
 #include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "resources/AssetName.h"
+#include "resources/NoteAssetManager.h"
 
 namespace {
 
@@ -24,8 +24,6 @@ SoundAssetManager::Services& ServicesRef() {
     static SoundAssetManager::Services services;
     return services;
 }
-
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 // A local path from a path or "file://" URL.
 std::string LocalPath(const std::string& audioPath) {
@@ -54,12 +52,8 @@ engine::Routine ReadDIY(std::string audioPath, std::function<void()> onFinish, s
     // now (still being copied, locked) keeps its chart for the next try.
     std::error_code ec;
     const std::string local = LocalPath(audioPath);
-    if (!local.empty() && !std::filesystem::exists(local, ec) && !ec) {
-        std::string stem = engine::AudioDecoder::ClipNameFromPath(local);
-        if (auto chart = FileUtility::JoinUnder(SoundAssetManager::DIYNotePath(), stem + ".txt")) {
-            if (std::filesystem::is_regular_file(*chart, ec)) std::filesystem::remove(*chart, ec);
-        }
-    }
+    if (!local.empty() && !std::filesystem::exists(local, ec) && !ec)
+        NoteAssetManager::Instance()->DeleteDIYNote(engine::AudioDecoder::ClipNameFromPath(local));
     if (onFailed) onFailed();
 }
 
@@ -70,7 +64,7 @@ SoundAssetManager::SoundAssetManager() = default;
 void SoundAssetManager::SetServices(Services services) { ServicesRef() = std::move(services); }
 const SoundAssetManager::Services& SoundAssetManager::services() { return ServicesRef(); }
 
-std::string SoundAssetManager::DIYNotePath() { return engine::Application::persistentDataPath() + "/DIYNotes"; }
+std::string SoundAssetManager::DIYNotePath() { return NoteAssetManager::Instance()->DIYNotePath; }
 
 int SoundAssetManager::PhoneLevel() const {
     int level = services().phoneLevel ? services().phoneLevel() : Utils::GetPhoneLevel();
@@ -91,9 +85,9 @@ void SoundAssetManager::PreloadOne(const std::string& entry, int index, const On
         if (onLoad) onLoad(index);
         return;
     }
-    std::string name = entry, path = entry;
-    if (StartsWith(entry, kSoundsPrefix)) name = entry.substr(std::char_traits<char>::length(kSoundsPrefix));
-    else path = kSoundsPrefix + entry;
+    const AssetName split = AssetName::Of(entry, kSoundsPrefix, false);
+    const std::string& name = split.name;
+    const std::string& path = split.path;
 
     if (auto it = mLoadedClips.find(name); it != mLoadedClips.end() && it->second) {
         if (onLoad) onLoad(index);
@@ -179,7 +173,7 @@ void SoundAssetManager::ClearAB() {
 
 void SoundAssetManager::UnloadAll() {
     for (auto& [name, clip] : mLoadedClips)
-        if (clip && !StartsWith(name, "bgm")) engine::Resources::UnloadAsset(clip);
+        if (clip && !name.starts_with("bgm")) engine::Resources::UnloadAsset(clip);
     mLoadedClips.clear();
 }
 
@@ -199,7 +193,7 @@ void SoundAssetManager::SetDIYAudio(engine::AudioClipPtr ac, const std::string& 
 }
 
 bool SoundAssetManager::CheckFileExist(const std::string& path) {
-    std::string p = StartsWith(path, kSoundsPrefix) ? path : kSoundsPrefix + path;
+    std::string p = AssetName::Of(path, kSoundsPrefix, false).path;
     auto& check = services().checkFileExist;
     if (check && (check(Const::RES_GROUP1(), p) || check(Const::RES_GROUP, p))) return true;
     GameLog::Debug("(ResmgrNative) File {0} Exist False", p);
@@ -207,7 +201,7 @@ bool SoundAssetManager::CheckFileExist(const std::string& path) {
 }
 
 void SoundAssetManager::Predown(const std::string& path) {
-    std::string p = StartsWith(path, kSoundsPrefix) ? path : kSoundsPrefix + path;
+    std::string p = AssetName::Of(path, kSoundsPrefix, false).path;
     auto& check = services().checkFileExist;
     if (check && check(Const::RES_GROUP1(), p)) {
         GameLog::Debug("(ResmgrNative) File {0} Exist True", p);

@@ -93,6 +93,5 @@ private:
     void PreloadOne(const std::string& entry, int index, const OnLoad& onLoad, const OnProgress& onProgress);
     void OnBundle(SoundBundlePtr bundle, const std::string& path, const std::string& name, int index,
                   const OnLoad& onLoad);
-    void FailDIY(const std::string& audioPath, const std::function<void()>& onFailed);
     int PhoneLevel() const;
 };

@@ -41,8 +41,7 @@ engine::TextAssetPtr TextAssetManager::Load(const std::string& assetName) {
 void TextAssetManager::UpdateFiles(const std::vector<std::string>& resList) {
     for (const auto& entry : resList) {
         if (entry.empty()) continue;
-        std::string path = AssetName::EndsWith(entry, ".txt") ? entry : entry + ".txt";
-        if (!AssetName::StartsWith(path, BasePath())) path = BasePath() + path;
+        const std::string path = AssetName::Of(entry, BasePath(), true).path;
         engine::Log::Error("Down Load Files  " + path);
         Pelkan::ResmgrNative::Instance()->LoadFromRemote(Const::RES_GROUP + "/" + path, path, nullptr, nullptr, true);
     }
