@@ -1,10 +1,8 @@
 #include "resources/AssetName.h"
 
-bool AssetName::EndsWith(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
+bool AssetName::EndsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
 
-bool AssetName::StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool AssetName::StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
 AssetName AssetName::Of(std::string entry, std::string_view basePath, bool text) {
     if (text && !EndsWith(entry, ".txt")) entry += ".txt";

@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AsciiText.h"
+
 class NameCase {
 public:
-    static std::string Lower(std::string_view text) {
-        std::string out(text);
-        for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return out;
-    }
-    static bool StartsWith(std::string_view text, std::string_view prefix) {
-        return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-    }
+    static std::string Lower(std::string_view text) { return engine::AsciiLower(text); }
+    static bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
     // Ordering for maps whose keys match regardless of case.
     struct Less {

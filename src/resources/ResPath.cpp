@@ -1,9 +1,8 @@
 #include "resources/ResPath.h"
 
-#include <cctype>
-
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
+#include "engine/AsciiText.h"
 
 namespace Pelkan {
 
@@ -34,10 +33,6 @@ bool ResPath::HasExtension(std::string_view path) {
     return dot != std::string_view::npos && dot + 1 < last.size();
 }
 
-std::string ResPath::ToLower(std::string_view text) {
-    std::string out(text);
-    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
+std::string ResPath::ToLower(std::string_view text) { return engine::AsciiLower(text); }
 
 }  // namespace Pelkan
