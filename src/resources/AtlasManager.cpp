@@ -4,9 +4,9 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Web.h"
 #include "engine/WebRequest.h"
 #include "engine/WebTextureHandler.h"
+#include "resources/AWSUrl.h"
 
 using engine::Log;
 
@@ -55,10 +55,9 @@ std::string AtlasManager::CoverFilePath(std::string_view name) {
 }
 
 std::string AtlasManager::RemoteCoverUrl(std::string_view name) {
-    std::string base = engine::Web::ContentServer();
-    if (base.empty()) return {};
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/Public/resources/covers/" + engine::Web::EscapePath(name) + ".png";
+    const Pelkan::AWSUrl server;
+    if (server.baseUrl().empty()) return {};
+    return server.UrlOf("resources/covers/" + std::string(name) + ".png");
 }
 
 engine::Routine AtlasManager::RequestDownload(std::string textureName) {
@@ -99,6 +98,11 @@ engine::Routine AtlasManager::RequestDownload(std::string textureName) {
 }
 
 engine::Routine AtlasManager::GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result) {
+    co_await FetchTexture(std::move(url), result, true);
+}
+
+engine::Routine AtlasManager::FetchTexture(std::string url, std::shared_ptr<engine::Texture2D>& result,
+                                           bool logSuccess) {
     result.reset();
     auto www = engine::WebRequest::Get(url);
     auto handler = std::make_shared<engine::WebTextureHandler>(kMaxCoverBytes, kMaxCoverDimension);
@@ -107,7 +111,7 @@ engine::Routine AtlasManager::GetRemoteTexture(std::string url, std::shared_ptr<
     www->SendWebRequest();
     while (!www->isDone()) co_await engine::RealSeconds{0.033f};
     if (www->result() == engine::WebResult::Success && handler->texture()) {
-        Log::Info("Download Success, URL:" + url);
+        if (logSuccess) Log::Info("Download Success, URL:" + url);
         result = handler->texture();
     } else {
         // The handler knows why it refused a body; the request only that it stopped.

@@ -1,9 +1,6 @@
 #include "resources/NativeResources.h"
 
-#include "engine/Log.h"
 #include "engine/Loop.h"
-#include "engine/WebRequest.h"
-#include "engine/WebTextureHandler.h"
 #include "resources/AtlasManager.h"
 
 namespace {
@@ -25,18 +22,5 @@ engine::Routine NativeResources::RequestDownload(std::string textureName) {
 }
 
 engine::Routine NativeResources::GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result) {
-    result.reset();
-    auto www = engine::WebRequest::Get(url);
-    auto handler = std::make_shared<engine::WebTextureHandler>(AtlasManager::kMaxCoverBytes,
-                                                               AtlasManager::kMaxCoverDimension);
-    www->SetDownloadHandler(handler);
-    www->SetTimeout(AtlasManager::kDownloadTimeoutSeconds);
-    www->SendWebRequest();
-    while (!www->isDone()) co_await engine::RealSeconds{0.033f};
-    if (www->result() == engine::WebResult::Success && handler->texture()) {
-        result = handler->texture();
-    } else {
-        std::string error = handler->GetError().empty() ? www->error() : handler->GetError();
-        engine::Log::Error("Download Error " + error + ", URL:" + url);
-    }
+    co_await AtlasManager::FetchTexture(std::move(url), result, false);
 }
