@@ -3,6 +3,7 @@
 #include "core/log/GameLog.h"
 #include "engine/Resources.h"
 #include "resources/NameCase.h"
+#include "resources/TemplateCache.h"
 
 void CharacterAssetManager::Preload(const std::vector<std::string>& resList, std::function<void(int)> onLoad) {
     for (size_t i = 0; i < resList.size(); ++i) {
@@ -32,9 +33,5 @@ void CharacterAssetManager::Preload(const std::vector<std::string>& resList, std
 }
 
 std::shared_ptr<engine::GameObjectTemplate> CharacterAssetManager::Load(const std::string& assetName) {
-    if (auto it = mLoadedAssets.find(assetName); it != mLoadedAssets.end()) return it->second;
-    auto prefab = engine::Resources::Load<engine::GameObjectTemplate>(kShippedFolder + assetName);
-    mLoadedAssets[assetName] = prefab;
-    if (!prefab) GameLog::Warn("Load Charactor error: Not Found Prefab: <color=magenta>[{0}]</color>", assetName);
-    return prefab;
+    return TemplateCache::Load(mLoadedAssets, kShippedFolder, assetName, "Charactor");
 }

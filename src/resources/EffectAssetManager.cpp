@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "resources/NameCase.h"
 #include "resources/RelativeAssetManager.h"
+#include "resources/TemplateCache.h"
 
 bool EffectAssetManager::ParseUnitId(std::string_view text, int& id) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
@@ -33,32 +34,17 @@ void EffectAssetManager::Preload(const std::vector<std::string>& resList, std::f
             if (onLoad) onLoad(index);
             continue;
         }
-        std::string name = entry;
-        bool isUnit = false;
         int id = 0;
         if (ParseUnitId(entry, id)) {
-            const RelativeAsset* unit = RelativeAssetManager::dependencyMap.Find(std::to_string(id));
-            if (!unit) {
-                if (onLoad) onLoad(index);
-                continue;
-            }
-            if (unit->reflectId.empty() && unit->effect.empty()) {
-                if (onLoad) onLoad(index);
-                continue;
-            }
-            name = std::string(SFXPrefix) + (unit->reflectId.empty() ? std::to_string(id) : unit->reflectId);
-            isUnit = true;
-        }
-        name = NameCase::Lower(name);
-        if (NameCase::StartsWith(name, kBasePath)) name.erase(0, std::string_view(kBasePath).size());
-        if (isUnit) {
-            // The unit named after the prefix: the id itself or the unit it shares with.
-            const std::string unitId = name.substr(std::string_view(SFXPrefix).size());
-            if (const RelativeAsset* unit = RelativeAssetManager::dependencyMap.Find(unitId)) {
-                std::vector<std::string> effects = unit->effect;
-                for (const auto& effectName : effects) LoadInto(effectName);
-            }
+            // The unit's own effects, or those of the unit it shares its lists with.
+            const auto& units = RelativeAssetManager::dependencyMap;
+            const RelativeAsset* unit = units.Find(std::to_string(id));
+            const RelativeAsset* target = !unit || unit->reflectId.empty() ? unit : units.Find(unit->reflectId);
+            if (target)
+                for (const auto& effectName : target->effect) LoadInto(effectName);
         } else {
+            std::string name = NameCase::Lower(entry);
+            if (NameCase::StartsWith(name, kBasePath)) name.erase(0, std::string_view(kBasePath).size());
             LoadInto(name);
         }
         if (onLoad) onLoad(index);
@@ -74,9 +60,5 @@ void EffectAssetManager::PreloadCommon(std::function<void(int)> onLoad) {
 }
 
 std::shared_ptr<engine::GameObjectTemplate> EffectAssetManager::Load(const std::string& assetName) {
-    if (auto it = mLoadedAssets.find(assetName); it != mLoadedAssets.end()) return it->second;
-    auto prefab = engine::Resources::Load<engine::GameObjectTemplate>(kShippedFolder + assetName);
-    mLoadedAssets[assetName] = prefab;
-    if (!prefab) GameLog::Warn("Load Effect error: Not Found Prefab: <color=magenta>[{0}]</color>", assetName);
-    return prefab;
+    return TemplateCache::Load(mLoadedAssets, kShippedFolder, assetName, "Effect");
 }
