@@ -66,7 +66,6 @@ public:
     void Dispose() { Clean(); }
 
     // After a successful completion: the final file's size and Base64 SHA-1.
-    bool completed() const { return mCompleted; }
     int64_t ReceivedSize() const { return mCompleted ? CurFileSize : 0; }
     const std::string& ReceivedHash() const { return mReceivedHash; }
 

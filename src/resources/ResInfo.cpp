@@ -28,13 +28,6 @@ std::shared_ptr<ResInfo> ResInfo::Create(const LocalVersion& live, const std::st
     return info;
 }
 
-std::shared_ptr<ResInfo> ResInfo::Create(const std::string& group, const std::string& name,
-                                         const std::string& hash, int size) {
-    auto live = ResmgrNative::Instance()->verLocal();
-    if (!live) return nullptr;
-    return Create(*live, group, name, hash, size);
-}
-
 void ResInfo::SetStateCode(int code) {
     state = static_cast<ResState>(code % ResState_NeedUpdate);
     needupdate = code >= ResState_NeedUpdate;

@@ -40,9 +40,6 @@ public:
     // location from there; nothing when the catalogue lacks the group, or (logged) when the name is unsafe.
     static std::shared_ptr<ResInfo> Create(const LocalVersion& live, const std::string& group,
                                            const std::string& name, const std::string& hash, int size);
-    // The same against the manager's live catalogue.
-    static std::shared_ptr<ResInfo> Create(const std::string& group, const std::string& name,
-                                           const std::string& hash, int size);
 
     // `grouppath` + `groupname`: the location used in every path and URL of the group's files.
     std::string group() const { return grouppath + groupname; }

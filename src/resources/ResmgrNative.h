@@ -112,7 +112,6 @@ public:
     void Setlocalurl(std::string url) { mLocalurl = std::move(url); }
     const std::string& cacheurl() const { return mCacheurl; }
     std::string remoteurl() const { return mRemoteUrl.RemoteUrl(); }
-    const AWSUrl& remoteUrlHolder() const { return mRemoteUrl; }
     int taskMaxCount() const { return mTaskMaxCount; }
     void SettaskMaxCount(int n) { mTaskMaxCount = n; }
     bool checkRemote() const { return mCheckRemote; }
