@@ -191,14 +191,14 @@ void LocalVersion::Finish() {
     if (done) done();
 }
 
-void LocalVersion::Save() { Save(mGroups); }
+bool LocalVersion::Save() { return Save(mGroups); }
 
-void LocalVersion::Save(const std::vector<std::string>& groupNames) {
+bool LocalVersion::Save(const std::vector<std::string>& groupNames) {
     const std::string cache = ResmgrNative::Instance()->cacheurl();
     if (!DiskSpace::IsFreeDiskSpace(cache)) {
         GameLog::Error("VersionInfoLocal insufficient memory :" + std::to_string(DiskSpace::GetFreeDiskSpace(cache)) +
                        "MB");
-        return;
+        return false;
     }
     FileUtility::CheckDirAndCreateWhenNeeded(cache);
     std::string text = "Ver:" + std::to_string(ver) + "\n";
@@ -214,6 +214,7 @@ void LocalVersion::Save(const std::vector<std::string>& groupNames) {
     }
     FileUtility::SafeWriteAllText(StoredCataloguePath(), text);
     GameLog::Info("(ver)SaveLocalVer 生成全部信息");
+    return true;
 }
 
 bool LocalVersion::SaveGroup(const std::string& groupName) {

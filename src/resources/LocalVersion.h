@@ -21,9 +21,10 @@ public:
     // Builds the live catalogue from the shipped copy (through the manager's request queue) and the stored
     // copy, then calls `onDone` once.
     void BeginInit(std::function<void()> onDone, std::vector<std::string> groupNames);
-    // Writes the stored catalogue and the stored group files of the groups (of `mGroups` when none are given).
-    void Save();
-    void Save(const std::vector<std::string>& groupNames);
+    // Writes the stored catalogue and the stored group files of the groups (of `mGroups` when none are given);
+    // false when nothing was written for lack of disk space.
+    bool Save();
+    bool Save(const std::vector<std::string>& groupNames);
     // Writes one stored group file.
     bool SaveGroup(const std::string& groupName);
     // The records under a folder: the first piece names the group, the rest must begin each record's PathList.

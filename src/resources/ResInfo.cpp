@@ -1,5 +1,7 @@
 #include "resources/ResInfo.h"
 
+#include <algorithm>
+
 #include "core/log/GameLog.h"
 #include "engine/WebRequest.h"
 #include "resources/DownloadTaskHandler.h"
@@ -182,13 +184,16 @@ void ResInfo::Download(DownloadCallback callback, ProgressCallback progress, boo
             if (save && !error) {
                 auto live = ResmgrNative::Instance()->verLocal();
                 if (live) {
-                    live->SaveGroup(self->groupname);
-                    live->Save();
+                    // The catalogue save writes the requested groups' files; another group is written on its own.
+                    const auto& saved = live->mGroups;
+                    const bool written = live->Save();
+                    if (!written || std::find(saved.begin(), saved.end(), self->groupname) == saved.end())
+                        live->SaveGroup(self->groupname);
                 }
             }
             if (callback) callback(self, error);
         },
-        progress, true, needupdate && size > 0 ? size : 0, hash);
+        progress, true, size > 0 ? size : 0, hash);
 }
 
 }  // namespace Pelkan
