@@ -29,6 +29,7 @@ public:
 
     std::string url;   // the de-duplication key
     std::string path;  // relative to the cache folder (downloads)
+    std::string target;  // downloads: the file `path` names in the cache folder, checked when queued
     std::string tag;   // the first caller's tag
     bool download = false;
     std::vector<Caller> callers;

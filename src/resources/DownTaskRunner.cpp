@@ -2,8 +2,6 @@
 
 #include "core/log/GameLog.h"
 #include "engine/WebRequest.h"
-#include "resources/ResPath.h"
-#include "resources/ResmgrNative.h"
 
 namespace Pelkan {
 
@@ -13,11 +11,8 @@ void DownTaskRunner::WebRequest() {
     www = engine::WebRequest::Get(task->url);
     handler.reset();
     if (task->download) {
-        auto target = ResPath::UnderRoot(ResmgrNative::Instance()->cacheurl(), task->path);
-        if (target) {
-            handler = std::make_shared<DownloadTaskHandler>(*target, *www, task->expectedSize, task->expectedHash);
-            www->SetDownloadHandler(handler);
-        }
+        handler = std::make_shared<DownloadTaskHandler>(task->target, *www, task->expectedSize, task->expectedHash);
+        www->SetDownloadHandler(handler);
     }
     GameLog::Debug("下载：sendWebRequest:" + task->url);
     ++attempts;

@@ -396,7 +396,8 @@ void ResmgrNative::Load(const std::string& url, const std::string& path, const s
         if (onload) onload(nullptr, tag);
         return;
     }
-    if (download && !ResPath::UnderRoot(mCacheurl, path)) {
+    std::optional<std::string> target;
+    if (download && !(target = ResPath::UnderRoot(mCacheurl, path))) {
         // Never written: the answer is a refusal, like the one for a full disk.
         if (onload) onload(nullptr, tag);
         return;
@@ -407,6 +408,7 @@ void ResmgrNative::Load(const std::string& url, const std::string& path, const s
         return;
     }
     auto t = std::make_shared<DownTask>(url, path, tag, std::move(onload), std::move(onProgress), download);
+    if (target) t->target = std::move(*target);
     t->expectedSize = expectedSize;
     t->expectedHash = expectedHash;
     taskList.emplace(url, t);
