@@ -65,6 +65,19 @@ std::optional<std::vector<uint8_t>> BytesOf(const std::shared_ptr<engine::WebReq
     if (!www || www->failed()) return std::nullopt;
     return www->data();
 }
+
+// The start every read shares: an empty tag becomes the record's location; a record with no readable copy is
+// logged and answered `empty` at once. The URL to read, or empty when already answered.
+template <typename Callback, typename Empty>
+std::string OpenRead(const ResInfo& info, std::string& tag, const Callback& callback, const Empty& empty) {
+    if (tag.empty()) tag = info.Location();
+    std::string url = info.SourceUrl();
+    if (url.empty()) {
+        GameLog::Error(std::string(kCannotLoad) + " " + info.Location());
+        if (callback) callback(empty, tag);
+    }
+    return url;
+}
 }  // namespace
 
 std::string ResInfo::SourceUrl() const {
@@ -75,13 +88,8 @@ std::string ResInfo::SourceUrl() const {
 }
 
 void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
-    if (tag.empty()) tag = Location();
-    std::string url = SourceUrl();
-    if (url.empty()) {
-        GameLog::Error(std::string(kCannotLoad) + " " + Location());
-        if (callback) callback(nullptr, tag);
-        return;
-    }
+    const std::string url = OpenRead(*this, tag, callback, nullptr);
+    if (url.empty()) return;
     GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
                    name);
     auto self = shared_from_this();
@@ -105,13 +113,8 @@ void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
 }
 
 void ResInfo::BeginLoadAssetData(std::string tag, DataCallback callback) {
-    if (tag.empty()) tag = Location();
-    std::string url = SourceUrl();
-    if (url.empty()) {
-        GameLog::Error(std::string(kCannotLoad) + " " + Location());
-        if (callback) callback(std::nullopt, tag);
-        return;
-    }
+    const std::string url = OpenRead(*this, tag, callback, std::nullopt);
+    if (url.empty()) return;
     GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
                    name);
     ResmgrNative::Instance()->Load(
@@ -128,13 +131,8 @@ void ResInfo::BeginLoadAssetData(std::string tag, DataCallback callback) {
 }
 
 void ResInfo::BeginLoadTextAsset(std::string tag, TextCallback callback) {
-    if (tag.empty()) tag = Location();
-    std::string url = SourceUrl();
-    if (url.empty()) {
-        GameLog::Error(std::string(kCannotLoad) + " " + Location());
-        if (callback) callback(std::string(), tag);
-        return;
-    }
+    const std::string url = OpenRead(*this, tag, callback, std::string());
+    if (url.empty()) return;
     auto self = shared_from_this();
     ResmgrNative::Instance()->Load(
         url, Location(), tag,

@@ -226,9 +226,13 @@ bool ResmgrNative::CheckResInfoExist(const std::string& group, const std::string
     return GetResInfo(group, name) != nullptr;
 }
 
-bool ResmgrNative::CheckFileExist(const std::string& group, const std::string& name) const {
+std::shared_ptr<ResInfo> ResmgrNative::ReadableResInfo(const std::string& group, const std::string& name) const {
     auto info = GetResInfo(group, name);
-    return info && info->state != ResState_UseRemote;
+    return info && info->state != ResState_UseRemote ? info : nullptr;
+}
+
+bool ResmgrNative::CheckFileExist(const std::string& group, const std::string& name) const {
+    return ReadableResInfo(group, name) != nullptr;
 }
 
 bool ResmgrNative::CheckFileExistCache(const std::string& group, const std::string& name) const {
@@ -244,75 +248,65 @@ std::string ResmgrNative::ToString() const {
 
 // ---------------------------------------------------------------- loads by record
 
-void ResmgrNative::LoadTextAsset(const std::string& group, const std::string& path, const std::string& tag,
-                                 ResInfo::TextCallback callback) {
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadTextAsset(tag, std::move(callback));
+template <typename Callback, typename Empty>
+void ResmgrNative::LoadRecord(const std::string& group, const std::string& path, const std::string& tag,
+                              void (ResInfo::*begin)(std::string, Callback), Callback callback, const Empty& empty) {
+    if (auto info = ReadableResInfo(group, path)) {
+        ((*info).*begin)(tag, std::move(callback));
         return;
     }
-    if (callback) callback(std::string(), tag);
+    if (callback) callback(empty, tag);
+}
+
+template <typename Callback, typename Empty>
+void ResmgrNative::LoadRecordAsync(const std::string& group, const std::string& path, const std::string& tag,
+                                   void (ResInfo::*begin)(std::string, Callback), Callback callback,
+                                   const Empty& empty, ResInfo::ProgressCallback progress) {
+    if (!CheckGroupExist(group)) {
+        if (callback) callback(empty, tag);
+        return;
+    }
+    if (auto info = ReadableResInfo(group, path)) {
+        ((*info).*begin)(tag, std::move(callback));
+        return;
+    }
+    Download(
+        group, path,
+        [tag, begin, callback, empty](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
+            if (error || !record) {
+                if (callback) callback(empty, tag);
+                return;
+            }
+            ((*record).*begin)(tag, callback);
+        },
+        std::move(progress));
+}
+
+void ResmgrNative::LoadTextAsset(const std::string& group, const std::string& path, const std::string& tag,
+                                 ResInfo::TextCallback callback) {
+    LoadRecord(group, path, tag, &ResInfo::BeginLoadTextAsset, std::move(callback), std::string());
 }
 
 void ResmgrNative::LoadAssetBundle(const std::string& group, const std::string& path, const std::string& tag,
                                    ResInfo::BundleCallback callback) {
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetBundle(tag, std::move(callback));
-        return;
-    }
-    if (callback) callback(nullptr, tag);
+    LoadRecord(group, path, tag, &ResInfo::BeginLoadAssetBundle, std::move(callback), nullptr);
 }
 
 void ResmgrNative::LoadAssetData(const std::string& group, const std::string& path, const std::string& tag,
                                  ResInfo::DataCallback callback) {
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetData(tag, std::move(callback));
-        return;
-    }
-    if (callback) callback(std::nullopt, tag);
+    LoadRecord(group, path, tag, &ResInfo::BeginLoadAssetData, std::move(callback), std::nullopt);
 }
 
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, const std::string& tag,
                                       ResInfo::TextCallback callback, ResInfo::ProgressCallback progress) {
-    if (!CheckGroupExist(group)) {
-        if (callback) callback(std::string(), tag);
-        return;
-    }
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadTextAsset(tag, std::move(callback));
-        return;
-    }
-    Download(
-        group, path,
-        [tag, callback](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
-            if (error || !record) {
-                if (callback) callback(std::string(), tag);
-                return;
-            }
-            record->BeginLoadTextAsset(tag, callback);
-        },
-        std::move(progress));
+    LoadRecordAsync(group, path, tag, &ResInfo::BeginLoadTextAsset, std::move(callback), std::string(),
+                    std::move(progress));
 }
 
 void ResmgrNative::LoadAssetDataAsync(const std::string& group, const std::string& path, const std::string& tag,
                                       ResInfo::DataCallback callback, ResInfo::ProgressCallback progress) {
-    if (!CheckGroupExist(group)) {
-        if (callback) callback(std::nullopt, tag);
-        return;
-    }
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetData(tag, std::move(callback));
-        return;
-    }
-    Download(
-        group, path,
-        [tag, callback](const std::shared_ptr<ResInfo>& record, const std::optional<std::string>& error) {
-            if (error || !record) {
-                if (callback) callback(std::nullopt, tag);
-                return;
-            }
-            record->BeginLoadAssetData(tag, callback);
-        },
-        std::move(progress));
+    LoadRecordAsync(group, path, tag, &ResInfo::BeginLoadAssetData, std::move(callback), std::nullopt,
+                    std::move(progress));
 }
 
 void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path, const std::string& tag,
@@ -335,19 +329,13 @@ void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::str
     }
     if (!CheckGroupExist(group)) {
         // Looked for in the main group alone; one answer either way.
-        if (CheckFileExist(Const::RES_GROUP, path)) {
-            GetResInfo(Const::RES_GROUP, path)->BeginLoadAssetBundle(tag, std::move(callback));
-        } else if (callback) {
-            callback(nullptr, tag);
-        }
+        LoadRecord(Const::RES_GROUP, path, tag, &ResInfo::BeginLoadAssetBundle, std::move(callback), nullptr);
         return;
     }
-    if (CheckFileExist(group, path)) {
-        GetResInfo(group, path)->BeginLoadAssetBundle(tag, std::move(callback));
-        return;
-    }
-    if (CheckFileExist(Const::RES_GROUP, path)) {
-        GetResInfo(Const::RES_GROUP, path)->BeginLoadAssetBundle(tag, std::move(callback));
+    auto info = ReadableResInfo(group, path);
+    if (!info) info = ReadableResInfo(Const::RES_GROUP, path);
+    if (info) {
+        info->BeginLoadAssetBundle(tag, std::move(callback));
         return;
     }
     Download(

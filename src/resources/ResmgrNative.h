@@ -146,6 +146,17 @@ private:
     void StartTimer(float seconds, std::function<void()> onFire);
     void StopTimer();
     void Answer(DownTaskRunner& runner, const char* downloadTrace);
+    // The record of a file that can be read without a download, or none.
+    std::shared_ptr<ResInfo> ReadableResInfo(const std::string& group, const std::string& name) const;
+    // The loads by record: `begin` starts the record's read; `empty` is the answer when there is no readable
+    // record (the asynchronous form also when the group is unknown or the download failed).
+    template <typename Callback, typename Empty>
+    void LoadRecord(const std::string& group, const std::string& path, const std::string& tag,
+                    void (ResInfo::*begin)(std::string, Callback), Callback callback, const Empty& empty);
+    template <typename Callback, typename Empty>
+    void LoadRecordAsync(const std::string& group, const std::string& path, const std::string& tag,
+                         void (ResInfo::*begin)(std::string, Callback), Callback callback, const Empty& empty,
+                         ResInfo::ProgressCallback progress);
 
     std::string mLocalurl;
     std::string mCacheurl;
