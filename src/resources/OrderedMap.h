@@ -1,7 +1,9 @@
 #pragma once
-// A map that keeps its keys in insertion order; assigning to an existing key keeps its place. The catalogue's
-// groups and files are walked in this order (downloads are queued in it, group files are written in it).
+// A map that keeps its keys in insertion order; assigning to an existing key keeps its place (and the key as
+// first written). The catalogue's groups and files are walked in this order (downloads are queued in it, group
+// files are written in it). `Hash` and `KeyEqual` may match keys loosely (NameCase::Hash / NameCase::Equal).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -9,7 +11,7 @@
 
 namespace Pelkan {
 
-template <typename V>
+template <typename V, typename Hash = std::hash<std::string>, typename KeyEqual = std::equal_to<std::string>>
 class OrderedMap {
 public:
     using Entry = std::pair<std::string, V>;
@@ -59,7 +61,7 @@ public:
 
 private:
     std::vector<Entry> mEntries;
-    std::unordered_map<std::string, size_t> mIndex;
+    std::unordered_map<std::string, size_t, Hash, KeyEqual> mIndex;
 };
 
 }  // namespace Pelkan

@@ -13,7 +13,7 @@ using json = nlohmann::ordered_json;
 namespace {
 
 [[maybe_unused]] const int kResetHook = engine::Engine::AddResetHook([] {
-    RelativeAssetManager::dependencyMap.clear();
+    RelativeAssetManager::dependencyMap.Clear();
     RelativeAssetManager::guiModuleMap.clear();
     RelativeAssetManager::commonEffects.clear();
     RelativeAssetManager::commonSounds.clear();
@@ -62,24 +62,8 @@ void ReadList(const std::string& file, std::vector<std::string>& out) {
 
 }  // namespace
 
-RelativeAsset* RelativeAssetManager::DependencyMap::Find(std::string_view id) {
-    NameCase::Less less;
-    for (auto& [key, value] : mEntries)
-        if (!less(key, id) && !less(id, key)) return &value;
-    return nullptr;
-}
-
-const RelativeAsset* RelativeAssetManager::DependencyMap::Find(std::string_view id) const {
-    return const_cast<DependencyMap*>(this)->Find(id);
-}
-
-void RelativeAssetManager::DependencyMap::Set(std::string id, RelativeAsset asset) {
-    if (RelativeAsset* existing = Find(id)) *existing = std::move(asset);
-    else mEntries.emplace_back(std::move(id), std::move(asset));
-}
-
 void RelativeAssetManager::Init() {
-    dependencyMap.clear();
+    dependencyMap.Clear();
     guiModuleMap.clear();
 
     json deps;
@@ -139,7 +123,7 @@ void RelativeAssetManager::Init() {
     ReadList("common_gui.json", commonGUIs);
 
     // Shares, in file order: an entry takes what its reflected entry holds at that moment.
-    for (auto& [id, asset] : dependencyMap.entries()) {
+    for (auto& [id, asset] : dependencyMap) {
         if (asset.reflectId.empty()) continue;
         const RelativeAsset* reflected = dependencyMap.Find(asset.reflectId);
         if (!reflected) {

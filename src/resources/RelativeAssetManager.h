@@ -13,27 +13,16 @@
 #include <vector>
 
 #include "resources/NameCase.h"
+#include "resources/OrderedMap.h"
 #include "resources/RelativeAsset.h"
 
 class RelativeAssetManager {
 public:
     static constexpr const char* BasePath = "Common/";
 
-    // Unit entries in file order, found regardless of case.
-    class DependencyMap {
-    public:
-        RelativeAsset* Find(std::string_view id);
-        const RelativeAsset* Find(std::string_view id) const;
-        // Adds the entry, or replaces the value of an id already present (keeping its place).
-        void Set(std::string id, RelativeAsset asset);
-        std::vector<std::pair<std::string, RelativeAsset>>& entries() { return mEntries; }
-        const std::vector<std::pair<std::string, RelativeAsset>>& entries() const { return mEntries; }
-        size_t size() const { return mEntries.size(); }
-        void clear() { mEntries.clear(); }
-
-    private:
-        std::vector<std::pair<std::string, RelativeAsset>> mEntries;
-    };
+    // Unit entries in file order, found regardless of case; Set replaces the value of an id already present
+    // (keeping its place).
+    using DependencyMap = Pelkan::OrderedMap<RelativeAsset, NameCase::Hash, NameCase::Equal>;
 
     static void Init();
 

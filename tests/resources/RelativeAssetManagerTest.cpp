@@ -80,4 +80,20 @@ TEST_F(RelativeAssetManager, MissingOrMalformedFilesLeaveTheirListEmpty) {
     EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "the list Common/common_gui is missing"));
 }
 
+TEST_F(RelativeAssetManager, UnitIdsMatchRegardlessOfCaseAndARepeatedIdKeepsItsPlace) {
+    WriteLists(R"({"Boss": {"effect": ["first"]},
+                   "10": {"reflectId": "bOSS"},
+                   "boss": {"effect": ["second"]},
+                   "11": {"effect": ["x"]}})");
+    ::RelativeAssetManager::Init();
+    std::vector<std::string> ids;
+    for (const auto& entry : ::RelativeAssetManager::dependencyMap) ids.push_back(entry.first);
+    EXPECT_EQ(ids, (Strings{"Boss", "10", "11"}));
+    const RelativeAsset* boss = ::RelativeAssetManager::dependencyMap.Find("BOSS");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->effect, (Strings{"second"}));
+    EXPECT_EQ(::RelativeAssetManager::GetRelativeEffects(10), (Strings{"effect/second"}));
+    EXPECT_EQ(::RelativeAssetManager::dependencyMap.Find("bos"), nullptr);
+}
+
 }  // namespace suite
