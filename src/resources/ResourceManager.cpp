@@ -1,7 +1,5 @@
 #include "resources/ResourceManager.h"
 
-#include <algorithm>
-
 #include "core/Const.h"
 #include "core/log/GameLog.h"
 #include "engine/Loop.h"
@@ -10,17 +8,15 @@
 
 namespace Pelkan {
 
-std::vector<std::string> ResourceManager::mLoadingAssetBundles;
+std::map<std::string, std::vector<ResourceManager::BundleCallback>> ResourceManager::mLoadingAssetBundles;
 std::map<std::string, engine::AssetBundlePtr> ResourceManager::mLoadedAssetBundles;
 std::map<std::string, engine::AssetBundlePtr> ResourceManager::mDontUnloadAssetBundles;
-std::map<std::string, std::vector<ResourceManager::BundleCallback>> ResourceManager::sWaiting;
 
 namespace {
 [[maybe_unused]] const int kResetHook = engine::Engine::AddResetHook([] {
     ResourceManager::mLoadingAssetBundles.clear();
     ResourceManager::mLoadedAssetBundles.clear();
     ResourceManager::mDontUnloadAssetBundles.clear();
-    ResourceManager::ClearWaiting();
 });
 }  // namespace
 
@@ -28,22 +24,22 @@ void ResourceManager::LoadAssetBundleAsync(const std::string& path, BundleCallba
                                            bool pin) {
     const std::string lower = ResPath::ToLower(path);
     if (LoadAssetBundleInternal(lower, callback)) return;
-    auto& waiting = sWaiting[lower];
-    waiting.push_back(std::move(callback));
-    if (std::find(mLoadingAssetBundles.begin(), mLoadingAssetBundles.end(), lower) != mLoadingAssetBundles.end())
-        return;  // answered with the load under way
-    mLoadingAssetBundles.push_back(lower);
+    auto [waiting, fresh] = mLoadingAssetBundles.try_emplace(lower);
+    waiting->second.push_back(std::move(callback));
+    if (!fresh) return;  // answered with the load under way
     ResmgrNative::Instance()->LoadAssetBundleAsync(
         Const::RES_GROUP, lower, lower,
         [pin](engine::AssetBundlePtr bundle, const std::string& tag) {
             const std::string key = ResPath::ToLower(tag);
-            std::erase(mLoadingAssetBundles, key);
+            std::vector<BundleCallback> callers;
+            if (auto it = mLoadingAssetBundles.find(key); it != mLoadingAssetBundles.end()) {
+                callers = std::move(it->second);
+                mLoadingAssetBundles.erase(it);
+            }
             if (bundle) {
                 mLoadedAssetBundles.try_emplace(key, bundle);
                 if (pin) mDontUnloadAssetBundles.try_emplace(key, bundle);
             }
-            auto callers = std::move(sWaiting[key]);
-            sWaiting.erase(key);
             for (auto& cb : callers)
                 if (cb) cb(bundle);
         },

@@ -60,15 +60,10 @@ public:
     // Writes the bytes into the cache folder at the path (creating its folder, replacing an older file).
     static bool SaveToCache(const std::string& path, const std::vector<uint8_t>& bytes);
 
-    static std::vector<std::string> mLoadingAssetBundles;
+    // Paths whose load is under way, each with the callers waiting for it.
+    static std::map<std::string, std::vector<BundleCallback>> mLoadingAssetBundles;
     static std::map<std::string, engine::AssetBundlePtr> mLoadedAssetBundles;
     static std::map<std::string, engine::AssetBundlePtr> mDontUnloadAssetBundles;
-
-    // Forgets the callers of loads under way (engine reset).
-    static void ClearWaiting() { sWaiting.clear(); }
-
-private:
-    static std::map<std::string, std::vector<BundleCallback>> sWaiting;  // callers of loads under way
 };
 
 }  // namespace Pelkan
