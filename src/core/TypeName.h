@@ -1,13 +1,5 @@
 #pragma once
-// Readable names of C++ types for log lines and object names ("Timer", "QelFrame::Collections::Foo").
-#include <string>
-#include <typeinfo>
+// Game code names the engine's type names without the namespace: TypeName::Of<T>().
+#include "engine/TypeName.h"
 
-class TypeName {
-public:
-    static std::string Of(const std::type_info& type);
-    template <typename T>
-    static std::string Of() {
-        return Of(typeid(T));
-    }
-};
+using engine::TypeName;

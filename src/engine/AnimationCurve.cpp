@@ -45,24 +45,13 @@ bool FromJson(const nlohmann::json& j, AnimationCurve& out, std::string& error) 
         }
         keys = &j["keys"];
     }
-    if (!keys->is_array()) {
-        error = "expected an array of keys, found " + JsonKind(*keys);
-        return false;
-    }
     std::vector<Keyframe> frames;
-    for (size_t i = 0; i < keys->size(); ++i) {
-        JsonReader r((*keys)[i]);
-        Keyframe k;
-        if (r.ok() && !r.Has("time")) r.Fail("time", "missing");
-        if (r.ok() && !r.Has("value")) r.Fail("value", "missing");
-        r.Field("time", k.time).Field("value", k.value).Field("inTangent", k.inTangent).Field("outTangent", k.outTangent);
-        for (auto& unread : r.UnreadKeys()) r.Fail(unread, "not a key field");
-        if (!r.ok()) {
-            error = "keys[" + std::to_string(i) + "]." + r.error();
-            return false;
-        }
-        frames.push_back(k);
-    }
+    if (!ReadKeyArray(*keys, "keys", frames, error, [](JsonReader& r, Keyframe& k) {
+            if (!r.Has("time")) r.Fail("time", "missing");
+            else if (!r.Has("value")) r.Fail("value", "missing");
+            r.Field("time", k.time).Field("value", k.value).Field("inTangent", k.inTangent).Field("outTangent", k.outTangent);
+        }))
+        return false;
     out.SetKeys(std::move(frames));
     return true;
 }

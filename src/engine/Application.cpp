@@ -22,6 +22,7 @@ struct AppState {
     std::string persistentOverride;
     std::string persistentResolved;  // computed once (the folder is created then)
     std::string dataOverride;
+    std::string dataResolved;  // computed once: Resources asks for it on every load
     std::string version = RINGBEAT_VERSION;
     int targetFrameRate = -1;
 };
@@ -70,9 +71,8 @@ void Application::SetPersistentDataPath(std::string path) {
     A().persistentResolved.clear();
 }
 
-std::string Application::dataPath() {
-    auto& a = A();
-    if (!a.dataOverride.empty()) return a.dataOverride;
+namespace {
+std::string FindDataPath() {
     if (const char* env = std::getenv("RINGBEAT_ASSETS"); env && env[0]) return env;
     std::error_code ec;
     std::string exeDir = ExecutableDir();
@@ -82,18 +82,21 @@ std::string Application::dataPath() {
     }
     return RINGBEAT_DEFAULT_ASSETS;
 }
+}  // namespace
 
-void Application::SetDataPath(std::string path) { A().dataOverride = std::move(path); }
+std::string Application::dataPath() {
+    auto& a = A();
+    if (!a.dataOverride.empty()) return a.dataOverride;
+    if (a.dataResolved.empty()) a.dataResolved = FindDataPath();
+    return a.dataResolved;
+}
+
+void Application::SetDataPath(std::string path) {
+    A().dataOverride = std::move(path);
+    A().dataResolved.clear();
+}
 std::string Application::streamingAssetsPath() { return dataPath() + "/StreamingAssets"; }
 std::string Application::resourcesPath() { return dataPath() + "/Resources"; }
-
-std::string Application::temporaryCachePath() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') return EnsureDir(std::string(xdg) + "/ringbeat");
-    const char* home = std::getenv("HOME");
-    std::string base = home && home[0] ? std::string(home) : std::string("/tmp");
-    return EnsureDir(base + "/.cache/ringbeat");
-}
 
 std::string Application::version() { return A().version; }
 void Application::SetVersion(std::string v) { A().version = std::move(v); }

@@ -16,7 +16,6 @@ public:
     static void SetDataPath(std::string path);
     static std::string streamingAssetsPath();
     static std::string resourcesPath();
-    static std::string temporaryCachePath();
 
     static std::string version();
     static void SetVersion(std::string v);

@@ -69,21 +69,13 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
     return it == r.byName.end() ? nullptr : it->second.get();
 }
 
-const ComponentType* ComponentRegistry::Find(std::type_index type) { return MutableFind(type); }
-
-ComponentType* ComponentRegistry::MutableFind(std::type_index type) {
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
     Registry& r = R();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
 }
 
 const ComponentType* ComponentRegistry::TypeOf(const Component& c) { return Find(std::type_index(typeid(c))); }
-
-std::vector<std::string> ComponentRegistry::Names() {
-    std::vector<std::string> out;
-    for (auto& [name, entry] : R().byName) out.push_back(name);
-    return out;
-}
 
 namespace fieldcodec {
 

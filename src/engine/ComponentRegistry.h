@@ -307,23 +307,7 @@ public:
         f.name = name;
         f.decode = [setter, table](const Json& j, FieldApplier& out, std::string& error, FieldDecodeContext&) {
             E value{};
-            bool found = false;
-            if (j.is_string()) {
-                for (auto& [n, v] : table)
-                    if (n == j.get<std::string>()) {
-                        value = v;
-                        found = true;
-                    }
-            } else if (j.is_number_integer()) {
-                value = static_cast<E>(j.get<int>());
-                found = true;
-            }
-            if (!found) {
-                std::string choices;
-                for (auto& [n, v] : table) choices += (choices.empty() ? "" : ", ") + n;
-                error = "expected one of " + choices + ", found " + j.dump();
-                return false;
-            }
+            if (!EnumFromJson(j, table, value, error)) return false;
             out = [value, setter](Component& c, ObjectMapping&) { std::invoke(setter, static_cast<T&>(c), value); };
             return true;
         };
@@ -389,11 +373,9 @@ public:
     static const ComponentType* Find(std::type_index type);
     // The registered type of a live component (its most derived type); nullptr when not registered.
     static const ComponentType* TypeOf(const Component& c);
-    static std::vector<std::string> Names();
 
     // Internal.
     static ComponentType* NewEntry(std::string name, std::type_index type);
-    static ComponentType* MutableFind(std::type_index type);
 };
 
 template <typename T>

@@ -60,32 +60,6 @@ Color Gradient::Evaluate(float time) const {
 #include "engine/JsonAsset.h"
 
 namespace engine {
-namespace {
-
-template <typename Key>
-bool ReadKeys(const Json& j, std::vector<Key>& out, std::string& error,
-              void (*read)(JsonReader&, Key&, std::string&)) {
-    if (!j.is_array()) {
-        error = "expected an array of keys, found " + JsonKind(j);
-        return false;
-    }
-    for (size_t i = 0; i < j.size(); ++i) {
-        JsonReader r(j[i]);
-        Key key;
-        std::string missing;
-        read(r, key, missing);
-        if (!missing.empty()) r.Fail(missing, "missing");
-        for (auto& k : r.UnreadKeys()) r.Fail(k, "not a key field");
-        if (!r.ok()) {
-            error = "[" + std::to_string(i) + "]." + r.error();
-            return false;
-        }
-        out.push_back(key);
-    }
-    return true;
-}
-
-}  // namespace
 
 bool FromJson(const nlohmann::json& j, Gradient& out, std::string& error) {
     JsonReader r(j);
@@ -99,22 +73,20 @@ bool FromJson(const nlohmann::json& j, Gradient& out, std::string& error) {
     std::vector<GradientAlphaKey> alphas{{1.0f, 0.0f}};
     std::string why;
     if (r.ok() && !r.Has("colorKeys")) r.Fail("colorKeys", "missing");
-    if (r.ok() && !ReadKeys<GradientColorKey>(
-                      j["colorKeys"], colors, why, [](JsonReader& kr, GradientColorKey& k, std::string& missing) {
-                          if (!kr.Has("color")) missing = "color";
-                          else if (!kr.Has("time")) missing = "time";
-                          kr.Field("color", k.color).Field("time", k.time);
-                      })) {
+    if (r.ok() && !ReadKeyArray(j["colorKeys"], "", colors, why, [](JsonReader& kr, GradientColorKey& k) {
+            kr.Field("color", k.color).Field("time", k.time);
+            if (!kr.Has("color")) kr.Fail("color", "missing");
+            else if (!kr.Has("time")) kr.Fail("time", "missing");
+        })) {
         r.Fail("colorKeys", why);
     }
     if (r.ok() && r.Has("alphaKeys")) {
         alphas.clear();
-        if (!ReadKeys<GradientAlphaKey>(j["alphaKeys"], alphas, why,
-                                        [](JsonReader& kr, GradientAlphaKey& k, std::string& missing) {
-                                            if (!kr.Has("alpha")) missing = "alpha";
-                                            else if (!kr.Has("time")) missing = "time";
-                                            kr.Field("alpha", k.alpha).Field("time", k.time);
-                                        })) {
+        if (!ReadKeyArray(j["alphaKeys"], "", alphas, why, [](JsonReader& kr, GradientAlphaKey& k) {
+                kr.Field("alpha", k.alpha).Field("time", k.time);
+                if (!kr.Has("alpha")) kr.Fail("alpha", "missing");
+                else if (!kr.Has("time")) kr.Fail("time", "missing");
+            })) {
             r.Fail("alphaKeys", why);
         }
     }

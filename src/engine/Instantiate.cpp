@@ -1,11 +1,9 @@
 // Copies of live objects through the component registry.
-#include <cxxabi.h>
-
 #include <unordered_map>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
-
+#include "engine/TypeName.h"
 
 namespace engine {
 namespace {
@@ -28,15 +26,22 @@ public:
     void Defer(std::function<void()> step) override { deferred.push_back(std::move(step)); }
 };
 
-std::string Demangled(const std::type_info& t) {
-    int status = 0;
-    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && d ? d : t.name();
-    std::free(d);
-    return out;
+// The original's tree as it was before copying began: a parent inside the original gains the copy as a child,
+// which must not be copied again.
+struct SourceNode {
+    const GameObject* object;
+    std::vector<SourceNode> children;
+};
+
+SourceNode RecordTree(const GameObject* src) {
+    SourceNode node{src, {}};
+    for (Transform* child : src->transform()->children())
+        if (!child->IsDestroying()) node.children.push_back(RecordTree(child->gameObject()));
+    return node;
 }
 
-GameObject* CloneNode(const GameObject* src, Transform* parent, CloneMapping& map, bool isRoot) {
+GameObject* CloneNode(const SourceNode& node, Transform* parent, CloneMapping& map, bool isRoot) {
+    const GameObject* src = node.object;
     const RectTransform* srt = src->rectTransform();
     GameObject* go = srt ? GameObject::CreateUI(src->name(), parent) : GameObject::Create(src->name(), parent);
     if (isRoot) {
@@ -72,7 +77,7 @@ GameObject* CloneNode(const GameObject* src, Transform* parent, CloneMapping& ma
         const ComponentType* type = ComponentRegistry::TypeOf(*c);
         if (!type || !type->add) {
             Log::Warning("Instantiate: '" + src->name() + "' has a component of the unregistered type " +
-                         Demangled(typeid(*c)) + "; the copy leaves it out");
+                         TypeName::Of(typeid(*c)) + "; the copy leaves it out");
             continue;
         }
         Component* copy = type->add(*go);
@@ -83,13 +88,11 @@ GameObject* CloneNode(const GameObject* src, Transform* parent, CloneMapping& ma
         for (const FieldInfo& f : type->fields) f.copy(*c, *copy, map);
         for (auto& step : type->cloneSteps) step(*c, *copy);
     }
-    for (Transform* child : st->children())
-        if (!child->IsDestroying()) CloneNode(child->gameObject(), go->transform(), map, false);
+    for (const SourceNode& child : node.children) CloneNode(child, go->transform(), map, false);
     return go;
 }
 
 struct Pose {
-    bool world = false;
     Vector3 position;
     Quaternion rotation;
 };
@@ -101,7 +104,7 @@ GameObject* CloneTree(const GameObject* original, Transform* parent, bool worldS
         return nullptr;
     }
     CloneMapping map;
-    GameObject* root = CloneNode(original, parent, map, true);
+    GameObject* root = CloneNode(RecordTree(original), parent, map, true);
     for (size_t i = 0; i < map.deferred.size(); ++i) {
         auto step = std::move(map.deferred[i]);
         step();
@@ -134,7 +137,7 @@ GameObject* Object::Instantiate(const GameObject* original, Transform* parent, b
 
 GameObject* Object::Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
-    Pose pose{true, position, rotation};
+    Pose pose{position, rotation};
     return CloneTree(original, parent, false, &pose, nullptr, nullptr);
 }
 

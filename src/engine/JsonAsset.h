@@ -89,19 +89,8 @@ public:
     JsonReader& Enum(std::string_view key, E& target, std::initializer_list<std::pair<const char*, E>> names) {
         const Json* j = Visit(key);
         if (!j) return *this;
-        if (j->is_string()) {
-            for (auto& [n, v] : names)
-                if (j->get<std::string>() == n) {
-                    target = v;
-                    return *this;
-                }
-        } else if (j->is_number_integer()) {
-            target = static_cast<E>(j->get<int>());
-            return *this;
-        }
-        std::string choices;
-        for (auto& [n, v] : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
-        Fail(key, "expected one of " + choices + ", found " + j->dump());
+        std::string why;
+        if (!EnumFromJson(*j, names, target, why)) Fail(key, why);
         return *this;
     }
     // Records an error of the caller's own checks.
@@ -125,6 +114,28 @@ private:
     std::set<std::string, std::less<>> mRead;
     std::string mError;
 };
+
+// Appends an array of keys (curve keyframes, gradient keys) to `out`, each an object that `read(reader, key)`
+// fills; fields it does not ask for are errors. The error of a key names it: "<name>[2].field 'time': missing".
+template <typename Key, typename Read>
+bool ReadKeyArray(const Json& j, std::string_view name, std::vector<Key>& out, std::string& error, Read read) {
+    if (!j.is_array()) {
+        error = "expected an array of keys, found " + JsonKind(j);
+        return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        JsonReader r(j[i]);
+        Key key;
+        read(r, key);
+        for (auto& unread : r.UnreadKeys()) r.Fail(unread, "not a key field");
+        if (!r.ok()) {
+            error = std::string(name) + "[" + std::to_string(i) + "]." + r.error();
+            return false;
+        }
+        out.push_back(key);
+    }
+    return true;
+}
 
 class ScriptableAsset {
 public:

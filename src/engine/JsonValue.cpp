@@ -98,12 +98,12 @@ bool FromJson(const Json& j, bool& out, std::string& error) {
 
 bool FromJson(const Json& j, long long& out, std::string& error) {
     if (j.is_number_integer()) {
-        out = j.get<long long>();
         if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
                                                                        std::numeric_limits<long long>::max())) {
             error = "number out of range";
             return false;
         }
+        out = j.get<long long>();
         return true;
     }
     if (j.is_number_float()) {

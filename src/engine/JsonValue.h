@@ -55,6 +55,26 @@ bool FromJson(const Json& j, std::vector<T>& out, std::string& error) {
     return true;
 }
 
+// An enumeration written as one of the names of `names` (pairs of name and value) or as its number.
+template <typename E, typename Names>
+bool EnumFromJson(const Json& j, const Names& names, E& out, std::string& error) {
+    if (j.is_string()) {
+        const std::string text = j.get<std::string>();
+        for (auto& [n, v] : names)
+            if (text == n) {
+                out = v;
+                return true;
+            }
+    } else if (j.is_number_integer()) {
+        out = static_cast<E>(j.get<int>());
+        return true;
+    }
+    std::string choices;
+    for (auto& [n, v] : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
+    error = "expected one of " + choices + ", found " + j.dump();
+    return false;
+}
+
 // "#RRGGBB" or "#RRGGBBAA" (the '#' optional); false for anything else.
 bool ParseHexColor(const std::string& text, Color& out);
 

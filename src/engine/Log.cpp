@@ -14,7 +14,6 @@ struct LogState {
     std::recursive_mutex mutex;
     std::vector<SinkEntry> sinks;
     int nextToken = 1;
-    bool echo = true;
     LogLevel echoLevel = LogLevel::Info;
 };
 LogState& State() {
@@ -40,11 +39,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::string text(message);
-    if (s.sinks.empty() || s.echo) {
-        if (level >= s.echoLevel) {
-            std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
-        }
-    }
+    if (s.sinks.empty() && level >= s.echoLevel) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), text.c_str());
     // Copy so a sink may add or remove sinks while being called.
     auto sinks = s.sinks;
     for (auto& entry : sinks) entry.sink(level, text);
@@ -55,7 +50,6 @@ int Log::AddSink(Sink sink) {
     std::lock_guard lock(s.mutex);
     int token = s.nextToken++;
     s.sinks.push_back({token, std::move(sink)});
-    if (s.sinks.size() == 1) s.echo = false;
     return token;
 }
 
@@ -63,13 +57,6 @@ void Log::RemoveSink(int token) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::erase_if(s.sinks, [token](const SinkEntry& e) { return e.token == token; });
-    if (s.sinks.empty()) s.echo = true;
-}
-
-void Log::SetEcho(bool echo) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.echo = echo;
 }
 
 void Log::SetEchoLevel(LogLevel level) {

@@ -19,11 +19,9 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Adds a sink and returns its token. While any sink is installed the default stderr sink is silent
-    // unless `SetEcho(true)`.
+    // Adds a sink and returns its token. While any sink is installed the default stderr sink is silent.
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
-    static void SetEcho(bool echo);
     // Lines below this level are dropped by the default stderr sink (sinks still get everything).
     static void SetEchoLevel(LogLevel level);
 };

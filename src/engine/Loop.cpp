@@ -18,6 +18,7 @@ struct Hook {
 };
 struct LoopState {
     std::vector<Hook> hooks;
+    int runningHooks = 0;  // depth of RunHooks calls under way
     int nextToken = 1;
     bool fixed = true;
     double step = 1.0 / 60.0;
@@ -35,13 +36,18 @@ LoopState& L() {
 }
 const auto kProcessStart = std::chrono::steady_clock::now();
 
+// Hooks removed while hooks run are only marked (token 0) and swept afterwards, so removing one (even itself)
+// never shifts the hooks still to run. Hooks added meanwhile run in the same pass.
 void RunHooks(FramePhase phase) {
-    auto& hooks = L().hooks;
+    auto& s = L();
+    auto& hooks = s.hooks;
+    ++s.runningHooks;
     for (size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase != phase) continue;
-        auto fn = hooks[i].fn;  // a hook may remove itself
+        if (hooks[i].phase != phase || hooks[i].token == 0) continue;
+        auto fn = hooks[i].fn;  // the call may add hooks (and move the vector)
         fn();
     }
+    if (--s.runningHooks == 0) std::erase_if(hooks, [](const Hook& h) { return h.token == 0; });
 }
 }  // namespace
 
@@ -146,7 +152,17 @@ int Loop::AddHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Loop::RemoveHook(int token) {
-    std::erase_if(L().hooks, [token](const Hook& h) { return h.token == token; });
+    auto& s = L();
+    if (token == 0) return;
+    if (s.runningHooks == 0) {
+        std::erase_if(s.hooks, [token](const Hook& h) { return h.token == token; });
+        return;
+    }
+    for (Hook& h : s.hooks)
+        if (h.token == token) {
+            h.token = 0;
+            h.fn = nullptr;
+        }
 }
 
 int Engine::AddResetHook(std::function<void()> hook) {

@@ -40,15 +40,21 @@ Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     return r.normalized();
 }
 
-Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& bIn, float t) {
-    t = Mathf::Clamp01(t);
+Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& bIn, float t) {
     Quaternion b = bIn;
     float cosHalf = Dot(a, b);
     if (cosHalf < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
         cosHalf = -cosHalf;
     }
-    if (cosHalf > 0.9995f) return Lerp(a, b, t);
+    if (cosHalf > 0.9995f) {
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            .normalized();
+    }
     float half = std::acos(cosHalf);
     float s = std::sin(half);
     float wa = std::sin((1 - t) * half) / s, wb = std::sin(t * half) / s;

@@ -4,24 +4,22 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
 
 namespace engine {
 namespace {
-struct Entry {
-    int token;
-    std::shared_ptr<Messenger::Listener> fn;
-};
 struct Delayed {
     std::string name;
     std::any data;
     double due;
 };
 struct State {
-    std::map<std::string, std::vector<Entry>, std::less<>> listeners;
+    // One event per name. Entries are never erased (Clear empties them), so an event being raised stays put
+    // whatever its listeners do.
+    std::map<std::string, Event<const std::any&>, std::less<>> listeners;
     std::vector<Delayed> delayed;
-    int nextToken = 1;
     bool hooked = false;
 };
 State& S() {
@@ -31,17 +29,7 @@ State& S() {
 
 void Deliver(std::string_view name, const std::any& data) {
     auto it = S().listeners.find(name);
-    if (it == S().listeners.end()) return;
-    auto snapshot = it->second;
-    for (auto& e : snapshot) {
-        // Skip listeners removed by an earlier listener of this same delivery.
-        auto cur = S().listeners.find(name);
-        if (cur == S().listeners.end()) return;
-        bool present = false;
-        for (auto& c : cur->second)
-            if (c.token == e.token) present = true;
-        if (present) (*e.fn)(data);
-    }
+    if (it != S().listeners.end()) it->second.Invoke(data);
 }
 
 void Pump() {
@@ -65,28 +53,26 @@ void EnsureHooks() {
 
 int Messenger::AddListener(std::string_view name, Listener listener) {
     EnsureHooks();
-    auto& s = S();
-    int token = s.nextToken++;
-    auto it = s.listeners.find(name);
-    if (it == s.listeners.end()) it = s.listeners.emplace(std::string(name), std::vector<Entry>{}).first;
-    it->second.push_back({token, std::make_shared<Listener>(std::move(listener))});
-    return token;
+    auto& listeners = S().listeners;
+    auto it = listeners.find(name);
+    if (it == listeners.end()) it = listeners.emplace(std::string(name), Event<const std::any&>{}).first;
+    return it->second.Add(std::move(listener));
 }
 
 void Messenger::RemoveListener(std::string_view name, int token) {
     auto it = S().listeners.find(name);
     if (it == S().listeners.end()) return;
-    std::erase_if(it->second, [token](const Entry& e) { return e.token == token; });
+    it->second.Remove(token);
 }
 
 void Messenger::RemoveAllListeners(std::string_view name) {
     auto it = S().listeners.find(name);
-    if (it != S().listeners.end()) it->second.clear();
+    if (it != S().listeners.end()) it->second.Clear();
 }
 
 bool Messenger::HasListener(std::string_view name) {
     auto it = S().listeners.find(name);
-    return it != S().listeners.end() && !it->second.empty();
+    return it != S().listeners.end() && !it->second.Empty();
 }
 
 void Messenger::Send(std::string_view name, std::any data, float delaySeconds) {
@@ -100,7 +86,7 @@ void Messenger::Send(std::string_view name, std::any data, float delaySeconds) {
 }
 
 void Messenger::Clear() {
-    S().listeners.clear();
+    for (auto& [name, event] : S().listeners) event.Clear();
     S().delayed.clear();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The string-keyed message dispatcher. Delay 0 delivers at once to every listener in registration order;
 // a positive delay delivers in a later frame once that much (unscaled) time has passed.
-// Listeners may add or remove listeners while a message is being delivered.
+// Listeners may add or remove listeners (or clear them all) while a message is being delivered. The token
+// AddListener answers is removed under the same name.
 #include <any>
 #include <functional>
 #include <string>

@@ -208,19 +208,16 @@ void World::QueueStart(Behaviour* b) {
 
 void World::RunStarts() {
     auto& w = W();
-    while (!w.pendingStart.empty()) {
-        auto pending = std::move(w.pendingStart);
-        w.pendingStart.clear();
-        for (auto& ref : pending) {
-            Behaviour* b = ref.get();
-            if (!b) continue;
-            b->mStartQueued = false;
-            if (b->mStarted || !b->mActiveEnabled || b->IsDestroying()) continue;
-            b->mStarted = true;
-            b->Start();
-        }
-        // Behaviours created by a Start start in the next frame, after their first chance to be configured.
-        break;
+    // Behaviours created by a Start start in the next frame, after their first chance to be configured.
+    auto pending = std::move(w.pendingStart);
+    w.pendingStart.clear();
+    for (auto& ref : pending) {
+        Behaviour* b = ref.get();
+        if (!b) continue;
+        b->mStartQueued = false;
+        if (b->mStarted || !b->mActiveEnabled || b->IsDestroying()) continue;
+        b->mStarted = true;
+        b->Start();
     }
 }
 
@@ -368,15 +365,19 @@ void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
     if (now != go->mActiveInHierarchy) {
         go->mActiveInHierarchy = now;
         auto life = go->LifeToken();
-        // Index loop: callbacks may add components.
-        for (size_t i = 0; i < go->mComponents.size(); ++i) {
-            Component* c = go->mComponents[i].get();
+        // Walk the components present now: a callback may destroy a component (itself or a sibling) or add
+        // one (AddComponent on an active object wakes it itself).
+        std::vector<std::pair<Component*, std::weak_ptr<const void>>> snapshot;
+        snapshot.reserve(go->mComponents.size());
+        for (auto& p : go->mComponents) snapshot.emplace_back(p.get(), p->LifeToken());
+        for (auto& [c, alive] : snapshot) {
+            if (alive.expired()) continue;
             if (now && !c->mAwoken) {
                 c->mAwoken = true;
                 c->Awake();
                 if (life.expired()) return;
+                if (alive.expired()) continue;
             }
-            if (i >= go->mComponents.size() || go->mComponents[i].get() != c) continue;
             if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 RefreshActiveEnabled(b);
                 if (!now && b->mHasRoutines) Routines::StopAllFor(b);

@@ -9,8 +9,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <cxxabi.h>
-
 #include "engine/AsciiText.h"
 #include "engine/Application.h"
 #include "engine/AudioDecoder.h"
@@ -22,6 +20,7 @@
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "engine/Time.h"
+#include "engine/TypeName.h"
 
 namespace fs = std::filesystem;
 
@@ -69,14 +68,6 @@ std::string Printable(std::string_view s) {
     std::string out;
     for (char c : s.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
     if (s.size() > 200) out += "...";
-    return out;
-}
-
-std::string TypeName(std::type_index t) {
-    int status = 0;
-    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && d ? d : t.name();
-    std::free(d);
     return out;
 }
 
@@ -244,7 +235,7 @@ const Loader* LoaderFor(std::type_index type) {
     auto& loaders = Loaders();
     auto it = loaders.find(type);
     if (it == loaders.end()) {
-        Log::Error("Resources: no loader is registered for the type " + TypeName(type));
+        Log::Error("Resources: no loader is registered for the type " + TypeName::Of(type));
         return nullptr;
     }
     return &it->second;
@@ -445,7 +436,7 @@ std::shared_ptr<void> Resources::LoadFromSourceErased(std::type_index type, cons
     auto& loaders = Loaders();
     auto it = loaders.find(type);
     if (it == loaders.end()) {
-        error = "no loader is registered for the type " + TypeName(type);
+        error = "no loader is registered for the type " + TypeName::Of(type);
         return nullptr;
     }
     const ErasedLoad load = it->second.load;

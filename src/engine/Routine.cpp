@@ -15,8 +15,7 @@ struct Entry {
     int id = 0;
     Routine::Handle handle;
     Ref<Behaviour> host;
-    Behaviour* hostRaw = nullptr;
-    bool hasHost = false;
+    Behaviour* hostRaw = nullptr;  // kept to match the host after it is gone; null when there is none
     std::string name;
     int parent = 0;
     bool running = false;
@@ -98,7 +97,6 @@ Entry* NewEntry(Routine::Handle h, Behaviour* host, std::string name, int parent
     auto e = std::make_unique<Entry>();
     e->id = S().nextId++;
     e->handle = h;
-    e->hasHost = host != nullptr;
     e->hostRaw = host;
     e->host.Reset(host);
     e->name = std::move(name);
@@ -200,7 +198,7 @@ void Routines::Tick(bool endOfFrame) {
     for (size_t i = 0; i < n && i < s.entries.size(); ++i) {
         Entry* e = s.entries[i].get();
         if (!e || e->stopped || e->running) continue;
-        if (e->hasHost && !e->host) {
+        if (e->hostRaw && !e->host) {
             StopEntry(e);
             continue;
         }
@@ -215,7 +213,7 @@ void Routines::Tick(bool endOfFrame) {
             if (!e || e->stopped || e->running) continue;
             const WaitState& w = e->handle.promise().wait;
             if (w.kind != WaitKind::Child || FindEntry(w.child)) continue;
-            if (e->hasHost && !e->host) {
+            if (e->hostRaw && !e->host) {
                 StopEntry(e);
                 continue;
             }

@@ -16,8 +16,6 @@ struct Scene {
     bool isLoaded = false;
 };
 
-enum class LoadSceneMode { Single };
-
 class SceneManager {
 public:
     using Builder = std::function<void()>;

@@ -134,7 +134,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     GameObject* go = gameObject();
-    if (!mParent && parent == nullptr) return;
     int sceneOfRoot = root()->gameObject()->mScene;
     if (mParent) std::erase(mParent->mChildren, this);
     mParent = parent;

@@ -74,7 +74,6 @@ struct Manager {
     float timeScale = 1;
     Ease defaultEase = Ease::OutQuad;
     bool hooked = false;
-    bool updating = false;
 };
 
 void UpdateAll();
@@ -110,6 +109,15 @@ void KillCore(TweenCore& c) {
     Call(c.onKill);
 }
 
+// A tween whose tracked target was destroyed is killed before it touches it (quietly when linked: its link
+// usually went with the target). True when it was.
+bool KillIfTargetDead(TweenCore& c) {
+    if (!c.TargetDead()) return false;
+    if (!c.linked) Log::Warning("Tween: its target was destroyed; the tween is killed");
+    KillCore(c);
+    return true;
+}
+
 void Goto(TweenCore& c, double t);
 
 // Plays the sequence's timeline from `from` to `to` (both inside one loop): callbacks passed on the way run,
@@ -125,10 +133,6 @@ void Render(TweenCore& s, double from, double to) {
         }
         TweenCore& child = *item.tween;
         if (!child.alive) return;
-        if (child.TargetDead()) {
-            KillCore(child);
-            return;
-        }
         double local = to - item.at;
         double full = child.FullDuration();
         if (local < 0) {
@@ -184,7 +188,7 @@ void ApplyLoop(TweenCore& c, int loop, double pos) {
 }
 
 void Goto(TweenCore& c, double t) {
-    if (!c.alive) return;
+    if (!c.alive || KillIfTargetDead(c)) return;
     if (t < 0) t = 0;
     c.elapsed = t;
     if (t < c.delay) return;
@@ -256,7 +260,6 @@ void KillWithComplete(TweenCore& c, bool complete) {
 
 void UpdateAll() {
     Manager& m = M();
-    m.updating = true;
     const size_t n = m.tweens.size();  // tweens made during the pass start next frame
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<TweenCore> c = m.tweens[i];
@@ -275,11 +278,7 @@ void UpdateAll() {
                 if (c->linkBehaviour == LinkBehaviour::PauseOnDisable) continue;
             }
         }
-        if (c->TargetDead()) {
-            if (!c->linked) Log::Warning("Tween: its target was destroyed; the tween is killed");
-            KillCore(*c);
-            continue;
-        }
+        if (KillIfTargetDead(*c)) continue;  // paused ones too: they are never played again
         if (!c->playing) continue;
         double dt = c->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         dt *= static_cast<double>(c->timeScale) * m.timeScale;
@@ -290,7 +289,6 @@ void UpdateAll() {
             KillCore(*c);
         }
     }
-    m.updating = false;
     std::erase_if(m.tweens, [](const std::shared_ptr<TweenCore>& t) { return !t->alive || t->inSequence; });
 }
 
@@ -474,7 +472,7 @@ void Tween::TogglePause() {
 }
 void Tween::Restart(bool includeDelay) {
     auto c = Core();
-    if (!c || !c->alive) return;
+    if (!c || !c->alive || detail::KillIfTargetDead(*c)) return;
     if (c->started) {
         if (c->track) c->track->Apply(c->Evaluate(0), 0);
         if (c->isSequence) {

@@ -22,7 +22,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 
 #include "engine/Ease.h"
@@ -48,7 +47,6 @@ struct TweenTrack {
     virtual void Apply(float eased, int loop) = 0;
     // The current value becomes the end and the end the start, set at once.
     virtual void FromCurrent(bool relative) = 0;
-    virtual std::type_index valueType() const = 0;
 };
 
 template <typename V>
@@ -58,36 +56,23 @@ struct TweenValueOps {
     static V Sub(const V& a, const V& b) { return a - b; }
     static V Snap(const V& v) { return v; }
 };
+// Whole numbers round to the nearest; snapping rounds each coordinate.
 template <>
-struct TweenValueOps<int> {
-    static int Lerp(int start, int change, float t) {
-        return static_cast<int>(std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * t));
-    }
-    static int Add(int a, int b) { return a + b; }
-    static int Sub(int a, int b) { return a - b; }
-    static int Snap(int v) { return v; }
-};
+inline int TweenValueOps<int>::Lerp(const int& start, const int& change, float t) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(start) + static_cast<double>(change) * t));
+}
 template <>
-struct TweenValueOps<float> {
-    static float Lerp(float start, float change, float t) { return start + change * t; }
-    static float Add(float a, float b) { return a + b; }
-    static float Sub(float a, float b) { return a - b; }
-    static float Snap(float v) { return std::nearbyint(v); }
-};
+inline float TweenValueOps<float>::Snap(const float& v) {
+    return std::nearbyint(v);
+}
 template <>
-struct TweenValueOps<Vector2> {
-    static Vector2 Lerp(Vector2 s, Vector2 c, float t) { return s + c * t; }
-    static Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
-    static Vector2 Sub(Vector2 a, Vector2 b) { return a - b; }
-    static Vector2 Snap(Vector2 v) { return {std::nearbyint(v.x), std::nearbyint(v.y)}; }
-};
+inline Vector2 TweenValueOps<Vector2>::Snap(const Vector2& v) {
+    return {std::nearbyint(v.x), std::nearbyint(v.y)};
+}
 template <>
-struct TweenValueOps<Vector3> {
-    static Vector3 Lerp(Vector3 s, Vector3 c, float t) { return s + c * t; }
-    static Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
-    static Vector3 Sub(Vector3 a, Vector3 b) { return a - b; }
-    static Vector3 Snap(Vector3 v) { return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)}; }
-};
+inline Vector3 TweenValueOps<Vector3>::Snap(const Vector3& v) {
+    return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+}
 
 template <typename V>
 struct ValueTrack : TweenTrack {
@@ -125,7 +110,6 @@ struct ValueTrack : TweenTrack {
         change = Ops::Sub(end, start);
         if (setNow) set(snapping ? Ops::Snap(start) : start);
     }
-    std::type_index valueType() const override { return typeid(V); }
 };
 
 struct TweenCore;

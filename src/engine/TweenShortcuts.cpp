@@ -34,24 +34,6 @@ Tween Value(const Object* target, G get, S set, V end, float duration, bool snap
 
 float Snapped(float v, bool snap) { return snap ? std::nearbyint(v) : v; }
 
-// Shortest-way interpolation that keeps going past the end for overshooting eases.
-Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
-    float dot = Quaternion::Dot(a, b);
-    if (dot < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
-        dot = -dot;
-    }
-    if (dot > 0.9995f) {
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-            .normalized();
-    }
-    float theta = std::acos(std::min(dot, 1.0f));
-    float sinTheta = std::sin(theta);
-    float wa = std::sin((1 - t) * theta) / sinTheta;
-    float wb = std::sin(t * theta) / sinTheta;
-    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}.normalized();
-}
-
 struct RotationTrack : detail::TweenTrack {
     std::function<Quaternion()> get;
     std::function<void(Quaternion)> set;
@@ -67,7 +49,7 @@ struct RotationTrack : detail::TweenTrack {
         Quaternion from = start;
         Quaternion step = Quaternion::Inverse(start) * end;
         for (int i = 0; i < loop; ++i) from = from * step;
-        set(SlerpUnclamped(from, from * step, eased));
+        set(Quaternion::SlerpUnclamped(from, from * step, eased));
     }
     void FromCurrent(bool relative) override {
         Quaternion now = get();
@@ -77,7 +59,6 @@ struct RotationTrack : detail::TweenTrack {
         startFixed = true;
         set(start);
     }
-    std::type_index valueType() const override { return typeid(Quaternion); }
 };
 
 Tween Rotation(Transform* t, std::function<Quaternion()> get, std::function<void(Quaternion)> set, Quaternion end,
@@ -126,7 +107,6 @@ struct ShakeTrack : detail::TweenTrack {
         t->SetLocalPosition(p);
     }
     void FromCurrent(bool) override { Log::Warning("Tween: a shake has no From"); }
-    std::type_index valueType() const override { return typeid(void); }
 };
 
 }  // namespace
@@ -176,9 +156,9 @@ Tween DOMove(Transform* t, Vector3 end, float duration, bool snapping) {
 }
 
 namespace {
-// One coordinate of a vector property, the others left as they are at each step.
-template <typename Get, typename Set>
-Tween Axis(Transform* t, int axis, Get get, Set set, float end, float duration, bool snapping) {
+// One coordinate of a vector property (of a transform or a body), the others left as they are at each step.
+template <typename Target, typename Get, typename Set>
+Tween Axis(Target* t, int axis, Get get, Set set, float end, float duration, bool snapping) {
     return Value<float>(
         t, [t, axis, get] { Vector3 v = get(t); return axis == 0 ? v.x : axis == 1 ? v.y : v.z; },
         [t, axis, get, set, snapping](float value) {
@@ -227,17 +207,6 @@ Tween DOLocalMoveZ(Transform* t, float end, float duration, bool snapping) {
 namespace {
 Vector3 BodyPos(Rigidbody* b) { return b->position(); }
 void SetBodyPos(Rigidbody* b, Vector3 v) { b->SetPosition(v); }
-template <typename Get, typename Set>
-Tween BodyAxis(Rigidbody* b, int axis, Get get, Set set, float end, float duration, bool snapping) {
-    return Value<float>(
-        b, [b, axis, get] { Vector3 v = get(b); return axis == 0 ? v.x : axis == 1 ? v.y : v.z; },
-        [b, axis, get, set, snapping](float value) {
-            Vector3 v = get(b);
-            (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = Snapped(value, snapping);
-            set(b, v);
-        },
-        end, duration);
-}
 }  // namespace
 
 Tween DOMove(Rigidbody* b, Vector3 end, float duration, bool snapping) {
@@ -247,15 +216,15 @@ Tween DOMove(Rigidbody* b, Vector3 end, float duration, bool snapping) {
 }
 Tween DOMoveX(Rigidbody* b, float end, float duration, bool snapping) {
     if (!b) return Missing("DOMoveX");
-    return BodyAxis(b, 0, BodyPos, SetBodyPos, end, duration, snapping);
+    return Axis(b, 0, BodyPos, SetBodyPos, end, duration, snapping);
 }
 Tween DOMoveY(Rigidbody* b, float end, float duration, bool snapping) {
     if (!b) return Missing("DOMoveY");
-    return BodyAxis(b, 1, BodyPos, SetBodyPos, end, duration, snapping);
+    return Axis(b, 1, BodyPos, SetBodyPos, end, duration, snapping);
 }
 Tween DOMoveZ(Rigidbody* b, float end, float duration, bool snapping) {
     if (!b) return Missing("DOMoveZ");
-    return BodyAxis(b, 2, BodyPos, SetBodyPos, end, duration, snapping);
+    return Axis(b, 2, BodyPos, SetBodyPos, end, duration, snapping);
 }
 
 Tween DORotate(Transform* t, Vector3 endEuler, float duration, RotateMode mode) {

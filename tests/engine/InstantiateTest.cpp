@@ -213,3 +213,21 @@ TEST_F(ComponentRegistry, ReservedFieldNamesAreRefused) {
     EXPECT_TRUE(odd->FindField("count"));
     EXPECT_TRUE(mLog.Contains(LogLevel::Error, "cannot have a field named 'enabled'"));
 }
+
+TEST_F(ObjectInstantiate, AParentInsideTheOriginalGetsACopyOfTheTreeAsItWas) {
+    for (GameObject* parent : {root, axle}) {
+        SCOPED_TRACE(parent->name());
+        const int rootChildren = root->transform()->childCount();
+        const int axleChildren = axle->transform()->childCount();
+        GameObject* copy = e::Object::Instantiate(root, parent->transform());
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->transform()->parent(), parent->transform());
+        EXPECT_EQ(parent->transform()->GetChild(parent->transform()->childCount() - 1), copy->transform());
+        // The copy holds the tree before the copy was added to it: no copy of the copy.
+        ASSERT_EQ(copy->transform()->childCount(), rootChildren);
+        GameObject* axleCopy = copy->transform()->GetChild(0)->gameObject();
+        EXPECT_EQ(axleCopy->name(), "Axle");
+        EXPECT_EQ(axleCopy->transform()->childCount(), axleChildren);
+        EXPECT_EQ(copy->GetComponent<Spinner>()->target, axleCopy->transform());
+    }
+}

@@ -75,8 +75,12 @@ TEST(FromJson, RejectedFormsSayWhyAndLeaveTheValue) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.json << ": " << error;
         EXPECT_EQ(v, Vector3(9, 9, 9));
     }
-    Color col;
+    long long big = 11;
     std::string error;
+    EXPECT_FALSE(FromJson(Json::parse("9223372036854775808"), big, error));  // one past the largest
+    EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    EXPECT_EQ(big, 11);
+    Color col;
     EXPECT_FALSE(FromJson(Json::parse(R"("#GG0000")"), col, error));
     EXPECT_FALSE(FromJson(Json::parse("[1, 2]"), col, error));
     Quaternion q;

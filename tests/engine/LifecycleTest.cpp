@@ -310,3 +310,39 @@ TEST(Transform, EulerAnglesRoundTrip) {
     Vector3 v = Quaternion::Euler(90, 90, 0) * Vector3::forward();
     EXPECT_EQ(v, Vector3(0, -1, 0));
 }
+
+namespace {
+// Destroys itself, or the component given, from inside its Awake (as a duplicate singleton does).
+class DestroyOnAwake : public Behaviour {
+public:
+    Component* victim = nullptr;
+
+protected:
+    void Awake() override {
+        gCalls.push_back("d.Awake");
+        Object::DestroyImmediate(victim ? victim : this);
+    }
+};
+}  // namespace
+
+TEST_F(GameObjectLifecycle, ComponentDestroyedInAwakeOnActivationDoesNotSkipTheNextOne) {
+    for (bool destroySibling : {false, true}) {
+        SCOPED_TRACE(destroySibling ? "destroys an earlier sibling" : "destroys itself");
+        gCalls.clear();
+        auto* go = GameObject::Create("a");
+        go->SetActive(false);
+        Probe* earlier = go->AddComponent<Probe>();
+        earlier->tagName = "e";
+        auto* killer = go->AddComponent<DestroyOnAwake>();
+        if (destroySibling) killer->victim = earlier;
+        go->AddComponent<Probe>()->tagName = "n";
+        go->SetActive(true);
+        std::vector<std::string> expected;
+        if (destroySibling)
+            expected = {"e.Awake", "e.OnEnable", "d.Awake", "e.OnDisable", "e.OnDestroy", "n.Awake", "n.OnEnable"};
+        else
+            expected = {"e.Awake", "e.OnEnable", "d.Awake", "n.Awake", "n.OnEnable"};
+        EXPECT_EQ(gCalls, expected);
+        Object::DestroyImmediate(go);
+    }
+}

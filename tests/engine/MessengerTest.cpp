@@ -43,3 +43,18 @@ TEST_F(MessengerTest, DelayedSendArrivesInALaterFrame) {
     Frames(2);
     EXPECT_EQ(got, 1);
 }
+
+TEST_F(MessengerTest, ClearingDuringDeliveryStopsItAndLaterListenersStartAfresh) {
+    std::vector<std::string> got;
+    Messenger::AddListener("M", [&](const std::any&) {
+        got.push_back("clears");
+        Messenger::Clear();
+    });
+    Messenger::AddListener("M", [&](const std::any&) { got.push_back("later"); });
+    Messenger::Send("M");
+    EXPECT_EQ(got, (std::vector<std::string>{"clears"}));
+    EXPECT_FALSE(Messenger::HasListener("M"));
+    Messenger::AddListener("M", [&](const std::any&) { got.push_back("new"); });
+    Messenger::Send("M");
+    EXPECT_EQ(got, (std::vector<std::string>{"clears", "new"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -416,4 +417,47 @@ TEST_F(Tween, EngineResetDropsTweensWithoutCallbacks) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(e::Tween::ActiveCount(), 0);
+}
+
+TEST_F(Tween, ControlsOnATweenWhoseTargetWasDestroyedKillItWithoutTouchingTheTarget) {
+    struct Case {
+        const char* name;
+        std::function<void(e::Tween&)> act;
+    };
+    const std::vector<Case> cases = {
+        {"Complete", [](e::Tween& t) { t.Complete(); }},
+        {"Goto", [](e::Tween& t) { t.Goto(0.9f, true); }},
+        {"Restart", [](e::Tween& t) { t.Restart(); }},
+        {"Kill(true)", [](e::Tween& t) { t.Kill(true); }},
+        {"KillAll(true)", [](e::Tween&) { e::Tween::KillAll(true); }},
+    };
+    for (bool pausedByLink : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (pausedByLink ? ", paused by its link" : ""));
+            GameObject* go = GameObject::Create("go");
+            GameObject* holder = GameObject::Create("holder");
+            e::Transform* tr = go->transform();
+            int writes = 0;
+            e::Tween t = e::Tween::To([tr] { return tr->localPosition().x; },
+                                      [tr, &writes](float v) {
+                                          ++writes;
+                                          tr->SetLocalPosition({v, 0, 0});
+                                      },
+                                      5.0f, 1.0f)
+                             .SetTarget(tr);
+            if (pausedByLink) t.SetLink(holder, e::LinkBehaviour::PauseOnDisable);
+            Frames(10);
+            if (pausedByLink) holder->SetActive(false);
+            e::Object::DestroyImmediate(go);
+            Frames(pausedByLink ? 3 : 0);
+            ASSERT_TRUE(t.IsActive());
+            const int before = writes;
+            mLog.Clear();
+            c.act(t);
+            EXPECT_EQ(writes, before);  // never touches the freed object
+            EXPECT_FALSE(t.IsActive());
+            EXPECT_EQ(mLog.Contains(LogLevel::Warning, "target was destroyed"), !pausedByLink);
+            e::Object::DestroyImmediate(holder);
+        }
+    }
 }
