@@ -18,9 +18,7 @@ int SongData::GetUnlockNum(int index) const {
         engine::Log::Error("SongData " + std::to_string(SongId) + " has no UnlockNum");
         return kNoUnlockNum;
     }
-    const std::vector<int> numbers = TableUtil::IntArray(UnlockNum);
-    if (index < 0 || static_cast<size_t>(index) >= numbers.size()) return kNoUnlockNum;
-    return numbers[static_cast<size_t>(index)];
+    return TableUtil::IntAt(UnlockNum, index);
 }
 
 int SongData::GetSortSettle() const {
