@@ -1,7 +1,7 @@
 #include "data/tables/SongData.h"
 
 #include "core/CryptoPrefs.h"
-#include "core/log/GameLog.h"
+#include "data/DataManager.h"
 #include "data/DateText.h"
 #include "data/TableUtil.h"
 #include "data/UnlockLinks.h"
@@ -101,13 +101,8 @@ int SongData::hasHardModeToPlay() const { return GetStored("_hasHardModeToPlay",
 void SongData::SethasHardModeToPlay(int value) { SetStored("_hasHardModeToPlay", value); }
 
 engine::DateTime SongData::CollectTime() const {
-    const std::string key = StoreKey("_CollectTime");
-    const std::string text = CryptoPrefs::GetString(key, DateText::ToDateTimeString(engine::DateTime::MinValue()));
-    if (auto value = DateText::Parse(text)) return *value;
-    GameLog::Error("SongData " + std::to_string(SongId) + ": " + key + " is no date-time: " + text);
-    return engine::DateTime::MinValue();
+    return DataManager::GetDate(StoreKey("_CollectTime"), DateText::ToDateTimeString(engine::DateTime::MinValue()),
+                                DataManager::DateParse::Strict);
 }
 
-void SongData::SetCollectTime(engine::DateTime value) {
-    CryptoPrefs::SetString(StoreKey("_CollectTime"), DateText::ToDateTimeString(value));
-}
+void SongData::SetCollectTime(engine::DateTime value) { DataManager::SetDateTime(StoreKey("_CollectTime"), value); }
