@@ -2,6 +2,4 @@
 
 #include "core/CryptoPrefs.h"
 
-bool HeadFrameData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void HeadFrameData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }

@@ -11,11 +11,11 @@ int UnlockItem::AdvCount() const { return CryptoPrefs::GetInt(AnalyticDataName()
 
 void UnlockItem::SetAdvCount(int value) { CryptoPrefs::SetInt(AnalyticDataName() + IdText(), value); }
 
-std::string UnlockItem::BaseLockTypeKey() const { return "Skin_" + IdText() + "_LockType"; }
+std::string UnlockItem::LockTypeKey() const { return "Skin_" + IdText() + "_LockType"; }
 
-int UnlockItem::KindLockType() const { return ReadLockType(BaseLockTypeKey()); }
+bool UnlockItem::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void UnlockItem::SetKindLockType(int value) { WriteLockType(BaseLockTypeKey(), value); }
+void UnlockItem::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }
 
 int UnlockItem::ReadLockType(const std::string& key) const { return CryptoPrefs::GetInt(key, UnlockType); }
 
