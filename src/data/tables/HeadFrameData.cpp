@@ -1,5 +1,0 @@
-#include "data/tables/HeadFrameData.h"
-
-#include "core/CryptoPrefs.h"
-
-
