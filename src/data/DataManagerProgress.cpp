@@ -244,12 +244,7 @@ void DataManager::AddSongCache(std::string_view name) {
     InitSongCache();
     if (IsInitSong(name) || std::find(songCache->begin(), songCache->end(), name) != songCache->end()) return;
     songCache->emplace_back(name);
-    std::string joined;
-    for (size_t i = 0; i < songCache->size(); ++i) {
-        if (i) joined += ',';
-        joined += (*songCache)[i];
-    }
-    SetSongNamesCache(joined);
+    SetSongNamesCache(Tools::JoinList(*songCache, ','));
 }
 
 bool DataManager::HasSongCache(std::string_view name) {

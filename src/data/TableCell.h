@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/log/TextFormat.h"
+
 template <typename E>
 struct TableEnum;
 
@@ -18,6 +20,7 @@ public:
     static bool Convert(std::string_view cell, int& out);
     // An integer 0..255.
     static bool Convert(std::string_view cell, std::uint8_t& out);
+    // A finite decimal number ("1.5", "-.5", "2e3"); "NaN" and "Infinity" fail.
     static bool Convert(std::string_view cell, float& out);
     static bool Convert(std::string_view cell, double& out);
     // "true"/"false" (any case) or "1"/"0".
@@ -26,6 +29,8 @@ public:
     // that begins and ends with a double quote loses those two.
     static bool Convert(std::string_view cell, std::string& out);
     static std::string Unquote(std::string_view cell);
+    // Every pair of double quotes becomes one, left to right (the first step of Unquote).
+    static std::string CollapseQuotes(std::string_view cell);
 
     // An enumerator's name (exact case) or a number.
     template <typename E>
@@ -38,18 +43,13 @@ public:
                 return true;
             }
         }
-        long long number = 0;
-        if (!ParseInteger(cell, number)) return false;
+        int64_t number = 0;
+        if (!TextFormat::TryParseLong(cell, number)) return false;
         using U = std::underlying_type_t<E>;
-        if (number < static_cast<long long>(std::numeric_limits<U>::min()) ||
-            number > static_cast<long long>(std::numeric_limits<U>::max()))
+        if (number < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
+            number > static_cast<int64_t>(std::numeric_limits<U>::max()))
             return false;
         out = static_cast<E>(static_cast<U>(number));
         return true;
     }
-
-    // Whole-text integer with optional blanks and sign.
-    static bool ParseInteger(std::string_view text, long long& out);
-    // Whole-text decimal number with optional blanks and sign ("1.5", "-.5", "2e3").
-    static bool ParseDouble(std::string_view text, double& out);
 };

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -51,26 +52,34 @@ public:
     bool IsLoaded() const { return mLoaded; }
 
     // Parses the table again under the name TableName() gives now.
-    void Reload() { Load(TableName(), "Table paser err: " + TableName() + " is null."); }
+    void Reload() {
+        Load(TableName(), "");
+        OnLoaded();
+    }
     // Parses the table `tableName` instead; kept until the next reload.
     void Reload(const std::string& tableName) {
-        Load(tableName, "Table paser err: SongData_" + tableName + " is null.");
+        Load(tableName, "SongData_");
+        OnLoaded();
     }
 
 protected:
-    TableManager() : mItemArray(std::make_shared<std::vector<T>>()) {
-        Load(U::GetTableName(), "Table paser err: " + U::GetTableName() + " is null.");
-    }
+    TableManager() : mItemArray(std::make_shared<std::vector<T>>()) { Load(U::GetTableName(), ""); }
+
+    // Runs after every Reload, once the new rows are in place: a manager that keeps its own index over the
+    // rows rebuilds it here. The base constructor cannot reach an override, so such a manager also calls it
+    // from its own constructor.
+    virtual void OnLoaded() {}
 
     std::shared_ptr<std::vector<T>> mItemArray;
     std::unordered_map<int, size_t> mKeyItemMap;
 
 private:
-    void Load(const std::string& tableName, const std::string& failure) {
+    // `errorPrefix` goes before the table name in the error of a missing or too short table.
+    void Load(const std::string& tableName, std::string_view errorPrefix) {
         std::optional<std::vector<T>> rows = TableParser::Parse<T>(tableName);
         if (!mItemArray->empty()) mRetired.push_back(mItemArray);
         mLoaded = rows.has_value();
-        if (!rows) GameLog::Error(failure);
+        if (!rows) GameLog::Error("Table paser err: " + std::string(errorPrefix) + tableName + " is null.");
         mItemArray = std::make_shared<std::vector<T>>(rows ? std::move(*rows) : std::vector<T>{});
         mKeyItemMap.clear();
         for (size_t i = 0; i < mItemArray->size(); ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ShippedText.h"
+#include "data/TableCell.h"
 #include "core/log/GameLog.h"
 
 namespace {
@@ -11,17 +12,6 @@ namespace {
 TableParser::TextLoader& Loader() {
     static TableParser::TextLoader loader;
     return loader;
-}
-
-// Doubled double quotes become single ones, left to right.
-std::string CollapseQuotes(std::string_view cell) {
-    std::string s;
-    s.reserve(cell.size());
-    for (size_t i = 0; i < cell.size(); ++i) {
-        s.push_back(cell[i]);
-        if (cell[i] == '"' && i + 1 < cell.size() && cell[i + 1] == '"') ++i;
-    }
-    return s;
 }
 
 // 1-based line number in the file of the line starting at `at` (CR LF, LF and lone CR each end a line).
@@ -60,7 +50,8 @@ std::vector<std::string_view> TableParser::SplitLines(std::string_view text) {
             p = cut + (cr ? 1 : 0);
             if (!cr) break;
         }
-        p = stop + 1;
+        if (!lf) break;
+        p = lf + 1;
     }
     return lines;
 }
@@ -101,7 +92,7 @@ std::optional<TableGrid> TableParser::ParseTable(const std::string& name) {
                      " columns; the line is skipped");
             continue;
         }
-        for (size_t j = 0; j < cells.size(); ++j) grid.Set(static_cast<int>(j), r, CollapseQuotes(cells[j]));
+        for (size_t j = 0; j < cells.size(); ++j) grid.Set(static_cast<int>(j), r, TableCell::CollapseQuotes(cells[j]));
     }
     return grid;
 }

@@ -1,8 +1,8 @@
 #include "data/TableUtil.h"
 
-#include <cstdint>
+#include <climits>
 
-#include "data/TableCell.h"
+#include "core/log/TextFormat.h"
 
 namespace {
 template <typename F>
@@ -18,16 +18,27 @@ void Split(std::string_view val, F each) {
         start = bar + 1;
     }
 }
+
+int PieceValue(std::string_view piece) {
+    int v = 0;
+    return TextFormat::TryParseInt(piece, v) ? v : 0;
+}
 }  // namespace
 
 std::vector<int> TableUtil::IntArray(std::string_view val) {
     std::vector<int> out;
-    Split(val, [&](std::string_view piece) {
-        long long v = 0;
-        const bool ok = TableCell::ParseInteger(piece, v) && v >= INT32_MIN && v <= INT32_MAX;
-        out.push_back(ok ? static_cast<int>(v) : 0);
-    });
+    Split(val, [&](std::string_view piece) { out.push_back(PieceValue(piece)); });
     return out;
+}
+
+int TableUtil::IntAt(std::string_view val, int index) {
+    if (index < 0) return INT_MAX;
+    for (int i = 0;; ++i) {
+        const size_t bar = val.find('|');
+        if (i == index) return PieceValue(val.substr(0, bar));
+        if (bar == std::string_view::npos) return INT_MAX;
+        val.remove_prefix(bar + 1);
+    }
 }
 
 std::vector<std::string> TableUtil::StringArray(std::string_view val) {

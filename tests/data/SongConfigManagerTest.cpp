@@ -37,3 +37,24 @@ TEST_F(SongConfigManager, AnEmptyTableServesNoLanguage) {
 }
 
 }  // namespace datatest
+
+namespace datatest {
+
+TEST_F(SongConfigManager, RegionsFollowAReloadToAShorterTable) {
+    mTables["SongConfig"] = ConfigTable({{"English", "1", "5"}, {"French", "2", "6"}, {"German", "3", "7"}});
+    auto* configs = ::SongConfigManager::Instance();
+    EXPECT_EQ(configs->GetItem(std::string_view("German"))->GetHotList(), (std::vector<int>{7}));
+
+    mTables["SongConfig"] = ConfigTable({{"French", "4", "8"}});
+    configs->Reload();
+    ASSERT_EQ(configs->GetAllCount(), 1);
+    // German's old row index no longer exists: the first row serves it now.
+    EXPECT_EQ(configs->GetItem(std::string_view("German")), &configs->GetAllItem()[0]);
+    EXPECT_EQ(configs->GetItem(std::string_view("French"))->GetHotList(), (std::vector<int>{8}));
+
+    mTables["SongConfig"] = ConfigTable({{"English", "1", "5"}, {"German", "3", "9"}});
+    configs->Reload();
+    EXPECT_EQ(configs->GetItem(std::string_view("German"))->GetHotList(), (std::vector<int>{9}));
+}
+
+}  // namespace datatest

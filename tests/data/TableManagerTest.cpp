@@ -181,3 +181,32 @@ TEST(TableList, ParsesArraysOfNamesOnly) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }
+
+namespace {
+
+int gNameCalls = 0;
+
+class CountedManager : public TableManager<ItemRow, CountedManager> {
+public:
+    static std::string GetTableName() {
+        ++gNameCalls;
+        return "Counted";
+    }
+};
+
+}  // namespace
+
+TEST_F(TableManagerTest, TheTableNameIsAskedOncePerLoad) {
+    gNameCalls = 0;
+    gTables["Counted"] = Table({"1\tone"});
+    CountedManager* m = CountedManager::Instance();
+    EXPECT_EQ(gNameCalls, 1);
+    m->Reload();
+    EXPECT_EQ(gNameCalls, 2);
+    gTables.erase("Counted");
+    m->Reload();  // the error text names the table without asking again
+    EXPECT_EQ(gNameCalls, 3);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Table paser err: Counted is null."));
+    m->Reload("Elsewhere");
+    EXPECT_EQ(gNameCalls, 3);
+}

@@ -363,3 +363,26 @@ TEST_F(TableParserTest, ParseTableRejectsMissingAndShortTables) {
     EXPECT_FALSE(TableParser::ParseTable("Short"));
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, std::string(TableParser::kLineCountError) + "Short"));
 }
+
+TEST_F(TableParserTest, NonFiniteAndDoubleSignedNumbersFailTheirRow) {
+    // The en-US reader knows "Infinity" and "NaN"; a table cell must still be a finite number.
+    struct Case {
+        const char* column;
+        const char* cell;
+    };
+    const Case cases[] = {{"Speed", "Infinity"}, {"Speed", "-Infinity"}, {"Rate", "NaN"},  {"Rate", "1e999"},
+                          {"Count", "Infinity"}, {"Count", "+-1"},       {"Count", "--1"}, {"Level", "+"},
+                          {"Type", "-+1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + "=" + c.cell);
+        auto rows = TableParser::ParseValue<Row>(Table(std::string("Id\t") + c.column, {std::string("1\t") + c.cell}));
+        ASSERT_TRUE(rows);
+        EXPECT_TRUE(rows->empty());
+    }
+    auto rows = TableParser::ParseValue<Row>(Table("Id\tCount\tSpeed\tType", {"1\t-0\t+2.5\t+2"}));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].Count, 0);
+    EXPECT_EQ((*rows)[0].Speed, 2.5f);
+    EXPECT_EQ(static_cast<int>((*rows)[0].Type), 2);
+}

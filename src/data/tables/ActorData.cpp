@@ -20,9 +20,7 @@ void ActorData::StartUnlock() {
 
 bool ActorData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowPlayerId(); }
 
-bool ActorData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void ActorData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }
 
 int ActorData::CurrentAvatar() const {
     return CryptoPrefs::GetInt("ActorData" + IdText() + "_Avatar",

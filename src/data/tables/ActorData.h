@@ -33,8 +33,6 @@ public:
     bool PrepareUnlock() const override { return IsUnlock(); }
     bool IsUseTempEquip() const override;
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
 
     // The skin worn; ActorSkinDataManager::GetActorDefaultAvatar(Id) (-1 when none) until one is stored.
     int CurrentAvatar() const;
@@ -50,8 +48,8 @@ public:
     // By ascending RewardSort, ties by Id: 1 when this one comes later, else -1.
     int CompareTo(const ActorData& other) const;
 
-    std::string UnlockKey() const { return "ActorIsUnlock_" + IdText(); }
-    std::string LockTypeKey() const { return "ActorSkinLock_" + IdText() + "_LockType"; }
+    std::string UnlockKey() const override { return "ActorIsUnlock_" + IdText(); }
+    std::string LockTypeKey() const override { return "ActorSkinLock_" + IdText() + "_LockType"; }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {
@@ -70,6 +68,4 @@ public:
 
 protected:
     std::string KindIcon() const override { return Model; }
-    int KindLockType() const override { return ReadLockType(LockTypeKey()); }
-    void SetKindLockType(int value) override { WriteLockType(LockTypeKey(), value); }
 };

@@ -6,12 +6,7 @@ std::string ActorDataManager::GetTableName() {
     return DataManager::RoleChannel() ? "ActorData_backup_107" : "ActorData_backup";
 }
 
-int ActorDataManager::GetUnlockCount() const {
-    int count = 0;
-    for (const ActorData& row : GetAllItem())
-        if (row.PrepareUnlock() || row.LockType() == ToInt(SkinLockType::OPEN)) ++count;
-    return count;
-}
+int ActorDataManager::GetUnlockCount() const { return UnlockItem::CountUnlocked(GetAllItem()); }
 
 ActorData* ActorDataManager::GetUnlockData(int excludedId) const {
     for (ActorData& row : GetAllItem())

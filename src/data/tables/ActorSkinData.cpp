@@ -4,9 +4,7 @@
 
 namespace Table {
 
-bool ActorSkinData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void ActorSkinData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }
 
 bool ActorSkinData::IsPlanetUnlock() const {
     return CryptoPrefs::GetInt("ActorSkinData_IsPlanetUnlock_" + IdText(), 0) == 1;

@@ -25,8 +25,6 @@ public:
     bool PrepareUnlock() const override { return IsUnlock(); }
     bool IsUseTempEquip() const override { return false; }
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
     // Unlocked by a level's character reward.
     bool IsPlanetUnlock() const;
     void SetIsPlanetUnlock(int value);
@@ -35,8 +33,8 @@ public:
     // "icon_skin_pink" for colour 2, "icon_skin_yellow" for 1, else "icon_skin_blue".
     std::string ColorSpriteName() const;
 
-    std::string UnlockKey() const { return "ActorSkinData" + IdText(); }
-    std::string LockTypeKey() const { return "ActorDataManager" + IdText() + "_LockType"; }
+    std::string UnlockKey() const override { return "ActorSkinData" + IdText(); }
+    std::string LockTypeKey() const override { return "ActorDataManager" + IdText() + "_LockType"; }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {
@@ -50,8 +48,6 @@ public:
 
 protected:
     std::string KindIcon() const override { return IconImage; }
-    int KindLockType() const override { return ReadLockType(LockTypeKey()); }
-    void SetKindLockType(int value) override { WriteLockType(LockTypeKey(), value); }
 };
 
 }  // namespace Table

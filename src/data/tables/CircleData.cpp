@@ -10,6 +10,4 @@ void CircleData::StartUnlock() {
 
 bool CircleData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowCircleSkinId(); }
 
-bool CircleData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void CircleData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }

@@ -24,12 +24,10 @@ public:
     bool PrepareUnlock() const override { return IsUnlock(); }
     bool IsUseTempEquip() const override;
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
     float GetShopScale() const { return static_cast<float>(ShopScale) / 100.0f; }
 
-    std::string UnlockKey() const { return "BoardIsUnlock_" + IdText(); }
-    std::string LockTypeKey() const { return "SkateSkinLock_" + IdText() + "_LockType"; }
+    std::string UnlockKey() const override { return "BoardIsUnlock_" + IdText(); }
+    std::string LockTypeKey() const override { return "SkateSkinLock_" + IdText() + "_LockType"; }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {
@@ -45,6 +43,4 @@ public:
 
 protected:
     std::string KindIcon() const override { return Model; }
-    int KindLockType() const override { return ReadLockType(LockTypeKey()); }
-    void SetKindLockType(int value) override { WriteLockType(LockTypeKey(), value); }
 };

@@ -1,8 +1,3 @@
 #include "data/tables/CircleDataManager.h"
 
-int CircleDataManager::GetUnlockCount() const {
-    int count = 0;
-    for (const CircleData& row : GetAllItem())
-        if (row.PrepareUnlock() || row.LockType() == ToInt(SkinLockType::OPEN)) ++count;
-    return count;
-}
+int CircleDataManager::GetUnlockCount() const { return UnlockItem::CountUnlocked(GetAllItem()); }

@@ -4,7 +4,7 @@
 
 #include "core/CryptoPrefs.h"
 #include "core/Util.h"
-#include "data/DateText.h"
+#include "data/DataManager.h"
 
 namespace {
 std::string GiftKey(int id, const char* suffix) { return "Gift_" + std::to_string(id) + suffix; }
@@ -22,10 +22,9 @@ bool GiftData::IsReceived() const {
 void GiftData::SetIsReceived(bool value) { CryptoPrefs::SetInt(GiftKey(Id, "_IsReceived"), value ? 1 : 0); }
 
 engine::DateTime GiftData::ReceivedTime() const {
-    const std::string text = CryptoPrefs::GetString(GiftKey(Id, "_ReceivedTime"), "");
-    return DateText::Parse(text).value_or(engine::DateTime::MinValue());
+    return DataManager::GetDate(GiftKey(Id, "_ReceivedTime"), "", DataManager::DateParse::Tolerant);
 }
 
 void GiftData::SetReceivedTime(engine::DateTime value) {
-    CryptoPrefs::SetString(GiftKey(Id, "_ReceivedTime"), DateText::ToDateTimeString(value));
+    DataManager::SetDateTime(GiftKey(Id, "_ReceivedTime"), value);
 }

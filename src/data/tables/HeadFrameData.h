@@ -16,13 +16,11 @@ public:
 
     int Key() const override { return Id; }
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
 
     // Head frames all compare equal.
     int CompareTo(const HeadFrameData&) const { return 0; }
 
-    std::string UnlockKey() const { return "HeadFrameDataIsUnlock_" + IdText(); }
+    std::string UnlockKey() const override { return "HeadFrameDataIsUnlock_" + IdText(); }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {

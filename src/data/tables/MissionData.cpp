@@ -1,8 +1,7 @@
 #include "data/tables/MissionData.h"
 
-#include <cstdint>
-
 #include "core/CryptoPrefs.h"
+#include "core/log/TextFormat.h"
 #include "data/TableCell.h"
 
 namespace {
@@ -23,9 +22,9 @@ std::optional<std::vector<int>> MissionData::ParseStages(std::string_view text) 
     while (true) {
         size_t end = text.find(';', start);
         std::string_view piece = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
-        long long number = 0;
-        if (!TableCell::ParseInteger(piece, number) || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-        values.push_back(static_cast<int>(number));
+        int number = 0;
+        if (!TextFormat::TryParseInt(piece, number)) return std::nullopt;
+        values.push_back(number);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

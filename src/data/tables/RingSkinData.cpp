@@ -13,6 +13,4 @@ void RingSkinData::StartUnlock() {
 
 bool RingSkinData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowRingSkinId(); }
 
-bool RingSkinData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void RingSkinData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }

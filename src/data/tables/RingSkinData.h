@@ -22,12 +22,10 @@ public:
     bool PrepareUnlock() const override { return IsUnlock(); }
     bool IsUseTempEquip() const override;
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
     // The ring skin's own icon; hides the base's (see the header note).
     std::string uiIcon() const { return IconStr; }
 
-    std::string UnlockKey() const { return "RingSkinData_" + IdText() + "_isUnlock"; }
+    std::string UnlockKey() const override { return "RingSkinData_" + IdText() + "_isUnlock"; }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {

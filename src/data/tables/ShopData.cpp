@@ -1,9 +1,8 @@
 #include "data/tables/ShopData.h"
 
-#include <cstdint>
 #include <optional>
 
-#include "data/TableCell.h"
+#include "core/log/TextFormat.h"
 #include "data/tables/WeaponDataManager.h"
 
 namespace {
@@ -11,14 +10,14 @@ namespace {
 constexpr int kFirstUnlockType = 5;
 
 struct ShopWeapon {
-    long long productId = 0;
+    int productId = 0;
     const WeaponData* weapon = nullptr;
 };
 
 std::optional<ShopWeapon> WeaponOf(const ShopData& row) {
-    long long id = 0;
-    if (!TableCell::ParseInteger(row.productID, id) || id < INT32_MIN || id > INT32_MAX) return std::nullopt;
-    const WeaponData* weapon = WeaponDataManager::Instance()->GetItem(static_cast<int>(id));
+    int id = 0;
+    if (!TextFormat::TryParseInt(row.productID, id)) return std::nullopt;
+    const WeaponData* weapon = WeaponDataManager::Instance()->GetItem(id);
     if (!weapon) return std::nullopt;
     return ShopWeapon{id, weapon};
 }

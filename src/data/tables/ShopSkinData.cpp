@@ -1,7 +1,7 @@
 #include "data/tables/ShopSkinData.h"
 
 #include "core/CryptoPrefs.h"
-#include "data/DateText.h"
+#include "data/DataManager.h"
 
 int ShopSkinData::IsUnlock() const { return CryptoPrefs::GetInt("Skin_" + IdText() + "_isUnlock", 0); }
 
@@ -12,12 +12,11 @@ int ShopSkinData::IsOwn() const { return CryptoPrefs::GetInt("Skin_" + IdText() 
 void ShopSkinData::SetIsOwn(int value) { CryptoPrefs::SetInt("Skin_" + IdText() + "_IsOwn", value); }
 
 engine::DateTime ShopSkinData::tryPlayTime() const {
-    const std::string text = CryptoPrefs::GetString("Skin_" + IdText() + "_tryPlayTime", "");
-    return DateText::Parse(text).value_or(engine::DateTime::MinValue());
+    return DataManager::GetDate("Skin_" + IdText() + "_tryPlayTime", "", DataManager::DateParse::Tolerant);
 }
 
 void ShopSkinData::SetTryPlayTime(engine::DateTime value) {
-    CryptoPrefs::SetString("Skin_" + IdText() + "_tryPlayTime", DateText::ToDateTimeString(value));
+    DataManager::SetDateTime("Skin_" + IdText() + "_tryPlayTime", value);
 }
 
 bool ShopSkinData::IsTrying() const {

@@ -1,14 +1,10 @@
 #include "data/tables/SongConfig.h"
 
-#include <utility>
-
 #include "core/log/GameLog.h"
 #include "data/TableUtil.h"
 
-namespace {
-// The text columns by field name.
-const std::string* Column(const SongConfig& row, std::string_view name) {
-    static const std::pair<std::string_view, std::string SongConfig::*> kColumns[] = {
+std::span<const SongConfig::Column> SongConfig::Columns() {
+    static const Column kColumns[] = {
         {"Region", &SongConfig::Region},       {"DailyList", &SongConfig::DailyList},
         {"HotList", &SongConfig::HotList},     {"NewList", &SongConfig::NewList},
         {"SongDataName", &SongConfig::SongDataName}, {"RecList", &SongConfig::RecList},
@@ -16,11 +12,8 @@ const std::string* Column(const SongConfig& row, std::string_view name) {
         {"RecList3", &SongConfig::RecList3},   {"RecList4", &SongConfig::RecList4},
         {"RecList5", &SongConfig::RecList5},
     };
-    for (const auto& [columnName, member] : kColumns)
-        if (columnName == name) return &(row.*member);
-    return nullptr;
+    return kColumns;
 }
-}  // namespace
 
 std::vector<int> SongConfig::GetHotList() const { return TableUtil::IntArray(HotList); }
 
@@ -33,10 +26,8 @@ int SongConfig::GetDailySong(int day) const {
 }
 
 std::vector<int> SongConfig::GetFiledData(std::string_view columnName) const {
-    const std::string* column = Column(*this, columnName);
-    if (!column) {
-        GameLog::Error("SongConfig has no column named " + std::string(columnName));
-        return {};
-    }
-    return TableUtil::IntArray(*column);
+    for (const Column& c : Columns())
+        if (c.name == columnName) return TableUtil::IntArray(this->*c.member);
+    GameLog::Error("SongConfig has no column named " + std::string(columnName));
+    return {};
 }

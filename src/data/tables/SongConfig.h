@@ -2,6 +2,7 @@
 // One row of the table "SongConfig": the song lists of one language (the hot tab, the song of each weekday
 // and the named lists that recommendation cards draw from). Every row's key is 0: rows are found by their
 // Region through SongConfigManager.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,18 +34,15 @@ public:
     // gives an empty list.
     std::vector<int> GetFiledData(std::string_view columnName) const;
 
+    // Every column: its field name and member, in table order.
+    struct Column {
+        std::string_view name;
+        std::string SongConfig::*member;
+    };
+    static std::span<const Column> Columns();
+
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {
-        f.Add("Region", &SongConfig::Region);
-        f.Add("DailyList", &SongConfig::DailyList);
-        f.Add("HotList", &SongConfig::HotList);
-        f.Add("NewList", &SongConfig::NewList);
-        f.Add("SongDataName", &SongConfig::SongDataName);
-        f.Add("RecList", &SongConfig::RecList);
-        f.Add("List1D", &SongConfig::List1D);
-        f.Add("RecList2", &SongConfig::RecList2);
-        f.Add("RecList3", &SongConfig::RecList3);
-        f.Add("RecList4", &SongConfig::RecList4);
-        f.Add("RecList5", &SongConfig::RecList5);
+        for (const Column& c : Columns()) f.Add(std::string(c.name), c.member);
     }
 };

@@ -2,7 +2,10 @@
 
 #include "data/DataManager.h"
 
-SongConfigManager::SongConfigManager() {
+SongConfigManager::SongConfigManager() { OnLoaded(); }
+
+void SongConfigManager::OnLoaded() {
+    mStringIdMap.clear();
     const auto& rows = GetAllItem();
     for (size_t i = 0; i < rows.size(); ++i) mStringIdMap[rows[i].Region] = static_cast<int>(i);
 }

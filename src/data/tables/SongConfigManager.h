@@ -21,4 +21,8 @@ public:
     SongConfig* GetCurrent() const;
 
     std::map<std::string, int, std::less<>> mStringIdMap;  // Region -> row index
+
+protected:
+    // Indexes the rows by Region again.
+    void OnLoaded() override;
 };

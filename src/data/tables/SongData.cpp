@@ -1,7 +1,7 @@
 #include "data/tables/SongData.h"
 
 #include "core/CryptoPrefs.h"
-#include "core/log/GameLog.h"
+#include "data/DataManager.h"
 #include "data/DateText.h"
 #include "data/TableUtil.h"
 #include "data/UnlockLinks.h"
@@ -18,9 +18,7 @@ int SongData::GetUnlockNum(int index) const {
         engine::Log::Error("SongData " + std::to_string(SongId) + " has no UnlockNum");
         return kNoUnlockNum;
     }
-    const std::vector<int> numbers = TableUtil::IntArray(UnlockNum);
-    if (index < 0 || static_cast<size_t>(index) >= numbers.size()) return kNoUnlockNum;
-    return numbers[static_cast<size_t>(index)];
+    return TableUtil::IntAt(UnlockNum, index);
 }
 
 int SongData::GetSortSettle() const {
@@ -103,13 +101,8 @@ int SongData::hasHardModeToPlay() const { return GetStored("_hasHardModeToPlay",
 void SongData::SethasHardModeToPlay(int value) { SetStored("_hasHardModeToPlay", value); }
 
 engine::DateTime SongData::CollectTime() const {
-    const std::string key = StoreKey("_CollectTime");
-    const std::string text = CryptoPrefs::GetString(key, DateText::ToDateTimeString(engine::DateTime::MinValue()));
-    if (auto value = DateText::Parse(text)) return *value;
-    GameLog::Error("SongData " + std::to_string(SongId) + ": " + key + " is no date-time: " + text);
-    return engine::DateTime::MinValue();
+    return DataManager::GetDate(StoreKey("_CollectTime"), DateText::ToDateTimeString(engine::DateTime::MinValue()),
+                                DataManager::DateParse::Strict);
 }
 
-void SongData::SetCollectTime(engine::DateTime value) {
-    CryptoPrefs::SetString(StoreKey("_CollectTime"), DateText::ToDateTimeString(value));
-}
+void SongData::SetCollectTime(engine::DateTime value) { DataManager::SetDateTime(StoreKey("_CollectTime"), value); }

@@ -13,6 +13,7 @@
 //               callers reach.
 // Main thread only.
 #include <string>
+#include <vector>
 
 #include "data/ITableItem.h"
 #include "data/TableFields.h"
@@ -55,9 +56,12 @@ public:
     virtual bool PrepareUnlock() const { return false; }
     // Whether the item is the one being previewed; false in the base.
     virtual bool IsUseTempEquip() const { return false; }
-    // The current lock kind (see the header note); default UnlockType.
-    int LockType() const { return KindLockType(); }
-    void SetLockType(int value) { SetKindLockType(value); }
+    // The current lock kind (see the header note), stored under LockTypeKey(); default UnlockType.
+    int LockType() const { return ReadLockType(LockTypeKey()); }
+    void SetLockType(int value) { WriteLockType(LockTypeKey(), value); }
+    // Whether the stored unlocked flag under UnlockKey() is exactly 1 (default 0).
+    bool IsUnlock() const;
+    void SetIsUnlock(int value);
 
     // The number at `index` (from 0) of UnlockNum split on "|" (a piece that does not parse counts as 0);
     // 2147483647 when the index is past the end.
@@ -72,8 +76,20 @@ public:
     // Reports the unlock: event "unlock_<AnalyticDataName>" with the property AnalyticDataName = Name.
     void Track() const;
 
-    // The store key of the base lock kind: "Skin_<Id>_LockType".
-    std::string BaseLockTypeKey() const;
+    // The store key of the unlocked flag; each kind has its own.
+    virtual std::string UnlockKey() const = 0;
+    // The store key of the lock kind LockType() uses: "Skin_<Id>_LockType" unless the kind has its own.
+    virtual std::string LockTypeKey() const;
+
+    // Rows of one kind that are unlocked, plus rows that are not but whose lock kind is OPEN. The lock kind is
+    // read as the row type gives it (WeaponData: its own key).
+    template <typename Row>
+    static int CountUnlocked(const std::vector<Row>& rows) {
+        int count = 0;
+        for (const Row& row : rows)
+            if (row.PrepareUnlock() || row.LockType() == ToInt(SkinLockType::OPEN)) ++count;
+        return count;
+    }
 
     template <typename T>
     static void RegisterFields(TableFields<T>& f) {
@@ -101,9 +117,6 @@ protected:
 
     // The kind's icon; empty in the base.
     virtual std::string KindIcon() const { return {}; }
-    // The kind's lock kind; the base pair uses BaseLockTypeKey().
-    virtual int KindLockType() const;
-    virtual void SetKindLockType(int value);
     // Reads a lock kind under `key` (default UnlockType) / stores one.
     int ReadLockType(const std::string& key) const;
     static void WriteLockType(const std::string& key, int value);

@@ -14,9 +14,7 @@ void WeaponData::StartUnlock() {
 
 bool WeaponData::IsUseTempEquip() const { return Id == DataManager::SelectedTempShowWeaponId(); }
 
-bool WeaponData::IsUnlock() const { return CryptoPrefs::GetInt(UnlockKey(), 0) == 1; }
 
-void WeaponData::SetIsUnlock(int value) { CryptoPrefs::SetInt(UnlockKey(), value); }
 
 int WeaponData::LockType() const { return ReadLockType(WeaponLockTypeKey()); }
 

@@ -37,8 +37,6 @@ public:
     bool PrepareUnlock() const override { return IsUnlock(); }
     bool IsUseTempEquip() const override;
 
-    bool IsUnlock() const;
-    void SetIsUnlock(int value);
 
     // The weapon's own lock kind, "Weapon_<Id>_LockType" (default UnlockType); hides the base pair.
     int LockType() const;
@@ -57,7 +55,7 @@ public:
     // (local clock).
     bool IsTrying() const;
 
-    std::string UnlockKey() const { return "Weapon_" + IdText() + "_isUnlock"; }
+    std::string UnlockKey() const override { return "Weapon_" + IdText() + "_isUnlock"; }
     std::string WeaponLockTypeKey() const { return "Weapon_" + IdText() + "_LockType"; }
 
     template <typename T>

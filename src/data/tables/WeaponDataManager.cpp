@@ -1,11 +1,6 @@
 #include "data/tables/WeaponDataManager.h"
 
-int WeaponDataManager::GetUnlockCount() const {
-    int count = 0;
-    for (const WeaponData& row : GetAllItem())
-        if (row.PrepareUnlock() || row.LockType() == ToInt(SkinLockType::OPEN)) ++count;
-    return count;
-}
+int WeaponDataManager::GetUnlockCount() const { return UnlockItem::CountUnlocked(GetAllItem()); }
 
 WeaponData* WeaponDataManager::GetInsertWeapon() const {
     for (WeaponData& row : GetAllItem())
