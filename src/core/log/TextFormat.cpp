@@ -71,9 +71,14 @@ Decimal FromShortest(F v) {
     return FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), std::signbit(v));
 }
 
-// Keeps the first `count` digits, rounding half away from zero on the decimal digits.
+// Keeps the first `count` digits, rounding half away from zero on the decimal digits. A negative count
+// cuts above the first digit: the value is below half a unit there, so it rounds to zero.
 void RoundDigits(Decimal& n, int count) {
-    if (count < 0) count = 0;
+    if (count < 0) {
+        n.digits.clear();
+        Trim(n);
+        return;
+    }
     if (static_cast<int>(n.digits.size()) <= count) return;
     bool up = n.digits[static_cast<size_t>(count)] >= '5';
     n.digits.resize(static_cast<size_t>(count));
