@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -249,6 +250,15 @@ std::string Hex(uint64_t bits, int width, char letter, int precision) {
     return out;
 }
 
+// The round-trip digits of `value` when `format` is "R", the only format that reads them.
+template <typename F>
+std::optional<Decimal> ShortestFor(F value, std::string_view format) {
+    char letter;
+    int precision;
+    if (!ParseStandard(format, letter, precision) || Upper(letter) != 'R') return std::nullopt;
+    return FromShortest(value);
+}
+
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string_view TrimWhite(std::string_view s) {
@@ -419,16 +429,18 @@ std::string TextFormat::FormatNumber(int64_t value, std::string_view format) {
 std::string TextFormat::FormatNumber(float value, std::string_view format) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::string out;
-    Decimal shortest = FromShortest(value);
-    if (!format.empty() && FormatDecimal(FromFloating(value, 7), format, 7, &shortest, false, out)) return out;
+    std::optional<Decimal> shortest = ShortestFor(value, format);
+    const Decimal* roundTrip = shortest ? &*shortest : nullptr;
+    if (!format.empty() && FormatDecimal(FromFloating(value, 7), format, 7, roundTrip, false, out)) return out;
     return ToText(value);
 }
 
 std::string TextFormat::FormatNumber(double value, std::string_view format) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::string out;
-    Decimal shortest = FromShortest(value);
-    if (!format.empty() && FormatDecimal(FromFloating(value, 15), format, 15, &shortest, false, out)) return out;
+    std::optional<Decimal> shortest = ShortestFor(value, format);
+    const Decimal* roundTrip = shortest ? &*shortest : nullptr;
+    if (!format.empty() && FormatDecimal(FromFloating(value, 15), format, 15, roundTrip, false, out)) return out;
     return ToText(value);
 }
 
