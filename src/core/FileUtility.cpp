@@ -150,14 +150,6 @@ bool ReadAll(const std::string& path, FileUtility::Bytes& out, std::error_code& 
     return true;
 }
 
-std::string_view SkipBom(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-        text.remove_prefix(3);
-    }
-    return text;
-}
-
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -193,6 +185,14 @@ void LogFailure(const char* operation, std::string_view path, const std::string&
 }
 
 }  // namespace
+
+std::string_view FileUtility::SkipBom(std::string_view text) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+        text.remove_prefix(3);
+    }
+    return text;
+}
 
 // ---- joining ----
 

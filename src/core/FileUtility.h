@@ -31,6 +31,9 @@ public:
     // Project asset paths inside the packable folder start with this.
     static constexpr std::string_view PackagePrefix = "Assets/AssetsPackage/";
 
+    // `text` without one leading UTF-8 byte-order mark (EF BB BF), when it starts with one.
+    static std::string_view SkipBom(std::string_view text);
+
     // ---- joining ----
 
     // `root` + separator + `part` when `part` stays inside `root`; nothing (with a logged error) when `part`
