@@ -1,31 +1,16 @@
 #include "core/RemoteData.h"
 
 #include "core/InMemoryRemoteData.h"
+#include "core/ServiceSlot.h"
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
 
 namespace {
 
-struct State {
-    std::shared_ptr<const IRemoteDataStore> store;
-    InMemoryRemoteData* defaults = nullptr;
-    bool hooked = false;
-};
+using StoreSlot = ServiceSlot<const IRemoteDataStore, InMemoryRemoteData>;
 
-void InstallDefaultStore(State& s) {
-    auto store = std::make_shared<InMemoryRemoteData>();
-    s.defaults = store.get();
-    s.store = std::move(store);
-}
-
-State& S() {
-    static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        engine::Engine::AddResetHook([] { InstallDefaultStore(S()); });
-    }
-    if (!s.store) InstallDefaultStore(s);
-    return s;
+StoreSlot& Slot() {
+    static StoreSlot slot;
+    return slot;
 }
 
 const char* TypeName(const RemoteValue& value) {
@@ -82,16 +67,8 @@ std::optional<std::string> RemoteData::GetString(Key key) {
     return std::nullopt;
 }
 
-const IRemoteDataStore& RemoteData::Store() { return *S().store; }
+const IRemoteDataStore& RemoteData::Store() { return *Slot().Get(); }
 
-void RemoteData::SetStore(std::shared_ptr<const IRemoteDataStore> store) {
-    State& s = S();
-    if (!store) {
-        InstallDefaultStore(s);
-        return;
-    }
-    s.store = std::move(store);
-    s.defaults = nullptr;
-}
+void RemoteData::SetStore(std::shared_ptr<const IRemoteDataStore> store) { Slot().Set(std::move(store)); }
 
-InMemoryRemoteData* RemoteData::DefaultStore() { return S().defaults; }
+InMemoryRemoteData* RemoteData::DefaultStore() { return Slot().DefaultService(); }
