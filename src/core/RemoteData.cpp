@@ -25,25 +25,16 @@ const char* TypeName(const RemoteValue& value) {
 }  // namespace
 
 std::string_view RemoteData::Name(Key key) {
-    switch (key) {
-        case Key::Ad_Show_SwitchTab: return "Ad_Show_SwitchTab";
-        case Key::Ad_Show_SwitchTab1: return "Ad_Show_SwitchTab1";
-        case Key::Ad_Show_BackMain: return "Ad_Show_BackMain";
-        case Key::Ad_Show_FirstAdiCount: return "Ad_Show_FirstAdiCount";
-        case Key::Xmas_Triple_Snowflake: return "Xmas_Triple_Snowflake";
-        case Key::Xmas_Over_Time: return "Xmas_Over_Time";
-    }
+    for (const KeyInfo& info : kKeys)
+        if (info.key == key) return info.name;
     return "";
 }
 
 RemoteValue RemoteData::Default(Key key) {
-    switch (key) {
-        case Key::Ad_Show_SwitchTab: return 1;
-        case Key::Ad_Show_SwitchTab1: return 0;
-        case Key::Ad_Show_BackMain: return 0;
-        case Key::Ad_Show_FirstAdiCount: return 2;
-        case Key::Xmas_Triple_Snowflake: return 0;
-        case Key::Xmas_Over_Time: return std::string("2020_1_4_0_0_0");
+    for (const KeyInfo& info : kKeys) {
+        if (info.key != key) continue;
+        if (const int* number = std::get_if<int>(&info.defaultValue)) return *number;
+        return std::string(std::get<std::string_view>(info.defaultValue));
     }
     return 0;
 }
