@@ -16,15 +16,6 @@
 
 namespace {
 
-template <typename T>
-const char* TypeNameOf();
-template <>
-const char* TypeNameOf<UtilsColorSO>() { return "UtilsColorSO"; }
-template <>
-const char* TypeNameOf<DefineValueSetting>() { return "DefineValueSetting"; }
-template <>
-const char* TypeNameOf<DefineGradientSetting>() { return "DefineGradientSetting"; }
-
 int MemoryTier(int megabytes, int highFrom) {
     if (megabytes < 2501) return 1;
     if (megabytes >= highFrom) return 3;
@@ -55,11 +46,6 @@ struct AssetSlot {
         return asset;
     }
 };
-
-template <typename T>
-void RegisterScriptable() {
-    engine::Resources::RegisterScriptable<T>(TypeNameOf<T>());
-}
 
 }  // namespace
 
@@ -124,25 +110,25 @@ void Utils::SetLayerRecursively(engine::GameObject* go, int layer) {
 
 std::shared_ptr<UtilsColorSO> Utils::ColorTools() {
     static AssetSlot<UtilsColorSO> slot;
-    return slot.Get("Setting/ColorSO", &RegisterScriptable<UtilsColorSO>);
+    return slot.Get("Setting/ColorSO", &RegisterSetting<UtilsColorSO>);
 }
 
 std::shared_ptr<ColorActionTime> Utils::ColorActionTimeTools() {
     static AssetSlot<ColorActionTime> slot;
-    return slot.Get("Setting/ColorActionTime", &ColorActionTime::Register);
+    return slot.Get("Setting/ColorActionTime", &RegisterSetting<ColorActionTime>);
 }
 
 std::shared_ptr<DefineValueSetting> Utils::DefineValueTools() {
     static AssetSlot<DefineValueSetting> slot;
-    return slot.Get("Setting/DefineValueSetting", &RegisterScriptable<DefineValueSetting>);
+    return slot.Get("Setting/DefineValueSetting", &RegisterSetting<DefineValueSetting>);
 }
 
 std::shared_ptr<::DefineGradientSetting> Utils::DefineGradientSetting() {
     static AssetSlot<::DefineGradientSetting> slot;
-    return slot.Get("Setting/DefineGradientSetting", &RegisterScriptable<::DefineGradientSetting>);
+    return slot.Get("Setting/DefineGradientSetting", &RegisterSetting<::DefineGradientSetting>);
 }
 
 std::shared_ptr<::MeshGeneratorSetting> Utils::MeshGeneratorSetting() {
     static AssetSlot<::MeshGeneratorSetting> slot;
-    return slot.Get("Setting/MeshGeneratorSetting", &::MeshGeneratorSetting::Register);
+    return slot.Get("Setting/MeshGeneratorSetting", &RegisterSetting<::MeshGeneratorSetting>);
 }
