@@ -16,12 +16,6 @@
 
 namespace {
 
-int MemoryTier(int megabytes, int highFrom) {
-    if (megabytes < 2501) return 1;
-    if (megabytes >= highFrom) return 3;
-    return 2;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -63,7 +57,7 @@ int Utils::GetPhoneLevel() {
     float now = engine::Time::realtimeSinceStartup();
     if (now - lastGetTime < 1.0f) return phoneLevel;
     lastGetTime = now;
-    int m = MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501);
+    int m = GetPhoneMemoryLevel();
     int tier = m;
     if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity()) {
         if (auto sdk = activity->CallInt("GetSDKInt")) {
@@ -76,7 +70,12 @@ int Utils::GetPhoneLevel() {
     return tier;
 }
 
-int Utils::GetPhoneMemoryLevel() { return MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501); }
+int Utils::GetPhoneMemoryLevel() {
+    int megabytes = platform::DeviceInfo::SystemMemorySize();
+    if (megabytes < 2501) return 1;
+    if (megabytes >= 4501) return 3;
+    return 2;
+}
 
 long long Utils::ConvertDateTimep(engine::DateTime time) {
     engine::DateTime utc = time.Kind() == engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
