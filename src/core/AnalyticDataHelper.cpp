@@ -3,59 +3,41 @@
 #include <string>
 
 #include "core/InMemoryAnalyticsTracker.h"
+#include "core/ServiceSlot.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 
 namespace {
 
-struct State {
-    std::shared_ptr<IAnalyticsTracker> tracker;
-    InMemoryAnalyticsTracker* defaults = nullptr;
-    bool on = true;
-    bool hooked = false;
-};
+using TrackerSlot = ServiceSlot<IAnalyticsTracker, InMemoryAnalyticsTracker>;
 
-void InstallDefaultTracker(State& s) {
-    auto tracker = std::make_shared<InMemoryAnalyticsTracker>();
-    s.defaults = tracker.get();
-    s.tracker = std::move(tracker);
+TrackerSlot& Tracker() {
+    static TrackerSlot slot;
+    return slot;
 }
 
-State& S() {
-    static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        engine::Engine::AddResetHook([] {
-            S().on = true;
-            InstallDefaultTracker(S());
-        });
-    }
-    if (!s.tracker) InstallDefaultTracker(s);
-    return s;
+bool& TrackingOn() {
+    static bool on = true;
+    static const bool hooked = [] {
+        engine::Engine::AddResetHook([] { TrackingOn() = true; });
+        return true;
+    }();
+    (void)hooked;
+    return on;
 }
 
 }  // namespace
 
 void AnalyticDataHelper::Track(std::string_view eventName, const AnalyticProperties& properties) {
-    State& s = S();
-    if (!s.on) return;
+    if (!TrackingOn()) return;
     const std::string name(eventName);
     engine::Log::Info(name);
-    auto tracker = s.tracker;  // a tracker that replaces itself while tracking stays alive for this call
-    tracker->Track(name, properties);
+    Tracker().Get()->Track(name, properties);
 }
 
-bool AnalyticDataHelper::IsTrackingOn() { return S().on; }
-void AnalyticDataHelper::SetTrackingOn(bool on) { S().on = on; }
+bool AnalyticDataHelper::IsTrackingOn() { return TrackingOn(); }
+void AnalyticDataHelper::SetTrackingOn(bool on) { TrackingOn() = on; }
 
-void AnalyticDataHelper::SetTracker(std::shared_ptr<IAnalyticsTracker> tracker) {
-    State& s = S();
-    if (!tracker) {
-        InstallDefaultTracker(s);
-        return;
-    }
-    s.tracker = std::move(tracker);
-    s.defaults = nullptr;
-}
+void AnalyticDataHelper::SetTracker(std::shared_ptr<IAnalyticsTracker> tracker) { Tracker().Set(std::move(tracker)); }
 
-InMemoryAnalyticsTracker* AnalyticDataHelper::DefaultTracker() { return S().defaults; }
+InMemoryAnalyticsTracker* AnalyticDataHelper::DefaultTracker() { return Tracker().DefaultService(); }

@@ -1,10 +1,11 @@
 #include "core/BuildUtils.h"
 
-#include <charconv>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/log/TextFormat.h"
 #include "engine/Log.h"
 
 namespace {
@@ -23,29 +24,15 @@ std::vector<std::string_view> SplitDots(std::string_view s) {
     }
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // A decimal 32-bit integer with optional surrounding blanks and sign; throws with a readable message.
 int ParsePart(std::string_view text) {
-    std::string_view t = text;
-    while (!t.empty() && IsBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && IsBlank(t.back())) t.remove_suffix(1);
-    bool negative = false;
-    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
-        negative = t.front() == '-';
-        t.remove_prefix(1);
-    }
-    long long value = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || t.front() == '-' || t.front() == '+' || ec == std::errc::invalid_argument ||
-        end != t.data() + t.size()) {
-        throw std::invalid_argument("Input string '" + std::string(text) + "' was not in a correct format.");
-    }
-    if (negative) value = -value;
-    if (ec == std::errc::result_out_of_range || value > 2147483647LL || value < -2147483648LL) {
+    int value = 0;
+    if (TextFormat::TryParseInt(text, value)) return value;
+    int64_t wide = 0;
+    if (TextFormat::TryParseLong(text, wide)) {
         throw std::out_of_range("Value '" + std::string(text) + "' was either too large or too small for an Int32.");
     }
-    return static_cast<int>(value);
+    throw std::invalid_argument("Input string '" + std::string(text) + "' was not in a correct format.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/GameObjectExtension.h"
 #include "engine/Collider.h"
 #include "engine/Object.h"
 #include "engine/Rigidbody.h"
@@ -15,8 +16,7 @@ public:
     // Activation by difference of the component's scene object (see GameObjectExtension).
     template <typename C>
     static IfComponent<C> ActiveGO(C* com, bool active) {
-        engine::GameObject* go = com->gameObject();
-        if (go->activeInHierarchy() != active) go->SetActive(active);
+        GameObjectExtension::Active(com->gameObject(), active);
         return com;
     }
     static bool IsGOActive(const engine::Component* com) { return com->gameObject()->activeInHierarchy(); }
@@ -24,7 +24,7 @@ public:
     // Enables or disables the collider on the component's scene object (expected to have one).
     template <typename C>
     static IfComponent<C> EnableCollider(C* com, bool enabled) {
-        if (auto* collider = com->template GetComponent<engine::Collider>()) collider->SetEnabled(enabled);
+        GameObjectExtension::EnableCollider(com->gameObject(), enabled);
         return com;
     }
     // On the component's scene object: the body is kinematic when `enabled` is false, its gravity follows

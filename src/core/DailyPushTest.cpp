@@ -1,30 +1,15 @@
 #include "core/DailyPushTest.h"
 
+#include "core/ServiceSlot.h"
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
 
 namespace {
 
-struct State {
-    std::shared_ptr<IDailyPushScheduler> scheduler;
-    InMemoryDailyPushScheduler* defaults = nullptr;
-    bool hooked = false;
-};
+using SchedulerSlot = ServiceSlot<IDailyPushScheduler, InMemoryDailyPushScheduler>;
 
-void InstallDefaultScheduler(State& s) {
-    auto scheduler = std::make_shared<InMemoryDailyPushScheduler>();
-    s.defaults = scheduler.get();
-    s.scheduler = std::move(scheduler);
-}
-
-State& S() {
-    static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        engine::Engine::AddResetHook([] { InstallDefaultScheduler(S()); });
-    }
-    if (!s.scheduler) InstallDefaultScheduler(s);
-    return s;
+SchedulerSlot& Scheduler() {
+    static SchedulerSlot slot;
+    return slot;
 }
 
 }  // namespace
@@ -40,18 +25,11 @@ DailyPushTest* DailyPushTest::Instance() {
 }
 
 void DailyPushTest::RePush() {
-    auto scheduler = S().scheduler;
-    scheduler->RePush();
+    Scheduler().Get()->RePush();
 }
 
 void DailyPushTest::SetScheduler(std::shared_ptr<IDailyPushScheduler> scheduler) {
-    State& s = S();
-    if (!scheduler) {
-        InstallDefaultScheduler(s);
-        return;
-    }
-    s.scheduler = std::move(scheduler);
-    s.defaults = nullptr;
+    Scheduler().Set(std::move(scheduler));
 }
 
-InMemoryDailyPushScheduler* DailyPushTest::DefaultScheduler() { return S().defaults; }
+InMemoryDailyPushScheduler* DailyPushTest::DefaultScheduler() { return Scheduler().DefaultService(); }

@@ -74,18 +74,9 @@ float DataExtension::Pow(float val, float p) { return std::pow(val, p); }
 int DataExtension::FloorToInt(float val) { return ToIntSaturated(std::floor(val)); }
 int DataExtension::CeilToInt(float val) { return ToIntSaturated(std::ceil(val)); }
 
-int DataExtension::RoundToInt(float val) {
-    if (std::isnan(val) || std::fabs(val) >= 2147483648.0f) return ToIntSaturated(val);
-    int whole = static_cast<int>(val);
-    float frac = val - static_cast<float>(whole);
-    bool odd = whole % 2 != 0;
-    if (val >= 0.0f) {
-        if (frac != 0.5f) return ToIntSaturated(std::floor(val + 0.5f));
-        return odd ? whole + 1 : whole;
-    }
-    if (frac != -0.5f) return ToIntSaturated(std::ceil(val - 0.5f));
-    return odd ? whole - 1 : whole;
-}
+// Half to even, like the engine's Mathf.RoundToInt; nearbyint rounds the float itself, so no sum of
+// val + 0.5 can round up first.
+int DataExtension::RoundToInt(float val) { return ToIntSaturated(std::nearbyint(val)); }
 
 int DataExtension::RoundToInt(float val, float limit) {
     int c = ToIntSaturated(std::ceil(val));
@@ -102,9 +93,13 @@ std::string DataExtension::ToPercent(float val) { return std::to_string(RoundToI
 
 float DataExtension::ClampAngle180(float val) {
     if (!std::isfinite(val)) return val;
-    while (val > 180.0f) val -= 360.0f;
-    while (val < -180.0f) val += 360.0f;
-    return val;
+    if (val >= -180.0f && val <= 180.0f) return val;
+    // The exact remainder lands in [-180, 180]; an odd multiple of 180 keeps the input's sign
+    // (540 -> 180, -540 -> -180), and a whole turn gives +0.
+    float r = std::remainder(val, 360.0f);
+    if (r == -180.0f && val > 0.0f) return 180.0f;
+    if (r == 180.0f && val < 0.0f) return -180.0f;
+    return r == 0.0f ? 0.0f : r;
 }
 
 int DataExtension::ParseInt(std::string_view val) {

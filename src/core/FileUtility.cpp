@@ -21,6 +21,14 @@ std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::string Str(std::string_view s) { return std::string(s); }
 
+std::span<const std::uint8_t> AsBytes(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string_view AsText(const FileUtility::Bytes& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 // Joined: `a` + separator + `b` unless `a` already ends with one; a rooted `b` replaces `a`.
 std::string Combine(std::string_view a, std::string_view b) {
     if (b.empty()) return Str(a);
@@ -142,14 +150,6 @@ bool ReadAll(const std::string& path, FileUtility::Bytes& out, std::error_code& 
     return true;
 }
 
-std::string_view SkipBom(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
-        text.remove_prefix(3);
-    }
-    return text;
-}
-
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -185,6 +185,14 @@ void LogFailure(const char* operation, std::string_view path, const std::string&
 }
 
 }  // namespace
+
+std::string_view FileUtility::SkipBom(std::string_view text) {
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF) {
+        text.remove_prefix(3);
+    }
+    return text;
+}
 
 // ---- joining ----
 
@@ -325,8 +333,7 @@ std::optional<std::string> FileUtility::SaveFile(std::span<const std::uint8_t> b
 
 std::optional<std::string> FileUtility::SaveFile(std::string_view bytes, std::string_view filePath,
                                                  bool isAbsolutePath) {
-    return SaveFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), filePath,
-                    isAbsolutePath);
+    return SaveFile(AsBytes(bytes), filePath, isAbsolutePath);
 }
 
 std::optional<std::string> FileUtility::SaveFileOtherThread(std::span<const std::uint8_t> bytes,
@@ -377,23 +384,28 @@ std::string FileUtility::GetFileExtension(std::string_view path) {
 
 // ---- listing ----
 
-std::optional<std::vector<std::string>> FileUtility::ListFiles(std::string_view path, const char* operation,
-                                                               const std::function<bool(const std::string&)>& keep) {
+std::optional<std::vector<std::string>> FileUtility::ListEntries(
+    std::string_view path, const char* operation, const std::function<bool(const fs::directory_entry&)>& keep) {
     if (path.empty()) return std::nullopt;
-    std::vector<std::string> files;
+    std::vector<std::string> found;
     std::error_code ec;
     fs::recursive_directory_iterator it(Str(path), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        std::error_code statusEc;
-        if (it->is_directory(statusEc)) continue;
-        std::string file = it->path().string();
-        if (!keep || keep(file)) files.push_back(std::move(file));
+        if (keep(*it)) found.push_back(it->path().string());
     }
     if (ec) {
         LogFailure(operation, path, ec.message());
         return std::vector<std::string>{};
     }
-    return files;
+    return found;
+}
+
+std::optional<std::vector<std::string>> FileUtility::ListFiles(std::string_view path, const char* operation,
+                                                               const std::function<bool(const std::string&)>& keep) {
+    return ListEntries(path, operation, [&](const fs::directory_entry& entry) {
+        std::error_code statusEc;
+        return !entry.is_directory(statusEc) && (!keep || keep(entry.path().string()));
+    });
 }
 
 std::optional<std::vector<std::string>> FileUtility::GetSpecifyFilesInFolder(std::string_view path) {
@@ -422,19 +434,10 @@ std::optional<std::vector<std::string>> FileUtility::GetAllFilesInFolder(std::st
 }
 
 std::optional<std::vector<std::string>> FileUtility::GetAllDirsInFolder(std::string_view path) {
-    if (path.empty()) return std::nullopt;
-    std::vector<std::string> dirs;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(Str(path), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
+    return ListEntries(path, "GetAllDirsInFolder", [](const fs::directory_entry& entry) {
         std::error_code statusEc;
-        if (it->is_directory(statusEc) && !it->is_symlink(statusEc)) dirs.push_back(it->path().string());
-    }
-    if (ec) {
-        LogFailure("GetAllDirsInFolder", path, ec.message());
-        return std::vector<std::string>{};
-    }
-    return dirs;
+        return entry.is_directory(statusEc) && !entry.is_symlink(statusEc);
+    });
 }
 
 bool FileUtility::WildcardMatch(std::string_view name, std::string_view pattern) {
@@ -507,23 +510,10 @@ bool FileUtility::DeleteDirectory(std::string_view dirPath) {
 
 // ---- Safe operations ----
 
-bool FileUtility::SafeWriteAllBytes(std::string_view outFile, std::span<const std::uint8_t> outBytes) {
+bool FileUtility::SafeWrite(const char* operation, std::string_view outFile, std::span<const std::uint8_t> bytes) {
     if (outFile.empty()) return false;
     std::string path = Str(outFile);
     std::error_code ec;
-    if (MakeParentDirs(path, ec) && (!FileExists(path) || MakeWritable(path, ec)) &&
-        WriteBytesReplacing(path, outBytes, ec)) {
-        return true;
-    }
-    LogFailure("SafeWriteAllBytes", outFile, ec.message());
-    return false;
-}
-
-bool FileUtility::SafeWriteText(const char* operation, std::string_view outFile, std::string_view text) {
-    if (outFile.empty()) return false;
-    std::string path = Str(outFile);
-    std::error_code ec;
-    std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (MakeParentDirs(path, ec) && (!FileExists(path) || MakeWritable(path, ec)) &&
         WriteBytesReplacing(path, bytes, ec)) {
         return true;
@@ -532,50 +522,46 @@ bool FileUtility::SafeWriteText(const char* operation, std::string_view outFile,
     return false;
 }
 
+bool FileUtility::SafeWriteAllBytes(std::string_view outFile, std::span<const std::uint8_t> outBytes) {
+    return SafeWrite("SafeWriteAllBytes", outFile, outBytes);
+}
+
 bool FileUtility::SafeWriteAllLines(std::string_view outFile, const std::vector<std::string>& outLines) {
     std::string text;
     for (auto& line : outLines) {
         text += line;
         text += '\n';
     }
-    return SafeWriteText("SafeWriteAllLines", outFile, text);
+    return SafeWrite("SafeWriteAllLines", outFile, AsBytes(text));
 }
 
 bool FileUtility::SafeWriteAllText(std::string_view outFile, std::string_view text) {
-    return SafeWriteText("SafeWriteAllText", outFile, text);
+    return SafeWrite("SafeWriteAllText", outFile, AsBytes(text));
 }
 
-std::optional<FileUtility::Bytes> FileUtility::SafeReadAllBytes(std::string_view inFile) {
+std::optional<FileUtility::Bytes> FileUtility::SafeRead(const char* operation, std::string_view inFile) {
     if (inFile.empty() || !FileExists(Str(inFile))) return std::nullopt;
     Bytes bytes;
     std::error_code ec;
     if (MakeWritable(Str(inFile), ec) && ReadAll(Str(inFile), bytes, ec)) return bytes;
-    LogFailure("SafeReadAllBytes", inFile, ec.message());
+    LogFailure(operation, inFile, ec.message());
     return std::nullopt;
+}
+
+std::optional<FileUtility::Bytes> FileUtility::SafeReadAllBytes(std::string_view inFile) {
+    return SafeRead("SafeReadAllBytes", inFile);
 }
 
 std::optional<std::vector<std::string>> FileUtility::SafeReadAllLines(std::string_view inFile) {
-    if (inFile.empty() || !FileExists(Str(inFile))) return std::nullopt;
-    Bytes bytes;
-    std::error_code ec;
-    if (MakeWritable(Str(inFile), ec) && ReadAll(Str(inFile), bytes, ec)) {
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return SplitLines(SkipBom(text));
-    }
-    LogFailure("SafeReadAllLines", inFile, ec.message());
-    return std::nullopt;
+    auto bytes = SafeRead("SafeReadAllLines", inFile);
+    if (!bytes) return std::nullopt;
+    return SplitLines(SkipBom(AsText(*bytes)));
 }
 
 std::optional<std::string> FileUtility::SafeReadAllText(std::string_view inFile) {
-    if (inFile.empty() || !FileExists(Str(inFile))) return std::nullopt;
-    Bytes bytes;
-    std::error_code ec;
-    if (MakeWritable(Str(inFile), ec) && ReadAll(Str(inFile), bytes, ec)) {
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return Str(SkipBom(text));
-    }
-    LogFailure("SafeReadAllText", inFile, ec.message());
-    return std::nullopt;
+    auto bytes = SafeRead("SafeReadAllText", inFile);
+    if (!bytes) return std::nullopt;
+    return Str(SkipBom(AsText(*bytes)));
 }
 
 bool FileUtility::SafeClearDir(std::string_view folderPath) {

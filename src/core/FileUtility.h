@@ -11,6 +11,7 @@
 //  - A write that replaces a file writes a temporary file beside it and renames it over the old one, so a
 //    failed write leaves the old file as it was.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -29,6 +30,9 @@ public:
     static constexpr const char* AssetsFolderName = "Assets";
     // Project asset paths inside the packable folder start with this.
     static constexpr std::string_view PackagePrefix = "Assets/AssetsPackage/";
+
+    // `text` without one leading UTF-8 byte-order mark (EF BB BF), when it starts with one.
+    static std::string_view SkipBom(std::string_view text);
 
     // ---- joining ----
 
@@ -126,9 +130,16 @@ private:
     static std::optional<std::string> Resolve(std::string_view filePath, bool isAbsolutePath);
     static std::optional<std::string> SaveResolved(std::span<const std::uint8_t> bytes, const std::string& path);
     static bool MakeParentDirs(const std::string& filePath, std::error_code& ec);
-    // The Safe text writes: make the folder, clear read-only, replace through a temp file; log under `operation`.
-    static bool SafeWriteText(const char* operation, std::string_view outFile, std::string_view text);
+    // The Safe writes: make the folder, clear read-only, replace through a temp file; log under `operation`.
+    static bool SafeWrite(const char* operation, std::string_view outFile, std::span<const std::uint8_t> bytes);
+    // The Safe reads: nothing for a missing file; clear read-only and read it all; log under `operation`.
+    static std::optional<Bytes> SafeRead(const char* operation, std::string_view inFile);
     static bool DeleteDirectoryImpl(const std::string& dirPath, std::error_code& ec);
+    // Every entry under `path` (all sub-folders) that `keep` accepts; see the listing rules above.
+    static std::optional<std::vector<std::string>> ListEntries(
+        std::string_view path, const char* operation,
+        const std::function<bool(const std::filesystem::directory_entry&)>& keep);
+    // The files (not folders) under `path` whose path `keep` accepts (all when `keep` is empty).
     static std::optional<std::vector<std::string>> ListFiles(std::string_view path, const char* operation,
                                                              const std::function<bool(const std::string&)>& keep);
 };

@@ -7,6 +7,4 @@
 class MeshGeneratorSetting : public engine::JsonAsset {
 public:
     using engine::JsonAsset::JsonAsset;
-    // Installs the loader of this type (.json / .asset files holding one JSON object); done on first use.
-    static void Register();
 };

@@ -1,31 +1,16 @@
 #include "core/RemoteData.h"
 
 #include "core/InMemoryRemoteData.h"
+#include "core/ServiceSlot.h"
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
 
 namespace {
 
-struct State {
-    std::shared_ptr<const IRemoteDataStore> store;
-    InMemoryRemoteData* defaults = nullptr;
-    bool hooked = false;
-};
+using StoreSlot = ServiceSlot<const IRemoteDataStore, InMemoryRemoteData>;
 
-void InstallDefaultStore(State& s) {
-    auto store = std::make_shared<InMemoryRemoteData>();
-    s.defaults = store.get();
-    s.store = std::move(store);
-}
-
-State& S() {
-    static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        engine::Engine::AddResetHook([] { InstallDefaultStore(S()); });
-    }
-    if (!s.store) InstallDefaultStore(s);
-    return s;
+StoreSlot& Slot() {
+    static StoreSlot slot;
+    return slot;
 }
 
 const char* TypeName(const RemoteValue& value) {
@@ -40,25 +25,16 @@ const char* TypeName(const RemoteValue& value) {
 }  // namespace
 
 std::string_view RemoteData::Name(Key key) {
-    switch (key) {
-        case Key::Ad_Show_SwitchTab: return "Ad_Show_SwitchTab";
-        case Key::Ad_Show_SwitchTab1: return "Ad_Show_SwitchTab1";
-        case Key::Ad_Show_BackMain: return "Ad_Show_BackMain";
-        case Key::Ad_Show_FirstAdiCount: return "Ad_Show_FirstAdiCount";
-        case Key::Xmas_Triple_Snowflake: return "Xmas_Triple_Snowflake";
-        case Key::Xmas_Over_Time: return "Xmas_Over_Time";
-    }
+    for (const KeyInfo& info : kKeys)
+        if (info.key == key) return info.name;
     return "";
 }
 
 RemoteValue RemoteData::Default(Key key) {
-    switch (key) {
-        case Key::Ad_Show_SwitchTab: return 1;
-        case Key::Ad_Show_SwitchTab1: return 0;
-        case Key::Ad_Show_BackMain: return 0;
-        case Key::Ad_Show_FirstAdiCount: return 2;
-        case Key::Xmas_Triple_Snowflake: return 0;
-        case Key::Xmas_Over_Time: return std::string("2020_1_4_0_0_0");
+    for (const KeyInfo& info : kKeys) {
+        if (info.key != key) continue;
+        if (const int* number = std::get_if<int>(&info.defaultValue)) return *number;
+        return std::string(std::get<std::string_view>(info.defaultValue));
     }
     return 0;
 }
@@ -82,16 +58,8 @@ std::optional<std::string> RemoteData::GetString(Key key) {
     return std::nullopt;
 }
 
-const IRemoteDataStore& RemoteData::Store() { return *S().store; }
+const IRemoteDataStore& RemoteData::Store() { return *Slot().Get(); }
 
-void RemoteData::SetStore(std::shared_ptr<const IRemoteDataStore> store) {
-    State& s = S();
-    if (!store) {
-        InstallDefaultStore(s);
-        return;
-    }
-    s.store = std::move(store);
-    s.defaults = nullptr;
-}
+void RemoteData::SetStore(std::shared_ptr<const IRemoteDataStore> store) { Slot().Set(std::move(store)); }
 
-InMemoryRemoteData* RemoteData::DefaultStore() { return S().defaults; }
+InMemoryRemoteData* RemoteData::DefaultStore() { return Slot().DefaultService(); }

@@ -1,39 +1,21 @@
 #include "core/TransformExtensions.h"
 
+#include "core/TransformExtension.h"
+
 void TransformExtensions::SetPosition(engine::Transform* t, engine::Vector3 pos, Space space) {
     if (space == Space::Self) t->SetLocalPosition(pos);
     else t->SetPosition(pos);
 }
 
-void TransformExtensions::SetX(engine::Transform* t, float value) {
-    auto p = t->position();
-    p.x = value;
-    t->SetPosition(p);
-}
+void TransformExtensions::SetX(engine::Transform* t, float value) { TransformExtension::SetPosX(t, value); }
 
-void TransformExtensions::SetY(engine::Transform* t, float value) {
-    auto p = t->position();
-    p.y = value;
-    t->SetPosition(p);
-}
+void TransformExtensions::SetY(engine::Transform* t, float value) { TransformExtension::SetPosY(t, value); }
 
-void TransformExtensions::SetLocalX(engine::Transform* t, float value) {
-    auto p = t->localPosition();
-    p.x = value;
-    t->SetLocalPosition(p);
-}
+void TransformExtensions::SetLocalX(engine::Transform* t, float value) { TransformExtension::SetLocalPosX(t, value); }
 
-void TransformExtensions::SetLocalY(engine::Transform* t, float value) {
-    auto p = t->localPosition();
-    p.y = value;
-    t->SetLocalPosition(p);
-}
+void TransformExtensions::SetLocalY(engine::Transform* t, float value) { TransformExtension::SetLocalPosY(t, value); }
 
-void TransformExtensions::SetLocalZ(engine::Transform* t, float value) {
-    auto p = t->localPosition();
-    p.z = value;
-    t->SetLocalPosition(p);
-}
+void TransformExtensions::SetLocalZ(engine::Transform* t, float value) { TransformExtension::SetLocalPosZ(t, value); }
 
 void TransformExtensions::SetScaleX(engine::Transform* t, float value) {
     auto s = t->localScale();

@@ -16,21 +16,6 @@
 
 namespace {
 
-template <typename T>
-const char* TypeNameOf();
-template <>
-const char* TypeNameOf<UtilsColorSO>() { return "UtilsColorSO"; }
-template <>
-const char* TypeNameOf<DefineValueSetting>() { return "DefineValueSetting"; }
-template <>
-const char* TypeNameOf<DefineGradientSetting>() { return "DefineGradientSetting"; }
-
-int MemoryTier(int megabytes, int highFrom) {
-    if (megabytes < 2501) return 1;
-    if (megabytes >= highFrom) return 3;
-    return 2;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -56,11 +41,6 @@ struct AssetSlot {
     }
 };
 
-template <typename T>
-void RegisterScriptable() {
-    engine::Resources::RegisterScriptable<T>(TypeNameOf<T>());
-}
-
 }  // namespace
 
 void Utils::HookReset() {
@@ -77,7 +57,7 @@ int Utils::GetPhoneLevel() {
     float now = engine::Time::realtimeSinceStartup();
     if (now - lastGetTime < 1.0f) return phoneLevel;
     lastGetTime = now;
-    int m = MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501);
+    int m = GetPhoneMemoryLevel();
     int tier = m;
     if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity()) {
         if (auto sdk = activity->CallInt("GetSDKInt")) {
@@ -90,7 +70,12 @@ int Utils::GetPhoneLevel() {
     return tier;
 }
 
-int Utils::GetPhoneMemoryLevel() { return MemoryTier(platform::DeviceInfo::SystemMemorySize(), 4501); }
+int Utils::GetPhoneMemoryLevel() {
+    int megabytes = platform::DeviceInfo::SystemMemorySize();
+    if (megabytes < 2501) return 1;
+    if (megabytes >= 4501) return 3;
+    return 2;
+}
 
 long long Utils::ConvertDateTimep(engine::DateTime time) {
     engine::DateTime utc = time.Kind() == engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
@@ -124,25 +109,25 @@ void Utils::SetLayerRecursively(engine::GameObject* go, int layer) {
 
 std::shared_ptr<UtilsColorSO> Utils::ColorTools() {
     static AssetSlot<UtilsColorSO> slot;
-    return slot.Get("Setting/ColorSO", &RegisterScriptable<UtilsColorSO>);
+    return slot.Get("Setting/ColorSO", &RegisterSetting<UtilsColorSO>);
 }
 
 std::shared_ptr<ColorActionTime> Utils::ColorActionTimeTools() {
     static AssetSlot<ColorActionTime> slot;
-    return slot.Get("Setting/ColorActionTime", &ColorActionTime::Register);
+    return slot.Get("Setting/ColorActionTime", &RegisterSetting<ColorActionTime>);
 }
 
 std::shared_ptr<DefineValueSetting> Utils::DefineValueTools() {
     static AssetSlot<DefineValueSetting> slot;
-    return slot.Get("Setting/DefineValueSetting", &RegisterScriptable<DefineValueSetting>);
+    return slot.Get("Setting/DefineValueSetting", &RegisterSetting<DefineValueSetting>);
 }
 
 std::shared_ptr<::DefineGradientSetting> Utils::DefineGradientSetting() {
     static AssetSlot<::DefineGradientSetting> slot;
-    return slot.Get("Setting/DefineGradientSetting", &RegisterScriptable<::DefineGradientSetting>);
+    return slot.Get("Setting/DefineGradientSetting", &RegisterSetting<::DefineGradientSetting>);
 }
 
 std::shared_ptr<::MeshGeneratorSetting> Utils::MeshGeneratorSetting() {
     static AssetSlot<::MeshGeneratorSetting> slot;
-    return slot.Get("Setting/MeshGeneratorSetting", &::MeshGeneratorSetting::Register);
+    return slot.Get("Setting/MeshGeneratorSetting", &RegisterSetting<::MeshGeneratorSetting>);
 }

@@ -1,11 +1,15 @@
 #pragma once
-// Device tier, Unix time, colours from hex text and layers.
+// Setting assets, device tier, Unix time, colours from hex text and layers.
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "core/TypeName.h"
 #include "engine/DateTime.h"
+#include "engine/JsonAsset.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 
 class UtilsColorSO;
 class ColorActionTime;
@@ -45,6 +49,16 @@ public:
 
     // The layer of the object and of all its descendants, inactive ones included.
     static void SetLayerRecursively(engine::GameObject* go, int layer);
+
+    // Installs the Resources loader of setting asset type T under its type name ("ColorActionTime"): a
+    // ScriptableAsset reads its fields, a JsonAsset keeps its one JSON object.
+    template <typename T>
+    static void RegisterSetting() {
+        if constexpr (std::is_base_of_v<engine::ScriptableAsset, T>)
+            engine::Resources::RegisterScriptable<T>(TypeName::Of<T>());
+        else
+            engine::Resources::RegisterJsonObject<T>(TypeName::Of<T>());
+    }
 
     static constexpr const char* hexRegex = "^#?(?:[0-9a-fA-F]{3,4}){1,2}$";
 

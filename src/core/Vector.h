@@ -1,5 +1,6 @@
 #pragma once
 // A data asset holding a 3-vector in hundredths ("ConfigData/Shop/<name>").
+#include "core/Utils.h"
 #include "engine/JsonAsset.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
@@ -15,6 +16,6 @@ public:
     void Read(engine::JsonReader& r) override { r.Field("x", x).Field("y", y).Field("z", z); }
     // Installs the loader of this type; its users call it before their first load.
     static void Register() {
-        if (!engine::Resources::HasLoader<Vector>()) engine::Resources::RegisterScriptable<Vector>("Vector");
+        if (!engine::Resources::HasLoader<Vector>()) Utils::RegisterSetting<Vector>();
     }
 };

@@ -1,6 +1,7 @@
 #include "resources/TextAssetManager.h"
 
 #include "core/Const.h"
+#include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "data/TableParser.h"
 #include "engine/Log.h"
@@ -51,8 +52,6 @@ void TextAssetManager::InstallTableLoader() {
     TableParser::SetTextLoader([](const std::string& tableName) -> std::optional<std::string> {
         auto asset = TextAssetManager::Instance()->Load(tableName);
         if (!asset) return std::nullopt;
-        std::string_view text = asset->text();
-        if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-        return std::string(text);
+        return std::string(FileUtility::SkipBom(asset->text()));
     });
 }

@@ -1,17 +1,13 @@
 #include "resources/VersionText.h"
 
+#include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "resources/ResPath.h"
 
 namespace Pelkan {
 
-std::string_view VersionText::DropBom(std::string_view text) {
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-        text.remove_prefix(3);
-    return text;
-}
+std::string_view VersionText::DropBom(std::string_view text) { return FileUtility::SkipBom(text); }
 
 std::vector<std::string_view> VersionText::Lines(std::string_view text) {
     std::vector<std::string_view> lines;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "CommaLocale.h"
@@ -206,4 +207,34 @@ TEST_F(DataExtensionEngineTest, BindTargetTiesARegistryEntryToAnObject) {
     Frames(3);
     EXPECT_EQ(runs, 3);
     EXPECT_FALSE(UpdateManager::Instance()->HasUpdate(key));
+}
+
+TEST(DataExtension, RoundToIntRoundsTheFloatItself) {
+    // Adding 0.5 in single precision rounds these up before the floor; the value itself is nearer below.
+    struct Case {
+        float val;
+        int expected;
+    };
+    for (auto c : {Case{0.49999997f, 0}, Case{-0.49999997f, 0}, Case{8388609.0f, 8388609},
+                   Case{-8388609.0f, -8388609}, Case{16777215.0f, 16777215}, Case{2.5000002f, 3},
+                   Case{-1e10f, -2147483647 - 1}}) {
+        EXPECT_EQ(DataExtension::RoundToInt(c.val), c.expected) << c.val;
+    }
+    EXPECT_EQ(DataExtension::RoundToInt(std::nanf("")), 0);
+    EXPECT_EQ(DataExtension::ToEven(0.99999994f), 0);
+}
+
+TEST(DataExtension, ClampAngle180TakesAnyFiniteAngleInOneStep) {
+    struct Case {
+        float val, expected;
+    };
+    for (auto c : {Case{900.0f, 180.0f}, Case{-900.0f, -180.0f}, Case{180.0f, 180.0f}, Case{720.0f, 0.0f},
+                   Case{-360.0f, 0.0f}, Case{359.5f, -0.5f}, Case{-359.5f, 0.5f}, Case{1e8f, -80.0f},
+                   Case{-1e8f, 80.0f}, Case{1e10f, -80.0f}, Case{-1e10f, 80.0f}}) {
+        EXPECT_EQ(DataExtension::ClampAngle180(c.val), c.expected) << c.val;
+    }
+    float huge = DataExtension::ClampAngle180(3.4e38f);
+    EXPECT_TRUE(huge >= -180.0f && huge <= 180.0f) << huge;
+    EXPECT_FALSE(std::signbit(DataExtension::ClampAngle180(-360.0f)));
+    EXPECT_TRUE(std::isinf(DataExtension::ClampAngle180(-INFINITY)));
 }

@@ -114,3 +114,28 @@ TEST_F(SettingAssetsTest, VectorAssetsAreHundredths) {
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Value(), (engine::Vector3{1.5f, -0.2f, 0}));
 }
+
+TEST_F(SettingAssetsTest, LoadersKeepTheTypeNamesOfTheSettingAssets) {
+    // A failed load names the type its loader was registered under.
+    std::string root = UseOwnResources();
+    const std::pair<std::string, std::string> assets[] = {
+        {"Setting/ColorSO", "UtilsColorSO"},
+        {"Setting/ColorActionTime", "ColorActionTime"},
+        {"Setting/DefineValueSetting", "DefineValueSetting"},
+        {"Setting/DefineGradientSetting", "DefineGradientSetting"},
+        {"Setting/MeshGeneratorSetting", "MeshGeneratorSetting"},
+        {"ConfigData/Shop/bad", "Vector"},
+    };
+    for (const auto& [path, type] : assets) Write(root + path + ".json", "[1, 2]");
+    EXPECT_EQ(Utils::ColorTools(), nullptr);
+    EXPECT_EQ(Utils::ColorActionTimeTools(), nullptr);
+    EXPECT_EQ(Utils::DefineValueTools(), nullptr);
+    EXPECT_EQ(Utils::DefineGradientSetting(), nullptr);
+    EXPECT_EQ(Utils::MeshGeneratorSetting(), nullptr);
+    Vector::Register();
+    EXPECT_EQ(engine::Resources::Load<Vector>("ConfigData/Shop/bad"), nullptr);
+    for (const auto& [path, type] : assets) {
+        EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "cannot load '" + path + ".json' as " + type + ": "))
+            << path;
+    }
+}

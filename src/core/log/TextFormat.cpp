@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -71,9 +72,14 @@ Decimal FromShortest(F v) {
     return FromScientific(std::string_view(buf, static_cast<size_t>(r.ptr - buf)), std::signbit(v));
 }
 
-// Keeps the first `count` digits, rounding half away from zero on the decimal digits.
+// Keeps the first `count` digits, rounding half away from zero on the decimal digits. A negative count
+// cuts above the first digit: the value is below half a unit there, so it rounds to zero.
 void RoundDigits(Decimal& n, int count) {
-    if (count < 0) count = 0;
+    if (count < 0) {
+        n.digits.clear();
+        Trim(n);
+        return;
+    }
     if (static_cast<int>(n.digits.size()) <= count) return;
     bool up = n.digits[static_cast<size_t>(count)] >= '5';
     n.digits.resize(static_cast<size_t>(count));
@@ -242,6 +248,15 @@ std::string Hex(uint64_t bits, int width, char letter, int precision) {
     } while (bits != 0);
     while (precision > 0 && static_cast<int>(out.size()) < precision) out.insert(out.begin(), '0');
     return out;
+}
+
+// The round-trip digits of `value` when `format` is "R", the only format that reads them.
+template <typename F>
+std::optional<Decimal> ShortestFor(F value, std::string_view format) {
+    char letter;
+    int precision;
+    if (!ParseStandard(format, letter, precision) || Upper(letter) != 'R') return std::nullopt;
+    return FromShortest(value);
 }
 
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -414,16 +429,18 @@ std::string TextFormat::FormatNumber(int64_t value, std::string_view format) {
 std::string TextFormat::FormatNumber(float value, std::string_view format) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::string out;
-    Decimal shortest = FromShortest(value);
-    if (!format.empty() && FormatDecimal(FromFloating(value, 7), format, 7, &shortest, false, out)) return out;
+    std::optional<Decimal> shortest = ShortestFor(value, format);
+    const Decimal* roundTrip = shortest ? &*shortest : nullptr;
+    if (!format.empty() && FormatDecimal(FromFloating(value, 7), format, 7, roundTrip, false, out)) return out;
     return ToText(value);
 }
 
 std::string TextFormat::FormatNumber(double value, std::string_view format) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::string out;
-    Decimal shortest = FromShortest(value);
-    if (!format.empty() && FormatDecimal(FromFloating(value, 15), format, 15, &shortest, false, out)) return out;
+    std::optional<Decimal> shortest = ShortestFor(value, format);
+    const Decimal* roundTrip = shortest ? &*shortest : nullptr;
+    if (!format.empty() && FormatDecimal(FromFloating(value, 15), format, 15, roundTrip, false, out)) return out;
     return ToText(value);
 }
 

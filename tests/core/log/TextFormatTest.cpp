@@ -162,4 +162,23 @@ TEST(TextFormat, RoundTripsFloatText) {
     }
 }
 
+TEST(TextFormat, FixedSignOfValuesThatRoundToZero) {
+    // However far below the last place a negative value lies, a result that rounds to zero prints without a sign.
+    struct Case {
+        double value;
+        std::string format;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {-0.004, "F2", "0.00"},   {-0.0006, "F2", "0.00"}, {-0.00096, "F2", "0.00"}, {-1e-9, "F2", "0.00"},
+        {-0.4, "F0", "0"},        {-0.06, "F0", "0"},      {-0.006, "N1", "0.0"},     {-0.0004, "N", "0.00"},
+        {-0.005, "F2", "-0.01"},  {-0.5, "F0", "-1"},      {0.0006, "F2", "0.00"},    {0.0096, "F1", "0.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextFormat::FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;
+    }
+    EXPECT_EQ(TextFormat::FormatNumber(-0.0006f, "F2"), "0.00");
+    EXPECT_EQ(TextFormat::Format("{0:F2}", {-0.0006}), "0.00");
+}
+
 }  // namespace
