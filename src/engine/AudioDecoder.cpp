@@ -15,6 +15,7 @@
 #include <new>
 #include <thread>
 
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
 
@@ -124,14 +125,6 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
     return AudioClip::FromSamples(std::move(name), std::move(data), info.channels, info.samplerate);
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -227,9 +220,9 @@ AsyncState& Async() {
 }  // namespace
 
 bool AudioDecoder::FileUrlToPath(std::string_view url, std::string& path) {
-    if (!StartsWithNoCase(url, "file://")) return false;
+    if (!AsciiIStartsWith(url, "file://")) return false;
     std::string_view rest = url.substr(7);
-    if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
+    if (AsciiIStartsWith(rest, "localhost/")) rest.remove_prefix(9);
     if (rest.empty() || rest.front() != '/') return false;  // another host, or no absolute path
     std::string out;
     out.reserve(rest.size());
@@ -263,13 +256,13 @@ std::string AudioDecoder::ClipNameFromPath(std::string_view path) {
 
 bool AudioDecoder::IsAudioExtension(std::string_view extension) {
     for (std::string_view e : {".wav", ".ogg", ".mp3", ".flac"})
-        if (extension.size() == e.size() && StartsWithNoCase(extension, e)) return true;
+        if (AsciiIEquals(extension, e)) return true;
     return false;
 }
 
 AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string* error) {
     std::string path = pathOrUrl;
-    if (StartsWithNoCase(pathOrUrl, "file:")) {
+    if (AsciiIStartsWith(pathOrUrl, "file:")) {
         if (!FileUrlToPath(pathOrUrl, path)) {
             SetError(error, "not a local file URL: " + pathOrUrl);
             return nullptr;

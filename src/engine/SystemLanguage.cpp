@@ -51,8 +51,6 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) { return AsciiLower(s); }
-
 }  // namespace
 
 std::string_view SystemLanguages::Name(SystemLanguage language) {
@@ -76,8 +74,8 @@ SystemLanguage SystemLanguages::FromLocale(std::string_view locale) {
     std::string_view base = locale.substr(0, locale.find_first_of(".@"));
     if (base == "C" || base == "POSIX") return SystemLanguage::English;
     const size_t sep = base.find_first_of("_-");
-    const std::string language = Lower(base.substr(0, sep));
-    const std::string region = sep == std::string_view::npos ? std::string() : Lower(base.substr(sep + 1));
+    const std::string language = AsciiLower(base.substr(0, sep));
+    const std::string region = sep == std::string_view::npos ? std::string() : AsciiLower(base.substr(sep + 1));
     if (language == "zh") {
         if (region == "cn" || region == "sg" || region == "hans") return SystemLanguage::ChineseSimplified;
         if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;

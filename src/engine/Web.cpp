@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/WebModule.h"
@@ -228,12 +229,7 @@ std::string Web::EscapePath(std::string_view path) {
     return out;
 }
 
-bool Web::IsFileUrl(std::string_view url) {
-    if (url.size() < 5) return false;
-    std::string scheme(url.substr(0, 5));
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "file:";
-}
+bool Web::IsFileUrl(std::string_view url) { return AsciiIStartsWith(url, "file:"); }
 
 std::string Web::FilePathFromUrl(std::string_view url) {
     if (url.size() >= 5 && (url[0] == 'f' || url[0] == 'F') && url[4] == ':') url.remove_prefix(5);

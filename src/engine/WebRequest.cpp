@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/AsciiText.h"
 #include "engine/Application.h"
 #include "engine/Web.h"
 #include "engine/WebBufferHandler.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr size_t kDefaultCurlBuffer = 256 * 1024;
 constexpr size_t kDefaultFileChunk = 256 * 1024;
 const std::vector<uint8_t> kEmpty;
-
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-bool IStartsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && IEquals(s.substr(0, prefix.size()), prefix);
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -73,7 +62,7 @@ WebRequest::~WebRequest() {
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (isSent()) return;
     for (auto& [n, v] : mRequestHeaders) {
-        if (IEquals(n, name)) {
+        if (AsciiIEquals(n, name)) {
             v = std::move(value);
             return;
         }
@@ -83,7 +72,7 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
 
 std::string WebRequest::GetRequestHeader(std::string_view name) const {
     for (auto& [n, v] : mRequestHeaders)
-        if (IEquals(n, name)) return v;
+        if (AsciiIEquals(n, name)) return v;
     return {};
 }
 
@@ -96,7 +85,7 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler)
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     for (auto& [n, v] : mResponseHeaders)
-        if (IEquals(n, name)) return v;
+        if (AsciiIEquals(n, name)) return v;
     return {};
 }
 
@@ -139,7 +128,7 @@ void WebRequest::SendWebRequest() {
         webdetail::Track(self);
         return;
     }
-    if (!IStartsWith(mUrl, "http://") && !IStartsWith(mUrl, "https://")) {
+    if (!AsciiIStartsWith(mUrl, "http://") && !AsciiIStartsWith(mUrl, "https://")) {
         Finish(WebResult::ConnectionError, "Unsupported URL (only http, https and file are served): " + mUrl);
         webdetail::Track(self);
         return;
@@ -283,7 +272,7 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
         if (colon != std::string_view::npos) {
             std::string name(Trim(line.substr(0, colon)));
             std::string value(Trim(line.substr(colon + 1)));
-            if (IEquals(name, "Content-Length")) {
+            if (AsciiIEquals(name, "Content-Length")) {
                 int64_t n = 0;
                 bool ok = !value.empty();
                 for (char c : value) {

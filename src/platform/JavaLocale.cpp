@@ -1,8 +1,8 @@
 #include "platform/JavaLocale.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
 
 namespace platform {
@@ -25,17 +25,6 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out;
-    for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-std::string Upper(std::string_view s) {
-    std::string out;
-    for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 JavaLocale::JavaLocale(std::string language, std::string country)
@@ -47,8 +36,8 @@ JavaLocale JavaLocale::FromPosixName(std::string_view name) {
     if (cut != std::string_view::npos) name = name.substr(0, cut);
     if (name.empty() || name == "C" || name == "POSIX") return JavaLocale("en", "");
     const size_t bar = name.find_first_of("_-");
-    if (bar == std::string_view::npos) return JavaLocale(Lower(name), "");
-    return JavaLocale(Lower(name.substr(0, bar)), Upper(name.substr(bar + 1)));
+    if (bar == std::string_view::npos) return JavaLocale(engine::AsciiLower(name), "");
+    return JavaLocale(engine::AsciiLower(name.substr(0, bar)), engine::AsciiUpper(name.substr(bar + 1)));
 }
 
 std::optional<JavaLocale> JavaLocale::getDefault() {
