@@ -4,6 +4,7 @@
 
 #include "engine/AsciiText.h"
 #include "engine/Loop.h"
+#include "engine/SystemLanguage.h"
 
 namespace platform {
 namespace {
@@ -31,13 +32,10 @@ JavaLocale::JavaLocale(std::string language, std::string country)
     : mLanguage(std::move(language)), mCountry(std::move(country)) {}
 
 JavaLocale JavaLocale::FromPosixName(std::string_view name) {
-    // language[_territory][.codeset][@modifier]
-    const size_t cut = name.find_first_of(".@");
-    if (cut != std::string_view::npos) name = name.substr(0, cut);
-    if (name.empty() || name == "C" || name == "POSIX") return JavaLocale("en", "");
-    const size_t bar = name.find_first_of("_-");
-    if (bar == std::string_view::npos) return JavaLocale(engine::AsciiLower(name), "");
-    return JavaLocale(engine::AsciiLower(name.substr(0, bar)), engine::AsciiUpper(name.substr(bar + 1)));
+    const auto parts = engine::SystemLanguages::SplitLocale(name);
+    if (parts.territory.empty() && (parts.language.empty() || parts.language == "C" || parts.language == "POSIX"))
+        return JavaLocale("en", "");
+    return JavaLocale(engine::AsciiLower(parts.language), engine::AsciiUpper(parts.territory));
 }
 
 std::optional<JavaLocale> JavaLocale::getDefault() {
