@@ -18,6 +18,7 @@
 #include "engine/AsciiText.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/Web.h"
 
 namespace engine {
 
@@ -125,13 +126,6 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
     return AudioClip::FromSamples(std::move(name), std::move(data), info.channels, info.samplerate);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // ---- asynchronous decoding: one worker thread, answers delivered by a frame-loop hook ----
 
 struct Job {
@@ -219,32 +213,7 @@ AsyncState& Async() {
 
 }  // namespace
 
-bool AudioDecoder::FileUrlToPath(std::string_view url, std::string& path) {
-    if (!AsciiIStartsWith(url, "file://")) return false;
-    std::string_view rest = url.substr(7);
-    if (AsciiIStartsWith(rest, "localhost/")) rest.remove_prefix(9);
-    if (rest.empty() || rest.front() != '/') return false;  // another host, or no absolute path
-    std::string out;
-    out.reserve(rest.size());
-    for (size_t i = 0; i < rest.size(); ++i) {
-        char c = rest[i];
-        if (c == '%') {
-            if (i + 2 >= rest.size()) return false;
-            int hi = HexValue(rest[i + 1]), lo = HexValue(rest[i + 2]);
-            if (hi < 0 || lo < 0) return false;
-            char decoded = static_cast<char>(hi * 16 + lo);
-            if (decoded == '\0') return false;
-            out.push_back(decoded);
-            i += 2;
-        } else if (c == '?' || c == '#') {
-            break;
-        } else {
-            out.push_back(c);
-        }
-    }
-    path = std::move(out);
-    return true;
-}
+bool AudioDecoder::FileUrlToPath(std::string_view url, std::string& path) { return Web::FileUrlToPath(url, path); }
 
 std::string AudioDecoder::ClipNameFromPath(std::string_view path) {
     size_t slash = path.find_last_of("/\\");

@@ -231,13 +231,37 @@ std::string Web::EscapePath(std::string_view path) {
 
 bool Web::IsFileUrl(std::string_view url) { return AsciiIStartsWith(url, "file:"); }
 
-std::string Web::FilePathFromUrl(std::string_view url) {
-    if (url.size() >= 5 && (url[0] == 'f' || url[0] == 'F') && url[4] == ':') url.remove_prefix(5);
-    // "file:/a", "file:///a" and "file:////a" all name /a.
-    size_t slashes = 0;
-    while (slashes < url.size() && url[slashes] == '/') ++slashes;
-    if (slashes == 0) return std::string(url);
-    return "/" + std::string(url.substr(slashes));
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+bool Web::FileUrlToPath(std::string_view url, std::string& path) {
+    if (!AsciiIStartsWith(url, "file:")) return false;
+    std::string_view rest = url.substr(5);
+    if (AsciiIStartsWith(rest, "//localhost/")) rest.remove_prefix(11);
+    else if (rest.starts_with("//") && !rest.starts_with("///")) return false;  // another host, or none
+    if (!rest.starts_with("/")) return false;
+    while (rest.size() > 1 && rest[1] == '/') rest.remove_prefix(1);
+    std::string out;
+    out.reserve(rest.size());
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const int hi = rest[i] == '%' && i + 2 < rest.size() ? HexDigit(rest[i + 1]) : -1;
+        const int lo = hi >= 0 ? HexDigit(rest[i + 2]) : -1;
+        if (lo < 0) {
+            out.push_back(rest[i]);
+            continue;
+        }
+        if (hi == 0 && lo == 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+    }
+    path = std::move(out);
+    return true;
 }
 
 }  // namespace engine

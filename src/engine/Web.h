@@ -33,8 +33,12 @@ public:
     // Percent-encodes each segment of a slash-separated path; the slashes stay.
     static std::string EscapePath(std::string_view path);
     static bool IsFileUrl(std::string_view url);
-    // The local path a file:// URL names.
-    static std::string FilePathFromUrl(std::string_view url);
+    // The local path a file URL names, for web requests and the audio decoder alike. "file:///a/b",
+    // "file:////a/b", "file:/a/b" and "file://localhost/a/b" all name /a/b. The path is taken as written
+    // ("?" and "#" are part of it, as "file://" + path spells a local file), except that "%" followed by two
+    // hex digits is decoded ("%20" is a space, "%25" a "%"); any other "%" stays as it is. False for another
+    // scheme, another host, no path, or an encoded NUL.
+    static bool FileUrlToPath(std::string_view url, std::string& path);
 };
 
 }  // namespace engine

@@ -104,11 +104,13 @@ void WebRequest::SendWebRequest() {
     auto self = shared_from_this();
 
     if (Web::IsFileUrl(mUrl)) {
-        std::string path = Web::FilePathFromUrl(mUrl);
+        std::string path;
         auto transfer = std::make_unique<Transfer>();
         struct stat st {};
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        int fd = Web::FileUrlToPath(mUrl, path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (path.empty()) {
+            Finish(WebResult::ConnectionError, "Not a local file URL: " + mUrl);
+        } else if (fd < 0) {
             Finish(WebResult::ConnectionError, "Cannot open file " + path + ": " + std::strerror(errno));
         } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
@@ -340,7 +342,9 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
             if (errno == EINTR) continue;
             std::string reason = std::strerror(errno);
             Release();
-            Finish(WebResult::ConnectionError, "Cannot read file " + Web::FilePathFromUrl(mUrl) + ": " + reason);
+            std::string path;
+            Web::FileUrlToPath(mUrl, path);
+            Finish(WebResult::ConnectionError, "Cannot read file " + path + ": " + reason);
             return;
         }
         if (n == 0) {

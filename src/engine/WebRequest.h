@@ -13,7 +13,8 @@
 // body). A request dropped by its last owner while in flight is aborted.
 //
 // file:// URLs are read from disk: "file:///a/b" and "file:////a/b" both name /a/b; the path is taken as
-// written (no percent-decoding). Request headers do not apply to files. Only http, https and file are served.
+// written but for "%" and two hex digits (Web::FileUrlToPath). Request headers do not apply to files. Only http,
+// https and file are served.
 // While the content server setting is empty (Web::IsOffline) every request that is not a file fails at once.
 #include <cstdint>
 #include <functional>
