@@ -13,7 +13,8 @@
 // "border" may be left out (0.5, 0.5, 100, no border). Atlases are written by our packing tool (tools/), never
 // by hand; reading validates every field and names the file and the field that is wrong.
 //
-// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG.
+// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG. An atlas inside an asset
+// bundle is refused with that reason (a bundle entry's loader cannot reach the PNG entry beside it).
 #include <memory>
 #include <string>
 #include <string_view>
