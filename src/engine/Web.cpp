@@ -153,9 +153,6 @@ void Web::Poll() {
                     r->Finish(WebResult::ConnectionError, "Cannot start a web request for " + r->url());
                 }
             }
-            // Requests aborted from a curl callback could not leave the multi handle then.
-            for (auto& r : live)
-                if (r->mAbortRequested && r->mTransfer) r->Release();
         }
         for (auto& r : live) r->AdvanceFile(1 << 20);
 
