@@ -274,9 +274,8 @@ std::shared_ptr<void> AssetBundle::LoadAssetErased(std::type_index type, std::st
     return asset;
 }
 
-void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     mUnloaded = true;
-    mUnloadedObjects = mUnloadedObjects || unloadAllLoadedObjects;
     mLoaded.clear();
     mFiles.clear();
 }

@@ -223,8 +223,13 @@ std::string AudioDecoder::ClipNameFromPath(std::string_view path) {
     return std::string(file);
 }
 
+const std::vector<std::string>& AudioDecoder::AudioExtensions() {
+    static const std::vector<std::string> extensions = {".wav", ".ogg", ".mp3", ".flac"};
+    return extensions;
+}
+
 bool AudioDecoder::IsAudioExtension(std::string_view extension) {
-    for (std::string_view e : {".wav", ".ogg", ".mp3", ".flac"})
+    for (const std::string& e : AudioExtensions())
         if (AsciiIEquals(extension, e)) return true;
     return false;
 }

@@ -54,7 +54,9 @@ public:
     static bool FileUrlToPath(std::string_view url, std::string& path);
     // "dir/Song One.mp3" -> "Song One".
     static std::string ClipNameFromPath(std::string_view path);
-    // The file extensions decoded here: ".wav", ".ogg", ".mp3", ".flac" (any case).
+    // The file extensions decoded here, lower case, in order of preference: ".wav", ".ogg", ".mp3", ".flac".
+    static const std::vector<std::string>& AudioExtensions();
+    // One of AudioExtensions, in any case.
     static bool IsAudioExtension(std::string_view extension);
 
     // Waits (up to `timeoutSeconds`) until the worker has no decode left; answers are still delivered by the

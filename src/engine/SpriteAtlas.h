@@ -42,8 +42,6 @@ public:
     int spriteCount() const { return static_cast<int>(mSprites.size()); }
     // The sprite of exactly this name (case-sensitive), or empty. Every call gives the same sprite object.
     std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
-    bool CanBindTo(const Sprite& sprite) const { return sprite.texture() == mTexture; }
-    const std::vector<std::shared_ptr<Sprite>>& GetSprites() const { return mSprites; }
 
     // Reads an index over an already decoded texture. `source` names the file in error texts. Empty with
     // `error` set when the index is malformed or does not fit the texture.

@@ -88,8 +88,6 @@ bool Web::LoadSettings(const std::string& jsonPath) {
     return true;
 }
 
-void Web::SetPollBudget(double seconds) { M().pollBudget = seconds > 0 ? seconds : 0; }
-double Web::pollBudget() { return M().pollBudget; }
 
 int Web::ActiveRequestCount() {
     int n = 0;

@@ -70,12 +70,6 @@ void WebRequest::SetRequestHeader(std::string name, std::string value) {
     mRequestHeaders.emplace_back(std::move(name), std::move(value));
 }
 
-std::string WebRequest::GetRequestHeader(std::string_view name) const {
-    for (auto& [n, v] : mRequestHeaders)
-        if (AsciiIEquals(n, name)) return v;
-    return {};
-}
-
 void WebRequest::SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler) {
     if (isSent()) return;
     if (mHandler && mHandler->mRequest == this) mHandler->mRequest = nullptr;

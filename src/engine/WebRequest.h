@@ -46,7 +46,6 @@ public:
 
     // Before SendWebRequest only.
     void SetRequestHeader(std::string name, std::string value);
-    std::string GetRequestHeader(std::string_view name) const;
     void SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler);
     // Whole-request time limit in seconds (0 = none).
     void SetTimeout(int seconds) { mTimeoutSeconds = seconds; }
@@ -70,7 +69,6 @@ public:
     // Status of the final response; 0 before the headers arrived (and for file:// errors). 200 for files.
     long responseCode() const { return mResponseCode; }
     std::string GetResponseHeader(std::string_view name) const;
-    const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return mResponseHeaders; }
     // Body bytes received so far (every chunk, also those the handler refused to take).
     uint64_t downloadedBytes() const { return mReceived; }
     // Announced body length, -1 while unknown.
