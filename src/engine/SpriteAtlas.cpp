@@ -226,11 +226,6 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) cons
     return nullptr;
 }
 
-std::string SpriteAtlas::TextureFileOf(std::string_view indexJson, std::string_view source, std::string* error) {
-    auto doc = ParseIndex(indexJson, source, error);
-    return doc ? TextureFileIn(*doc, source, error) : std::string();
-}
-
 std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(std::string_view indexJson, std::shared_ptr<Texture2D> texture,
                                                     std::string_view source, std::string* error) {
     if (!texture || texture->width() == 0 || texture->height() == 0) {

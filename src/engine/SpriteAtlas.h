@@ -47,9 +47,6 @@ public:
     // `error` set when the index is malformed or does not fit the texture.
     static std::shared_ptr<SpriteAtlas> FromIndex(std::string_view indexJson, std::shared_ptr<Texture2D> texture,
                                                   std::string_view source, std::string* error = nullptr);
-    // The texture file an index names (a plain file name in the index's folder); empty with `error` set when
-    // the index is not valid JSON or the name is missing or leaves the folder.
-    static std::string TextureFileOf(std::string_view indexJson, std::string_view source, std::string* error = nullptr);
     // Reads the index file and the PNG it names beside it.
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::string& indexPath, std::string* error = nullptr);
 
