@@ -8,6 +8,7 @@
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "engine/Prefs.h"
+#include "engine/Sha1.h"
 
 #ifndef RINGBEAT_PREFS_KEY
 #error "RINGBEAT_PREFS_KEY (32 ASCII characters) must be defined by the build"
@@ -63,14 +64,6 @@ bool FromBase64(std::string_view text, std::string& out) {
     if (n < 0) return false;
     out.resize(static_cast<size_t>(n) - pad);
     return true;
-}
-
-std::string ToBase64(const unsigned char* data, size_t size) {
-    std::string out((size + 2) / 3 * 4, '\0');
-    if (size == 0) return out;
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
-    out.resize(static_cast<size_t>(n));
-    return out;
 }
 
 struct CtxDeleter {
@@ -181,7 +174,7 @@ bool CryptoPrefs::Encrypt(std::string_view text, std::string& out) {
         CryptoFailure("AES-256-CBC is not available or the key is malformed; values are not stored");
         return false;
     }
-    out = ToBase64(reinterpret_cast<const unsigned char*>(cipher.data()), cipher.size());
+    out = engine::Sha1::Base64(reinterpret_cast<const uint8_t*>(cipher.data()), cipher.size());
     return true;
 }
 

@@ -15,8 +15,6 @@ namespace engine {
 
 namespace {
 
-std::string Lower(std::string_view s) { return AsciiLower(s); }
-
 // An entry path that stays inside the bundle: relative, no "..", no empty piece, no backslash or NUL.
 bool SafeEntryPath(std::string_view path, std::string& why) {
     if (path.empty()) return why = "an entry has an empty name", false;
@@ -115,7 +113,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const uint8_t* data, si
             Fail(error, "the entry '" + path + "' is larger than a bundle may hold");
             return nullptr;
         }
-        if (!seen.insert(Lower(path)).second) {
+        if (!seen.insert(AsciiLower(path)).second) {
             Fail(error, "the entry '" + path + "' appears twice");
             return nullptr;
         }
@@ -139,7 +137,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const uint8_t* data, si
         }
         File f;
         f.path = path;
-        std::string lower = Lower(path);
+        std::string lower = AsciiLower(path);
         size_t slash = lower.rfind('/');
         size_t dot = lower.rfind('.');
         if (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1)) {
@@ -160,7 +158,7 @@ bool AssetBundle::Pack(const std::vector<Entry>& entries, std::vector<uint8_t>& 
     for (const auto& e : entries) {
         std::string why;
         if (!SafeEntryPath(e.path, why)) return Fail(error, why);
-        if (!seen.insert(Lower(e.path)).second) return Fail(error, "the entry '" + e.path + "' appears twice");
+        if (!seen.insert(AsciiLower(e.path)).second) return Fail(error, "the entry '" + e.path + "' appears twice");
     }
     zip_error_t zerr;
     zip_error_init(&zerr);
@@ -222,7 +220,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 }
 
 const AssetBundle::File* AssetBundle::Find(std::string_view name, const std::vector<std::string>& extensions) const {
-    std::string key = Lower(name);
+    std::string key = AsciiLower(name);
     while (!key.empty() && key.front() == '/') key.erase(key.begin());
     // A full entry path with its extension.
     for (const auto& f : mFiles)
@@ -276,9 +274,8 @@ std::shared_ptr<void> AssetBundle::LoadAssetErased(std::type_index type, std::st
     return asset;
 }
 
-void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
     mUnloaded = true;
-    mUnloadedObjects = mUnloadedObjects || unloadAllLoadedObjects;
     mLoaded.clear();
     mFiles.clear();
 }

@@ -69,11 +69,9 @@ public:
     std::shared_ptr<void> LoadAssetErased(std::type_index type, std::string_view name);
 
     // Lets go of the entries and of the assets loaded from them; later loads answer empty. Assets a caller
-    // still holds stay valid either way (their memory goes with the last holder), so the flag only records
-    // what the caller asked for.
+    // still holds stay valid either way (their memory goes with the last holder), so the flag changes nothing.
     void Unload(bool unloadAllLoadedObjects);
     bool isUnloaded() const { return mUnloaded; }
-    bool unloadedAllObjects() const { return mUnloadedObjects; }
 
 private:
     struct File {
@@ -90,7 +88,6 @@ private:
     std::vector<File> mFiles;
     std::map<std::pair<size_t, std::type_index>, std::shared_ptr<void>> mLoaded;
     bool mUnloaded = false;
-    bool mUnloadedObjects = false;
 };
 
 using AssetBundlePtr = std::shared_ptr<AssetBundle>;

@@ -15,8 +15,10 @@
 #include <new>
 #include <thread>
 
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/Web.h"
 
 namespace engine {
 
@@ -124,21 +126,6 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
     return AudioClip::FromSamples(std::move(name), std::move(data), info.channels, info.samplerate);
 }
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // ---- asynchronous decoding: one worker thread, answers delivered by a frame-loop hook ----
 
 struct Job {
@@ -226,32 +213,7 @@ AsyncState& Async() {
 
 }  // namespace
 
-bool AudioDecoder::FileUrlToPath(std::string_view url, std::string& path) {
-    if (!StartsWithNoCase(url, "file://")) return false;
-    std::string_view rest = url.substr(7);
-    if (StartsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
-    if (rest.empty() || rest.front() != '/') return false;  // another host, or no absolute path
-    std::string out;
-    out.reserve(rest.size());
-    for (size_t i = 0; i < rest.size(); ++i) {
-        char c = rest[i];
-        if (c == '%') {
-            if (i + 2 >= rest.size()) return false;
-            int hi = HexValue(rest[i + 1]), lo = HexValue(rest[i + 2]);
-            if (hi < 0 || lo < 0) return false;
-            char decoded = static_cast<char>(hi * 16 + lo);
-            if (decoded == '\0') return false;
-            out.push_back(decoded);
-            i += 2;
-        } else if (c == '?' || c == '#') {
-            break;
-        } else {
-            out.push_back(c);
-        }
-    }
-    path = std::move(out);
-    return true;
-}
+bool AudioDecoder::FileUrlToPath(std::string_view url, std::string& path) { return Web::FileUrlToPath(url, path); }
 
 std::string AudioDecoder::ClipNameFromPath(std::string_view path) {
     size_t slash = path.find_last_of("/\\");
@@ -261,15 +223,20 @@ std::string AudioDecoder::ClipNameFromPath(std::string_view path) {
     return std::string(file);
 }
 
+const std::vector<std::string>& AudioDecoder::AudioExtensions() {
+    static const std::vector<std::string> extensions = {".wav", ".ogg", ".mp3", ".flac"};
+    return extensions;
+}
+
 bool AudioDecoder::IsAudioExtension(std::string_view extension) {
-    for (std::string_view e : {".wav", ".ogg", ".mp3", ".flac"})
-        if (extension.size() == e.size() && StartsWithNoCase(extension, e)) return true;
+    for (const std::string& e : AudioExtensions())
+        if (AsciiIEquals(extension, e)) return true;
     return false;
 }
 
 AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string* error) {
     std::string path = pathOrUrl;
-    if (StartsWithNoCase(pathOrUrl, "file:")) {
+    if (AsciiIStartsWith(pathOrUrl, "file:")) {
         if (!FileUrlToPath(pathOrUrl, path)) {
             SetError(error, "not a local file URL: " + pathOrUrl);
             return nullptr;

@@ -49,11 +49,14 @@ public:
     static std::shared_ptr<AudioLoadRequest> DecodeMemoryAsync(std::vector<unsigned char> bytes, std::string name,
                                                                AudioLoadRequest::Callback done = {});
 
-    // "file:///a/b%20c.mp3" -> "/a/b c.mp3" (also "file://localhost/..."); false for anything else.
+    // The local path of a file URL, read as Web::FileUrlToPath reads it: "file:///a/b%20c.mp3" and
+    // "file:///a/b c.mp3" both name "/a/b c.mp3"; false for anything but a local file URL.
     static bool FileUrlToPath(std::string_view url, std::string& path);
     // "dir/Song One.mp3" -> "Song One".
     static std::string ClipNameFromPath(std::string_view path);
-    // The file extensions decoded here: ".wav", ".ogg", ".mp3", ".flac" (any case).
+    // The file extensions decoded here, lower case, in order of preference: ".wav", ".ogg", ".mp3", ".flac".
+    static const std::vector<std::string>& AudioExtensions();
+    // One of AudioExtensions, in any case.
     static bool IsAudioExtension(std::string_view extension);
 
     // Waits (up to `timeoutSeconds`) until the worker has no decode left; answers are still delivered by the

@@ -11,6 +11,8 @@ public:
     virtual int latencyFrames() const = 0;
     // Whether sound reaches a real output.
     virtual bool realOutput() const = 0;
+    // Called after an engine reset (the mixer's clock is back at 0), on the main thread.
+    virtual void OnEngineReset() {}
 };
 
 }  // namespace engine

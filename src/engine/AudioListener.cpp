@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/AudioMixer.h"
-#include "engine/AudioSettings.h"
 
 namespace engine {
 
@@ -14,7 +13,6 @@ float AudioListener::volume() {
 }
 
 void AudioListener::SetVolume(float volume) {
-    AudioSettings::device();  // the reset hook that restores the defaults comes with the device
     auto& m = AudioMixer::Instance();
     std::lock_guard lock(m.mutex());
     m.SetListenerVolume(std::isnan(volume) ? 0.0f : volume);
@@ -27,7 +25,6 @@ bool AudioListener::pause() {
 }
 
 void AudioListener::SetPause(bool pause) {
-    AudioSettings::device();
     auto& m = AudioMixer::Instance();
     std::lock_guard lock(m.mutex());
     m.SetListenerPaused(pause);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Loop.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,17 @@ inline float Frac(AudioPosition p) { return static_cast<float>(p & kFractionMask
 
 AudioMixer& AudioMixer::Instance() {
     // Never destroyed: sources and the device may still reach it while other statics are torn down at exit.
-    static AudioMixer* mixer = new AudioMixer();
+    static AudioMixer* mixer = [] {
+        auto* m = new AudioMixer();
+        // An engine reset restarts the clock and gives the listener back its defaults.
+        Engine::AddResetHook([m] {
+            std::lock_guard lock(m->mutex());
+            m->ResetClock();
+            m->SetListenerVolume(1.0f);
+            m->SetListenerPaused(false);
+        });
+        return m;
+    }();
     return *mixer;
 }
 

@@ -20,17 +20,16 @@ AudioState& S() {
     static AudioState state;
     if (!state.hooked) {
         state.hooked = true;
+        // The mixer's own reset hook (clock, listener) is registered first, so the device sees a reset clock.
+        AudioMixer::Instance();
         Engine::AddResetHook([] {
             auto& mixer = AudioMixer::Instance();
             int latency = S().device ? S().device->latencyFrames() : 0;
             {
                 std::lock_guard lock(mixer.mutex());
-                mixer.ResetClock();
                 mixer.SetLatencyFrames(latency);
-                mixer.SetListenerVolume(1.0f);
-                mixer.SetListenerPaused(false);
             }
-            if (auto* headless = dynamic_cast<HeadlessAudioDevice*>(S().device.get())) headless->Realign();
+            if (S().device) S().device->OnEngineReset();
         });
         Engine::AddShutdownHook([] { AudioSettings::Close(); });
     }

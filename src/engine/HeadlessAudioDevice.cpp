@@ -45,6 +45,6 @@ void HeadlessAudioDevice::Consume(std::int64_t frames) {
     }
 }
 
-void HeadlessAudioDevice::Realign() { mConsumedByClock = ClockFrames(mRate); }
+void HeadlessAudioDevice::OnEngineReset() { mConsumedByClock = ClockFrames(mRate); }
 
 }  // namespace engine

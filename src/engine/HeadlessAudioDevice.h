@@ -22,8 +22,8 @@ public:
     void Pump();
     // Consumes `frames` frames at once, whatever the clock says (benchmarks, tools).
     void Consume(std::int64_t frames);
-    // Re-aligns with the frame clock after an engine reset.
-    void Realign();
+    // Re-aligns with the frame clock, so the reset does not read as a burst of elapsed time.
+    void OnEngineReset() override;
 
 private:
     int mRate;

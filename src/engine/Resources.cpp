@@ -126,7 +126,7 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                   }};
     // Audio clips are decoded whole when loaded (see AudioDecoder.h).
     loaders[typeid(AudioClip)] = {"AudioClip",
-                                  {".wav", ".ogg", ".mp3", ".flac"},
+                                  AudioDecoder::AudioExtensions(),
                                   [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
                                       auto clip = src.memory ? AudioDecoder::DecodeMemory(src.memory->data(),
                                                                                           src.memory->size(), src.name,

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -39,47 +38,22 @@ bool ReadNumber(const json& obj, const char* key, float& out, bool required, std
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-}  // namespace
-
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetSource& src, std::string& error) {
-    std::string why;
-    auto atlas = LoadFile(src.file, &why);
-    if (!atlas) {
-        error = why;
-        return nullptr;
-    }
-    atlas->SetName(src.name);
-    return atlas;
-}
-
-SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture2D> texture,
-                         std::vector<std::shared_ptr<Sprite>> sprites)
-    : mName(std::move(name)), mTexture(std::move(texture)), mSprites(std::move(sprites)) {}
-
-std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
-    for (auto& s : mSprites)
-        if (s && s->name() == spriteName) return s;
-    return nullptr;
-}
-
-std::string SpriteAtlas::TextureFileOf(std::string_view indexJson, std::string_view source, std::string* error) {
+// The index as a JSON object, or empty with `error` set.
+std::optional<json> ParseIndex(std::string_view indexJson, std::string_view source, std::string* error) {
     json doc = json::parse(indexJson, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Fail(error, source, "not a JSON object");
-        return {};
+        return std::nullopt;
     }
+    return doc;
+}
+
+std::string TextureFileIn(const json& doc, std::string_view source, std::string* error) {
     auto it = doc.find("texture");
     if (it == doc.end() || !it->is_string()) {
         Fail(error, source, "field 'texture' must be the texture's file name");
@@ -93,23 +67,17 @@ std::string SpriteAtlas::TextureFileOf(std::string_view indexJson, std::string_v
     return file;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(std::string_view indexJson, std::shared_ptr<Texture2D> texture,
-                                                    std::string_view source, std::string* error) {
-    if (!texture || texture->width() == 0 || texture->height() == 0) {
-        Fail(error, source, "no texture");
+// The atlas an index describes over `texture`, or empty with `error` set.
+std::shared_ptr<SpriteAtlas> BuildAtlas(const json& doc, std::shared_ptr<Texture2D> texture, std::string_view source,
+                                        std::string* error) {
+    auto format = doc.find("format");
+    if (format == doc.end() || !format->is_string() || format->get<std::string>() != SpriteAtlas::kFormat) {
+        Fail(error, source, std::string("field 'format' must be \"") + SpriteAtlas::kFormat + "\"");
         return nullptr;
     }
-    json doc = json::parse(indexJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Fail(error, source, "not a JSON object");
-        return nullptr;
-    }
-    if (doc.value("format", std::string()) != kFormat) {
-        Fail(error, source, std::string("field 'format' must be \"") + kFormat + "\"");
-        return nullptr;
-    }
-    if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion) {
-        Fail(error, source, "field 'version' must be " + std::to_string(kVersion));
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer() || version->get<int>() != SpriteAtlas::kVersion) {
+        Fail(error, source, "field 'version' must be " + std::to_string(SpriteAtlas::kVersion));
         return nullptr;
     }
     std::string why;
@@ -189,33 +157,89 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(std::string_view indexJson, 
         sprite->SetName(spriteName);
         sprites.push_back(std::move(sprite));
     }
-    std::string atlasName = doc.value("atlas", std::string());
+    std::string atlasName;
+    if (auto it = doc.find("atlas"); it != doc.end()) {
+        if (!it->is_string()) {
+            Fail(error, source, "field 'atlas' must be the atlas name, found " + it->dump());
+            return nullptr;
+        }
+        atlasName = it->get<std::string>();
+    }
     if (atlasName.empty()) atlasName = std::filesystem::path(std::string(source)).stem().string();
     return std::make_shared<SpriteAtlas>(std::move(atlasName), std::move(texture), std::move(sprites));
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath, std::string* error) {
-    std::string indexText;
-    if (!ReadFile(indexPath, indexText)) {
-        Fail(error, indexPath, "cannot be read");
+// Reads the index and the PNG it names beside it; `src` gives the index file.
+std::shared_ptr<SpriteAtlas> LoadIndexAndTexture(const AssetSource& src, std::string* error) {
+    std::string indexText, why;
+    if (!src.ReadText(indexText, why)) {
+        Fail(error, src.file, "cannot be read: " + why);
         return nullptr;
     }
-    std::string textureFile = TextureFileOf(indexText, indexPath, error);
+    auto doc = ParseIndex(indexText, src.file, error);
+    if (!doc) return nullptr;
+    std::string textureFile = TextureFileIn(*doc, src.file, error);
     if (textureFile.empty()) return nullptr;
-    std::string texturePath = (std::filesystem::path(indexPath).parent_path() / textureFile).string();
-    std::string bytes;
-    if (!ReadFile(texturePath, bytes)) {
-        Fail(error, indexPath, "its texture " + texturePath + " cannot be read");
+    if (src.memory) {
+        // An entry holds one file, and a loader sees only its own entry: the PNG cannot be reached from here.
+        Fail(error, src.file,
+             "an atlas cannot be loaded from an asset bundle (its texture \"" + textureFile +
+                 "\" is another entry); load the texture and read the index with SpriteAtlas::FromIndex");
         return nullptr;
     }
-    std::string why;
-    auto texture = Texture2D::FromPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &why);
+    AssetSource png;
+    png.file = (std::filesystem::path(src.file).parent_path() / textureFile).string();
+    std::vector<uint8_t> bytes;
+    if (!png.ReadBytes(bytes, why)) {
+        Fail(error, src.file, "its texture " + png.file + " cannot be read: " + why);
+        return nullptr;
+    }
+    auto texture = Texture2D::FromPNG(bytes.data(), bytes.size(), &why);
     if (!texture) {
-        Fail(error, texturePath, why);
+        Fail(error, png.file, why);
         return nullptr;
     }
     texture->SetName(std::filesystem::path(textureFile).stem().string());
-    return FromIndex(indexText, std::move(texture), indexPath, error);
+    return BuildAtlas(*doc, std::move(texture), src.file, error);
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetSource& src, std::string& error) {
+    std::string why;
+    auto atlas = LoadIndexAndTexture(src, &why);
+    if (!atlas) {
+        error = why;
+        return nullptr;
+    }
+    atlas->SetName(src.name);
+    return atlas;
+}
+
+SpriteAtlas::SpriteAtlas(std::string name, std::shared_ptr<Texture2D> texture,
+                         std::vector<std::shared_ptr<Sprite>> sprites)
+    : mName(std::move(name)), mTexture(std::move(texture)), mSprites(std::move(sprites)) {}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view spriteName) const {
+    for (auto& s : mSprites)
+        if (s && s->name() == spriteName) return s;
+    return nullptr;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::FromIndex(std::string_view indexJson, std::shared_ptr<Texture2D> texture,
+                                                    std::string_view source, std::string* error) {
+    if (!texture || texture->width() == 0 || texture->height() == 0) {
+        Fail(error, source, "no texture");
+        return nullptr;
+    }
+    auto doc = ParseIndex(indexJson, source, error);
+    return doc ? BuildAtlas(*doc, std::move(texture), source, error) : nullptr;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& indexPath, std::string* error) {
+    AssetSource src;
+    src.file = indexPath;
+    return LoadIndexAndTexture(src, error);
 }
 
 std::string SpriteAtlas::ToIndex(std::string_view textureFile) const {

@@ -13,7 +13,8 @@
 // "border" may be left out (0.5, 0.5, 100, no border). Atlases are written by our packing tool (tools/), never
 // by hand; reading validates every field and names the file and the field that is wrong.
 //
-// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG.
+// Resources::Load<SpriteAtlas>("Atlas/Cover") reads Atlas/Cover.atlas and its PNG. An atlas inside an asset
+// bundle is refused with that reason (a bundle entry's loader cannot reach the PNG entry beside it).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,16 +42,11 @@ public:
     int spriteCount() const { return static_cast<int>(mSprites.size()); }
     // The sprite of exactly this name (case-sensitive), or empty. Every call gives the same sprite object.
     std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
-    bool CanBindTo(const Sprite& sprite) const { return sprite.texture() == mTexture; }
-    const std::vector<std::shared_ptr<Sprite>>& GetSprites() const { return mSprites; }
 
     // Reads an index over an already decoded texture. `source` names the file in error texts. Empty with
     // `error` set when the index is malformed or does not fit the texture.
     static std::shared_ptr<SpriteAtlas> FromIndex(std::string_view indexJson, std::shared_ptr<Texture2D> texture,
                                                   std::string_view source, std::string* error = nullptr);
-    // The texture file an index names (a plain file name in the index's folder); empty with `error` set when
-    // the index is not valid JSON or the name is missing or leaves the folder.
-    static std::string TextureFileOf(std::string_view indexJson, std::string_view source, std::string* error = nullptr);
     // Reads the index file and the PNG it names beside it.
     static std::shared_ptr<SpriteAtlas> LoadFile(const std::string& indexPath, std::string* error = nullptr);
 

@@ -51,8 +51,6 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) { return AsciiLower(s); }
-
 }  // namespace
 
 std::string_view SystemLanguages::Name(SystemLanguage language) {
@@ -71,13 +69,18 @@ std::optional<SystemLanguage> SystemLanguages::FromNumber(int number) {
     return static_cast<SystemLanguage>(number);
 }
 
-SystemLanguage SystemLanguages::FromLocale(std::string_view locale) {
-    // "language[_TERRITORY][.codeset][@modifier]"
+SystemLanguages::LocaleParts SystemLanguages::SplitLocale(std::string_view locale) {
     std::string_view base = locale.substr(0, locale.find_first_of(".@"));
-    if (base == "C" || base == "POSIX") return SystemLanguage::English;
     const size_t sep = base.find_first_of("_-");
-    const std::string language = Lower(base.substr(0, sep));
-    const std::string region = sep == std::string_view::npos ? std::string() : Lower(base.substr(sep + 1));
+    if (sep == std::string_view::npos) return {base, {}};
+    return {base.substr(0, sep), base.substr(sep + 1)};
+}
+
+SystemLanguage SystemLanguages::FromLocale(std::string_view locale) {
+    const LocaleParts parts = SplitLocale(locale);
+    if (parts.territory.empty() && (parts.language == "C" || parts.language == "POSIX")) return SystemLanguage::English;
+    const std::string language = AsciiLower(parts.language);
+    const std::string region = AsciiLower(parts.territory);
     if (language == "zh") {
         if (region == "cn" || region == "sg" || region == "hans") return SystemLanguage::ChineseSimplified;
         if (region == "tw" || region == "hk" || region == "mo" || region == "hant") return SystemLanguage::ChineseTraditional;
@@ -92,10 +95,15 @@ SystemLanguage SystemLanguages::Current() {
     if (S().current) return *S().current;
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
-        if (!value || !value[0]) continue;
-        std::string_view v(value);
-        v = v.substr(0, v.find(':'));  // LANGUAGE may list several
-        return FromLocale(v);
+        if (!value) continue;
+        // LANGUAGE may list several ("eo:de_DE:en"); the others hold one name.
+        std::string_view rest(value);
+        while (!rest.empty()) {
+            const size_t colon = rest.find(':');
+            const SystemLanguage language = FromLocale(rest.substr(0, colon));
+            if (language != SystemLanguage::Unknown) return language;
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
     }
     return SystemLanguage::Unknown;
 }

@@ -27,11 +27,21 @@ public:
 
     // The machine's language, from the locale variables (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
     // "de_DE.UTF-8" gives German, "zh_CN" ChineseSimplified, "zh_TW" ChineseTraditional, "C" English;
-    // Unknown when no variable names a language of the list. A value set with SetCurrent wins.
+    // every entry of LANGUAGE's colon-separated list is tried in turn, and a variable naming a language
+    // outside the list gives way to the next one. Unknown when no variable names a language of the list.
+    // A value set with SetCurrent wins.
     static SystemLanguage Current();
     static void SetCurrent(std::optional<SystemLanguage> language);
     // The language a locale name such as "pt_BR.UTF-8" stands for.
     static SystemLanguage FromLocale(std::string_view locale);
+
+    // The parts of a POSIX locale name "language[_territory][.codeset][@modifier]" ("-" also ends the
+    // language): "pt_BR.UTF-8" gives {"pt", "BR"}, "fr" {"fr", ""}. Both point into `locale`; case is kept.
+    struct LocaleParts {
+        std::string_view language;
+        std::string_view territory;
+    };
+    static LocaleParts SplitLocale(std::string_view locale);
 };
 
 }  // namespace engine

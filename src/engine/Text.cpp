@@ -100,22 +100,25 @@ float Text::preferredWidth() const {
 
 float Text::LineAdvance(const Font& f) const { return f.LineHeight(static_cast<float>(mFontSize)) * mLineSpacing; }
 
+std::vector<std::u32string> Text::WrappedLines(const Font& f) const {
+    float width = 0.0f;
+    if (mHorizontalOverflow == HorizontalWrapMode::Wrap)
+        if (RectTransform* rect = rectTransform()) width = rect->rect().width;
+    return f.WrapLines(VisibleText(), static_cast<float>(mFontSize), width);
+}
+
 std::vector<std::string> Text::Lines() const {
     std::vector<std::string> out;
     auto f = font();
     if (!f || mText.empty()) return out;
-    float width = 0.0f;
-    if (mHorizontalOverflow == HorizontalWrapMode::Wrap)
-        if (RectTransform* rect = rectTransform()) width = rect->rect().width;
-    for (const auto& line : f->WrapLines(VisibleText(), static_cast<float>(mFontSize), width))
-        out.push_back(Utf8::Encode(line));
+    for (const auto& line : WrappedLines(*f)) out.push_back(Utf8::Encode(line));
     return out;
 }
 
 float Text::preferredHeight() const {
     auto f = font();
     if (!f || mText.empty()) return 0.0f;
-    const size_t lines = std::max<size_t>(1, Lines().size());
+    const size_t lines = std::max<size_t>(1, WrappedLines(*f).size());
     // The first line takes the font's own height; each further line adds the spaced advance.
     return f->LineHeight(static_cast<float>(mFontSize)) + static_cast<float>(lines - 1) * LineAdvance(*f);
 }

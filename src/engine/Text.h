@@ -58,6 +58,8 @@ public:
 
 private:
     float LineAdvance(const Font& font) const;
+    // The visible text broken into lines as drawn (wrapped at the rect's width when wrapping is on).
+    std::vector<std::u32string> WrappedLines(const Font& font) const;
     std::string mText;
     std::shared_ptr<Font> mFont;
     int mFontSize = 14;

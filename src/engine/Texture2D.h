@@ -56,12 +56,8 @@ public:
     // Resizes to the given size with every pixel transparent black.
     void Reinitialize(int width, int height);
 
-    // Raw RGBA bytes, 4 per pixel, bottom row first.
-    const std::vector<uint8_t>& rawData() const { return mPixels; }
-
-    // Marks the pixels as changed (a drawing layer uploads again when `updateCount` moved).
-    void Apply() { ++mUpdateCount; }
-    long long updateCount() const { return mUpdateCount; }
+    // Marks an edit as finished. Drawing reads the pixels straight from memory, so there is nothing to upload.
+    void Apply() {}
 
     static int maxDimension();
     static void SetMaxDimension(int pixels);
@@ -72,7 +68,6 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<uint8_t> mPixels;
-    long long mUpdateCount = 0;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AsciiText.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/WebModule.h"
@@ -87,8 +88,6 @@ bool Web::LoadSettings(const std::string& jsonPath) {
     return true;
 }
 
-void Web::SetPollBudget(double seconds) { M().pollBudget = seconds > 0 ? seconds : 0; }
-double Web::pollBudget() { return M().pollBudget; }
 
 int Web::ActiveRequestCount() {
     int n = 0;
@@ -152,9 +151,6 @@ void Web::Poll() {
                     r->Finish(WebResult::ConnectionError, "Cannot start a web request for " + r->url());
                 }
             }
-            // Requests aborted from a curl callback could not leave the multi handle then.
-            for (auto& r : live)
-                if (r->mAbortRequested && r->mTransfer) r->Release();
         }
         for (auto& r : live) r->AdvanceFile(1 << 20);
 
@@ -228,20 +224,39 @@ std::string Web::EscapePath(std::string_view path) {
     return out;
 }
 
-bool Web::IsFileUrl(std::string_view url) {
-    if (url.size() < 5) return false;
-    std::string scheme(url.substr(0, 5));
-    for (auto& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "file:";
-}
+bool Web::IsFileUrl(std::string_view url) { return AsciiIStartsWith(url, "file:"); }
 
-std::string Web::FilePathFromUrl(std::string_view url) {
-    if (url.size() >= 5 && (url[0] == 'f' || url[0] == 'F') && url[4] == ':') url.remove_prefix(5);
-    // "file:/a", "file:///a" and "file:////a" all name /a.
-    size_t slashes = 0;
-    while (slashes < url.size() && url[slashes] == '/') ++slashes;
-    if (slashes == 0) return std::string(url);
-    return "/" + std::string(url.substr(slashes));
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+bool Web::FileUrlToPath(std::string_view url, std::string& path) {
+    if (!AsciiIStartsWith(url, "file:")) return false;
+    std::string_view rest = url.substr(5);
+    if (AsciiIStartsWith(rest, "//localhost/")) rest.remove_prefix(11);
+    else if (rest.starts_with("//") && !rest.starts_with("///")) return false;  // another host, or none
+    if (!rest.starts_with("/")) return false;
+    while (rest.size() > 1 && rest[1] == '/') rest.remove_prefix(1);
+    std::string out;
+    out.reserve(rest.size());
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const int hi = rest[i] == '%' && i + 2 < rest.size() ? HexDigit(rest[i + 1]) : -1;
+        const int lo = hi >= 0 ? HexDigit(rest[i + 2]) : -1;
+        if (lo < 0) {
+            out.push_back(rest[i]);
+            continue;
+        }
+        if (hi == 0 && lo == 0) return false;
+        out.push_back(static_cast<char>(hi * 16 + lo));
+        i += 2;
+    }
+    path = std::move(out);
+    return true;
 }
 
 }  // namespace engine

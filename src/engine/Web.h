@@ -3,7 +3,7 @@
 //
 // All transfers run on the main thread: libcurl's multi interface is polled once per frame from a loop hook
 // (FramePhase::PreUpdate), so every handler callback and every answer happens inside the frame loop. A poll
-// drains whatever the sockets hold, for at most pollBudget() seconds when data keeps coming; it never waits.
+// drains whatever the sockets hold, for at most a few milliseconds when data keeps coming; it never waits.
 //
 // The content server's base URL is a setting ("contentUrl" in a JSON settings file, or set by the app from its
 // command line). Empty means offline: every http(s) request then fails at once with a clear error.
@@ -25,16 +25,18 @@ public:
     static int ActiveRequestCount();
     // Aborts every request in flight (engine reset does this).
     static void AbortAll();
-    static void SetPollBudget(double seconds);
-    static double pollBudget();
 
     // "HTTP/1.1 <code> <reason>", the error text of a request answered with that status.
     static std::string StatusLine(long code);
     // Percent-encodes each segment of a slash-separated path; the slashes stay.
     static std::string EscapePath(std::string_view path);
     static bool IsFileUrl(std::string_view url);
-    // The local path a file:// URL names.
-    static std::string FilePathFromUrl(std::string_view url);
+    // The local path a file URL names, for web requests and the audio decoder alike. "file:///a/b",
+    // "file:////a/b", "file:/a/b" and "file://localhost/a/b" all name /a/b. The path is taken as written
+    // ("?" and "#" are part of it, as "file://" + path spells a local file), except that "%" followed by two
+    // hex digits is decoded ("%20" is a space, "%25" a "%"); any other "%" stays as it is. False for another
+    // scheme, another host, no path, or an encoded NUL.
+    static bool FileUrlToPath(std::string_view url, std::string& path);
 };
 
 }  // namespace engine

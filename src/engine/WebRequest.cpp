@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/AsciiText.h"
 #include "engine/Application.h"
 #include "engine/Web.h"
 #include "engine/WebBufferHandler.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr size_t kDefaultCurlBuffer = 256 * 1024;
 constexpr size_t kDefaultFileChunk = 256 * 1024;
 const std::vector<uint8_t> kEmpty;
-
-bool IEquals(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-bool IStartsWith(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && IEquals(s.substr(0, prefix.size()), prefix);
-}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -73,18 +62,12 @@ WebRequest::~WebRequest() {
 void WebRequest::SetRequestHeader(std::string name, std::string value) {
     if (isSent()) return;
     for (auto& [n, v] : mRequestHeaders) {
-        if (IEquals(n, name)) {
+        if (AsciiIEquals(n, name)) {
             v = std::move(value);
             return;
         }
     }
     mRequestHeaders.emplace_back(std::move(name), std::move(value));
-}
-
-std::string WebRequest::GetRequestHeader(std::string_view name) const {
-    for (auto& [n, v] : mRequestHeaders)
-        if (IEquals(n, name)) return v;
-    return {};
 }
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler) {
@@ -96,7 +79,7 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler)
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {
     for (auto& [n, v] : mResponseHeaders)
-        if (IEquals(n, name)) return v;
+        if (AsciiIEquals(n, name)) return v;
     return {};
 }
 
@@ -115,11 +98,13 @@ void WebRequest::SendWebRequest() {
     auto self = shared_from_this();
 
     if (Web::IsFileUrl(mUrl)) {
-        std::string path = Web::FilePathFromUrl(mUrl);
+        std::string path;
         auto transfer = std::make_unique<Transfer>();
         struct stat st {};
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
+        int fd = Web::FileUrlToPath(mUrl, path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (path.empty()) {
+            Finish(WebResult::ConnectionError, "Not a local file URL: " + mUrl);
+        } else if (fd < 0) {
             Finish(WebResult::ConnectionError, "Cannot open file " + path + ": " + std::strerror(errno));
         } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
@@ -139,7 +124,7 @@ void WebRequest::SendWebRequest() {
         webdetail::Track(self);
         return;
     }
-    if (!IStartsWith(mUrl, "http://") && !IStartsWith(mUrl, "https://")) {
+    if (!AsciiIStartsWith(mUrl, "http://") && !AsciiIStartsWith(mUrl, "https://")) {
         Finish(WebResult::ConnectionError, "Unsupported URL (only http, https and file are served): " + mUrl);
         webdetail::Track(self);
         return;
@@ -283,7 +268,7 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
         if (colon != std::string_view::npos) {
             std::string name(Trim(line.substr(0, colon)));
             std::string value(Trim(line.substr(colon + 1)));
-            if (IEquals(name, "Content-Length")) {
+            if (AsciiIEquals(name, "Content-Length")) {
                 int64_t n = 0;
                 bool ok = !value.empty();
                 for (char c : value) {
@@ -351,7 +336,9 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
             if (errno == EINTR) continue;
             std::string reason = std::strerror(errno);
             Release();
-            Finish(WebResult::ConnectionError, "Cannot read file " + Web::FilePathFromUrl(mUrl) + ": " + reason);
+            std::string path;
+            Web::FileUrlToPath(mUrl, path);
+            Finish(WebResult::ConnectionError, "Cannot read file " + path + ": " + reason);
             return;
         }
         if (n == 0) {

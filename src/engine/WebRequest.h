@@ -13,7 +13,8 @@
 // body). A request dropped by its last owner while in flight is aborted.
 //
 // file:// URLs are read from disk: "file:///a/b" and "file:////a/b" both name /a/b; the path is taken as
-// written (no percent-decoding). Request headers do not apply to files. Only http, https and file are served.
+// written but for "%" and two hex digits (Web::FileUrlToPath). Request headers do not apply to files. Only http,
+// https and file are served.
 // While the content server setting is empty (Web::IsOffline) every request that is not a file fails at once.
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,6 @@ public:
 
     // Before SendWebRequest only.
     void SetRequestHeader(std::string name, std::string value);
-    std::string GetRequestHeader(std::string_view name) const;
     void SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler);
     // Whole-request time limit in seconds (0 = none).
     void SetTimeout(int seconds) { mTimeoutSeconds = seconds; }
@@ -69,7 +69,6 @@ public:
     // Status of the final response; 0 before the headers arrived (and for file:// errors). 200 for files.
     long responseCode() const { return mResponseCode; }
     std::string GetResponseHeader(std::string_view name) const;
-    const std::vector<std::pair<std::string, std::string>>& responseHeaders() const { return mResponseHeaders; }
     // Body bytes received so far (every chunk, also those the handler refused to take).
     uint64_t downloadedBytes() const { return mReceived; }
     // Announced body length, -1 while unknown.

@@ -32,8 +32,6 @@ public:
 
     // The decoded texture; empty until the body arrived and decoded within the limits.
     const std::shared_ptr<Texture2D>& texture() const { return mTexture; }
-    uint64_t maxBytes() const { return mMaxBytes; }
-    int maxDimension() const { return mMaxDimension; }
 
     // Decodes PNG bytes within the limits; empty with `error` set otherwise. The same checks the handler
     // applies to a download, for bytes that came another way.

@@ -1,11 +1,10 @@
 #include "platform/AndroidActivity.h"
 
-#include <sys/statvfs.h>
-
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "platform/FreeSpace.h"
 
 namespace platform {
 
@@ -37,9 +36,7 @@ AndroidVibrator* AndroidActivity::getSystemService(std::string_view name) {
 
 long long AndroidActivity::FreeDiskSpaceMB() const {
     if (mFreeDiskOverride) return *mFreeDiskOverride;
-    struct statvfs st {};
-    if (::statvfs(engine::Application::persistentDataPath().c_str(), &st) != 0) return 0;
-    return static_cast<long long>(st.f_bavail) * static_cast<long long>(st.f_frsize) / (1024LL * 1024LL);
+    return FreeMegabytes(engine::Application::persistentDataPath());
 }
 
 }  // namespace platform

@@ -10,7 +10,6 @@ public:
     // The service's "vibrate": milliseconds as a 64-bit integer.
     void vibrate(long long milliseconds);
     const std::vector<long long>& history() const { return mHistory; }
-    void ClearHistory() { mHistory.clear(); }
 
 private:
     std::vector<long long> mHistory;

@@ -1,9 +1,10 @@
 #include "platform/JavaLocale.h"
 
-#include <cctype>
 #include <cstdlib>
 
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
+#include "engine/SystemLanguage.h"
 
 namespace platform {
 namespace {
@@ -25,30 +26,16 @@ State& S() {
     return s;
 }
 
-std::string Lower(std::string_view s) {
-    std::string out;
-    for (char c : s) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-std::string Upper(std::string_view s) {
-    std::string out;
-    for (char c : s) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 }  // namespace
 
 JavaLocale::JavaLocale(std::string language, std::string country)
     : mLanguage(std::move(language)), mCountry(std::move(country)) {}
 
 JavaLocale JavaLocale::FromPosixName(std::string_view name) {
-    // language[_territory][.codeset][@modifier]
-    const size_t cut = name.find_first_of(".@");
-    if (cut != std::string_view::npos) name = name.substr(0, cut);
-    if (name.empty() || name == "C" || name == "POSIX") return JavaLocale("en", "");
-    const size_t bar = name.find_first_of("_-");
-    if (bar == std::string_view::npos) return JavaLocale(Lower(name), "");
-    return JavaLocale(Lower(name.substr(0, bar)), Upper(name.substr(bar + 1)));
+    const auto parts = engine::SystemLanguages::SplitLocale(name);
+    if (parts.territory.empty() && (parts.language.empty() || parts.language == "C" || parts.language == "POSIX"))
+        return JavaLocale("en", "");
+    return JavaLocale(engine::AsciiLower(parts.language), engine::AsciiUpper(parts.territory));
 }
 
 std::optional<JavaLocale> JavaLocale::getDefault() {

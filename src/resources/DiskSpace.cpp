@@ -1,10 +1,9 @@
 #include "resources/DiskSpace.h"
 
-#include <sys/statvfs.h>
-
 #include <filesystem>
 
 #include "platform/AndroidBridge.h"
+#include "platform/FreeSpace.h"
 
 namespace Pelkan {
 
@@ -20,9 +19,7 @@ int64_t DiskSpace::GetFreeDiskSpace(const std::string& path) {
         if (parent == p) break;
         p = parent;
     }
-    struct statvfs st {};
-    if (p.empty() || ::statvfs(p.c_str(), &st) != 0) return 0;
-    return static_cast<int64_t>(static_cast<unsigned long long>(st.f_bavail) * st.f_frsize / (1024ull * 1024ull));
+    return p.empty() ? 0 : platform::FreeMegabytes(p.string());
 }
 
 bool DiskSpace::IsFreeDiskSpace(const std::string& path) { return GetFreeDiskSpace(path) > 10; }

@@ -7,6 +7,7 @@
 
 #include "engine/Loop.h"
 #include "engine/Time.h"
+#include "engine/Web.h"
 #include "support/AudioFixtures.h"
 #include "support/TestSupport.h"
 
@@ -146,11 +147,18 @@ TEST_F(AudioDecoder, FileUrlToPath) {
         {"FILE:///music/a.mp3", true, "/music/a.mp3"},
         {"file://localhost/music/a.mp3", true, "/music/a.mp3"},
         {"file:///my%20music/%E2%99%AA.ogg", true, "/my music/\xE2\x99\xAA.ogg"},
-        {"file:///a.mp3?x=1", true, "/a.mp3"},
+        {"file:///a.mp3?x=1", true, "/a.mp3?x=1"},
+        {"file:///music/Track #1.mp3", true, "/music/Track #1.mp3"},
+        {"file:///music/Track%20%231.mp3", true, "/music/Track #1.mp3"},
+        {"file:///music/100% x.mp3", true, "/music/100% x.mp3"},
+        {"file:///music/100%25%20x.mp3", true, "/music/100% x.mp3"},
+        {"file:/music/a.mp3", true, "/music/a.mp3"},
+        {"file:////music/a.mp3", true, "/music/a.mp3"},
+        {"file:relative/a.mp3", false, ""},
         {"file://otherhost/a.mp3", false, ""},
         {"file://", false, ""},
-        {"file:///bad%2", false, ""},
-        {"file:///bad%zz", false, ""},
+        {"file:///bad%2", true, "/bad%2"},
+        {"file:///bad%zz", true, "/bad%zz"},
         {"file:///nul%00byte", false, ""},
         {"http://example.invalid/a.mp3", false, ""},
         {"/plain/path.mp3", false, ""},
@@ -303,4 +311,19 @@ TEST_F(AudioDecoder, AsyncFailureAndCancelAndReset) {
     Frames(2);
     EXPECT_EQ(resetCalls, 0);
     EXPECT_FALSE(dropped->isDone());
+}
+
+TEST_F(AudioDecoder, FileUrlsOfNamesWithHashAndPercentDecodeWrittenEitherWay) {
+    auto tone = MakeTone(500, 1, kRate);
+    for (std::string name : {"Track #1", "100% x"}) {
+        ASSERT_TRUE(WriteSoundFile(Path(name + ".wav"), tone, 1, kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+        std::string encoded = engine::Web::EscapePath(mData.path() + "/" + name + ".wav");
+        for (std::string url : {"file://" + mData.path() + "/" + name + ".wav", "file://" + encoded}) {
+            std::string error;
+            auto clip = engine::AudioDecoder::DecodeFile(url, &error);
+            ASSERT_TRUE(clip) << url << ": " << error;
+            EXPECT_EQ(clip->name(), name) << url;
+            EXPECT_EQ(clip->samples(), 500) << url;
+        }
+    }
 }

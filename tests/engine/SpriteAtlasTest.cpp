@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Resources.h"
 #include "engine/SpriteAtlas.h"
 #include "support/TestSupport.h"
@@ -147,4 +149,46 @@ TEST_F(SpriteAtlas, ResourcesLoadsAnAtlasByPathOnce) {
     // The PNG alone is still a texture of its own path.
     EXPECT_TRUE(e::Resources::Load<e::Texture2D>("Atlas/T"));
     e::Application::SetDataPath("");
+}
+
+TEST_F(SpriteAtlas, FieldsOfTheWrongTypeAreReportedNotThrown) {
+    struct Case {
+        const char* json;
+        const char* fragment;
+    } cases[] = {
+        {R"({"format": 1, "version": 1, "width": 16, "height": 8, "sprites": []})", "field 'format'"},
+        {R"({"format": ["ringbeat-atlas"], "version": 1, "width": 16, "height": 8, "sprites": []})", "field 'format'"},
+        {R"({"format": "ringbeat-atlas", "version": "1", "width": 16, "height": 8, "sprites": []})", "field 'version'"},
+        {R"({"format": "ringbeat-atlas", "version": 1, "atlas": 7, "width": 16, "height": 8, "sprites": []})",
+         "field 'atlas'"},
+    };
+    auto tex = Checker(16, 8);
+    for (auto& c : cases) {
+        std::string error;
+        std::shared_ptr<e::SpriteAtlas> atlas;
+        EXPECT_NO_THROW(atlas = e::SpriteAtlas::FromIndex(c.json, tex, "Atlas/Bad.atlas", &error)) << c.json;
+        EXPECT_FALSE(atlas) << c.json;
+        EXPECT_NE(error.find("Atlas/Bad.atlas: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+TEST_F(SpriteAtlas, FromABundleTheIndexIsReadAndTheLoadRefusedWithTheReason) {
+    auto png = Checker(16, 8)->EncodeToPNG();
+    std::string broken = R"({"format": "ringbeat-atlas", "version": 1, "texture": "../T.png"})";
+    std::vector<uint8_t> bytes, index(kIndex, kIndex + std::strlen(kIndex));
+    std::string error;
+    ASSERT_TRUE(e::AssetBundle::Pack({{"Atlas/T.atlas", index},
+                                      {"Atlas/T.png", png},
+                                      {"Atlas/B.atlas", std::vector<uint8_t>(broken.begin(), broken.end())}},
+                                     bytes, &error))
+        << error;
+    auto bundle = e::AssetBundle::LoadFromMemory(bytes, "ui/atlas", &error);
+    ASSERT_TRUE(bundle) << error;
+    EXPECT_FALSE(bundle->LoadAsset<e::SpriteAtlas>("Atlas/T"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "cannot be loaded from an asset bundle (its texture \"T.png\""));
+    EXPECT_FALSE(mLog.Contains("cannot be read"));
+    // The index itself is read from the entry: its faults are reported as such.
+    EXPECT_FALSE(bundle->LoadAsset<e::SpriteAtlas>("Atlas/B"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "must name a file beside the index"));
 }

@@ -356,3 +356,22 @@ TEST_F(WebRequestTest, SettingsFileSetsTheContentServer) {
 }
 
 }  // namespace
+
+TEST_F(WebRequestTest, FileUrlsOfNamesWithHashAndPercentReadWrittenEitherWay) {
+    for (std::string name : {"Track #1.txt", "100% x.txt", "a?b.txt"}) {
+        std::string path = mData.path() + "/" + name;
+        std::ofstream(path) << name;
+        for (std::string url : {"file://" + path, "file://" + Web::EscapePath(path)}) {
+            auto r = WebRequest::Get(url);
+            r->SendWebRequest();
+            Await(r);
+            ASSERT_EQ(r->result(), WebResult::Success) << url << ": " << r->error();
+            EXPECT_EQ(r->text(), name) << url;
+        }
+    }
+    auto remote = WebRequest::Get("file://otherhost" + mData.path() + "/a?b.txt");
+    remote->SendWebRequest();
+    Await(remote);
+    EXPECT_EQ(remote->result(), WebResult::ConnectionError);
+    EXPECT_NE(remote->error().find("Not a local file URL"), std::string::npos) << remote->error();
+}
