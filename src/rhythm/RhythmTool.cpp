@@ -112,7 +112,8 @@ void RhythmTool::NewSong(engine::AudioClipPtr clip) {
 
 engine::Routine RhythmTool::QueueNewSong(engine::AudioClipPtr clip) {
     if (mAnalyzeRoutine && IsRoutineRunning(mAnalyzeRoutine)) {
-        co_await engine::Until{[this] { return !IsRoutineRunning(mAnalyzeRoutine); }};
+        engine::Until wait{[this] { return !IsRoutineRunning(mAnalyzeRoutine); }};
+        co_await wait;
     } else {
         co_await engine::NextFrame{};
     }
