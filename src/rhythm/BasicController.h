@@ -133,6 +133,10 @@ private:
     int Type(int i) const { return timePointConfigList[i].Type; }
     int Count() const { return static_cast<int>(timePointConfigList.size()); }
     static bool InPairs(const std::vector<int>& pairs, int i);
+    // Inside one of the (start, end) index pairs, or less than `min` ms from one of their notes.
+    bool IsCloseToPairs(const std::vector<int>& pairs, int i, float min) const;
+    // `out` = the indices of the notes of either type, in order.
+    void CollectTypeIndices(std::vector<int>& out, int startType, int endType) const;
 
     State mState = State::Idle;
     engine::RoutineHandle mRoutine;
