@@ -185,6 +185,18 @@ bool ContentPacker::Pack(const Manifest& manifest, const std::string& baseDir, c
             return false;
         }
     }
+    // Each group folder is emptied before it is filled: one inside another would lose the other's files.
+    for (const auto& outer : manifest.groups) {
+        const std::string outerDir = outer.path + outer.name;
+        for (const auto& inner : manifest.groups) {
+            const std::string innerDir = inner.path + inner.name;
+            if (&inner != &outer && innerDir.starts_with(outerDir + "/")) {
+                error = "the folder '" + innerDir + "' of the group '" + inner.name + "' lies inside the folder '" +
+                        outerDir + "' of the group '" + outer.name + "'";
+                return false;
+            }
+        }
+    }
     const fs::path out(outDir);
     std::vector<PackedGroup> packed;
     std::string catalogue = "Ver:" + std::to_string(manifest.version) + "\n";
