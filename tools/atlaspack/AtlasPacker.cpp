@@ -174,12 +174,6 @@ std::shared_ptr<engine::SpriteAtlas> Pack(const std::string& atlasName, const st
 }
 
 bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,
-                std::string& error) {
-    std::vector<RecipeLoose> loose;
-    return PackRecipe(recipeJson, imageDir, out, loose, error);
-}
-
-bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,
                 std::vector<RecipeLoose>& loose, std::string& error) {
     out.clear();
     loose.clear();
