@@ -55,7 +55,8 @@ public:
     static constexpr int kMinSeconds = 30;
     static constexpr int kMinNotes = 20;
 
-    // Starts the analysis of the clip (stopping a generation that is still running first).
+    // Starts the analysis of the clip (stopping a generation that is still running first). A clip whose name is
+    // not a plain file name (it names the chart file) ends at once with WriteFailed, before any analysis.
     void SetAudioClip(engine::AudioClipPtr clip, bool batch, const std::string& path);
     // From the driver: the analysis of the stored clip is ready.
     void OnReadyToPlay();
