@@ -14,7 +14,6 @@
 // at +-70 ms.
 #include <benchmark/benchmark.h>
 #include <kiss_fftr.h>
-#include <sndfile.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/AudioDecoder.h"
 #include "engine/Log.h"
 #include "engine/Loop.h"
 #include "engine/Object.h"
@@ -96,18 +96,6 @@ long PeakRssKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
-}
-
-engine::AudioClipPtr Decode(const std::string& path) {
-    SF_INFO info{};
-    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-    if (!f) return nullptr;
-    std::vector<float> data(static_cast<size_t>(info.frames) * info.channels);
-    sf_count_t got = sf_readf_float(f, data.data(), info.frames);
-    sf_close(f);
-    data.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * info.channels);
-    return engine::AudioClip::FromSamples(std::filesystem::path(path).stem().string(), std::move(data), info.channels,
-                                          info.samplerate);
 }
 
 struct Result {
@@ -223,9 +211,10 @@ int main(int argc, char** argv) {
                 "peak_MiB", "onsets", "bpm", "onsetF", "P", "R", "offset_ms", "F_corr", "beatF");
     int failures = 0;
     for (const std::string& path : files) {
-        engine::AudioClipPtr clip = Decode(path);
+        std::string error;
+        engine::AudioClipPtr clip = engine::AudioDecoder::DecodeFile(path, &error);
         if (!clip) {
-            std::fprintf(stderr, "%s: cannot decode (%s)\n", path.c_str(), sf_strerror(nullptr));
+            std::fprintf(stderr, "%s: cannot decode (%s)\n", path.c_str(), error.c_str());
             ++failures;
             continue;
         }

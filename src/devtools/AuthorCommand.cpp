@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "core/FileUtility.h"
 #include "devtools/MusicMaker.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -66,29 +67,17 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
                     ok ? "ok" : r.error.c_str());
     }
     const std::vector<std::string> rows = maker->FinishedRows();
+    bool rowsWritten = true;
     if (settings.rowsFile.empty()) {
         for (const std::string& row : rows) std::printf("%s\n", row.c_str());
     } else {
-        const fs::path file(settings.rowsFile);
-        if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-        const std::string temp = settings.rowsFile + ".tmp";
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out << MusicMaker::TableHeader();
-            for (const std::string& row : rows) out << row << "\n";
-            out.flush();
-            if (!out) {
-                std::fprintf(stderr, "ringbeat author: cannot write %s\n", temp.c_str());
-                return 1;
-            }
-        }
-        fs::rename(temp, settings.rowsFile, ec);
-        if (ec) {
-            std::fprintf(stderr, "ringbeat author: cannot write %s: %s\n", settings.rowsFile.c_str(),
-                         ec.message().c_str());
-            return 1;
-        }
-        std::printf("%zu rows written to %s\n", rows.size(), settings.rowsFile.c_str());
+        std::string text = MusicMaker::TableHeader();
+        for (const std::string& row : rows) text += row + "\n";
+        rowsWritten = FileUtility::SaveFile(text, settings.rowsFile, /*isAbsolutePath*/ true).has_value();
+        if (rowsWritten)
+            std::printf("%zu rows written to %s\n", rows.size(), settings.rowsFile.c_str());
+        else
+            std::fprintf(stderr, "ringbeat author: cannot write %s\n", settings.rowsFile.c_str());
     }
     log->flush();
     std::printf("log: %s\n", logPath.c_str());
@@ -97,5 +86,5 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         complete = false;
     }
     engine::Object::DestroyImmediate(go);
-    return complete ? 0 : 1;
+    return complete && rowsWritten ? 0 : 1;
 }

@@ -37,7 +37,7 @@ void ImportSongs::ListSongs() {
     for (fs::recursive_directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->is_symlink(ec) || !it->is_regular_file(ec)) continue;
         const std::string name = it->path().filename().string();
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0) files.push_back(it->path());
+        if (name.size() > 4 && name.ends_with(".mp3")) files.push_back(it->path());
     }
     if (ec) engine::Log::Error("ImportSongs: cannot list " + *folder + ": " + ec.message());
     std::sort(files.begin(), files.end());

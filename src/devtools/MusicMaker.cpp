@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TextAsset.h"
+#include "engine/Web.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
 #include "rhythm/RhythmTool.h"
@@ -36,24 +37,19 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// A file URL of a local path: everything but unreserved characters and "/" percent-encoded.
-std::string FileUrl(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
+// Why the chart generator left no chart, from how its last generation ended.
+std::string NoChartReason(const BasicController* controller) {
+    if (!controller) return "the chart generator is gone";
+    switch (controller->state()) {
+        case BasicController::State::TooShort: return "shorter than 30 s";
+        case BasicController::State::TooFewNotes: return "too few notes";
+        case BasicController::State::WriteFailed: return "the chart could not be written";
+        case BasicController::State::Stopped: return "the generation was stopped";
+        case BasicController::State::NoClip: return "no clip to chart";
+        case BasicController::State::Waiting:
+        case BasicController::State::Running: return "timed out";
+        default: return "no generation ended";
     }
-    return url;
 }
 
 bool SameContent(const std::string& a, const std::string& b) {
@@ -178,7 +174,7 @@ std::string MusicMaker::GetSongDataStr(const std::string& fileName, std::string&
     // The file's extension is no part of the names (the title's when the name has no artist part).
     std::string& last = by != std::string::npos ? part1 : part0;
     last = ReplaceAll(last, " Artlist.mp3", "");
-    if (EndsWith(last, ".mp3")) last.erase(last.size() - 4);
+    if (last.ends_with(".mp3")) last.erase(last.size() - 4);
 
     const std::string title = ReplaceAll(part0, "-", "_");
     const std::string artist = ReplaceAll(part1, "-", "_");
@@ -296,7 +292,7 @@ engine::Routine MusicMaker::ProcessMusic() {
     for (fs::directory_iterator it(musicSourceDicPath, ec), end; !ec && it != end; it.increment(ec)) {
         // Only plain files directly in the folder: no subfolders, nothing reached through a link.
         if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
-        if (EndsWith(it->path().filename().string(), ".mp3")) files.push_back(it->path());
+        if (it->path().filename().string().ends_with(".mp3")) files.push_back(it->path());
     }
     if (ec) engine::Log::Error("MusicMaker: cannot list " + musicSourceDicPath + ": " + ec.message());
     std::sort(files.begin(), files.end());
@@ -359,7 +355,7 @@ engine::Routine MusicMaker::MakeChart(engine::AudioClipPtr clip, bool challenge,
 
 engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     SongResult* result = results.empty() ? nullptr : &results.back();
-    auto request = engine::AudioDecoder::DecodeFileAsync(FileUrl(path));
+    auto request = engine::AudioDecoder::DecodeFileAsync("file://" + engine::Web::EscapePath(path));
     // Awaited waits are named locals: GCC 12 destroys a temporary awaitable's members twice.
     engine::AudioLoadRequest* pending = request.get();
     engine::Until decoded{[pending] { return pending->isDone(); }};
@@ -387,9 +383,8 @@ engine::Routine MusicMaker::CreateNotePoint(std::string path) {
     DIYNotesWriter::isWriting = true;  // the next song waits for its own chart
     engine::Log::Info(noteName + "点文件生成");
     if (!written) {
-        const bool tooShort = clip->length() < BasicController::kMinSeconds;
         engine::Log::Error("MusicMaker: " + noteName + " got no chart (" +
-                           (tooShort ? "shorter than 30 s" : "too few notes") + ")");
+                           NoChartReason(_basicController.get()) + ")");
         if (result) result->error = "no chart";
         if (!cache.empty()) fs::remove(cache, ec);
         co_return;

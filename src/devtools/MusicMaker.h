@@ -64,7 +64,6 @@ public:
 
     // The export: walks the source folder, then sorts the rows. Runs over later frames.
     void Export();
-    bool exporting() const { return mExporting; }
     bool exported() const { return mExported; }
     engine::Routine ProcessMusic();
     engine::Routine CreateNotePoint(std::string path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "engine/Utf8.h"
 
 namespace {
@@ -81,9 +82,7 @@ std::string ReadMP3Icon::GetFrameInfoByEcoding(std::span<const uint8_t> body, in
 }
 
 std::string ReadMP3Icon::CoverPath(const std::string& iconName) {
-    if (iconName.empty() || iconName == "." || iconName == ".." || iconName.find_first_of("/\\") != std::string::npos ||
-        iconName.find('\0') != std::string::npos)
-        return {};
+    if (!engine::IsPlainFileName(iconName)) return {};
     if (coverFolder.empty()) return {};
     return (std::filesystem::path(coverFolder) / (iconName + ".jpeg")).string();
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/PlainName.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -36,11 +37,6 @@ bool ReadNumber(const json& obj, const char* key, float& out, bool required, std
         return false;
     }
     return true;
-}
-
-bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 // The index as a JSON object, or empty with `error` set.

@@ -60,16 +60,7 @@ float Analysis::Threshold(const std::vector<float>& fluxList, int x) {
     return std::clamp(mean * thresholdMultiplier, 3.0f, 70.0f);
 }
 
-void Analysis::Smooth(std::vector<float>& list, int x, int w) {
-    const int count = static_cast<int>(list.size());
-    if (x < 0 || x >= count || w <= 0) return;
-    const int h = w / 2;
-    int from = std::max(x - h, 1);
-    int to = std::min(x + h, count);
-    float sum = 0.0f;
-    for (int j = from; j < to; ++j) sum += list[j];
-    list[x] = sum / static_cast<float>(w);
-}
+void Analysis::Smooth(std::vector<float>& list, int x, int w) { DIYUtil::SmoothAt(list, x, w); }
 
 void Analysis::Analyze(const std::vector<float>& spectrum, int i) {
     if (!mValid || i < 0 || i >= totalFrames) return;

@@ -8,6 +8,8 @@
 #include "data/UILocalization.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/PlainName.h"
 #include "engine/Random.h"
 #include "engine/SendMessage.h"
 #include "rhythm/DIYNotesWriter.h"
@@ -19,14 +21,6 @@ const bool kMessagesRegistered = [] {
     engine::ComponentMessages::Register<BasicController>("OnReadyToPlay", &BasicController::OnReadyToPlay);
     return true;
 }();
-
-// Nearest integer of a value taken as a double, halves to the even neighbour.
-int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
 
 }  // namespace
 
@@ -70,6 +64,12 @@ void BasicController::SetAudioClip(engine::AudioClipPtr clip, bool batch, const 
         Finish(State::NoClip);
         return;
     }
+    // The clip name becomes the chart's (and the analysis cache's) file name: refuse it before any analysis.
+    if (!engine::IsPlainFileName(audioClip->name())) {
+        engine::Log::Error("BasicController: the clip name \"" + audioClip->name() + "\" is not a plain file name");
+        Finish(State::WriteFailed);
+        return;
+    }
     if (!rhythmTool) rhythmTool.Reset(GetComponent<RhythmTool>());
     if (!rhythmTool) {
         engine::Log::Error("BasicController: no RhythmTool on " + gameObject()->name());
@@ -107,9 +107,9 @@ void BasicController::Setup(float seconds) {
     timeTunnelIndex.clear();
     blcakHoleIndex.clear();
     totalTime = seconds;
-    totalTime333 = RoundToInt(static_cast<double>(totalTime * 333.0f));
-    totalTime666 = RoundToInt(static_cast<double>(totalTime * 666.0f));
-    totalTime1000 = RoundToInt(static_cast<double>(totalTime * 1000.0f));
+    totalTime333 = engine::Mathf::RoundToInt(totalTime * 333.0f);
+    totalTime666 = engine::Mathf::RoundToInt(totalTime * 666.0f);
+    totalTime1000 = engine::Mathf::RoundToInt(totalTime * 1000.0f);
 }
 
 engine::Routine BasicController::Generate() {
@@ -138,7 +138,7 @@ engine::Routine BasicController::Generate() {
     std::error_code ec;
     std::filesystem::create_directories(txtpath, ec);
     const std::string fileName = ChartFileName();
-    if (IsPlainFileName(audioClip->name())) std::filesystem::remove(txtpath + "/" + fileName, ec);
+    std::filesystem::remove(txtpath + "/" + fileName, ec);  // SetAudioClip refused a name that is not plain
 
     // 4. The analysis is complete once the driver reports the song loaded.
     const auto started = std::chrono::steady_clock::now();
@@ -210,7 +210,7 @@ int BasicController::SelectOnsets(const AnalysisData& all, int totalFrames, int 
         if (!onset) continue;
         const float t = totalTime * (static_cast<float>(frameSpacing * k) / samples);
         const float ms = t * 1000.0f;
-        const float rounded = static_cast<float>(RoundToInt(static_cast<double>(ms)));
+        const float rounded = static_cast<float>(engine::Mathf::RoundToInt(ms));
         noteSetList.push_back(NoteSet{rounded, onset->strength, onset->rank});
         const bool strongEnough = onset->strength > 0.2f || onset->rank >= -5;
         if (t > 1.0f && strongEnough && t - lastTime > 0.099f && t < totalTime - 2.0f) {
@@ -231,7 +231,7 @@ void BasicController::MakeSeeds() {
     engine::Random::InitState(totalTime1000 + (isChallenge ? 100 : 0));
     randomSeed.clear();
     seedIndex = 0;
-    const int n = RoundToInt(static_cast<double>(totalTime * 7.0f));
+    const int n = engine::Mathf::RoundToInt(totalTime * 7.0f);
     randomSeed.reserve(static_cast<size_t>(std::max(n, 0)));
     for (int k = 0; k < n; ++k) randomSeed.push_back(engine::Random::Range(0, 99999999));
 }
@@ -321,19 +321,16 @@ bool BasicController::IsInTimeTunnel(int i) const { return InPairs(timeTunnelInd
 
 bool BasicController::IsInBlackHole(int i) const { return InPairs(blcakHoleIndex, i); }
 
-bool BasicController::IsCloseToTimeTunnel(int i, float min) const {
-    if (IsInTimeTunnel(i)) return true;
-    for (int m : timeTunnelIndex)
+bool BasicController::IsCloseToPairs(const std::vector<int>& pairs, int i, float min) const {
+    if (InPairs(pairs, i)) return true;
+    for (int m : pairs)
         if (m >= 0 && m < Count() && InterTime(i, m) < min) return true;
     return false;
 }
 
-bool BasicController::IsCloseToBlackHole(int i, float min) const {
-    if (IsInBlackHole(i)) return true;
-    for (int m : blcakHoleIndex)
-        if (m >= 0 && m < Count() && InterTime(i, m) < min) return true;
-    return false;
-}
+bool BasicController::IsCloseToTimeTunnel(int i, float min) const { return IsCloseToPairs(timeTunnelIndex, i, min); }
+
+bool BasicController::IsCloseToBlackHole(int i, float min) const { return IsCloseToPairs(blcakHoleIndex, i, min); }
 
 int BasicController::GetGroupIndex(int i) const {
     if (timeTunnelIndex.size() > 3 && timeTunnelIndex[2] < i) return 2;
@@ -341,17 +338,15 @@ int BasicController::GetGroupIndex(int i) const {
     return 0;
 }
 
-void BasicController::UpdateTimeTunnelIndex() {
-    timeTunnelIndex.clear();
+void BasicController::CollectTypeIndices(std::vector<int>& out, int startType, int endType) const {
+    out.clear();
     for (int i = 0; i < Count(); ++i)
-        if (Type(i) == 12 || Type(i) == 13) timeTunnelIndex.push_back(i);
+        if (Type(i) == startType || Type(i) == endType) out.push_back(i);
 }
 
-void BasicController::UpdateBlackHoleIndex() {
-    blcakHoleIndex.clear();
-    for (int i = 0; i < Count(); ++i)
-        if (Type(i) == 9 || Type(i) == 10) blcakHoleIndex.push_back(i);
-}
+void BasicController::UpdateTimeTunnelIndex() { CollectTypeIndices(timeTunnelIndex, 12, 13); }
+
+void BasicController::UpdateBlackHoleIndex() { CollectTypeIndices(blcakHoleIndex, 9, 10); }
 
 void BasicController::DeletePoints(std::vector<int> indices) {
     if (indices.empty()) return;
@@ -406,8 +401,7 @@ std::vector<std::vector<int>> BasicController::GetAllGroup(float maxGap, int min
 }
 
 void BasicController::AddAction(int i, const std::string& token) {
-    std::string& action = timePointConfigList[static_cast<size_t>(i)].Action;
-    action = action.empty() ? token : action + "|" + token;
+    timePointConfigList[static_cast<size_t>(i)].AddAction(token);
 }
 
 void BasicController::Become(int i, int type, float midAngle, float angleArea, float rotateSpeed, float minAngleArea,

@@ -55,7 +55,8 @@ public:
     static constexpr int kMinSeconds = 30;
     static constexpr int kMinNotes = 20;
 
-    // Starts the analysis of the clip (stopping a generation that is still running first).
+    // Starts the analysis of the clip (stopping a generation that is still running first). A clip whose name is
+    // not a plain file name (it names the chart file) ends at once with WriteFailed, before any analysis.
     void SetAudioClip(engine::AudioClipPtr clip, bool batch, const std::string& path);
     // From the driver: the analysis of the stored clip is ready.
     void OnReadyToPlay();
@@ -133,6 +134,10 @@ private:
     int Type(int i) const { return timePointConfigList[i].Type; }
     int Count() const { return static_cast<int>(timePointConfigList.size()); }
     static bool InPairs(const std::vector<int>& pairs, int i);
+    // Inside one of the (start, end) index pairs, or less than `min` ms from one of their notes.
+    bool IsCloseToPairs(const std::vector<int>& pairs, int i, float min) const;
+    // `out` = the indices of the notes of either type, in order.
+    void CollectTypeIndices(std::vector<int>& out, int startType, int endType) const;
 
     State mState = State::Idle;
     engine::RoutineHandle mRoutine;

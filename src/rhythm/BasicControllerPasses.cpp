@@ -5,11 +5,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/Math.h"
 #include "rhythm/BasicController.h"
-
-namespace {
-int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
-}  // namespace
 
 void BasicController::BlackHolePass() {
     const int wanted = DrawInt(1, 3);
@@ -163,8 +160,8 @@ void BasicController::HoldLinePass() {
         Become(s, 14, centre, width);
         Become(e, 15, centre, width);
         const float half = width / 2.0f;
-        const int lo = RoundToInt(static_cast<double>(centre - half));
-        const int hi = RoundToInt(static_cast<double>(centre + half));
+        const int lo = engine::Mathf::RoundToInt(centre - half);
+        const int hi = engine::Mathf::RoundToInt(centre + half);
         float position = static_cast<float>(lo + 5 * DrawInt(0, (hi - lo) / 5 + 1));
         for (int k = s + 1; k < e; ++k) {
             Become(k, 11, position, 80.0f);
@@ -207,7 +204,7 @@ void BasicController::ShapePass() {
         if (Type(i) != 1 || IsInBlackHole(i)) continue;
         int a = 180 + 5 * DrawInt(0, 37);
         if (i > 0) {
-            const int b = RoundToInt(static_cast<double>(timePointConfigList[static_cast<size_t>(i - 1)].MidAngle));
+            const int b = engine::Mathf::RoundToInt(timePointConfigList[static_cast<size_t>(i - 1)].MidAngle);
             const float dt = InterTime(i - 1, i);
             const int c = dt <= 200.0f ? 20 : (dt <= 400.0f ? 45 : 90);
             if (std::abs(a - b) > c) {

@@ -348,17 +348,9 @@ void BeatTracker::FillEnd() {
     for (int k = 1; k < n; ++k) AddBeat(last + k * step, b);
 }
 
-int BeatTracker::NextBeatIndex(int frame) const {
-    if (mBeatIndices.empty()) return 0;
-    auto it = std::lower_bound(mBeatIndices.begin(), mBeatIndices.end(), frame);
-    return it == mBeatIndices.end() ? mBeatIndices.back() : *it;
-}
+int BeatTracker::NextBeatIndex(int frame) const { return DIYUtil::NextIndex(mBeatIndices, frame); }
 
-int BeatTracker::PrevBeatIndex(int frame) const {
-    if (mBeatIndices.empty()) return 0;
-    auto it = std::lower_bound(mBeatIndices.begin(), mBeatIndices.end(), frame);
-    return it == mBeatIndices.begin() ? mBeatIndices.front() : *(it - 1);
-}
+int BeatTracker::PrevBeatIndex(int frame) const { return DIYUtil::PrevIndex(mBeatIndices, frame); }
 
 Beat BeatTracker::NextBeat(int frame) const {
     if (mBeatIndices.empty()) return Beat{};

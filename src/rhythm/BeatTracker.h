@@ -33,7 +33,6 @@ public:
 
     // Threaded (default): steps run on the tracker's worker thread. Synchronous: steps run inside TrackBeat.
     void SetWorkMode(WorkMode mode);
-    WorkMode workMode() const { return mMode; }
 
     // Resets everything for a new song (waits for any step of the previous one first).
     void Init(float frameLength);

@@ -1,17 +1,9 @@
 #include "rhythm/DIYNotesWriter.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "core/FileUtility.h"
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "rhythm/NumberText.h"
-
-namespace {
-bool IsPlainFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-}  // namespace
 
 std::string DIYNotesWriter::ChartText(const std::vector<RingData>& notes) {
     std::string text;
@@ -67,28 +59,10 @@ bool DIYNotesWriter::WriteFile(const std::string& fileName, const std::string& f
         isWriting = false;
         return false;
     };
-    if (!IsPlainFileName(fileName)) return fail("not a plain file name");
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return fail(ec.message());
-    // Replace the file through a temporary one, so a failed write never leaves half a chart behind.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail("cannot create the file");
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return fail("write failed");
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return fail(ec.message());
-    }
+    if (!engine::IsPlainFileName(fileName)) return fail("not a plain file name");
+    // SaveFile creates the folder and replaces the file through a temporary one, so a failed write never
+    // leaves half a chart behind.
+    if (!FileUtility::SaveFile(text, path, /*isAbsolutePath*/ true)) return fail("the file could not be saved");
     isWriting = false;
     return true;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
+#include "core/FileUtility.h"
 #include "rhythm/BeatTracker.h"
 #include "rhythm/Segmenter.h"
 
@@ -249,26 +249,7 @@ std::optional<DIYSongData> DIYSongData::Decode(const std::string& bytes, std::st
 }
 
 bool DIYSongData::Write(const std::string& path, std::string* error) const {
-    std::string bytes = Encode();
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return Fail(error, "cannot create the file");
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return Fail(error, "cannot write the file");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return Fail(error, "cannot replace the file");
-    }
+    if (!FileUtility::SaveFile(Encode(), path, /*isAbsolutePath*/ true)) return Fail(error, "cannot write the file");
     return true;
 }
 
@@ -277,10 +258,7 @@ std::optional<DIYSongData> DIYSongData::Read(const std::string& path, std::strin
     auto size = std::filesystem::file_size(path, ec);
     if (ec) return Fail(error, "cannot read the file"), std::nullopt;
     if (size > kMaxFileBytes) return Fail(error, "file too large"), std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(error, "cannot open the file"), std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.gcount() != static_cast<std::streamsize>(size)) return Fail(error, "cannot read the file"), std::nullopt;
-    return Decode(bytes, error);
+    auto bytes = FileUtility::LoadFile(path, /*isAbsolutePath*/ true);
+    if (!bytes) return Fail(error, "cannot read the file"), std::nullopt;
+    return Decode(std::string(bytes->begin(), bytes->end()), error);
 }

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Util.h"
+#include "engine/DateTime.h"
+
 namespace {
 const float kScale = 1.0f / std::sqrt(static_cast<float>(DIYUtil::kWindowFrames));
 }
 
 const std::vector<float>& DIYUtil::GetSpectrum(const float* stereoWindow, SpectrumWork& work) {
     float* mix = work.mix.data();
-    for (int i = 0; i < kWindowFrames; ++i) {
-        float v = (stereoWindow[2 * i] + stereoWindow[2 * i + 1]) * 0.5f;
-        mix[i] = v * 1.4f;
-    }
-    work.fft.Forward(mix, kScale);
-    SpectrumMagnitude(mix, kWindowFrames, work.magnitude.data());
-    return work.magnitude;
+    for (int i = 0; i < kWindowFrames; ++i) mix[i] = (stereoWindow[2 * i] + stereoWindow[2 * i + 1]) * 0.5f;
+    return GetSpectrumOfMix(mix, work);
 }
 
 const std::vector<float>& DIYUtil::GetSpectrumOfMix(const float* averagedWindow, SpectrumWork& work) {
@@ -43,25 +41,42 @@ float DIYUtil::Sum(const std::vector<float>& values, int start, int end) {
     return s;
 }
 
+int DIYUtil::NextIndex(const std::vector<int>& sorted, int frame) {
+    if (sorted.empty()) return 0;
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), frame);
+    return it == sorted.end() ? sorted.back() : *it;
+}
+
+int DIYUtil::PrevIndex(const std::vector<int>& sorted, int frame) {
+    if (sorted.empty()) return 0;
+    auto it = std::lower_bound(sorted.begin(), sorted.end(), frame);
+    return it == sorted.begin() ? sorted.front() : *(it - 1);
+}
+
 bool DIYUtil::IsNewerDay(std::chrono::local_seconds a, std::chrono::local_seconds b) {
-    using namespace std::chrono;
-    if (!(a > b)) return false;
-    year_month_day da{floor<days>(a)};
-    year_month_day db{floor<days>(b)};
-    return db.year() < da.year() || db.month() < da.month() || db.day() < da.day();
+    // A local wall-clock second as the calendar type's local value (ticks count from 0001-01-01).
+    auto toDateTime = [](std::chrono::local_seconds t) {
+        return engine::DateTime(engine::DateTime::UnixEpochTicks +
+                                    t.time_since_epoch().count() * engine::DateTime::TicksPerSecond,
+                                engine::DateTimeKind::Local);
+    };
+    return Util::IsNewerDay(toDateTime(a), toDateTime(b));
+}
+
+void DIYUtil::SmoothAt(std::vector<float>& values, int i, int w) {
+    const int n = static_cast<int>(values.size());
+    if (i < 0 || i >= n || w <= 0) return;
+    const int h = w / 2;
+    int from = std::max(i - h, 1);
+    int to = std::min(i + h, n);  // exclusive
+    float s = 0.0f;
+    for (int j = from; j < to; ++j) s += values[j];
+    values[i] = s / static_cast<float>(w);
 }
 
 void DIYUtil::Smooth(std::vector<float>& values, int w) {
-    if (w <= 0) return;
     const int n = static_cast<int>(values.size());
-    const int h = w / 2;
-    for (int i = 0; i < n; ++i) {
-        int from = std::max(i - h, 1);
-        int to = std::min(i + h, n);  // exclusive
-        float s = 0.0f;
-        for (int j = from; j < to; ++j) s += values[j];
-        values[i] = s / static_cast<float>(w);
-    }
+    for (int i = 0; i < n; ++i) SmoothAt(values, i, w);
 }
 
 const std::vector<float>& DIYUtil::StretchArray(const std::vector<float>& values, int factor, std::vector<float>& out) {

@@ -28,11 +28,18 @@ public:
     // Sum of values [start, end); 0 when start >= end. Indices outside the list are not summed.
     static float Sum(const std::vector<float>& values, int start, int end);
     // True when a is later than b and falls on a later calendar day (year, month or day of month greater).
+    // In an ascending list of frames: the first frame >= `frame` (the last frame when there is none), and the
+    // last frame < `frame` (the first frame when there is none); 0 for an empty list.
+    static int NextIndex(const std::vector<int>& sorted, int frame);
+    static int PrevIndex(const std::vector<int>& sorted, int frame);
     static bool IsNewerDay(std::chrono::local_seconds a, std::chrono::local_seconds b);
 
     // In place, first to last: element i = sum of values[j], i - w/2 <= j < i + w/2, 1 <= j < length, / w.
     // Earlier elements already hold their smoothed values; element 0 never contributes.
     static void Smooth(std::vector<float>& values, int w);
+    // One element of that pass: values[i] = sum of values[j], i - w/2 <= j < i + w/2, 1 <= j < length, / w.
+    // Nothing happens when i is outside the list or w <= 0.
+    static void SmoothAt(std::vector<float>& values, int i, int w);
     // out[i * factor + k] = values[i] + (values[i + 1] - values[i]) * k / factor for i < length - 1; the
     // last `factor` outputs are 0. `out` is resized to length * factor and returned.
     static const std::vector<float>& StretchArray(const std::vector<float>& values, int factor,

@@ -13,7 +13,6 @@ public:
     // Returns a token for RemoveListener.
     int AddListener(Callback callback) { return mEvent.Add(std::move(callback)); }
     void RemoveListener(int token) { mEvent.Remove(token); }
-    void RemoveAllListeners() { mEvent.Clear(); }
     int listenerCount() const { return static_cast<int>(mEvent.Count()); }
     void Invoke(Args... args) const { mEvent.Invoke(args...); }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/PlainName.h"
 #include "engine/SendMessage.h"
 #include "rhythm/DIYSongData.h"
 
@@ -93,9 +94,7 @@ AnalysisData RhythmTool::GetAnalysis(const std::string& name) const {
 
 std::string RhythmTool::CachePath(const std::string& clipName) {
     // The clip name comes from the player's own file name: it must stay a plain file name in the data folder.
-    if (clipName.empty() || clipName == "." || clipName == ".." || clipName.find_first_of("/\\") != std::string::npos ||
-        clipName.find('\0') != std::string::npos)
-        return {};
+    if (!engine::IsPlainFileName(clipName)) return {};
     return engine::Application::persistentDataPath() + "/" + clipName + ".rthm";
 }
 
@@ -112,7 +111,8 @@ void RhythmTool::NewSong(engine::AudioClipPtr clip) {
 
 engine::Routine RhythmTool::QueueNewSong(engine::AudioClipPtr clip) {
     if (mAnalyzeRoutine && IsRoutineRunning(mAnalyzeRoutine)) {
-        co_await engine::Until{[this] { return !IsRoutineRunning(mAnalyzeRoutine); }};
+        engine::Until wait{[this] { return !IsRoutineRunning(mAnalyzeRoutine); }};
+        co_await wait;
     } else {
         co_await engine::NextFrame{};
     }

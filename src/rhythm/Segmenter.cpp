@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rhythm/DIYSongData.h"
+#include "rhythm/DIYUtil.h"
 
 Segmenter::Segmenter(AnalysisData analysis_) : analysis(analysis_) {}
 
@@ -82,17 +83,9 @@ void Segmenter::DetectChanges(int i) {
     lastDif = dif;
 }
 
-int Segmenter::NextChangeIndex(int frame) const {
-    if (mChangeIndices.empty()) return 0;
-    auto it = std::lower_bound(mChangeIndices.begin(), mChangeIndices.end(), frame);
-    return it == mChangeIndices.end() ? mChangeIndices.back() : *it;
-}
+int Segmenter::NextChangeIndex(int frame) const { return DIYUtil::NextIndex(mChangeIndices, frame); }
 
-int Segmenter::PrevChangeIndex(int frame) const {
-    if (mChangeIndices.empty()) return 0;
-    auto it = std::lower_bound(mChangeIndices.begin(), mChangeIndices.end(), frame);
-    return it == mChangeIndices.begin() ? mChangeIndices.front() : *(it - 1);
-}
+int Segmenter::PrevChangeIndex(int frame) const { return DIYUtil::PrevIndex(mChangeIndices, frame); }
 
 bool Segmenter::IsChange(int frame) const { return !mChangeIndices.empty() && NextChangeIndex(frame) == frame; }
 

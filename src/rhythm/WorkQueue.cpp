@@ -23,11 +23,6 @@ void WorkQueue::Wait() {
     mIdle.wait(lock, [this] { return mItems.empty() && mBusy == 0; });
 }
 
-int WorkQueue::Pending() const {
-    std::lock_guard lock(mMutex);
-    return static_cast<int>(mItems.size()) + mBusy;
-}
-
 void WorkQueue::Run() {
     std::unique_lock lock(mMutex);
     while (true) {

@@ -16,12 +16,10 @@ public:
 
     void Post(std::function<void()> item);
     void Wait();
-    // Items posted and not yet finished.
-    int Pending() const;
 
 private:
     void Run();
-    mutable std::mutex mMutex;
+    std::mutex mMutex;
     std::condition_variable mWake;
     std::condition_variable mIdle;
     std::deque<std::function<void()>> mItems;

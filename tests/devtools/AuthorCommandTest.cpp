@@ -62,4 +62,15 @@ TEST_F(AuthorCommand, BadInput) {
     EXPECT_EQ(::AuthorCommand::Run(s), 1);
 }
 
+TEST_F(AuthorCommand, RowsFileThatCannotBeWrittenFailsAndStillRemovesTheMaker) {
+    fs::create_directories(mData.path() + "/empty");
+    { std::ofstream(mData.path() + "/file") << "x"; }
+    AuthorSettings s;
+    s.folder = mData.path() + "/empty";
+    s.rowsFile = mData.path() + "/file/rows.txt";  // a file stands where the folder should be
+    EXPECT_EQ(::AuthorCommand::Run(s), 1);
+    EXPECT_EQ(engine::Object::FindObjectOfType<::MusicMaker>(true), nullptr);
+    EXPECT_EQ(engine::Object::FindObjectOfType<::MusicMaker>(false), nullptr);
+}
+
 }  // namespace

@@ -470,4 +470,21 @@ TEST_F(MusicMaker, ShippedCatalogueIsWhatTheToolsMake) {
               ReadText(c.assets + "/Resources/Notes/" + r.Note + ".txt"));
 }
 
+TEST_F(MusicMaker, NoChartLogsTheGeneratorsOwnReason) {
+    WriteSong(source + "/Long-Song by Band.mp3", 40.0);
+    WriteSong(source + "/Short by Band.mp3", 12.0);
+    // The generator's chart folder cannot be made: a file stands in its way.
+    fs::create_directories(engine::Application::persistentDataPath());
+    std::ofstream(engine::Application::persistentDataPath() + "/DIYNotes") << "in the way";
+    maker->songIds = {1, 2};
+    Export();
+    ASSERT_EQ(maker->results.size(), 2u);
+    EXPECT_FALSE(maker->results[0].chart);
+    EXPECT_FALSE(maker->results[1].chart);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error,
+                              "MusicMaker: 1_Long_Song_BY_Band got no chart (the chart could not be written)"));
+    EXPECT_FALSE(mLog.Contains("1_Long_Song_BY_Band got no chart (too few notes)"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "MusicMaker: 2_Short_BY_Band got no chart (shorter than 30 s)"));
+}
+
 }  // namespace

@@ -587,4 +587,19 @@ TEST_F(BasicController, ScenePulsesAndFlashSection) {
     EXPECT_EQ(gen->timePointConfigList[62].Action, "s|flicker_end");
 }
 
+TEST_F(BasicController, ClipNameThatIsNoPlainFileNameIsRefusedBeforeAnyAnalysis) {
+    for (const std::string name : {"../outside", "sub/song", "..", ""}) {
+        DIYNotesWriter::isWriting = true;
+        auto clip = testclips::Clip(name, Song(40.0), 1);
+        gen->SetAudioClip(clip, false, "");
+        EXPECT_EQ(gen->state(), ::BasicController::State::WriteFailed) << name;
+        EXPECT_FALSE(DIYNotesWriter::isWriting) << name;
+        EXPECT_NE(tool->clip(), clip) << name;  // the song was never handed to the analysis
+        Frames(3);
+        EXPECT_EQ(gen->state(), ::BasicController::State::WriteFailed) << name;
+    }
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "is not a plain file name"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Application::persistentDataPath()) / "outside.txt"));
+}
+
 }  // namespace

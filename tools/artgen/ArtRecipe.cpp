@@ -4,10 +4,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "ToolFiles.h"
 
 namespace artgen {
 namespace {
@@ -233,13 +234,6 @@ void DrawLayer(std::vector<RGBA>& canvas, int w, int h, const Shape& shape, cons
     }
 }
 
-bool IsPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-    });
-}
-
 }  // namespace
 
 bool DrawRecipe(const std::string& recipeJson, std::vector<DrawnImage>& out, std::string& error) {
@@ -260,7 +254,7 @@ bool DrawRecipe(const std::string& recipeJson, std::vector<DrawnImage>& out, std
         }
         std::string name = img["name"].get<std::string>();
         at += " \"" + name + "\"";
-        if (!IsPlainName(name)) {
+        if (!toolfiles::IsPlainName(name)) {
             error = at + ": a name may hold letters, digits, '_', '-' and '.' only";
             return false;
         }
@@ -317,12 +311,11 @@ bool DrawRecipe(const std::string& recipeJson, std::vector<DrawnImage>& out, std
 }
 
 bool RunRecipe(const std::string& recipePath, const std::string& outDir, std::string& error) {
-    std::ifstream in(recipePath, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!toolfiles::ReadFile(recipePath, text)) {
         error = recipePath + ": cannot be read";
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<DrawnImage> images;
     if (!DrawRecipe(text, images, error)) {
         error = recipePath + ": " + error;

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "ToolFiles.h"
 #include "engine/Resources.h"
 
 namespace atlaspack {
 namespace {
+
+using toolfiles::IsPlainName;
+using toolfiles::ReadFile;
 
 using nlohmann::json;
 
@@ -75,24 +78,10 @@ bool PlaceAll(std::vector<Cell>& cells, int width, int height) {
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
-
 bool WriteFile(const std::string& path, const void* data, size_t size) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     return static_cast<bool>(f);
-}
-
-bool IsPlainName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-    });
 }
 
 }  // namespace
@@ -182,12 +171,6 @@ std::shared_ptr<engine::SpriteAtlas> Pack(const std::string& atlasName, const st
     }
     texture->Apply();
     return std::make_shared<engine::SpriteAtlas>(atlasName, texture, std::move(sprites));
-}
-
-bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,
-                std::string& error) {
-    std::vector<RecipeLoose> loose;
-    return PackRecipe(recipeJson, imageDir, out, loose, error);
 }
 
 bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,

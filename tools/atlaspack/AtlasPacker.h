@@ -47,8 +47,6 @@ struct RecipeLoose {
     std::shared_ptr<engine::Texture2D> texture;
 };
 bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,
-                std::string& error);
-bool PackRecipe(const std::string& recipeJson, const std::string& imageDir, std::vector<RecipeAtlas>& out,
                 std::vector<RecipeLoose>& loose, std::string& error);
 
 // Packs the recipe and writes <outDir>/Atlas/<name>.atlas and <name>.png for each of its atlases, and

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 
 #include "core/Const.h"
+#include "core/FileUtility.h"
 #include "engine/AssetBundle.h"
 #include "engine/Sha1.h"
 
@@ -20,22 +21,18 @@ namespace {
 constexpr std::string_view kBundleSuffix = ".bundle";
 
 bool ReadFile(const fs::path& p, std::vector<uint8_t>& out, std::string& error) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
+    auto bytes = FileUtility::LoadFile(p.string(), /*isAbsolutePath*/ true);
+    if (!bytes) {
         error = "cannot read " + p.string();
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    out = std::move(*bytes);
     return true;
 }
 
+// Creates the folders and replaces the file through a temporary one.
 bool WriteFile(const fs::path& p, const void* data, size_t size, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(p.parent_path(), ec);
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) {
+    if (!FileUtility::SaveFile(std::span(static_cast<const uint8_t*>(data), size), p.string(), /*isAbsolutePath*/ true)) {
         error = "cannot write " + p.string();
         return false;
     }
@@ -186,6 +183,18 @@ bool ContentPacker::Pack(const Manifest& manifest, const std::string& baseDir, c
         if (!names.insert(g.name).second) {
             error = "the group '" + g.name + "' is listed twice";
             return false;
+        }
+    }
+    // Each group folder is emptied before it is filled: one inside another would lose the other's files.
+    for (const auto& outer : manifest.groups) {
+        const std::string outerDir = outer.path + outer.name;
+        for (const auto& inner : manifest.groups) {
+            const std::string innerDir = inner.path + inner.name;
+            if (&inner != &outer && innerDir.starts_with(outerDir + "/")) {
+                error = "the folder '" + innerDir + "' of the group '" + inner.name + "' lies inside the folder '" +
+                        outerDir + "' of the group '" + outer.name + "'";
+                return false;
+            }
         }
     }
     const fs::path out(outDir);
