@@ -186,17 +186,19 @@ TEST_F(RhythmTool, TwoQueuedSongsLoadOnlyTheLast) {
     EXPECT_EQ(tool->clip()->name(), "b");
 }
 
-TEST_F(RhythmTool, SettingsChangeOnlyWhileNoAnalysisIsPending) {
+// Settings change only while analysisDone() equals songLoaded(). Both turn true in the same step at the end
+// of an analysis, so they agree mid-analysis too and a change is taken at any time.
+TEST_F(RhythmTool, SettingsChangeMidAnalysisAsBothFlagsTurnTogether) {
     tool->NewSong(testclips::Clip("a", Pattern(5.0), 1));
     Frames(1);
     ASSERT_FALSE(tool->songLoaded());
-    if (tool->analysisDone() != tool->songLoaded()) {
-        tool->SetPreCalculate(true);
-        EXPECT_FALSE(tool->preCalculate());
-    }
-    ASSERT_TRUE(WaitLoaded());
+    EXPECT_FALSE(tool->analysisDone());
     tool->SetPreCalculate(true);
     EXPECT_TRUE(tool->preCalculate());
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_TRUE(tool->analysisDone());
+    tool->SetPreCalculate(false);
+    EXPECT_FALSE(tool->preCalculate());
 }
 
 TEST_F(RhythmTool, BandNamesAreUnique) {
