@@ -59,7 +59,36 @@ public:
     explicit Nginx(const fs::path& root) : mRoot(root) {}
     ~Nginx() { Stop(); }
 
+    // Another process may take the free port before nginx binds it: then it starts again on a new one.
     bool Start(const fs::path& www, std::string& error) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (StartOnce(www, error)) return true;
+            if (error.find("Address already in use") == std::string::npos) return false;
+            std::error_code ec;
+            fs::remove(mRoot / "error.log", ec);
+        }
+        return false;
+    }
+    void Stop() {
+        if (mPid <= 0) return;
+        kill(mPid, SIGTERM);
+        int status = 0;
+        waitpid(mPid, &status, 0);
+        mPid = -1;
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    // GET requests of `path` in the access log.
+    int Gets(const std::string& path) const {
+        std::ifstream in(mRoot / "access.log");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line))
+            if (line.find("\"GET " + path + " ") != std::string::npos) ++n;
+        return n;
+    }
+
+private:
+    bool StartOnce(const fs::path& www, std::string& error) {
         mPort = FreePort();
         const fs::path conf = mRoot / "nginx.conf";
         fs::create_directories(mRoot / "tmp");
@@ -93,27 +122,9 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         error = "nginx did not start listening: " + ReadAll(mRoot / "error.log");
+        Stop();
         return false;
     }
-    void Stop() {
-        if (mPid <= 0) return;
-        kill(mPid, SIGTERM);
-        int status = 0;
-        waitpid(mPid, &status, 0);
-        mPid = -1;
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
-    // GET requests of `path` in the access log.
-    int Gets(const std::string& path) const {
-        std::ifstream in(mRoot / "access.log");
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find("\"GET " + path + " ") != std::string::npos) ++n;
-        return n;
-    }
-
-private:
     static int FreePort() {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -143,7 +154,6 @@ private:
 class ContentBootTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
-        engine::Web::SetContentServer("");
         engine::Application::SetDataPath("");
         EngineTest::TearDown();
     }

@@ -119,6 +119,7 @@ TEST(FontWrap, BreakOpportunities) {
     EXPECT_EQ(lines.size(), 3u);
     // A combining mark stays with its base.
     auto thai = e::Font::Find("NotoSansThai-Regular.ttf");
+    ASSERT_TRUE(thai);
     for (auto& l : thai->WrapLines("กีกีกีกี", size, thai->MeasureWidth("กี", size) * 1.5f)) EXPECT_EQ(e::Utf8::Encode(l), "กี");
 }
 
@@ -150,7 +151,9 @@ TEST_F(Text, TemplatesNameTextWithItsFields) {
     EXPECT_EQ(t->alignment(), e::TextAnchor::MiddleCenter);
     EXPECT_EQ(t->font()->name(), "DejaVu Sans Bold");
     EXPECT_EQ(t->horizontalOverflow(), e::HorizontalWrapMode::Overflow);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), e::Font::Find("DejaVuSans-Bold.ttf")->MeasureWidth("Hello", 30.0f));
+    auto bold = e::Font::Find("DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(bold);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), bold->MeasureWidth("Hello", 30.0f));
     // A copy of the live object carries the same fields.
     auto* copy = e::Object::Instantiate(go)->GetComponent<e::Text>();
     EXPECT_EQ(copy->font(), t->font());

@@ -205,7 +205,8 @@ TEST_F(WebRequestTest, HandlerCanStopOrRefuseTheBody) {
 
 TEST_F(WebRequestTest, ProgressGrowsAndAbortStopsWithoutCompletion) {
     server.Put("/slow.bin", Pattern(200000));
-    server.SetFault("/slow.bin", testsupport::ServerFault::Drip(20000, 20));
+    // A tenth of the body comes, the rest waits: the request is caught part-way however slowly it is polled.
+    server.SetFault("/slow.bin", testsupport::ServerFault::HoldAfter(20000));
     auto handler = std::make_shared<RecordingHandler>(0);
     auto r = WebRequest::Get(server.url("/slow.bin"));
     r->SetDownloadHandler(handler);
@@ -355,4 +356,15 @@ TEST_F(WebRequestTest, SettingsFileSetsTheContentServer) {
     EXPECT_EQ(Web::ContentServer(), "https://cdn.example.test");
 }
 
+}  // namespace
+
+namespace {
+// A content server set before any request is made is still cleared by a reset.
+TEST(Web, ResetClearsAContentServerSetBeforeAnyRequest) {
+    engine::Engine::Reset();
+    Web::SetContentServer("http://127.0.0.1:9");
+    ASSERT_EQ(Web::ContentServer(), "http://127.0.0.1:9");
+    engine::Engine::Reset();
+    EXPECT_EQ(Web::ContentServer(), "");
+}
 }  // namespace

@@ -47,10 +47,6 @@ protected:
         ResourcesFolderTest::SetUp();
         e::Web::SetContentServer(server.url());
     }
-    void TearDown() override {
-        e::Web::SetContentServer("");
-        ResourcesFolderTest::TearDown();
-    }
     static std::string CoverPath(const std::string& name) {
         return e::Application::persistentDataPath() + "/Covers/" + name;
     }
