@@ -194,8 +194,10 @@ TEST_F(RequestQueueTest, DownloadsAreRefusedForAFullDiskOrAnUnsafePath) {
     for (const char* hostile : {"../escape.txt", "/tmp/abs.txt", "a/../../escape.txt", "a\\b.txt"}) {
         SCOPED_TRACE(hostile);
         Answer a;
-        server.Put(std::string("/Public/") + hostile, "evil");
-        mgr->Load(server.url("/Public/x" + std::to_string(a.calls)), hostile, "", Into(a), nullptr, true);
+        // The address serves a body, so a load that was not refused would write it out.
+        const std::string path = "/Public/x" + std::to_string(a.calls);
+        server.Put(path, "evil");
+        mgr->Load(server.url(path), hostile, "", Into(a), nullptr, true);
         EXPECT_EQ(a.calls, 1);
         EXPECT_FALSE(a.www);
     }

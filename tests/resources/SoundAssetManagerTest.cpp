@@ -12,10 +12,7 @@ namespace fs = std::filesystem;
 // The fixtures share the names of the classes they test, so the tests live in their own namespace.
 namespace {
 
-class SoundAssetManager : public soundtest::SoundTest {
-protected:
-    ::SoundAssetManager* loader() { return ::SoundAssetManager::Instance(); }
-};
+class SoundAssetManager : public soundtest::SoundTest {};
 
 TEST_F(SoundAssetManager, PreloadLooksInEffectsThenSongsThenBundles) {
     WriteClip("Sounds/SoundFX/hit_normal");
