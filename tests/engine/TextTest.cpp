@@ -14,7 +14,7 @@
 namespace e = engine;
 
 namespace {
-class Text : public testsupport::EngineTest {
+class Text : public testsupport::AssetsFolderTest {
 protected:
     e::Text* Make(const std::string& s, int size = 20) {
         auto* t = e::GameObject::CreateUI("t")->AddComponent<e::Text>();
@@ -131,15 +131,11 @@ TEST_F(Text, TextMeshKeepsItsText) {
 }
 
 TEST_F(Text, TemplatesNameTextWithItsFields) {
-    testsupport::TempDir assets;
-    e::Application::SetDataPath(assets.path());
-    std::filesystem::create_directories(assets.path() + "/Resources/UI");
-    std::ofstream(assets.path() + "/Resources/UI/Label.prefab") << R"({
+    Write("UI/Label.prefab", R"({
       "name": "Label",
       "components": [{"component": "Text", "text": "Hello", "fontSize": 30, "alignment": "MiddleCenter",
                       "font": "DejaVuSans-Bold.ttf", "color": "#FF0000", "horizontalOverflow": "Overflow"}]
-    })";
-    e::Resources::Refresh();
+    })");
     auto tmpl = e::Resources::Load<e::GameObjectTemplate>("UI/Label");
     ASSERT_TRUE(tmpl);
     auto* go = e::Object::Instantiate(tmpl);
@@ -158,5 +154,4 @@ TEST_F(Text, TemplatesNameTextWithItsFields) {
     auto* copy = e::Object::Instantiate(go)->GetComponent<e::Text>();
     EXPECT_EQ(copy->font(), t->font());
     EXPECT_EQ(copy->text(), "Hello");
-    e::Application::SetDataPath("");
 }

@@ -60,21 +60,11 @@ protected:
     }
     // Runs frames until the request is done (real time passes so the socket can deliver).
     void Await(const std::shared_ptr<WebRequest>& r, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!r->isDone() && std::chrono::steady_clock::now() < until) {
-            Frames(1);
-            if (!r->isDone()) std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        ASSERT_TRUE(r->isDone()) << r->url();
+        ASSERT_TRUE(FramesUntil([&] { return r->isDone(); }, seconds)) << r->url();
     }
-    template <typename Pred>
-    void PollUntil(Pred pred, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred() && std::chrono::steady_clock::now() < until) {
-            Web::Poll();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        ASSERT_TRUE(pred());
+    // Polls the web module (no frame) until `pred` holds.
+    void PollUntil(const std::function<bool()>& pred, double seconds = 10) {
+        ASSERT_TRUE(EngineTest::PollUntil(pred, seconds));
     }
     testsupport::LoopbackServer server;
 };
