@@ -1,5 +1,7 @@
 #pragma once
-// Shared test helpers: a fresh engine with a fixed step and its own data folder, and log capture.
+// Shared test helpers: a fresh engine with a fixed step and its own data folder (and, for tests that ship
+// their own assets, an assets folder), waits with a real-time deadline, log capture, whole-file reads and
+// writes, scoped environment variables.
 #include <gtest/gtest.h>
 
 #include <chrono>
