@@ -44,16 +44,18 @@ void CloseAll() {
 
 void Track(const std::shared_ptr<WebRequest>& request) {
     auto& m = M();
-    if (m.hookToken == 0) {
-        m.hookToken = Loop::AddHook(FramePhase::PreUpdate, [] { Web::Poll(); });
-        Engine::AddResetHook([] {
-            CloseAll();
-            M().contentServer.clear();
-        });
-        Engine::AddShutdownHook([] { CloseAll(); });
-    }
+    if (m.hookToken == 0) m.hookToken = Loop::AddHook(FramePhase::PreUpdate, [] { Web::Poll(); });
     m.active.push_back(request);
 }
+
+namespace {
+// Registered before any request: a content server set by itself is cleared by a reset too.
+[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+    CloseAll();
+    M().contentServer.clear();
+});
+[[maybe_unused]] const int kShutdownHook = Engine::AddShutdownHook([] { CloseAll(); });
+}  // namespace
 
 }  // namespace webdetail
 

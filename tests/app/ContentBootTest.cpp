@@ -29,14 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteAll(const fs::path& p, const std::string& s) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << s;
-}
+using testsupport::ReadText;
+using testsupport::WriteText;
 
 const app::BootReport::Loaded* Find(const std::vector<app::BootReport::Loaded>& list, const std::string& name) {
     for (auto& l : list)
@@ -59,11 +53,40 @@ public:
     explicit Nginx(const fs::path& root) : mRoot(root) {}
     ~Nginx() { Stop(); }
 
+    // Another process may take the free port before nginx binds it: then it starts again on a new one.
     bool Start(const fs::path& www, std::string& error) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (StartOnce(www, error)) return true;
+            if (error.find("Address already in use") == std::string::npos) return false;
+            std::error_code ec;
+            fs::remove(mRoot / "error.log", ec);
+        }
+        return false;
+    }
+    void Stop() {
+        if (mPid <= 0) return;
+        kill(mPid, SIGTERM);
+        int status = 0;
+        waitpid(mPid, &status, 0);
+        mPid = -1;
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
+    // GET requests of `path` in the access log.
+    int Gets(const std::string& path) const {
+        std::ifstream in(mRoot / "access.log");
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line))
+            if (line.find("\"GET " + path + " ") != std::string::npos) ++n;
+        return n;
+    }
+
+private:
+    bool StartOnce(const fs::path& www, std::string& error) {
         mPort = FreePort();
         const fs::path conf = mRoot / "nginx.conf";
         fs::create_directories(mRoot / "tmp");
-        WriteAll(conf, "daemon off;\nmaster_process off;\nworker_processes 1;\npid " + (mRoot / "nginx.pid").string() +
+        WriteText(conf, "daemon off;\nmaster_process off;\nworker_processes 1;\npid " + (mRoot / "nginx.pid").string() +
                            ";\nerror_log " + (mRoot / "error.log").string() +
                            " warn;\nevents { worker_connections 64; }\nhttp {\n  access_log " +
                            (mRoot / "access.log").string() + ";\n  default_type application/octet-stream;\n" +
@@ -87,33 +110,15 @@ public:
             int status = 0;
             if (waitpid(mPid, &status, WNOHANG) == mPid) {
                 mPid = -1;
-                error = "nginx exited: " + ReadAll(mRoot / "error.log");
+                error = "nginx exited: " + ReadText(mRoot / "error.log");
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        error = "nginx did not start listening: " + ReadAll(mRoot / "error.log");
+        error = "nginx did not start listening: " + ReadText(mRoot / "error.log");
+        Stop();
         return false;
     }
-    void Stop() {
-        if (mPid <= 0) return;
-        kill(mPid, SIGTERM);
-        int status = 0;
-        waitpid(mPid, &status, 0);
-        mPid = -1;
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(mPort); }
-    // GET requests of `path` in the access log.
-    int Gets(const std::string& path) const {
-        std::ifstream in(mRoot / "access.log");
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find("\"GET " + path + " ") != std::string::npos) ++n;
-        return n;
-    }
-
-private:
     static int FreePort() {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -143,15 +148,12 @@ private:
 class ContentBootTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
-        engine::Web::SetContentServer("");
         engine::Application::SetDataPath("");
         EngineTest::TearDown();
     }
     // A restart of the game: a fresh engine on the same data and shipped folders.
     void Restart() {
-        engine::Engine::Reset();
-        engine::Loop::UseFixedStep(1.0 / 60.0);
-        engine::Application::SetPersistentDataPath(mData.path());
+        Relaunch();
         engine::Application::SetDataPath(mAssets.path());
     }
     app::BootReport Boot(const std::string& url) {
@@ -193,18 +195,18 @@ TEST_F(ContentBootTest, OfflineTheShippedContentIsReleasedAtOnce) {
 TEST_F(ContentBootTest, ANewChartOnARealServerIsFetchedCheckedCachedAndKept) {
     if (!Nginx::Installed()) GTEST_SKIP() << "nginx is not installed (scripts/install-deps installs nginx-light)";
     const fs::path src = fs::path(mWork.path()) / "src";
-    WriteAll(src / "game-111/tables/Channel.txt", "Id\tName\tPercent\tPercentOldUser\nId\tName\tPercent\tPercentOldUser\n1\t109_bot\t1\t1\n");
-    WriteAll(src / "resources/notes/1001_demo_pulse.txt", Chart(4));
+    WriteText(src / "game-111/tables/Channel.txt", "Id\tName\tPercent\tPercentOldUser\nId\tName\tPercent\tPercentOldUser\n1\t109_bot\t1\t1\n");
+    WriteText(src / "resources/notes/1001_demo_pulse.txt", Chart(4));
     Pack(src, 1, fs::path(mAssets.path()) / "StreamingAssets");
 
     // Version 2 on the server: a changed table and a new chart, and a third file that does not match its
     // catalogue entry.
-    WriteAll(src / "game-111/tables/Channel.txt", "Id\tName\tPercent\tPercentOldUser\nId\tName\tPercent\tPercentOldUser\n1\t109_bot\t0.5\t1\n2\t1035_adv\t0.5\t0\n");
-    WriteAll(src / "resources/notes/1002_new_song.txt", Chart(9));
-    WriteAll(src / "resources/notes/1003_tampered.txt", Chart(3));
+    WriteText(src / "game-111/tables/Channel.txt", "Id\tName\tPercent\tPercentOldUser\nId\tName\tPercent\tPercentOldUser\n1\t109_bot\t0.5\t1\n2\t1035_adv\t0.5\t0\n");
+    WriteText(src / "resources/notes/1002_new_song.txt", Chart(9));
+    WriteText(src / "resources/notes/1003_tampered.txt", Chart(3));
     const fs::path www = fs::path(mWork.path()) / "www";
     Pack(src, 2, www / "Public");
-    WriteAll(www / "Public/resources/notes/1003_tampered.txt", Chart(5));
+    WriteText(www / "Public/resources/notes/1003_tampered.txt", Chart(5));
     Nginx nginx(fs::path(mWork.path()) / "nginx");
     std::string error;
     ASSERT_TRUE(nginx.Start(www, error)) << error;
@@ -221,7 +223,7 @@ TEST_F(ContentBootTest, ANewChartOnARealServerIsFetchedCheckedCachedAndKept) {
     EXPECT_EQ(Find(first.charts, "1002_new_song")->rows, 9);
     EXPECT_EQ(Find(first.charts, "1001_demo_pulse")->rows, 4);
     const fs::path cache = fs::path(mData.path()) / "vercache";
-    EXPECT_EQ(ReadAll(cache / "resources/notes/1002_new_song.txt"), Chart(9));
+    EXPECT_EQ(ReadText(cache / "resources/notes/1002_new_song.txt"), Chart(9));
     EXPECT_EQ(nginx.Gets("/Public/resources/notes/1002_new_song.txt"), 1);
     // Checked against the catalogue: the file that does not match is neither cached nor taken.
     auto* mgr = Pelkan::ResmgrNative::Instance();

@@ -18,17 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testsupport::ReadText;
+using testsupport::WriteText;
 
 // Names in a folder that look like left-over temporary files of a replacing write.
 int TempFilesIn(const std::string& dir) {
@@ -48,8 +39,7 @@ ChildResult RunWithPermissions(const std::function<bool()>& op) {
     auto run = [&] {
         testsupport::LogCapture log;
         std::string out = op() ? "1" : "0";
-        for (auto& l : log.lines())
-            if (l.level == engine::LogLevel::Error) out += "\n" + l.text;
+        for (auto& text : log.Lines(engine::LogLevel::Error)) out += "\n" + text;
         return out;
     };
     if (::geteuid() != 0) return {run()};
@@ -79,12 +69,7 @@ class FileUtilityTest : public testsupport::EngineTest {
 protected:
     std::string Root() const { return mData.path(); }
     std::string P(const std::string& rel) const { return Root() + "/" + rel; }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> out;
-        for (auto& l : mLog.lines())
-            if (l.level == engine::LogLevel::Error) out.push_back(l.text);
-        return out;
-    }
+    std::vector<std::string> Errors() const { return mLog.Lines(engine::LogLevel::Error); }
 };
 
 std::span<const std::uint8_t> AsBytes(const std::string& s) {

@@ -16,11 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SettingAssetsTest : public testsupport::EngineTest {
+// The game's shipped assets unless a test takes an empty folder of its own.
+class SettingAssetsTest : public testsupport::AssetsFolderTest {
 protected:
-    void TearDown() override {
+    void SetUp() override {
+        AssetsFolderTest::SetUp();
         engine::Application::SetDataPath("");
-        EngineTest::TearDown();
     }
     // Points the resources at an empty folder of our own.
     std::string UseOwnResources() {
@@ -29,12 +30,11 @@ protected:
         engine::Resources::Refresh();
         return mAssets.path() + "/Resources/";
     }
+    // Writes a file at an absolute path and lets Resources see it.
     static void Write(const std::string& path, const std::string& text) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path) << text;
+        testsupport::WriteText(path, text);
         engine::Resources::Refresh();
     }
-    testsupport::TempDir mAssets;
 };
 
 }  // namespace

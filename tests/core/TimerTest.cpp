@@ -111,8 +111,7 @@ TEST_F(Timer, ActionsChangingTheListSkipAndRepeatNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
-        engine::Loop::UseFixedStep(1.0 / 60.0);
+        Relaunch();
         ::Timer* t = ::Timer::Instance();
         std::map<char, int> runs;
         std::map<char, std::shared_ptr<TimeEvent>> events;

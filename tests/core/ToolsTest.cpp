@@ -18,12 +18,12 @@ namespace {
 
 class Tag : public engine::Behaviour {};
 
-class ToolsTest : public testsupport::EngineTest {
+// The game's shipped assets unless a test takes an empty folder of its own.
+class ToolsTest : public testsupport::AssetsFolderTest {
 protected:
-    void TearDown() override {
+    void SetUp() override {
+        AssetsFolderTest::SetUp();
         engine::Application::SetDataPath("");
-        engine::Time::SetMaximumDeltaTime(0.3333333f);
-        EngineTest::TearDown();
     }
     // Advances game and real time by exactly `seconds` in one frame.
     void Advance(double seconds) {
@@ -36,12 +36,11 @@ protected:
         engine::Resources::Refresh();
         return mAssets.path() + "/Resources/";
     }
+    // Writes a file at an absolute path and lets Resources see it.
     static void Write(const std::string& path, const std::string& text) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
+        testsupport::WriteText(path, text);
         engine::Resources::Refresh();
     }
-    testsupport::TempDir mAssets;
 };
 
 }  // namespace

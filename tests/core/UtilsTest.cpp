@@ -81,14 +81,8 @@ TEST(Utils, ConvertDateTimep) {
     EXPECT_EQ(Utils::ConvertDateTimep(local), local.ToUnixTimeSeconds());
 
     // Nine hours east of UTC: 08:30 local is 23:30 UTC of the day before.
-    const char* savedTz = std::getenv("TZ");
-    std::string saved = savedTz ? savedTz : "";
-    ::setenv("TZ", "JST-9", 1);
-    ::tzset();
+    testsupport::ScopedEnv zone("TZ", "JST-9");
     EXPECT_EQ(Utils::ConvertDateTimep(DateTime(2021, 6, 15, 8, 30)), 1623713400);
-    if (savedTz) ::setenv("TZ", saved.c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
 }
 
 TEST(Utils, HexToColor) {

@@ -27,8 +27,7 @@ protected:
                                [this](int productId) { mUnlockedSkins.push_back(productId); }});
     }
     void ShipDefaults(const std::string& json) {
-        Ship("LocalData/Account.json", json);
-        engine::Resources::UnloadUnusedAssets();  // a changed file is read afresh
+        Ship("LocalData/Account.json", json);  // a changed file is read afresh
     }
 
     std::vector<int> mUnlockedSkins;

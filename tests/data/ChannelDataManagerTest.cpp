@@ -33,6 +33,7 @@ protected:
         ::CryptoPrefs::DeleteAll();
         Restart();
         mTables["Channel"] = table;
+        mLog.Clear();
         return Manager({r})->GetChannel();
     }
     // A later run with this table.

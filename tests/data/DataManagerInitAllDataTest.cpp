@@ -82,20 +82,7 @@ protected:
         ActorDataManager::Instance()->Reload();
         ActorSkinDataManager::Instance()->Reload();
     }
-    // A new launch on the same data folder.
-    void Relaunch() {
-        engine::Engine::Reset();
-        engine::Loop::UseFixedStep(1.0 / 60.0);
-        engine::Application::SetPersistentDataPath(mData.path());
-        engine::PlayerPrefs::Reload();
-    }
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& line : mLog.lines()) {
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        }
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return mLog.Lines(engine::LogLevel::Error); }
 };
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST_F(DataManagerSelectionsTest, SceneWithoutARowFallsBackWithAWarning) {
     // scene in the table, the first row is used.
     auto reship = [&](std::initializer_list<std::string> rows) {
         ShipTable("SceneData_random", "Id\tName", rows);
-        engine::Resources::UnloadUnusedAssets();
         SceneDataManager::Instance()->Reload();
     };
     DataManager::SetIsPlotGame(0);
@@ -139,11 +138,9 @@ TEST_F(DataManagerSelectionsTest, DerivedNamesFallBackToTheDefaultThenTheFirstRo
     EXPECT_TRUE(mLog.Contains("SelectedRingSkinId 5 has no row, using 9001"));
 
     ShipTable("WeaponData", "Id\tName", {"4007\tweapon_first", "4009\tweapon_x"});
-    engine::Resources::UnloadUnusedAssets();
     WeaponDataManager::Instance()->Reload();
     EXPECT_EQ(DataManager::SelectedWeaponName(), "weapon_first");
     ShipTable("WeaponData", "Id\tName", {});
-    engine::Resources::UnloadUnusedAssets();
     WeaponDataManager::Instance()->Reload();
     EXPECT_EQ(DataManager::SelectedWeaponData(), nullptr);
     EXPECT_EQ(DataManager::SelectedWeaponName(), "");

@@ -14,20 +14,13 @@ namespace {
 
 using datatest::Fixture;
 
-class LanguagesManagerTest : public datatest::ShippedTest {
+class LanguagesManagerTest : public datatest::LanguageTest {
 protected:
     void SetUp() override {
-        datatest::ShippedTest::SetUp();
-        Ship("Tables/Languages.txt", Fixture("Languages.txt"));
-        LanguagesManager::SetStoredLanguageSource([this] { return mStored; });
+        datatest::LanguageTest::SetUp();
         engine::SystemLanguages::SetCurrent(engine::SystemLanguage::English);
     }
-    void TearDown() override {
-        LanguagesManager::SetStoredLanguageSource(nullptr);
-        datatest::ShippedTest::TearDown();
-    }
     LanguagesManager* Manager() { return LanguagesManager::Instance(); }
-    std::string mStored;
 };
 
 }  // namespace

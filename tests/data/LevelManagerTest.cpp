@@ -214,7 +214,6 @@ TEST_F(LevelManagerTest, FilteredListShowsAGivenCharacterOnlyOnceItsSkinIsPlanet
 TEST_F(LevelManagerTest, MissingRowsGiveNothingAndStopNothing) {
     ShipTable("LevelData", "Level\tStarCount\tDiamondReward\tActorReward",
               {"1\t0\t0\t0", "2\t5\t0\t4009", "3\t8\t20\t0"});
-    engine::Resources::UnloadUnusedAssets();
     Levels()->Reload();
     Levels()->Init();
     auto& two = Levels()->GetItem(2)->UnlockDatas;
@@ -245,7 +244,6 @@ TEST_F(LevelManagerTest, NoWalletMeansNoRewardAndALoggedError) {
 
 TEST_F(LevelManagerTest, AFirstLevelThatNeedsStarsBlocksSettling) {
     ShipTable("LevelData", "Level\tStarCount", {"1\t5", "2\t10"});
-    engine::Resources::UnloadUnusedAssets();
     Levels()->Reload();
     Levels()->Init();
     ExpectLevel(0, 1, 5);

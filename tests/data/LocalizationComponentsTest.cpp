@@ -15,21 +15,15 @@ namespace {
 
 using datatest::Fixture;
 
-class Localization : public datatest::ShippedTest {
+class Localization : public datatest::LanguageTest {
 protected:
     void SetUp() override {
-        datatest::ShippedTest::SetUp();
-        Ship("Tables/Languages.txt", Fixture("Languages.txt"));
+        datatest::LanguageTest::SetUp();
         Ship("Font/FontManager.json", R"({"defaultFont": "DejaVuSans.ttf",
             "FontGroups": [{"Language": "Thai", "Fonts": ["NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"]},
                            {"Language": "French", "Fonts": ["DejaVuSansCondensed.ttf", "DejaVuSansCondensed-Bold.ttf"]}]})");
-        LanguagesManager::SetStoredLanguageSource([this] { return mStored; });
         mStored = "English";
         LanguagesManager::Instance()->InitLanguage();
-    }
-    void TearDown() override {
-        LanguagesManager::SetStoredLanguageSource(nullptr);
-        datatest::ShippedTest::TearDown();
     }
     // The player picks a language: store it, then reload the texts (as the language window does).
     void Choose(const std::string& language) {
@@ -46,7 +40,6 @@ protected:
         if (!key.empty()) c->ChangeKey(key);
         return c;
     }
-    std::string mStored;
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ShippedTest::SetUp();
         mVersion = engine::Application::version();
-        InstallTables();
+        ReadTablesFrom(mTables);
     }
     void TearDown() override {
         TableParser::ResetTextLoader();
@@ -39,7 +39,7 @@ protected:
 
     // The wall clock shows this local time from now on (until the test sets another).
     void SetLocalNow(engine::DateTime local) {
-        mClockTicks = engine::DateTime(local.Ticks(), engine::DateTimeKind::Local).ToUniversalTime().Ticks();
+        mClockTicks = LocalToUtcTicks(local);
         engine::DateTime::SetClock([this] { return mClockTicks; });
     }
     void AdvanceClock(int64_t seconds) { mClockTicks += seconds * engine::DateTime::TicksPerSecond; }
@@ -49,9 +49,7 @@ protected:
     void Restart() {
         engine::PlayerPrefs::Save();
         const bool clockSet = mClockTicks != 0;
-        engine::Engine::Reset();
-        engine::Loop::UseFixedStep(1.0 / 60.0);
-        engine::PlayerPrefs::Reload();
+        Relaunch();
         if (clockSet) engine::DateTime::SetClock([this] { return mClockTicks; });
     }
 
@@ -78,13 +76,6 @@ protected:
     }
 
 private:
-    void InstallTables() {
-        TableParser::SetTextLoader([this](const std::string& name) -> std::optional<std::string> {
-            auto it = mTables.find(name);
-            if (it == mTables.end()) return std::nullopt;
-            return it->second;
-        });
-    }
     int64_t mClockTicks = 0;
     std::string mVersion;
 };

@@ -61,10 +61,7 @@ class ShippedTables : public testsupport::EngineTest {
 protected:
     // Error lines logged since the last call (a row skipped for a bad cell, a table missing or too short).
     std::vector<std::string> TakeErrors() {
-        std::vector<std::string> errors;
-        for (const auto& line : mLog.lines()) {
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
-        }
+        std::vector<std::string> errors = mLog.Lines(engine::LogLevel::Error);
         mLog.Clear();
         return errors;
     }

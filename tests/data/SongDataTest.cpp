@@ -131,6 +131,15 @@ TEST_F(SongData, EveryColumnIsReadByName) {
     EXPECT_EQ(s.HP, 100);
     EXPECT_EQ(s.IsThai, 1);
     EXPECT_FLOAT_EQ(s.downLoadProgress, -1.0f);
+    EXPECT_EQ(s.RightUpTag, 1);
+    EXPECT_EQ(s.CoverIndex, 3);
+    EXPECT_EQ(s.Rank, 4);
+    EXPECT_EQ(s.Reward, 6);
+    EXPECT_EQ(s.Theme, 7);
+    EXPECT_EQ(s.Scene, "sc");
+    EXPECT_EQ(s.Volume, 8);
+    EXPECT_EQ(s.Version, 9);
+    EXPECT_EQ(s.EventUnlockNum, 10);
 }
 
 }  // namespace datatest

@@ -45,11 +45,7 @@ protected:
         testsupport::EngineTest::SetUp();
         gTables.clear();
         gItemTable = "Items";
-        TableParser::SetTextLoader([](const std::string& name) -> std::optional<std::string> {
-            auto it = gTables.find(name);
-            if (it == gTables.end()) return std::nullopt;
-            return it->second;
-        });
+        datatest::ReadTablesFrom(gTables);
     }
     void TearDown() override {
         TableParser::ResetTextLoader();

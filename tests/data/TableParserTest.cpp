@@ -260,11 +260,7 @@ TEST_F(TableParserTest, QuoteRulesOfTextCells) {
 TEST_F(TableParserTest, BadCellSkipsOnlyItsRowAndNamesTableLineAndField) {
     std::map<std::string, std::string> tables = {
         {"Songs", Table("Id\tName\tCount", {"1\ta\t1", "2\tb\t2.5", "3\tc\t3"})}};
-    TableParser::SetTextLoader([&](const std::string& name) -> std::optional<std::string> {
-        auto it = tables.find(name);
-        if (it == tables.end()) return std::nullopt;
-        return it->second;
-    });
+    datatest::ReadTablesFrom(tables);
     auto rows = TableParser::Parse<Row>("Songs");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 2u);

@@ -12,13 +12,6 @@
 
 namespace datatest {
 
-// A table text: the field names serve as the display line too.
-inline std::string TableText(const std::string& fields, std::initializer_list<std::string> rows) {
-    std::string text = fields + "\n" + fields + "\n";
-    for (const std::string& row : rows) text += row + "\n";
-    return text;
-}
-
 class UnlockTest : public ShippedTest {
 protected:
     void SetUp() override {

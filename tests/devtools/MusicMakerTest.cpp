@@ -48,10 +48,7 @@ struct AuthoredRow {
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadText;
 
 std::vector<std::string> Cells(const std::string& row) {
     std::vector<std::string> cells;
@@ -67,9 +64,7 @@ std::vector<std::string> Cells(const std::string& row) {
 // A song of loud and soft hits, `seconds` long, as an MP3.
 void WriteSong(const std::string& path, double seconds, uint32_t seed = 7) {
     const int rate = 44100;
-    auto mono = testclips::Bursts(testclips::Grid(120, seconds), seconds, rate, 0.9f, 0.03, seed);
-    auto off = testclips::Bursts(testclips::Grid(120, seconds, 0.75), seconds, rate, 0.35f, 0.02, seed + 1);
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] += off[i];
+    auto mono = testclips::BeatPattern(seconds, rate, 0.9f, 0.03, seed, 0.35f, seed + 1);
     ASSERT_TRUE(testsupport::WriteSoundFile(path, testclips::Spread(mono, 2), 2, rate,
                                             SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III));
 }
@@ -115,11 +110,7 @@ protected:
     void Export() {
         Frames(1);
         maker->Export();
-        for (int i = 0; i < 200000 && !maker->exported(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        ASSERT_TRUE(maker->exported());
+        ASSERT_TRUE(FramesUntil([&] { return maker->exported(); }, 300, std::chrono::microseconds(100)));
     }
     std::string assets, source;
     engine::GameObject* go = nullptr;
@@ -353,11 +344,7 @@ TEST_F(ImportSongs, ChartsEveryTestSongBelowTheFolder) {
     basic->AddComponent<RhythmTool>();
     basic->AddComponent<BasicController>();
     auto* importer = engine::GameObject::Create("Import")->AddComponent<::ImportSongs>();
-    for (int i = 0; i < 200000 && !importer->finished(); ++i) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ASSERT_TRUE(importer->finished());
+    ASSERT_TRUE(FramesUntil([&] { return importer->finished(); }, 300, std::chrono::microseconds(100)));
     EXPECT_EQ(importer->songs.size(), 4u);  // the second "same" is left out, with a warning
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "b/same.mp3"));
     EXPECT_EQ(importer->chartsWritten(), 2);

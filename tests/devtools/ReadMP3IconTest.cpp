@@ -61,13 +61,11 @@ protected:
     }
     ::ReadMP3Icon::Slots Read(const Bytes& file, const std::string& icon = "cover") {
         const std::string path = mData.path() + "/song.mp3";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                    static_cast<std::streamsize>(file.size()));
+        testsupport::WriteBytes(path, file);
         return ::ReadMP3Icon::ReadMp3(path, icon);
     }
     Bytes Cover(const std::string& icon = "cover") {
-        std::ifstream in(::ReadMP3Icon::coverFolder + "/" + icon + ".jpeg", std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return testsupport::ReadBytes(::ReadMP3Icon::coverFolder + "/" + icon + ".jpeg");
     }
     int Warnings() const {
         int n = 0;

@@ -11,6 +11,8 @@
 #include "engine/TextAsset.h"
 #include "engine/Texture2D.h"
 #include "support/AudioFixtures.h"
+#include "support/ImageFixtures.h"
+#include "support/ImageFixtures.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,10 +21,7 @@ using engine::AssetBundle;
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
-std::vector<uint8_t> Png(int w, int h) {
-    auto tex = engine::Texture2D::Create(w, h);
-    return tex->EncodeToPNG();
-}
+using testsupport::PngBytes;
 
 std::vector<uint8_t> Wav(const std::string& folder, int frames) {
     std::string path = folder + "/tone.wav";
@@ -66,7 +65,7 @@ class AssetBundleTest : public testsupport::EngineTest {};
 
 TEST_F(AssetBundleTest, EntriesLoadThroughTheLoaderOfTheAskedType) {
     auto bytes = Pack({{"1001_demo.wav", Wav(mData.path(), 2205)},
-                       {"icons/Star.png", Png(4, 2)},
+                       {"icons/Star.png", PngBytes(4, 2)},
                        {"notes/1001_demo.txt", Bytes("hello\n")}});
     std::string error;
     auto bundle = AssetBundle::LoadFromMemory(bytes, "sounds/1001_demo", &error);

@@ -15,29 +15,13 @@
 namespace fs = std::filesystem;
 
 // Clips loaded as resources: "Sounds/SoundFX/hit" finds hit.wav (or .ogg, .mp3, .flac) under Resources/.
-class AudioClip : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(mAssets.path());
-    }
-    void TearDown() override {
-        engine::Application::SetDataPath("");
-        EngineTest::TearDown();
-    }
-    std::string Res(const std::string& rel) {
-        fs::path p = fs::path(mAssets.path()) / "Resources" / rel;
-        fs::create_directories(p.parent_path());
-        return p.string();
-    }
-    testsupport::TempDir mAssets;
-};
+class AudioClip : public testsupport::AssetsFolderTest {};
 
 TEST_F(AudioClip, LoadsAsAResourceByPathWithoutExtension) {
     auto tone = testsupport::MakeTone(4410, 2, 44100);
-    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/SoundFX/Hit_Normal.wav"), tone, 2, 44100,
+    ASSERT_TRUE(testsupport::WriteSoundFile(ResourcePath("Sounds/SoundFX/Hit_Normal.wav"), tone, 2, 44100,
                                             SF_FORMAT_WAV | SF_FORMAT_FLOAT));
-    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/Songs/1001_demo.ogg"), tone, 2, 44100,
+    ASSERT_TRUE(testsupport::WriteSoundFile(ResourcePath("Sounds/Songs/1001_demo.ogg"), tone, 2, 44100,
                                             SF_FORMAT_OGG | SF_FORMAT_VORBIS));
     auto hit = engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/hit_normal");
     ASSERT_TRUE(hit);
@@ -58,7 +42,7 @@ TEST_F(AudioClip, LoadsAsAResourceByPathWithoutExtension) {
 }
 
 TEST_F(AudioClip, UnreadableAudioResourceLogsAndAnswersEmpty) {
-    testsupport::WriteBytes(Res("Sounds/SoundFX/broken.mp3"), std::vector<unsigned char>(512, 0x11));
+    testsupport::WriteBytes(ResourcePath("Sounds/SoundFX/broken.mp3"), std::vector<unsigned char>(512, 0x11));
     EXPECT_FALSE(engine::Resources::Load<engine::AudioClip>("Sounds/SoundFX/broken"));
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "broken.mp3"));
 }
@@ -76,9 +60,9 @@ TEST_F(AudioClip, GetDataReadsFromAnOffsetAndPadsWithZeros) {
 
 TEST_F(AudioClip, TemplateAudioSourceLoadsItsClipAndPlaysOnAwake) {
     auto tone = testsupport::MakeTone(48000, 1, 48000);
-    ASSERT_TRUE(testsupport::WriteSoundFile(Res("Sounds/Songs/loop_song.wav"), tone, 1, 48000,
+    ASSERT_TRUE(testsupport::WriteSoundFile(ResourcePath("Sounds/Songs/loop_song.wav"), tone, 1, 48000,
                                             SF_FORMAT_WAV | SF_FORMAT_FLOAT));
-    std::ofstream(Res("Templates/Speaker.prefab"))
+    std::ofstream(ResourcePath("Templates/Speaker.prefab"))
         << R"({"name": "Speaker", "components": [
                {"component": "AudioSource", "clip": "Sounds/Songs/loop_song", "loop": true, "volume": 0.5,
                 "pitch": 2.0},

@@ -286,7 +286,6 @@ TEST_F(AudioDecoder, AsyncFailureAndCancelAndReset) {
         error = e;
     });
     auto tone = MakeTone(1000, 1, kRate);
-    auto bytes = std::vector<unsigned char>();
     std::string path = Path("c.wav");
     ASSERT_TRUE(WriteSoundFile(path, tone, 1, kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     auto cancelled = engine::AudioDecoder::DecodeMemoryAsync(ReadBytes(path), "c", [&](AudioClipPtr, const std::string&) {

@@ -41,13 +41,6 @@ protected:
         engine::AudioSettings::UseHeadless(kDeviceRate);
         source = engine::GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
     }
-    void TearDown() override {
-        {
-            std::lock_guard lock(AudioMixer::Instance().mutex());
-            AudioMixer::Instance().SetLatencyFrames(0);
-        }
-        EngineTest::TearDown();
-    }
     engine::AudioSource* source = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Loop.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -14,24 +15,9 @@ using engine::DateTime;
 using engine::DateTimeKind;
 
 // Runs the test under a fixed time zone given in POSIX form ("XYZ-2" is two hours east of UTC).
-class ZoneGuard {
+class ZoneGuard : public testsupport::ScopedEnv {
 public:
-    explicit ZoneGuard(const char* tz) {
-        const char* old = std::getenv("TZ");
-        mHad = old != nullptr;
-        if (old) mOld = old;
-        ::setenv("TZ", tz, 1);
-        ::tzset();
-    }
-    ~ZoneGuard() {
-        if (mHad) ::setenv("TZ", mOld.c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    bool mHad = false;
-    std::string mOld;
+    explicit ZoneGuard(const char* tz) : ScopedEnv("TZ", tz) {}
 };
 
 TEST(DateTime, CalendarPartsRoundTrip) {

@@ -13,10 +13,15 @@ TEST(Font, LoadsRealFacesAndTheirNames) {
     EXPECT_EQ(sans, Font::Default());
     EXPECT_EQ(Font::Find("truetype/dejavu/DejaVuSans.ttf"), sans);  // relative to a system font folder
     EXPECT_EQ(Font::Load(sans->path()), sans);                      // one face object per file and face
-    EXPECT_EQ(Font::Find("DejaVuSans-Bold.ttf")->name(), "DejaVu Sans Bold");
+    auto bold = Font::Find("DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(bold);
+    EXPECT_EQ(bold->name(), "DejaVu Sans Bold");
     // A collection: faces by index.
-    EXPECT_EQ(Font::Find("NotoSansCJK-Regular.ttc", 2)->familyName(), "Noto Sans CJK SC");
-    EXPECT_EQ(Font::Find("NotoSansCJK-Regular.ttc", 3)->familyName(), "Noto Sans CJK TC");
+    auto sc = Font::Find("NotoSansCJK-Regular.ttc", 2);
+    auto tc = Font::Find("NotoSansCJK-Regular.ttc", 3);
+    ASSERT_TRUE(sc && tc) << "fonts-noto-cjk is required";
+    EXPECT_EQ(sc->familyName(), "Noto Sans CJK SC");
+    EXPECT_EQ(tc->familyName(), "Noto Sans CJK TC");
 }
 
 TEST(Font, MissingOrBrokenFilesAreNull) {

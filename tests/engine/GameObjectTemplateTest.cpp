@@ -21,28 +21,16 @@ using templatetest::Events;
 using templatetest::Marker;
 using templatetest::Spinner;
 
-class GameObjectTemplate : public testsupport::EngineTest {
+class GameObjectTemplate : public testsupport::AssetsFolderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AssetsFolderTest::SetUp();
         templatetest::RegisterTypes();
         Events().clear();
-        e::Application::SetDataPath(mAssets.path());
-    }
-    void TearDown() override {
-        e::Application::SetDataPath("");
-        EngineTest::TearDown();
-    }
-    void Write(const std::string& rel, const std::string& content) {
-        fs::path p = fs::path(mAssets.path()) / "Resources" / rel;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << content;
-        e::Resources::Refresh();
     }
     std::shared_ptr<e::GameObjectTemplate> Load(const std::string& path) {
         return e::Resources::Load<e::GameObjectTemplate>(path);
     }
-    testsupport::TempDir mAssets;
 };
 
 namespace {

@@ -24,8 +24,7 @@ TEST_F(HeadlessAudioDevice, ConsumesWhatTheUnscaledFrameClockAdvanced) {
 TEST_F(HeadlessAudioDevice, EngineResetRealignsWithoutABurst) {
     engine::AudioSettings::UseHeadless(48000);
     Frames(120);
-    engine::Engine::Reset();
-    engine::Loop::UseFixedStep(1.0 / 60.0);
+    Relaunch();
     EXPECT_DOUBLE_EQ(engine::AudioSettings::dspTime(), 0.0);
     auto* source = engine::GameObject::Create("s")->AddComponent<engine::AudioSource>();
     source->SetClip(engine::AudioClip::Create("silence", 48000 * 5, 2, 48000));

@@ -167,6 +167,16 @@ TEST_F(GameObjectLifecycle, DestroyWithDelayFollowsScaledTime) {
     EXPECT_TRUE(ra);
     Frames(2);
     EXPECT_FALSE(ra);
+
+    // At half speed the same delay takes twice the frames.
+    engine::Time::SetTimeScale(0.5f);
+    auto* b = GameObject::Create("b");
+    Ref<GameObject> rb(b);
+    Object::Destroy(b, 0.5f);
+    Frames(59);
+    EXPECT_TRUE(rb);
+    Frames(2);
+    EXPECT_FALSE(rb);
 }
 
 TEST_F(GameObjectLifecycle, DestroyingParentDestroysChildrenAndRefsOfComponentsEmpty) {

@@ -10,19 +10,14 @@
 
 namespace e = engine;
 
-class Material : public testsupport::EngineTest {};
+class Material : public testsupport::AssetsFolderTest {};
 
 TEST_F(Material, MaterialFilesLoadThroughResources) {
-    testsupport::TempDir assets;
-    std::filesystem::create_directories(assets.path() + "/Resources/Materials");
     auto png = e::Texture2D::Create(2, 2)->EncodeToPNG();
-    std::ofstream(assets.path() + "/Resources/Materials/skin.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::ofstream(assets.path() + "/Resources/Materials/Grey.mat")
-        << R"({"shader": "UI/Grey", "colors": {"_Color": "#FF000080"}, "floats": {"_Amount": 0.75},
-              "textures": {"_MainTex": "Materials/skin", "_Mask": null}})";
-    std::ofstream(assets.path() + "/Resources/Materials/Bad.mat") << R"({"shader": "X", "textures": {"_MainTex": "none"}})";
-    e::Application::SetDataPath(assets.path());
+    Write("Materials/skin.png", std::string(png.begin(), png.end()));
+    Write("Materials/Grey.mat", R"({"shader": "UI/Grey", "colors": {"_Color": "#FF000080"}, "floats": {"_Amount": 0.75},
+              "textures": {"_MainTex": "Materials/skin", "_Mask": null}})");
+    Write("Materials/Bad.mat", R"({"shader": "X", "textures": {"_MainTex": "none"}})");
 
     auto m = e::Resources::Load<e::Material>("Materials/Grey");
     ASSERT_TRUE(m);
@@ -36,5 +31,4 @@ TEST_F(Material, MaterialFilesLoadThroughResources) {
 
     EXPECT_FALSE(e::Resources::Load<e::Material>("Materials/Bad"));
     EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "field 'textures._MainTex': no texture at 'none'"));
-    e::Application::SetDataPath("");
 }

@@ -47,25 +47,13 @@ struct Note {
 }  // namespace
 
 // Each case gets its own assets folder with a Resources/ sub-folder.
-class Resources : public testsupport::EngineTest {
+class Resources : public testsupport::AssetsFolderTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Application::SetDataPath(mAssets.path());
-    }
-    void TearDown() override {
-        Application::SetDataPath("");
-        EngineTest::TearDown();
-    }
-    void Write(const std::string& rel, const std::string& content) {
-        fs::path p = fs::path(mAssets.path()) / "Resources" / rel;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << content;
-    }
+    // Writes without a Refresh: these tests say when the index is built.
+    void Write(const std::string& rel, const std::string& content) { testsupport::WriteText(ResourcePath(rel), content); }
     void WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
         Write(rel, std::string(bytes.begin(), bytes.end()));
     }
-    testsupport::TempDir mAssets;
 };
 
 TEST_F(Resources, LoadsByPathWithoutExtensionIgnoringCaseAndCaches) {

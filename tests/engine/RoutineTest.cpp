@@ -41,6 +41,24 @@ Routine Parent(int childFrames) {
     gSteps.push_back("parent.after");
 }
 
+// The frame each step ends in; a grandparent's step is logged negated.
+Routine FrameChild(int frames, std::vector<long long>* log) {
+    for (int i = 0; i < frames; ++i) co_await NextFrame{};
+    log->push_back(Time::frameCount());
+}
+
+Routine FrameParent(std::vector<long long>* log) {
+    co_await FrameChild(1, log);
+    log->push_back(Time::frameCount());
+    co_await FrameChild(2, log);
+    log->push_back(Time::frameCount());
+}
+
+Routine FrameGrandparent(std::vector<long long>* log) {
+    co_await FrameParent(log);
+    log->push_back(-Time::frameCount());
+}
+
 Routine EndOfFrameRecorder() {
     gSteps.push_back("eof.start");
     co_await EndOfFrame{};
@@ -53,7 +71,6 @@ Routine Thrower() {
 }
 
 struct Host : Behaviour {
-    std::vector<std::string>* log = nullptr;
     void Update() override { gSteps.push_back("update"); }
     void LateUpdate() override { gSteps.push_back("late"); }
 };
@@ -125,8 +142,18 @@ TEST_F(Routines_, AwaitingAChildResumesParentAfterChildEnds) {
     gSteps.clear();
     Frames(2);
     EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "child.end"), gSteps.end());
+    // The parent goes on in the frame its child ends, not a frame later.
+    EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "parent.after"), gSteps.end());
     Frames(1);
     EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "parent.after"), gSteps.end());
+}
+
+TEST_F(Routines_, ParentResumesInTheFrameItsChildEnds) {
+    std::vector<long long> log;
+    host->StartRoutine(FrameGrandparent(&log));
+    Frames(5);
+    // child ends in frame 1, parent goes on at once; the second child ends in frame 3, and so do both parents.
+    EXPECT_EQ(log, std::vector<long long>({1, 1, 3, 3, -3}));
 }
 
 TEST_F(Routines_, ChildThatEndsAtOnceLetsParentContinueSynchronously) {

@@ -27,13 +27,9 @@ const char* kIndex = R"({"format": "ringbeat-atlas", "version": 1, "texture": "T
     {"name": "b", "x": 8, "y": 2, "width": 4, "height": 6, "pivotX": 0, "pivotY": 1}
   ]})";
 
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 }  // namespace
 
-class SpriteAtlas : public testsupport::EngineTest {};
+class SpriteAtlas : public testsupport::AssetsFolderTest {};
 
 TEST_F(SpriteAtlas, IndexGivesSpritesOverOneTexture) {
     auto tex = Checker(16, 8);
@@ -110,8 +106,8 @@ TEST_F(SpriteAtlas, LoadFileReadsTheTextureBesideTheIndexOnly) {
     testsupport::TempDir dir;
     auto tex = Checker(16, 8);
     auto png = tex->EncodeToPNG();
-    Write(dir.path() + "/T.png", std::string(png.begin(), png.end()));
-    Write(dir.path() + "/T.atlas", kIndex);
+    testsupport::WriteText(dir.path() + "/T.png", std::string(png.begin(), png.end()));
+    testsupport::WriteText(dir.path() + "/T.atlas", kIndex);
     std::string error;
     auto atlas = e::SpriteAtlas::LoadFile(dir.path() + "/T.atlas", &error);
     ASSERT_TRUE(atlas) << error;
@@ -121,12 +117,12 @@ TEST_F(SpriteAtlas, LoadFileReadsTheTextureBesideTheIndexOnly) {
     // An index may not point out of its folder.
     std::string escaping = kIndex;
     escaping.replace(escaping.find("\"T.png\""), 7, "\"../T.png\"");
-    Write(dir.path() + "/E.atlas", escaping);
+    testsupport::WriteText(dir.path() + "/E.atlas", escaping);
     EXPECT_FALSE(e::SpriteAtlas::LoadFile(dir.path() + "/E.atlas", &error));
     EXPECT_NE(error.find("must name a file beside the index"), std::string::npos) << error;
 
     // A texture that is not a PNG.
-    Write(dir.path() + "/T.png", "garbage");
+    testsupport::WriteText(dir.path() + "/T.png", "garbage");
     EXPECT_FALSE(e::SpriteAtlas::LoadFile(dir.path() + "/T.atlas", &error));
     EXPECT_NE(error.find("not a PNG"), std::string::npos) << error;
     EXPECT_FALSE(e::SpriteAtlas::LoadFile(dir.path() + "/missing.atlas", &error));
@@ -134,12 +130,9 @@ TEST_F(SpriteAtlas, LoadFileReadsTheTextureBesideTheIndexOnly) {
 }
 
 TEST_F(SpriteAtlas, ResourcesLoadsAnAtlasByPathOnce) {
-    testsupport::TempDir assets;
-    std::filesystem::create_directories(assets.path() + "/Resources/Atlas");
     auto png = Checker(16, 8)->EncodeToPNG();
-    Write(assets.path() + "/Resources/Atlas/T.png", std::string(png.begin(), png.end()));
-    Write(assets.path() + "/Resources/Atlas/T.atlas", kIndex);
-    e::Application::SetDataPath(assets.path());
+    Write("Atlas/T.png", std::string(png.begin(), png.end()));
+    Write("Atlas/T.atlas", kIndex);
     auto atlas = e::Resources::Load<e::SpriteAtlas>("atlas/t");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->name(), "T");
@@ -148,7 +141,6 @@ TEST_F(SpriteAtlas, ResourcesLoadsAnAtlasByPathOnce) {
     EXPECT_FALSE(e::Resources::Load<e::SpriteAtlas>("Atlas/None"));
     // The PNG alone is still a texture of its own path.
     EXPECT_TRUE(e::Resources::Load<e::Texture2D>("Atlas/T"));
-    e::Application::SetDataPath("");
 }
 
 TEST_F(SpriteAtlas, FieldsOfTheWrongTypeAreReportedNotThrown) {

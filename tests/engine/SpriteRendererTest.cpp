@@ -11,7 +11,7 @@
 
 namespace e = engine;
 
-class SpriteRenderer : public testsupport::EngineTest {};
+class SpriteRenderer : public testsupport::AssetsFolderTest {};
 
 TEST_F(SpriteRenderer, SizeFollowsTheSpriteInSimpleMode) {
     auto tex = e::Texture2D::Create(200, 100);
@@ -35,16 +35,12 @@ TEST_F(SpriteRenderer, SizeFollowsTheSpriteInSimpleMode) {
 }
 
 TEST_F(SpriteRenderer, TemplatesSetSpriteMaterialsAndFlags) {
-    testsupport::TempDir assets;
-    std::filesystem::create_directories(assets.path() + "/Resources/Icons");
     auto png = e::Texture2D::Create(50, 20)->EncodeToPNG();
-    std::ofstream(assets.path() + "/Resources/Icons/star.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::ofstream(assets.path() + "/Resources/Icons/Tint.mat") << R"({"shader": "Sprites/Default"})";
-    std::ofstream(assets.path() + "/Resources/Icons/star.prefab") << R"({"name": "star", "components": [
+    Write("Icons/star.png", std::string(png.begin(), png.end()));
+    Write("Icons/Tint.mat", R"({"shader": "Sprites/Default"})");
+    Write("Icons/star.prefab", R"({"name": "star", "components": [
         {"component": "SpriteRenderer", "sprite": "Icons/star", "color": "#FF0000", "flipY": true,
-         "sortingOrder": 3, "materials": ["Icons/Tint", null]}]})";
-    e::Application::SetDataPath(assets.path());
+         "sortingOrder": 3, "materials": ["Icons/Tint", null]}]})");
 
     auto t = e::Resources::Load<e::GameObjectTemplate>("Icons/star");
     ASSERT_TRUE(t);
@@ -67,5 +63,4 @@ TEST_F(SpriteRenderer, TemplatesSetSpriteMaterialsAndFlags) {
     auto* again = e::Object::Instantiate(copy)->GetComponent<e::SpriteRenderer>();
     EXPECT_EQ(again->sprite(), sr->sprite());
     EXPECT_EQ(again->sharedMaterial(), sr->sharedMaterial());
-    e::Application::SetDataPath("");
 }

@@ -14,7 +14,7 @@
 namespace e = engine;
 
 namespace {
-class Text : public testsupport::EngineTest {
+class Text : public testsupport::AssetsFolderTest {
 protected:
     e::Text* Make(const std::string& s, int size = 20) {
         auto* t = e::GameObject::CreateUI("t")->AddComponent<e::Text>();
@@ -119,6 +119,7 @@ TEST(FontWrap, BreakOpportunities) {
     EXPECT_EQ(lines.size(), 3u);
     // A combining mark stays with its base.
     auto thai = e::Font::Find("NotoSansThai-Regular.ttf");
+    ASSERT_TRUE(thai);
     for (auto& l : thai->WrapLines("กีกีกีกี", size, thai->MeasureWidth("กี", size) * 1.5f)) EXPECT_EQ(e::Utf8::Encode(l), "กี");
 }
 
@@ -130,15 +131,11 @@ TEST_F(Text, TextMeshKeepsItsText) {
 }
 
 TEST_F(Text, TemplatesNameTextWithItsFields) {
-    testsupport::TempDir assets;
-    e::Application::SetDataPath(assets.path());
-    std::filesystem::create_directories(assets.path() + "/Resources/UI");
-    std::ofstream(assets.path() + "/Resources/UI/Label.prefab") << R"({
+    Write("UI/Label.prefab", R"({
       "name": "Label",
       "components": [{"component": "Text", "text": "Hello", "fontSize": 30, "alignment": "MiddleCenter",
                       "font": "DejaVuSans-Bold.ttf", "color": "#FF0000", "horizontalOverflow": "Overflow"}]
-    })";
-    e::Resources::Refresh();
+    })");
     auto tmpl = e::Resources::Load<e::GameObjectTemplate>("UI/Label");
     ASSERT_TRUE(tmpl);
     auto* go = e::Object::Instantiate(tmpl);
@@ -150,10 +147,11 @@ TEST_F(Text, TemplatesNameTextWithItsFields) {
     EXPECT_EQ(t->alignment(), e::TextAnchor::MiddleCenter);
     EXPECT_EQ(t->font()->name(), "DejaVu Sans Bold");
     EXPECT_EQ(t->horizontalOverflow(), e::HorizontalWrapMode::Overflow);
-    EXPECT_FLOAT_EQ(t->preferredWidth(), e::Font::Find("DejaVuSans-Bold.ttf")->MeasureWidth("Hello", 30.0f));
+    auto bold = e::Font::Find("DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(bold);
+    EXPECT_FLOAT_EQ(t->preferredWidth(), bold->MeasureWidth("Hello", 30.0f));
     // A copy of the live object carries the same fields.
     auto* copy = e::Object::Instantiate(go)->GetComponent<e::Text>();
     EXPECT_EQ(copy->font(), t->font());
     EXPECT_EQ(copy->text(), "Hello");
-    e::Application::SetDataPath("");
 }

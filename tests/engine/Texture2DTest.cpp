@@ -6,6 +6,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "support/ImageFixtures.h"
 #include "support/TestSupport.h"
 
 using engine::Color32;
@@ -14,21 +15,6 @@ namespace e = engine;
 
 namespace {
 
-// A PNG written directly by libpng, `rows` given top row first as PNG stores them.
-std::vector<uint8_t> EncodeRaw(int w, int h, png_uint_32 format, const std::vector<uint8_t>& rows) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = w;
-    image.height = h;
-    image.format = format;
-    png_alloc_size_t size = 0;
-    png_image_write_get_memory_size(image, size, 0, rows.data(), 0, nullptr);
-    std::vector<uint8_t> out(size);
-    EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, rows.data(), 0, nullptr));
-    out.resize(size);
-    return out;
-}
 
 }  // namespace
 
@@ -51,7 +37,7 @@ TEST_F(Texture2D, PngRoundTripKeepsEveryPixelAndTheOrientation) {
 
 TEST_F(Texture2D, TheFirstPngRowIsTheTopRow) {
     // 1x2 grey image: top row white, bottom row black.
-    auto png = EncodeRaw(1, 2, PNG_FORMAT_GRAY, {255, 0});
+    auto png = testsupport::EncodeRawPng(1, 2, PNG_FORMAT_GRAY, {255, 0});
     auto tex = e::Texture2D::FromPNG(png);
     ASSERT_TRUE(tex);
     EXPECT_EQ(tex->GetPixel32(0, 1), Color32(255, 255, 255, 255));

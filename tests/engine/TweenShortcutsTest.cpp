@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/CanvasGroup.h"
@@ -56,7 +57,7 @@ TEST_F(TweenShortcuts, WorldMovesUnderAParent) {
     EXPECT_EQ(tr->position(), Vector3(0, 4, 2));
 }
 
-TEST_F(TweenShortcuts, StartingFromTheCurrentValueVersusASnappedStart) {
+TEST_F(TweenShortcuts, AShortcutStartsFromTheCurrentValueAndOutBackOvershoots) {
     // A shortcut starts from the value the object has when the tween starts; setting the start first
     // snaps it there.
     tr->SetLocalScale({0.8f, 0.8f, 0.8f});
@@ -65,7 +66,6 @@ TEST_F(TweenShortcuts, StartingFromTheCurrentValueVersusASnappedStart) {
     EXPECT_NEAR(tr->localScale().x, 0.4f, 1e-3f);
 
     GameObject* other = GameObject::Create("other");
-    other->transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
     other->transform()->SetLocalScale(Vector3::zero());  // snapped start
     e::DOScale(other->transform(), 1.0f, 1).SetEase(Ease::OutBack, 1.1f);
     Frames(1);
@@ -112,6 +112,12 @@ TEST_F(TweenShortcuts, RotationsTakeTheShortWayOrTheLongOne) {
         .OnUpdate([&] { ys.push_back(spinner->transform()->localEulerAngles().z); });
     Frames(15);
     EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 180.0f, 0.05f);  // a quarter of two turns
+    // The whole tween turns two full turns: the angle seen each frame, unwrapped, adds up to 720.
+    Frames(50);
+    ASSERT_GE(ys.size(), 60u);
+    float turned = ys.front();
+    for (size_t i = 1; i < ys.size(); ++i) turned += std::fmod(ys[i] - ys[i - 1] + 360.0f, 360.0f);
+    EXPECT_NEAR(turned, 720.0f, 0.5f);
 }
 
 TEST_F(TweenShortcuts, GraphicColourFadeFillAndSliderValue) {

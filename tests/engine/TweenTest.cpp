@@ -83,8 +83,7 @@ TEST_F(Tween, LoopTypes) {
         {LoopType::Yoyo, 3, 5.0f, 10.0f},
     };
     for (const Case& c : cases) {
-        e::Engine::Reset();
-        e::Loop::UseFixedStep(1.0 / 60.0);
+        Relaunch();
         float x = 0;
         int steps = 0;
         e::Tween t = Float(x, 10, 1.0f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });

@@ -60,21 +60,11 @@ protected:
     }
     // Runs frames until the request is done (real time passes so the socket can deliver).
     void Await(const std::shared_ptr<WebRequest>& r, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!r->isDone() && std::chrono::steady_clock::now() < until) {
-            Frames(1);
-            if (!r->isDone()) std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        ASSERT_TRUE(r->isDone()) << r->url();
+        ASSERT_TRUE(FramesUntil([&] { return r->isDone(); }, seconds)) << r->url();
     }
-    template <typename Pred>
-    void PollUntil(Pred pred, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred() && std::chrono::steady_clock::now() < until) {
-            Web::Poll();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        ASSERT_TRUE(pred());
+    // Polls the web module (no frame) until `pred` holds.
+    void PollUntil(const std::function<bool()>& pred, double seconds = 10) {
+        ASSERT_TRUE(EngineTest::PollUntil(pred, seconds));
     }
     testsupport::LoopbackServer server;
 };
@@ -205,7 +195,8 @@ TEST_F(WebRequestTest, HandlerCanStopOrRefuseTheBody) {
 
 TEST_F(WebRequestTest, ProgressGrowsAndAbortStopsWithoutCompletion) {
     server.Put("/slow.bin", Pattern(200000));
-    server.SetFault("/slow.bin", testsupport::ServerFault::Drip(20000, 20));
+    // A tenth of the body comes, the rest waits: the request is caught part-way however slowly it is polled.
+    server.SetFault("/slow.bin", testsupport::ServerFault::HoldAfter(20000));
     auto handler = std::make_shared<RecordingHandler>(0);
     auto r = WebRequest::Get(server.url("/slow.bin"));
     r->SetDownloadHandler(handler);
@@ -375,3 +366,14 @@ TEST_F(WebRequestTest, FileUrlsOfNamesWithHashAndPercentReadWrittenEitherWay) {
     EXPECT_EQ(remote->result(), WebResult::ConnectionError);
     EXPECT_NE(remote->error().find("Not a local file URL"), std::string::npos) << remote->error();
 }
+
+namespace {
+// A content server set before any request is made is still cleared by a reset.
+TEST(Web, ResetClearsAContentServerSetBeforeAnyRequest) {
+    engine::Engine::Reset();
+    Web::SetContentServer("http://127.0.0.1:9");
+    ASSERT_EQ(Web::ContentServer(), "http://127.0.0.1:9");
+    engine::Engine::Reset();
+    EXPECT_EQ(Web::ContentServer(), "");
+}
+}  // namespace

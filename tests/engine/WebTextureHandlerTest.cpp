@@ -6,18 +6,14 @@
 #include "engine/Web.h"
 #include "engine/WebRequest.h"
 #include "engine/WebTextureHandler.h"
+#include "support/ImageFixtures.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;
 
 namespace {
-std::string Png(int w, int h) {
-    auto t = e::Texture2D::Create(w, h);
-    t->SetPixel32(0, 0, e::Color32(1, 2, 3, 255));
-    auto bytes = t->EncodeToPNG();
-    return std::string(bytes.begin(), bytes.end());
-}
+std::string Png(int w, int h) { return testsupport::Png(w, h, e::Color32(1, 2, 3, 255)); }
 }  // namespace
 
 class WebTextureHandler : public testsupport::EngineTest {
@@ -32,12 +28,7 @@ protected:
         auto handler = std::make_shared<e::WebTextureHandler>(maxBytes, maxDim);
         www->SetDownloadHandler(handler);
         www->SendWebRequest();
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!www->isDone() && std::chrono::steady_clock::now() < until) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        EXPECT_TRUE(www->isDone());
+        EXPECT_TRUE(FramesUntil([&] { return www->isDone(); }));
         return handler;
     }
     testsupport::LoopbackServer server;

@@ -20,19 +20,13 @@ using packcontent::ContentPacker;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteAll(const fs::path& p, const std::string& s) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << s;
-}
+using testsupport::ReadText;
+using testsupport::WriteText;
 // Every file below `root`, by relative path.
 std::map<std::string, std::string> Tree(const fs::path& root) {
     std::map<std::string, std::string> out;
     for (auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file()) out[e.path().lexically_relative(root).generic_string()] = ReadAll(e.path());
+        if (e.is_regular_file()) out[e.path().lexically_relative(root).generic_string()] = ReadText(e.path());
     return out;
 }
 
@@ -47,32 +41,32 @@ protected:
 };
 
 TEST_F(ContentPackerTest, WritesACatalogueTheGameReadsWithoutComplaint) {
-    WriteAll(Src("game/tables/Channel.txt"), "Id\nId\n1\n");
-    WriteAll(Src("game/tables/.hidden"), "x");
-    WriteAll(Src("game/Thumbs.db"), "x");
-    WriteAll(Src("res/notes/b.txt"), "bbbb");
-    WriteAll(Src("res/notes/a.txt"), "a");
+    WriteText(Src("game/tables/Channel.txt"), "Id\nId\n1\n");
+    WriteText(Src("game/tables/.hidden"), "x");
+    WriteText(Src("game/Thumbs.db"), "x");
+    WriteText(Src("res/notes/b.txt"), "bbbb");
+    WriteText(Src("res/notes/a.txt"), "a");
     packcontent::Manifest m{7, {{"game-111", "config/", "game"}, {"resources", "", "res"}}};
     std::string error;
     ASSERT_TRUE(Pack(m, error)) << error;
 
-    EXPECT_EQ(ReadAll(Out("config/game-111/tables/Channel.txt")), "Id\nId\n1\n");
+    EXPECT_EQ(ReadText(Out("config/game-111/tables/Channel.txt")), "Id\nId\n1\n");
     EXPECT_FALSE(fs::exists(Out("config/game-111/tables/.hidden")));
     EXPECT_FALSE(fs::exists(Out("config/game-111/Thumbs.db")));
-    const std::string res = ReadAll(Out("resources.ver.txt"));
+    const std::string res = ReadText(Out("resources.ver.txt"));
     EXPECT_EQ(res, "Ver:7|FileCount:2\nnotes/a.txt|" + engine::Sha1::HashBase64("a") + "|1\nnotes/b.txt|" +
                        engine::Sha1::HashBase64("bbbb") + "|4\n");
 
     // The game's own readers: catalogue lines, group hashes, counts and versions all agree.
     Pelkan::LocalVersion live;
-    live.ReadShippedCatalogue(ReadAll(Out("config/allver-111.ver.txt")));
+    live.ReadShippedCatalogue(ReadText(Out("config/allver-111.ver.txt")));
     EXPECT_EQ(live.ver, 7);
     for (auto& [name, path] : std::vector<std::pair<std::string, std::string>>{{"game-111", "config/"}, {"resources", ""}}) {
         SCOPED_TRACE(name);
         auto* g = live.groups.Find(name);
         ASSERT_TRUE(g);
         EXPECT_EQ((*g)->grouppath, path);
-        std::string text = ReadAll(Out(path + name + ".ver.txt"));
+        std::string text = ReadText(Out(path + name + ".ver.txt"));
         live.ReadShippedGroup(**g, std::vector<uint8_t>(text.begin(), text.end()));
         EXPECT_EQ((*g)->listverid, 7);
         EXPECT_EQ(static_cast<int>((*g)->listfiles.size()), (*g)->groupfilecount);
@@ -83,10 +77,10 @@ TEST_F(ContentPackerTest, WritesACatalogueTheGameReadsWithoutComplaint) {
 }
 
 TEST_F(ContentPackerTest, ABundleFolderBecomesOneZipAndStaleFilesGo) {
-    WriteAll(Src("res/sounds/1001_demo.bundle/1001_demo.txt"), "inside");
-    WriteAll(Src("res/sounds/1001_demo.bundle/art/icon.txt"), "icon");
-    WriteAll(Out("resources/old.txt"), "stale");
-    WriteAll(Out("unrelated.txt"), "kept");
+    WriteText(Src("res/sounds/1001_demo.bundle/1001_demo.txt"), "inside");
+    WriteText(Src("res/sounds/1001_demo.bundle/art/icon.txt"), "icon");
+    WriteText(Out("resources/old.txt"), "stale");
+    WriteText(Out("unrelated.txt"), "kept");
     std::string error;
     std::vector<packcontent::PackedGroup> report;
     ASSERT_TRUE(Pack({1, {{"resources", "", "res"}}}, error, &report)) << error;
@@ -94,7 +88,7 @@ TEST_F(ContentPackerTest, ABundleFolderBecomesOneZipAndStaleFilesGo) {
     ASSERT_EQ(report[0].files.size(), 1u);
     EXPECT_EQ(report[0].files[0].name, "sounds/1001_demo");
     EXPECT_FALSE(fs::exists(Out("resources/old.txt")));
-    EXPECT_EQ(ReadAll(Out("unrelated.txt")), "kept");
+    EXPECT_EQ(ReadText(Out("unrelated.txt")), "kept");
 
     std::string why;
     auto bundle = engine::AssetBundle::LoadFromFile(Out("resources/sounds/1001_demo").string(), &why);
@@ -129,7 +123,7 @@ TEST_F(ContentPackerTest, RefusesWhatTheGameCouldNotReadSafely) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(mSrc.path() + "/g");
-        WriteAll(Src(c.file), "x");
+        WriteText(Src(c.file), "x");
         std::string error;
         EXPECT_FALSE(Pack(c.manifest, error));
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
@@ -146,13 +140,13 @@ TEST_F(ContentPackerTest, ManifestErrorsAreNamed) {
     };
     for (auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
-        WriteAll(Src("content.json"), text);
+        WriteText(Src("content.json"), text);
         packcontent::Manifest m;
         std::string error;
         EXPECT_FALSE(ContentPacker::ReadManifest(Src("content.json").string(), m, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
-    WriteAll(Src("content.json"), R"({"version": 3, "groups": [{"name": "game-111", "path": "config/", "source": "g"}]})");
+    WriteText(Src("content.json"), R"({"version": 3, "groups": [{"name": "game-111", "path": "config/", "source": "g"}]})");
     packcontent::Manifest m;
     std::string error;
     ASSERT_TRUE(ContentPacker::ReadManifest(Src("content.json").string(), m, error)) << error;

@@ -1,6 +1,7 @@
 #include "platform/JavaLocale.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,20 +13,12 @@ namespace {
 class JavaLocale : public testsupport::EngineTest {
 protected:
     // Sets an environment variable for the test, restoring its old value afterwards.
-    void SetEnv(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        mSaved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
+    void SetEnv(const char* name, const char* value) { mEnv.push_back(std::make_unique<testsupport::ScopedEnv>(name, value)); }
     void TearDown() override {
-        for (auto it = mSaved.rbegin(); it != mSaved.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
+        while (!mEnv.empty()) mEnv.pop_back();  // the latest change is undone first
         testsupport::EngineTest::TearDown();
     }
-    std::vector<std::pair<std::string, std::optional<std::string>>> mSaved;
+    std::vector<std::unique_ptr<testsupport::ScopedEnv>> mEnv;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #pragma once
 // A resource manager started on a small shipped catalogue ("game-111" under "config/", "resources"), with the
 // shipped built-in resources of the test's own assets folder, for the asset managers' tests.
+#include <functional>
+#include <vector>
+
 #include "ResKitFixture.h"
 #include "engine/AssetBundle.h"
 #include "engine/Resources.h"
@@ -23,21 +26,18 @@ protected:
         std::string g = GroupText(1, game), r = GroupText(1, res);
         PutShipped("config/game-111.ver.txt", g);
         PutShipped("resources.ver.txt", r);
-        PutShipped("config/allver-111.ver.txt", "Ver:1\ngame-111|config/|" + Hash(g) + "|" + std::to_string(game.size()) +
-                                                    "\nresources||" + Hash(r) + "|" + std::to_string(res.size()) + "\n");
+        PutShipped("config/allver-111.ver.txt",
+                   CatalogueText(1, {{"game-111", "config/", g, game.size()}, {"resources", "", r, res.size()}}));
         for (auto& f : game) PutShipped("config/game-111/" + f.name, f.content);
         for (auto& f : res) PutShipped("resources/" + f.name, f.content);
-        bool done = false;
-        mgr->BeginInit(Pelkan::AWSUrl(), [&done](const std::optional<std::string>&) { done = true; },
-                       {"game-111", "resources"}, 5, false);
-        PumpUntil([&] { return done; });
+        StartManager();
     }
     // A built-in resource of the test's assets folder ("Tables/Channel.txt").
-    void PutResource(const std::string& rel, const std::string& content) {
-        WriteAll(mAssets.path() + "/Resources/" + rel, content);
-        engine::Resources::Refresh();
-    }
+    void PutResource(const std::string& rel, const std::string& content) { Write(rel, content); }
     int Requests() const { return static_cast<int>(server.AllRequests().size()); }
+    // A preload callback that records every index it is answered with in `calls`.
+    std::function<void(int)> Record() { return [this](int i) { calls.push_back(i); }; }
+    std::vector<int> calls;
 };
 
 }  // namespace reskit_test

@@ -7,30 +7,16 @@
 #include "engine/Web.h"
 #include "resources/AtlasManager.h"
 #include "resources/ResourcesTestSupport.h"
+#include "support/ImageFixtures.h"
 #include "support/LoopbackServer.h"
 
 namespace e = engine;
 namespace fs = std::filesystem;
 using restest::Png;
+using testsupport::GreyPng;
 
 namespace {
 
-// A grey PNG: decodes fine, but re-encoding it (as RGBA) would give other bytes.
-std::string GreyPng(int w, int h) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = w;
-    image.height = h;
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<uint8_t> rows(static_cast<size_t>(w) * h, 77);
-    png_alloc_size_t size = 0;
-    png_image_write_get_memory_size(image, size, 0, rows.data(), 0, nullptr);
-    std::string out(size, '\0');
-    png_image_write_to_memory(&image, out.data(), &size, 0, rows.data(), 0, nullptr);
-    out.resize(size);
-    return out;
-}
 
 const char* kAtlasIndex = R"({"format": "ringbeat-atlas", "version": 1, "texture": "Cover.png", "width": 8,
   "height": 8, "sprites": [{"name": "img_cover1", "x": 0, "y": 0, "width": 4, "height": 4},
@@ -46,10 +32,6 @@ protected:
     void SetUp() override {
         ResourcesFolderTest::SetUp();
         e::Web::SetContentServer(server.url());
-    }
-    void TearDown() override {
-        e::Web::SetContentServer("");
-        ResourcesFolderTest::TearDown();
     }
     static std::string CoverPath(const std::string& name) {
         return e::Application::persistentDataPath() + "/Covers/" + name;
@@ -89,7 +71,7 @@ TEST_F(AtlasManager, DownloadsAnEscapedCoverSavesItAndRegistersItsSprite) {
                               "Download Success, URL:" + server.url("/Public/resources/covers/song%201.png")));
 
     // Saved as PNG bytes in a file without extension; the saved file decodes to the same pixels.
-    std::string saved = restest::ReadFile(CoverPath("song 1"));
+    std::string saved = restest::ReadText(CoverPath("song 1"));
     auto back = e::Texture2D::FromPNG(reinterpret_cast<const uint8_t*>(saved.data()), saved.size());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPixels32(), sprite->texture()->GetPixels32());
@@ -104,13 +86,13 @@ TEST_F(AtlasManager, DownloadsAnEscapedCoverSavesItAndRegistersItsSprite) {
 
 TEST_F(AtlasManager, ACoverAlreadyOnDiskIsReadFromTheFileAndNotSavedAgain) {
     std::string grey = GreyPng(3, 5);
-    restest::WriteFile(CoverPath("c2"), grey);
+    restest::WriteText(CoverPath("c2"), grey);
     auto sprite = Fetch("c2");
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect(), e::Rect(0, 0, 3, 5));
     EXPECT_EQ(server.AllRequests().size(), 0u);
     EXPECT_TRUE(mLog.Contains("Download Success, URL:file://" + CoverPath("c2")));
-    EXPECT_EQ(restest::ReadFile(CoverPath("c2")), grey);
+    EXPECT_EQ(restest::ReadText(CoverPath("c2")), grey);
 }
 
 TEST_F(AtlasManager, OnlyTheFirstRequesterIsCalledBack) {
@@ -165,7 +147,7 @@ TEST_F(AtlasManager, BadImagesAreNeitherRegisteredNorWrittenNorRetried) {
 }
 
 TEST_F(AtlasManager, AnUnreadableCachedCoverIsDroppedSoTheNextRunFetchesIt) {
-    restest::WriteFile(CoverPath("stale"), "garbage");
+    restest::WriteText(CoverPath("stale"), "garbage");
     server.Put(Remote("stale"), Png(2, 2));
     EXPECT_FALSE(Fetch("stale"));
     EXPECT_EQ(server.RequestCount(Remote("stale")), 0);
@@ -198,9 +180,8 @@ TEST_F(AtlasManager, OfflineDownloadsFailWithoutACallback) {
 }
 
 TEST_F(AtlasManager, AtlasSpritesByNameAndAMissingAtlasIsLoadedOnce) {
-    auto tex = e::Texture2D::Create(8, 8);
-    auto png = tex->EncodeToPNG();
-    Write("Atlas/Cover.png", std::string(png.begin(), png.end()));
+    const std::string png = Png(8, 8);
+    Write("Atlas/Cover.png", png);
     Write("Atlas/Cover.atlas", kAtlasIndex);
     auto* am = ::AtlasManager::Instance();
     auto a = am->GetSprite("Cover", "song_a");
@@ -211,7 +192,7 @@ TEST_F(AtlasManager, AtlasSpritesByNameAndAMissingAtlasIsLoadedOnce) {
 
     EXPECT_FALSE(am->GetSprite("Head", "img_cover1"));
     // The atlas appearing later is not looked for again during the run.
-    Write("Atlas/Head.png", std::string(png.begin(), png.end()));
+    Write("Atlas/Head.png", png);
     std::string headIndex = kAtlasIndex;
     headIndex.replace(headIndex.find("Cover.png"), 9, "Head.png");
     Write("Atlas/Head.atlas", headIndex);

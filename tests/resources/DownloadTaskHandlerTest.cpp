@@ -45,8 +45,8 @@ protected:
         PumpUntil([&] { return r.calls > 0; });
         return r;
     }
-    std::string Final() { return ReadAll(Cache(kPath)); }
-    std::string Temp() { return ReadAll(Cache(kPath + ".temp")); }
+    std::string Final() { return ReadText(Cache(kPath)); }
+    std::string Temp() { return ReadText(Cache(kPath + ".temp")); }
     bool TempExists() { return Exists(Cache(kPath + ".temp")); }
 
     std::deque<Result> results;

@@ -13,11 +13,7 @@ protected:
     ::EffectAssetManager& M() { return *::EffectAssetManager::Instance(); }
     void Effect(const std::string& name) { Write("Effect/" + name + ".prefab", R"({"name": ")" + name + R"("})"); }
     void Lists(const std::string& deps, const std::string& common = "[]") {
-        Write("Common/dependencies.json", deps);
-        Write("Common/gui_module.json", "{}");
-        Write("Common/common_effect.json", common);
-        Write("Common/common_sound.json", "[]");
-        Write("Common/common_gui.json", "[]");
+        WriteLists(deps, "{}", common);
         ::RelativeAssetManager::Init();
     }
 };

@@ -21,10 +21,6 @@ protected:
                                                  R"(", "components": [{"component": "SpriteRenderer", "sprite": "IconImg/Sprites/)" +
                                                  name + R"("}]})");
     }
-    void TearDown() override {
-        e::Web::SetContentServer("");
-        ResourcesFolderTest::TearDown();
-    }
     testsupport::LoopbackServer server;
 };
 

@@ -16,9 +16,8 @@ protected:
         std::string resText = GroupText(ver, res);
         PutShipped("config/game-111.ver.txt", gameText);
         PutShipped("resources.ver.txt", resText);
-        PutShipped("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(gameText) +
-                                                    "|" + std::to_string(game.size()) + "\nresources||" +
-                                                    Hash(resText) + "|" + std::to_string(res.size()) + "\n");
+        PutShipped("config/allver-111.ver.txt", CatalogueText(ver, {{"game-111", "config/", gameText, game.size()},
+                                                                    {"resources", "", resText, res.size()}}));
     }
     std::shared_ptr<LocalVersion> Init(std::vector<std::string> groups = {"game-111", "resources"}) {
         auto local = std::make_shared<LocalVersion>();
@@ -53,10 +52,10 @@ TEST_F(LocalVersionTest, WithoutStoredCopyTheShippedOneIsLiveAndSaved) {
     EXPECT_FALSE(mLog.Contains("不匹配"));
 
     std::string gameText = GroupText(4, {{"tables/a.txt", "aaa"}, {"tables/b.txt", "bb"}});
-    EXPECT_EQ(ReadAll(Cache("vercache.ver.txt")),
+    EXPECT_EQ(ReadText(Cache("vercache.ver.txt")),
               "Ver:4\ngame-111|config/|" + Hash(gameText) + "|2\nresources||" +
                   Hash(GroupText(4, {{"notes/n.txt", "n"}})) + "|1\n");
-    EXPECT_EQ(ReadAll(Cache("game-111.ver.txt")), "Ver:4|FileCount:2\ntables/a.txt|" + Hash("aaa") + "|3|1\ntables/b.txt|" +
+    EXPECT_EQ(ReadText(Cache("game-111.ver.txt")), "Ver:4|FileCount:2\ntables/a.txt|" + Hash("aaa") + "|3|1\ntables/b.txt|" +
                                                        Hash("bb") + "|2|1\n");
 }
 
@@ -129,7 +128,7 @@ TEST_F(LocalVersionTest, UnreadableStoredPartsFallBack) {
     mLog.Clear();
     auto again = Init();
     EXPECT_TRUE(mLog.Contains("MergeLocalVer---------------------Error"));
-    EXPECT_EQ(ReadAll(Cache("vercache.ver.txt")).rfind("Ver:2\ngame-111|config/|", 0), 0u);
+    EXPECT_EQ(ReadText(Cache("vercache.ver.txt")).rfind("Ver:2\ngame-111|config/|", 0), 0u);
 }
 
 TEST_F(LocalVersionTest, LoadCompletesWithoutShippedGroups) {

@@ -16,10 +16,6 @@ protected:
         ResourcesFolderTest::SetUp();
         e::Web::SetContentServer(server.url());
     }
-    void TearDown() override {
-        e::Web::SetContentServer("");
-        ResourcesFolderTest::TearDown();
-    }
     testsupport::LoopbackServer server;
 };
 

@@ -16,8 +16,6 @@ protected:
         PutResource("Notes/builtin.txt", "builtin chart");
     }
     NoteAssetManager& M() { return *NoteAssetManager::Instance(); }
-    std::vector<int> calls;
-    std::function<void(int)> Record() { return [this](int i) { calls.push_back(i); }; }
     std::string DIY(const std::string& name) const { return engine::Application::persistentDataPath() + "/DIYNotes/" + name + ".txt"; }
 };
 
@@ -34,25 +32,25 @@ TEST_F(NoteAssetManagerTest, LoadAnswersOnlyPreloadedCharts) {
     EXPECT_EQ(M().Load("new_on_server")->text(), "downloaded chart");
     EXPECT_FALSE(M().Load("nowhere"));
     EXPECT_TRUE(mLog.Contains("Load Notes error: Not Found Note in bundle: <color=magenta>[notes/nowhere.txt-nowhere.txt]</color>"));
-    EXPECT_EQ(ReadAll(Cache("resources/notes/new_on_server.txt")), "downloaded chart");
+    EXPECT_EQ(ReadText(Cache("resources/notes/new_on_server.txt")), "downloaded chart");
 
     M().UnloadAll();
     EXPECT_FALSE(M().Load("shipped_in_group"));
 }
 
 TEST_F(NoteAssetManagerTest, OwnSongChartsAreReadAndReplaced) {
-    WriteAll(DIY("My Song"), "first text");
+    WriteText(DIY("My Song"), "first text");
     int failed = 0;
     M().PreLoadDIY("My Song", [&] { ++failed; });
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(M().Load("My Song", true)->text(), "first text");
-    WriteAll(DIY("My Song"), "second text");
+    WriteText(DIY("My Song"), "second text");
     M().PreLoadDIY("My Song", [&] { ++failed; });
     EXPECT_EQ(M().Load("My Song", true)->text(), "second text");
     EXPECT_EQ(M().LoadDIY("My Song"), "second text");
 
     // Missing, or a name that would leave the folder: onFailed, and Load gives an asset without text.
-    WriteAll(engine::Application::persistentDataPath() + "/outside.txt", "secret");
+    WriteText(engine::Application::persistentDataPath() + "/outside.txt", "secret");
     for (const char* name : {"missing", "../outside"}) {
         SCOPED_TRACE(name);
         failed = 0;

@@ -8,17 +8,7 @@ using Strings = std::vector<std::string>;
 
 namespace suite {
 
-class RelativeAssetManager : public restest::ResourcesFolderTest {
-protected:
-    void WriteLists(const std::string& deps, const std::string& gui = "{}", const std::string& effects = "[]",
-                    const std::string& sounds = "[]", const std::string& guis = "[]") {
-        Write("Common/dependencies.json", deps);
-        Write("Common/gui_module.json", gui);
-        Write("Common/common_effect.json", effects);
-        Write("Common/common_sound.json", sounds);
-        Write("Common/common_gui.json", guis);
-    }
-};
+class RelativeAssetManager : public restest::ResourcesFolderTest {};
 
 TEST_F(RelativeAssetManager, EmptyUntilInitAndEmptyWithTheShippedLists) {
     EXPECT_TRUE(::RelativeAssetManager::GetCommonEffects().empty());

@@ -134,7 +134,7 @@ TEST_F(RequestQueueTest, ClearTaskDropsWaitingAndDownloadsButNotRunningReads) {
     EXPECT_EQ(waiting.calls, 0);
     EXPECT_FALSE(server.RequestCount("/Public/wait.txt"));
     // The aborted download's partial file stays for a later resume.
-    EXPECT_EQ(ReadAll(Cache("dl.bin.temp")).size(), 1000u);
+    EXPECT_EQ(ReadText(Cache("dl.bin.temp")).size(), 1000u);
     EXPECT_EQ(before, "0/3");
     EXPECT_EQ(mgr->taskState().ToString(), "1/3");
 
@@ -144,7 +144,7 @@ TEST_F(RequestQueueTest, ClearTaskDropsWaitingAndDownloadsButNotRunningReads) {
     PumpUntil([&] { return dl.calls > 0; });
     EXPECT_EQ(dl.www->result(), engine::WebResult::Success);
     EXPECT_EQ(server.Requests("/Public/dl.bin").back().range, "bytes=1000-");
-    EXPECT_EQ(ReadAll(Cache("dl.bin")), std::string(5000, 'd'));
+    EXPECT_EQ(ReadText(Cache("dl.bin")), std::string(5000, 'd'));
 }
 
 TEST_F(RequestQueueTest, RemoteUrlRules) {
@@ -169,7 +169,7 @@ TEST_F(RequestQueueTest, RemoteUrlRules) {
         auto seen = server.Requests(decoded);
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].target, c.target);
-        EXPECT_EQ(ReadAll(Cache(c.path)), std::string("body of ") + c.path);  // cached under its own case
+        EXPECT_EQ(ReadText(Cache(c.path)), std::string("body of ") + c.path);  // cached under its own case
     }
 }
 
@@ -194,8 +194,10 @@ TEST_F(RequestQueueTest, DownloadsAreRefusedForAFullDiskOrAnUnsafePath) {
     for (const char* hostile : {"../escape.txt", "/tmp/abs.txt", "a/../../escape.txt", "a\\b.txt"}) {
         SCOPED_TRACE(hostile);
         Answer a;
-        server.Put(std::string("/Public/") + hostile, "evil");
-        mgr->Load(server.url("/Public/x" + std::to_string(a.calls)), hostile, "", Into(a), nullptr, true);
+        // The address serves a body, so a load that was not refused would write it out.
+        const std::string path = "/Public/x" + std::to_string(a.calls);
+        server.Put(path, "evil");
+        mgr->Load(server.url(path), hostile, "", Into(a), nullptr, true);
         EXPECT_EQ(a.calls, 1);
         EXPECT_FALSE(a.www);
     }
@@ -238,7 +240,7 @@ TEST_F(RequestQueueTest, FrameTasksFinishOnePerFrame) {
 }
 
 TEST_F(RequestQueueTest, BuiltInAsyncLoadsAreAnsweredByTheUpdate) {
-    WriteAll(mAssets.path() + "/Resources/Tables/Song.txt", "song table");
+    WriteText(mAssets.path() + "/Resources/Tables/Song.txt", "song table");
     engine::Resources::Refresh();
     std::vector<std::string> got;
     mgr->m_ResourceLoadAsync.AsyncLoad<engine::TextAsset>("Tables/Song", [&](engine::TextAssetPtr t) {

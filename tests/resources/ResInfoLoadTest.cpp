@@ -1,6 +1,6 @@
 // Loads and downloads by record: routing by state, downloads checked against the catalogue, self-repair of a
 // record whose copy is gone, and the manager's file-level operations built on them.
-#include "ResKitFixture.h"
+#include "AssetKitFixture.h"
 #include "engine/AssetBundle.h"
 #include "engine/TextAsset.h"
 
@@ -9,12 +9,6 @@ namespace {
 using namespace Pelkan;
 using namespace reskit_test;
 
-std::vector<uint8_t> BundleOf(const std::string& entry, const std::string& text) {
-    std::vector<uint8_t> out;
-    EXPECT_TRUE(engine::AssetBundle::Pack({{entry, std::vector<uint8_t>(text.begin(), text.end())}}, out));
-    return out;
-}
-std::string Str(const std::vector<uint8_t>& b) { return {b.begin(), b.end()}; }
 
 struct TextAnswer {
     int calls = 0;
@@ -26,28 +20,22 @@ protected:
     void SetUp() override {
         ResKitTest::SetUp();
         // Shipped: game-111 (prefix "config/") and resources, one list version 3.
-        std::string game = GroupText(3, {{"tables/Channel.txt", "shipped channel"}, {"sounds/shared", Str(BundleOf("shared.txt", "S"))}});
+        std::string game = GroupText(3, {{"tables/Channel.txt", "shipped channel"}, {"sounds/shared", BundleBytes({{"shared.txt", "S"}})}});
         std::string res = GroupText(3, {{"notes/local.txt", "local chart"}, {"notes/cached.txt", "old cached"},
                                         {"notes/remote.txt", "remote chart"}, {"notes/broken.txt", "x"}});
         PutShipped("config/game-111.ver.txt", game);
         PutShipped("resources.ver.txt", res);
         PutShipped("config/allver-111.ver.txt",
-                   "Ver:3\ngame-111|config/|" + Hash(game) + "|2\nresources||" + Hash(res) + "|4\n");
+                   CatalogueText(3, {{"game-111", "config/", game, 2}, {"resources", "", res, 4}}));
         PutShipped("config/game-111/tables/Channel.txt", "shipped channel");
-        PutShipped("config/game-111/sounds/shared", Str(BundleOf("shared.txt", "S")));
+        PutShipped("config/game-111/sounds/shared", BundleBytes({{"shared.txt", "S"}}));
         PutShipped("resources/notes/local.txt", "local chart");
         PutCache("resources/notes/cached.txt", "old cached");
         PutRemote("resources/notes/remote.txt", "remote chart");
-        Start();
+        StartManager();
         Rec("resources", "notes/cached.txt")->state = ResState_UseDownloaded;
         Rec("resources", "notes/remote.txt")->state = ResState_UseRemote;
         Rec("resources", "notes/broken.txt")->state = ResState_Error;
-    }
-    void Start() {
-        bool done = false;
-        mgr->BeginInit(AWSUrl(), [&done](const std::optional<std::string>&) { done = true; },
-                       {"game-111", "resources"}, 5, false);
-        PumpUntil([&] { return done; });
     }
     std::shared_ptr<ResInfo> Rec(const std::string& g, const std::string& n) { return mgr->GetResInfo(g, n); }
     ResInfo::TextCallback Into(TextAnswer& a) {
@@ -115,9 +103,9 @@ TEST_F(ResInfoLoadTest, TableLoadsNeverDownloadWhileAsyncLoadsFetchFirst) {
     auto rec = Rec("resources", "notes/remote.txt");
     EXPECT_EQ(rec->state, ResState_UseDownloaded);
     EXPECT_FALSE(rec->needupdate);
-    EXPECT_EQ(ReadAll(Cache("resources/notes/remote.txt")), "remote chart");
+    EXPECT_EQ(ReadText(Cache("resources/notes/remote.txt")), "remote chart");
     // Saved: the next start finds the downloaded copy.
-    EXPECT_NE(ReadAll(Cache("resources.ver.txt")).find("notes/remote.txt|" + Hash("remote chart") + "|12|2\n"),
+    EXPECT_NE(ReadText(Cache("resources.ver.txt")).find("notes/remote.txt|" + Hash("remote chart") + "|12|2\n"),
               std::string::npos);
 
     // Now readable without a download, and from the cache.
@@ -202,7 +190,7 @@ TEST_F(ResInfoLoadTest, AFailedDownloadIsReportedAndLeavesTheRecordMarked) {
     EXPECT_FALSE(error);
     EXPECT_FALSE(rec->needupdate);
     EXPECT_EQ(rec->state, ResState_UseDownloaded);
-    EXPECT_EQ(ReadAll(Cache("resources/notes/local.txt")), "new chart!");
+    EXPECT_EQ(ReadText(Cache("resources/notes/local.txt")), "new chart!");
 }
 
 TEST_F(ResInfoLoadTest, DownloadByPathAddsARecordAndAMissingFileAnswersNone) {
@@ -255,8 +243,8 @@ TEST_F(ResInfoLoadTest, BundleLoadsAnswerOnceAndFallBackToTheMainGroup) {
 }
 
 TEST_F(ResInfoLoadTest, AnInitSongsTagIsTakenFromTheShippedSongsFolderFirst) {
-    WriteAll(mAssets.path() + "/Resources/Setting/DefineValueSetting.json", R"({"InitSongs": ["1001_demo"]})");
-    PutShipped("songs/1001_demo", Str(BundleOf("1001_demo.txt", "shipped song")));
+    WriteText(mAssets.path() + "/Resources/Setting/DefineValueSetting.json", R"({"InitSongs": ["1001_demo"]})");
+    PutShipped("songs/1001_demo", BundleBytes({{"1001_demo.txt", "shipped song"}}));
     int calls = 0;
     engine::AssetBundlePtr got;
     mgr->LoadAssetBundleAsync("nosuch", "sounds/1001_demo", "1001_demo",

@@ -33,62 +33,61 @@ inline std::string GroupText(int ver, const std::vector<FileEntry>& files, const
     return text;
 }
 
-inline std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// One line of a catalogue: a group, the prefix of its files, its group file's text and its file count.
+struct CatalogueGroup {
+    std::string name, prefix, text;
+    size_t count = 0;
+};
+
+// The catalogue text of version `ver` over these groups ("Ver:N", then name|prefix|hash|count per group).
+inline std::string CatalogueText(int ver, const std::vector<CatalogueGroup>& groups) {
+    std::string text = "Ver:" + std::to_string(ver) + "\n";
+    for (auto& g : groups) text += g.name + "|" + g.prefix + "|" + Hash(g.text) + "|" + std::to_string(g.count) + "\n";
+    return text;
 }
 
-inline void WriteAll(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using testsupport::ReadText;
+using testsupport::WriteText;
 
 inline bool Exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
 }
 
-class ResKitTest : public testsupport::EngineTest {
+class ResKitTest : public testsupport::AssetsFolderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::Application::SetDataPath(mAssets.path());
+        AssetsFolderTest::SetUp();
         engine::Web::SetContentServer(server.url());
         mHook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, [] { Pelkan::ResmgrNative::Instance()->Update(); });
         mgr = Pelkan::ResmgrNative::Instance();
     }
     void TearDown() override {
         engine::Loop::RemoveHook(mHook);
-        EngineTest::TearDown();
-        engine::Application::SetDataPath("");
+        AssetsFolderTest::TearDown();
     }
 
     std::string Shipped(const std::string& rel) const { return mAssets.path() + "/StreamingAssets/" + rel; }
     std::string Cache(const std::string& rel) const { return mData.path() + "/vercache/" + rel; }
-    void PutShipped(const std::string& rel, const std::string& content) { WriteAll(Shipped(rel), content); }
-    void PutCache(const std::string& rel, const std::string& content) { WriteAll(Cache(rel), content); }
+    void PutShipped(const std::string& rel, const std::string& content) { WriteText(Shipped(rel), content); }
+    void PutCache(const std::string& rel, const std::string& content) { WriteText(Cache(rel), content); }
     // Serves `content` for `path` under the remote route ("/Public/" + path).
     void PutRemote(const std::string& path, const std::string& content) { server.Put("/Public/" + path, content); }
 
     // Steps frames until `done` holds, letting real time pass for the sockets. Fails after `seconds`.
-    template <typename Pred>
-    void PumpUntil(Pred done, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            Frames(1);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        ASSERT_TRUE(done());
+    void PumpUntil(const std::function<bool()>& done, double seconds = 10) {
+        ASSERT_TRUE(FramesUntil(done, seconds, std::chrono::microseconds(500)));
+    }
+    // Starts the manager on the shipped catalogue's two groups, without a remote check.
+    void StartManager() {
+        bool done = false;
+        mgr->BeginInit(Pelkan::AWSUrl(), [&done](const std::optional<std::string>&) { done = true; },
+                       {"game-111", "resources"}, 5, false);
+        PumpUntil([&] { return done; });
     }
     // Waits in real time (polling the web module, no frame) until `done` holds.
-    template <typename Pred>
-    void WaitReal(Pred done, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            engine::Web::Poll();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(done());
+    void WaitReal(const std::function<bool()>& done, double seconds = 10) {
+        ASSERT_TRUE(PollUntil(done, seconds, std::chrono::microseconds(200)));
     }
     // Waits until every running request of the manager is done, without running a frame.
     void WaitRunnersDone() {
@@ -99,7 +98,6 @@ protected:
         });
     }
 
-    testsupport::TempDir mAssets;
     testsupport::LoopbackServer server;
     Pelkan::ResmgrNative* mgr = nullptr;
     int mHook = 0;

@@ -23,8 +23,8 @@ protected:
         std::string res = GroupText(resListver, kRes);
         PutShipped("config/game-111.ver.txt", game);
         PutShipped("resources.ver.txt", res);
-        PutShipped("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(game) +
-                                                    "|3\nresources||" + Hash(res) + "|1\n");
+        PutShipped("config/allver-111.ver.txt",
+                   CatalogueText(ver, {{"game-111", "config/", game, 3}, {"resources", "", res, 1}}));
     }
     // Serves a remote catalogue of version `ver` with the given groups (name, prefix, files).
     struct RemoteGroup {
@@ -132,7 +132,7 @@ TEST_F(ResmgrNativeInitTest, RemoteMergeMarksChangedAndNewFiles) {
     EXPECT_TRUE(mLog.Contains("指定的Group:nosuch 不存在于版本库中"));
 
     // The merged state, marks included, is what the next start finds.
-    std::string stored = ReadAll(Cache("game-111.ver.txt"));
+    std::string stored = ReadText(Cache("game-111.ver.txt"));
     // A changed record carries what it must become (the download is checked against it).
     EXPECT_NE(stored.find("tables/b.txt|" + Hash("BBB!") + "|4|17\n"), std::string::npos);
     EXPECT_NE(stored.find("tables/c.txt|" + Hash("new") + "|3|19\n"), std::string::npos);

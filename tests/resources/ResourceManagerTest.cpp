@@ -104,7 +104,7 @@ TEST_F(SoundBundleAdapterTest, TheClipLoaderFindsClipsInBundlesOfTheResourcesGro
                                             SF_FORMAT_WAV | SF_FORMAT_PCM_16));
     std::string bundle;
     {
-        std::string bytes = ReadAll(wav);
+        std::string bytes = ReadText(wav);
         bundle = BundleBytes({{"1001_demo.wav", bytes}});
     }
     ShipAndStart({}, {{"sounds/1001_demo", bundle}});

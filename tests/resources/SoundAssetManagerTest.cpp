@@ -12,10 +12,7 @@ namespace fs = std::filesystem;
 // The fixtures share the names of the classes they test, so the tests live in their own namespace.
 namespace {
 
-class SoundAssetManager : public soundtest::SoundTest {
-protected:
-    ::SoundAssetManager* loader() { return ::SoundAssetManager::Instance(); }
-};
+class SoundAssetManager : public soundtest::SoundTest {};
 
 TEST_F(SoundAssetManager, PreloadLooksInEffectsThenSongsThenBundles) {
     WriteClip("Sounds/SoundFX/hit_normal");
@@ -118,8 +115,7 @@ TEST_F(SoundAssetManager, ClearABKeepsThreeClipsPerDeviceTier) {
     } cases[] = {{1, 4, 3}, {2, 4, 4}, {1, 3, 3}, {2, 8, 6}, {3, 10, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "tier " << c.tier << ", " << c.songs << " songs");
-        engine::Engine::Reset();
-        engine::Loop::UseFixedStep(1.0 / 60.0);
+        Relaunch();
         scripted.tier = c.tier;
         std::vector<std::string> names;
         std::vector<std::shared_ptr<soundtest::TestBundle>> bundles;

@@ -295,10 +295,12 @@ TEST_F(SoundManager, SpectrumOnlyForPowerOfTwoSizesWhileMusicPlays) {
 }
 
 TEST_F(SoundManager, SecondManagerRemovesItself) {
-    auto* extra = engine::GameObject::Create("another")->AddComponent<::SoundManager>();
-    (void)extra;
+    auto* another = engine::GameObject::Create("another");
+    another->AddComponent<::SoundManager>();  // removes itself during Awake: the pointer is not kept
     EXPECT_EQ(::SoundManager::Instance(), sm);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "already exist"));
+    EXPECT_FALSE(another->GetComponent<::SoundManager>());
+    EXPECT_FALSE(another->GetComponent<engine::AudioSource>()) << "a duplicate adds no audio sources";
 }
 
 TEST_F(SoundManager, FadeOutDuringAPreviewEndsThePreview) {

@@ -78,30 +78,26 @@ struct ScriptedResources {
     }
 };
 
-class SoundTest : public testsupport::EngineTest {
+class SoundTest : public testsupport::AssetsFolderTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AssetsFolderTest::SetUp();
         engine::AudioSettings::UseHeadless(48000);
-        engine::Application::SetDataPath(mAssets.path());
         SoundAssetManager::SetServices(scripted.Make());
     }
     void TearDown() override {
         SoundAssetManager::SetServices({});
-        engine::Application::SetDataPath("");
-        EngineTest::TearDown();
+        AssetsFolderTest::TearDown();
     }
     // Writes a one-channel WAV clip of `seconds` under Resources/<rel>.wav.
     std::string WriteClip(const std::string& rel, double seconds = 0.5, float level = 0.25f) {
-        std::filesystem::path p = std::filesystem::path(mAssets.path()) / "Resources" / (rel + ".wav");
-        std::filesystem::create_directories(p.parent_path());
+        const std::string path = ResourcePath(rel + ".wav");
         std::vector<float> data(static_cast<size_t>(48000 * seconds), level);
-        EXPECT_TRUE(testsupport::WriteSoundFile(p.string(), data, 1, 48000, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
-        return p.string();
+        EXPECT_TRUE(testsupport::WriteSoundFile(path, data, 1, 48000, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+        return path;
     }
     SoundAssetManager* loader() { return SoundAssetManager::Instance(); }
 
-    testsupport::TempDir mAssets;
     ScriptedResources scripted;
 };
 

@@ -30,8 +30,6 @@ protected:
         AssetKitTest::TearDown();
     }
     TextAssetManager& M() { return *TextAssetManager::Instance(); }
-    std::vector<int> calls;
-    std::function<void(int)> Record() { return [this](int i) { calls.push_back(i); }; }
 };
 
 TEST_F(TextAssetManagerTest, BothNameFormsGiveOneKeyAndTheShippedTableWins) {

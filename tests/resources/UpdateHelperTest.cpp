@@ -23,9 +23,8 @@ protected:
         std::string g = GroupText(ver, game), r = GroupText(ver, res);
         PutShipped("config/game-111.ver.txt", g);
         PutShipped("resources.ver.txt", r);
-        PutShipped("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(g) + "|" +
-                                                    std::to_string(game.size()) + "\nresources||" + Hash(r) + "|" +
-                                                    std::to_string(res.size()) + "\n");
+        PutShipped("config/allver-111.ver.txt",
+                   CatalogueText(ver, {{"game-111", "config/", g, game.size()}, {"resources", "", r, res.size()}}));
         for (auto& f : game) PutShipped("config/game-111/" + f.name, f.content);
         for (auto& f : res) PutShipped("resources/" + f.name, f.content);
     }
@@ -33,9 +32,8 @@ protected:
         std::string g = GroupText(ver, game), r = GroupText(ver, res);
         PutRemote("config/game-111.ver.txt", g);
         PutRemote("resources.ver.txt", r);
-        PutRemote("config/allver-111.ver.txt", "Ver:" + std::to_string(ver) + "\ngame-111|config/|" + Hash(g) + "|" +
-                                                   std::to_string(game.size()) + "\nresources||" + Hash(r) + "|" +
-                                                   std::to_string(res.size()) + "\n");
+        PutRemote("config/allver-111.ver.txt",
+                  CatalogueText(ver, {{"game-111", "config/", g, game.size()}, {"resources", "", r, res.size()}}));
         for (auto& f : game) PutRemote("config/game-111/" + f.name, f.content);
         for (auto& f : res) PutRemote("resources/" + f.name, f.content);
     }
@@ -79,7 +77,7 @@ TEST_F(UpdateHelperTest, ChangedMainGroupFilesAreFetchedBeforeTheRelease) {
     auto fetched = s.fetched;
     std::sort(fetched.begin(), fetched.end());
     EXPECT_EQ(fetched, (std::vector<std::string>{"config/game-111/tables/Channel.txt", "config/game-111/tables/New.txt"}));
-    EXPECT_EQ(ReadAll(Cache("config/game-111/tables/Channel.txt")), "channel v2");
+    EXPECT_EQ(ReadText(Cache("config/game-111/tables/Channel.txt")), "channel v2");
     EXPECT_EQ(mgr->GetResInfo("game-111", "tables/Channel.txt")->state, ResState_UseDownloaded);
     // The other group is not fetched at boot: its changed chart stays marked and is read from the old copy.
     EXPECT_EQ(server.RequestCount("/Public/resources/notes/a.txt"), 0);
@@ -99,7 +97,7 @@ TEST_F(UpdateHelperTest, ASlowServerReleasesAtThreeSecondsAndTheLateCatalogueIsS
 
     server.Release("/Public/config/allver-111.ver.txt");
     PumpUntil([&] { return helper->stats().downloaded == 1; });
-    EXPECT_EQ(ReadAll(Cache("config/game-111/tables/Channel.txt")), "channel v2");
+    EXPECT_EQ(ReadText(Cache("config/game-111/tables/Channel.txt")), "channel v2");
     EXPECT_EQ(releases, 1);
 }
 
@@ -118,9 +116,7 @@ TEST_F(UpdateHelperTest, AFileLeftMarkedIsQueuedAgainAtTheNextBootWithoutARemote
 
     // And a download that fails again is reported, not taken for a success: the mark survives for next time.
     PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash("channel v3") + "|10|17\n");
-    engine::Engine::Reset();
-    engine::Loop::UseFixedStep(1.0 / 60.0);
-    engine::Application::SetPersistentDataPath(mData.path());
+    Relaunch();
     engine::Application::SetDataPath(mAssets.path());
     engine::Web::SetContentServer(server.url());
     mgr = ResmgrNative::Instance();
@@ -129,7 +125,7 @@ TEST_F(UpdateHelperTest, AFileLeftMarkedIsQueuedAgainAtTheNextBootWithoutARemote
     PumpUntil([&] { return releases > 0; });
     EXPECT_EQ(helper->stats().failed, 1);
     EXPECT_EQ(helper->stats().downloaded, 0);
-    EXPECT_NE(ReadAll(Cache("game-111.ver.txt")).find("|17\n"), std::string::npos);
+    EXPECT_NE(ReadText(Cache("game-111.ver.txt")).find("|17\n"), std::string::npos);
 }
 
 }  // namespace

@@ -18,12 +18,7 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadText;
 
 // A song with a loud hit every half second and softer ones between (a 40 s pattern at 120 BPM with accents).
 std::vector<float> Song(double seconds, uint32_t seed = 7) {
@@ -208,7 +203,7 @@ TEST_F(BasicController, SameClipGivesTheSameChartByteForByte) {
     Generate(clip);
     ASSERT_EQ(gen->state(), ::BasicController::State::Written);
     EXPECT_FALSE(DIYNotesWriter::isWriting);
-    const std::string first = ReadFile(ChartPath("beat.txt"));
+    const std::string first = ReadText(ChartPath("beat.txt"));
     ASSERT_FALSE(first.empty());
 
     // A fresh generator on a fresh object, with the global generator stirred in between.
@@ -219,7 +214,7 @@ TEST_F(BasicController, SameClipGivesTheSameChartByteForByte) {
     gen = go->AddComponent<::BasicController>();
     std::filesystem::remove(ChartPath("beat.txt"));
     Generate(testclips::Clip("beat", Song(45.0), 1));
-    EXPECT_EQ(ReadFile(ChartPath("beat.txt")), first);
+    EXPECT_EQ(ReadText(ChartPath("beat.txt")), first);
 
     // The chart loads as a chart, in time order, with notes of many kinds and the three stars.
     auto rows = TableParser::ParseValue<RingData>(first, "beat");
@@ -243,13 +238,13 @@ TEST_F(BasicController, SameClipGivesTheSameChartByteForByte) {
 TEST_F(BasicController, HardVariantKeepsTheNormalChart) {
     auto clip = testclips::Clip("song", Song(40.0), 1);
     Generate(clip);
-    const std::string normal = ReadFile(ChartPath("song.txt"));
+    const std::string normal = ReadText(ChartPath("song.txt"));
     ASSERT_FALSE(normal.empty());
     gen->isChallenge = true;
     Generate(clip);
     ASSERT_EQ(gen->state(), ::BasicController::State::Written);
-    EXPECT_EQ(ReadFile(ChartPath("song.txt")), normal);
-    const std::string hard = ReadFile(ChartPath("song_challenge.txt"));
+    EXPECT_EQ(ReadText(ChartPath("song.txt")), normal);
+    const std::string hard = ReadText(ChartPath("song_challenge.txt"));
     ASSERT_FALSE(hard.empty());
     EXPECT_NE(hard, normal);  // same onsets, other seeds
 
@@ -257,7 +252,7 @@ TEST_F(BasicController, HardVariantKeepsTheNormalChart) {
     gen->isChallenge = false;
     gen->isCreateOnset = true;
     Generate(clip);
-    auto oneset = ReadFile(ChartPath("song_oneset.txt"));
+    auto oneset = ReadText(ChartPath("song_oneset.txt"));
     EXPECT_EQ(oneset.rfind("time\tStrength\tRank\n", 0), 0u);
     EXPECT_EQ(std::count(oneset.begin(), oneset.end(), '\n') - 1, static_cast<long>(gen->noteSetList.size()));
 }

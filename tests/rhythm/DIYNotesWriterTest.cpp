@@ -10,12 +10,7 @@
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadText;
 
 RingData Note(int type, float ms, float mid, float area, float supplyNum = 0, float supplySpace = 0,
               std::string action = {}) {
@@ -37,7 +32,7 @@ TEST(DIYNotesWriter, WritesHeadersAndIntegralNumbersWithoutDecimals) {
         "song.txt", {Note(1, 1520, 275, 65, 2, 60), Note(3, 2000.5f, 262.5f, 90, 0, 0, "s")}, folder));
     EXPECT_FALSE(DIYNotesWriter::isWriting);
     EXPECT_EQ(DIYNotesWriter::noteNum, 2);
-    const std::string text = ReadAll(folder + "/song.txt");
+    const std::string text = ReadText(folder + "/song.txt");
     EXPECT_EQ(text, std::string(DIYNotesWriter::kTitleLine) + "\n" + DIYNotesWriter::kFieldLine + "\n" +
                         "1\t1520\t275\t65\t0\t0\t0\t2\t60\t0\t\n" + "3\t2000.5\t262.5\t90\t0\t0\t0\t0\t0\t0\ts\n");
     EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF") << "no byte-order mark";
@@ -51,7 +46,7 @@ TEST(DIYNotesWriter, WrittenChartReadsBackThroughTheTableParser) {
     notes[2].FlexSpeed = 12.5f;
     notes[3].RangeStart = 30;
     ASSERT_TRUE(DIYNotesWriter::write("round.txt", notes, dir.path()));
-    auto rows = TableParser::ParseValue<RingData>(ReadAll(dir.path() + "/round.txt"), "round");
+    auto rows = TableParser::ParseValue<RingData>(ReadText(dir.path() + "/round.txt"), "round");
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), notes.size());
     for (size_t i = 0; i < notes.size(); ++i) {
@@ -92,7 +87,7 @@ TEST(DIYNotesWriter, ChartsWithoutActionOrWithUnknownColumnsLoad) {
 TEST(DIYNotesWriter, OnsetList) {
     testsupport::TempDir dir;
     ASSERT_TRUE(DIYNotesWriter::writeOneSet("song_oneset.txt", {{1000, 12.5f, 3}, {1033, 4, 0}}, dir.path()));
-    EXPECT_EQ(ReadAll(dir.path() + "/song_oneset.txt"), "time\tStrength\tRank\n1000\t12.5\t3\n1033\t4\t0\n");
+    EXPECT_EQ(ReadText(dir.path() + "/song_oneset.txt"), "time\tStrength\tRank\n1000\t12.5\t3\n1033\t4\t0\n");
     EXPECT_FALSE(DIYNotesWriter::isWriting);
 }
 

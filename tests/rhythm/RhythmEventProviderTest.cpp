@@ -39,11 +39,7 @@ protected:
     void Load(std::vector<float> mono = {}) {
         if (mono.empty()) mono.assign(static_cast<size_t>(kFrames) * 1470, 0.0f);
         tool->NewSong(testclips::Clip("song", std::move(mono), 1));
-        for (int i = 0; i < 10000 && !tool->songLoaded(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(tool->songLoaded());
+        ASSERT_TRUE(FramesUntil([&] { return tool->songLoaded(); }, 120, std::chrono::microseconds(200)));
     }
     // Puts the playback position at a fractional frame and runs one display frame.
     void At(double frame) {

@@ -54,10 +54,7 @@ Results Collect(const ::RhythmTool& tool) {
 
 // A 40 s drum-like pattern at 120 BPM: loud bursts on the beats, softer ones on off-beats.
 std::vector<float> Pattern(double seconds = 40.0, int rate = 44100) {
-    auto mono = testclips::Bursts(testclips::Grid(120, seconds), seconds, rate, 0.8f);
-    auto off = testclips::Bursts(testclips::Grid(120, seconds, 0.75), seconds, rate, 0.4f, 0.02, 99);
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] += off[i];
-    return mono;
+    return testclips::BeatPattern(seconds, rate, 0.8f, 0.03, 7, 0.4f, 99);
 }
 
 class RhythmTool : public testsupport::EngineTest {
@@ -71,12 +68,7 @@ protected:
     // Steps frames until the song is loaded (the analysis thread runs in real time meanwhile).
     bool WaitLoaded(::RhythmTool* t = nullptr) {
         t = t ? t : tool;
-        for (int i = 0; i < 20000; ++i) {
-            if (t->songLoaded()) return true;
-            Frames(1);
-            if (!t->songLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return t->songLoaded();
+        return FramesUntil([t] { return t->songLoaded(); }, 120, std::chrono::microseconds(200));
     }
     Results Analyse(engine::AudioClipPtr clip, BeatTracker::WorkMode mode = BeatTracker::WorkMode::Threaded) {
         tool->SetBeatWorkMode(mode);
@@ -186,17 +178,19 @@ TEST_F(RhythmTool, TwoQueuedSongsLoadOnlyTheLast) {
     EXPECT_EQ(tool->clip()->name(), "b");
 }
 
-TEST_F(RhythmTool, SettingsChangeOnlyWhileNoAnalysisIsPending) {
+// Settings change only while analysisDone() equals songLoaded(). Both turn true in the same step at the end
+// of an analysis, so they agree mid-analysis too and a change is taken at any time.
+TEST_F(RhythmTool, SettingsChangeMidAnalysisAsBothFlagsTurnTogether) {
     tool->NewSong(testclips::Clip("a", Pattern(5.0), 1));
     Frames(1);
     ASSERT_FALSE(tool->songLoaded());
-    if (tool->analysisDone() != tool->songLoaded()) {
-        tool->SetPreCalculate(true);
-        EXPECT_FALSE(tool->preCalculate());
-    }
-    ASSERT_TRUE(WaitLoaded());
+    EXPECT_FALSE(tool->analysisDone());
     tool->SetPreCalculate(true);
     EXPECT_TRUE(tool->preCalculate());
+    ASSERT_TRUE(WaitLoaded());
+    EXPECT_TRUE(tool->analysisDone());
+    tool->SetPreCalculate(false);
+    EXPECT_FALSE(tool->preCalculate());
 }
 
 TEST_F(RhythmTool, BandNamesAreUnique) {

@@ -56,6 +56,16 @@ inline std::vector<double> Grid(double bpm, double seconds, double first = 0.5) 
     return t;
 }
 
+// Mono samples at 120 BPM: bursts of `beat` on the beats (from 0.5 s, decaying over `beatDecay`) and softer
+// ones of `off` halfway between them (20 ms decay), each from its own noise seed.
+inline std::vector<float> BeatPattern(double seconds, int rate, float beat, double beatDecay, uint32_t beatSeed,
+                                      float off, uint32_t offSeed) {
+    auto mono = Bursts(Grid(120, seconds), seconds, rate, beat, beatDecay, beatSeed);
+    auto offBeats = Bursts(Grid(120, seconds, 0.75), seconds, rate, off, 0.02, offSeed);
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] += offBeats[i];
+    return mono;
+}
+
 // Interleaves a mono signal into `channels` identical channels.
 inline std::vector<float> Spread(const std::vector<float>& mono, int channels) {
     std::vector<float> out(mono.size() * channels);

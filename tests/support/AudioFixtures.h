@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestSupport.h"  // ReadBytes, WriteBytes
+
 namespace testsupport {
 
 // Interleaved test signal: channel c carries a sine of `baseHz` * (c + 1) plus a quieter third harmonic, under
@@ -63,16 +65,6 @@ inline bool LameEncode(const std::string& wav, const std::string& mp3, int kbps 
     if (!HaveProgram("lame")) return false;
     std::string cmd = "lame --quiet -b " + std::to_string(kbps) + " '" + wav + "' '" + mp3 + "'";
     return std::system(cmd.c_str()) == 0;
-}
-
-inline std::vector<unsigned char> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Root-mean-square difference of `got` against `want` (frames of `channels`), with `got` shifted by `lag`

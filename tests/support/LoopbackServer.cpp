@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -74,7 +75,10 @@ struct LoopbackServer::Impl {
             found = it != entries.end();
             if (found) entry = it->second;
         }
-        if (entry.released) entry.fault.stall = entry.fault.holdBody = false;
+        if (entry.released) {
+            entry.fault.stall = entry.fault.holdBody = false;
+            entry.fault.holdAfter = -1;
+        }
         const ServerFault& fault = entry.fault;
         if (found && fault.stall) {
             WaitForRelease(req.path, entry.releaseGeneration);
@@ -150,15 +154,17 @@ struct LoopbackServer::Impl {
         }
         auto sent = std::make_shared<uint64_t>(0);
         auto held = std::make_shared<bool>(fault.holdBody);
-        auto provide = [this, content, fd, first, fault, path, generation, sent, held](size_t offset, size_t length,
-                                                                                      httplib::DataSink& sink) {
-            if (*held) {
+        auto heldAfter = std::make_shared<bool>(fault.holdAfter >= 0);
+        auto provide = [this, content, fd, first, fault, path, generation, sent, held, heldAfter](
+                           size_t offset, size_t length, httplib::DataSink& sink) {
+            if (*held || (*heldAfter && *sent >= static_cast<uint64_t>(fault.holdAfter))) {
                 WaitForRelease(path, generation);
-                *held = false;
+                *held = *heldAfter = false;
                 std::lock_guard lock(mutex);
                 if (stopping) return false;
             }
             size_t piece = std::min<size_t>(length, fault.dripBytes ? fault.dripBytes : 256 * 1024);
+            if (*heldAfter) piece = std::min<size_t>(piece, static_cast<size_t>(fault.holdAfter - *sent));
             if (fault.cutAfter >= 0) {
                 if (*sent >= static_cast<uint64_t>(fault.cutAfter)) return false;
                 piece = std::min<size_t>(piece, static_cast<size_t>(fault.cutAfter - *sent));
@@ -213,9 +219,20 @@ LoopbackServer::LoopbackServer() : mImpl(std::make_unique<Impl>()) {
     impl->server.Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); });
     mPort = impl->server.bind_to_any_port("127.0.0.1");
     if (mPort <= 0) throw std::runtime_error("LoopbackServer: cannot bind a port on 127.0.0.1");
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
-    for (int i = 0; i < 500 && !impl->server.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // The destructor's stop() does nothing before the listen loop runs (and join would then wait forever), so
+    // the server is not handed out until it listens; a loop that ended at once fails loudly instead.
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    impl->thread = std::thread([impl, ended] {
+        impl->server.listen_after_bind();
+        ended->store(true);
+    });
+    while (!impl->server.is_running()) {
+        if (ended->load()) {
+            impl->thread.join();
+            throw std::runtime_error("LoopbackServer: the server on 127.0.0.1 stopped before listening");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 LoopbackServer::~LoopbackServer() {

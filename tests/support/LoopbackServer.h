@@ -4,7 +4,8 @@
 // Files are served from memory or streamed from disk, with "Range: bytes=N-" / "bytes=N-M" answered by 206 and
 // an offset past the end by 416. Per path the server can misbehave: answer a fixed status, ignore Range (200
 // with the whole file), stall without answering, cut the connection after some bytes, send the headers and hold
-// the body until released, drip the body slowly, or send it chunked without a length. Every request is recorded.
+// the body until released (or only the rest of it after some bytes), drip the body slowly, or send it chunked
+// without a length. Every request is recorded.
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -28,6 +29,7 @@ struct ServerFault {
     bool stall = false;        // accept the request and never answer (until released or stopped)
     int64_t cutAfter = -1;     // close the connection after this many body bytes
     bool holdBody = false;     // send the headers, then wait for Release before the first body byte
+    int64_t holdAfter = -1;    // send this many body bytes, then wait for Release before the rest
     size_t dripBytes = 0;      // send the body in pieces of this size ...
     int dripMillis = 0;        // ... with this pause between them
     std::string redirectTo;    // answer 302 with this Location
@@ -39,6 +41,7 @@ struct ServerFault {
     static ServerFault Stall() { ServerFault f; f.stall = true; return f; }
     static ServerFault CutAfter(int64_t bytes) { ServerFault f; f.cutAfter = bytes; return f; }
     static ServerFault HoldBody() { ServerFault f; f.holdBody = true; return f; }
+    static ServerFault HoldAfter(int64_t bytes) { ServerFault f; f.holdAfter = bytes; return f; }
     static ServerFault Drip(size_t bytes, int millis) { ServerFault f; f.dripBytes = bytes; f.dripMillis = millis; return f; }
     static ServerFault Redirect(std::string to) { ServerFault f; f.redirectTo = std::move(to); return f; }
     static ServerFault NoLength() { ServerFault f; f.noLength = true; return f; }

@@ -6,12 +6,15 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
 #include "engine/Application.h"
 #include "engine/Loop.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Web.h"
 
 namespace testsupport {
 
@@ -33,6 +36,26 @@ int LogCapture::Count(const std::string& fragment) const {
     for (auto& l : mLines)
         if (l.text.find(fragment) != std::string::npos) ++n;
     return n;
+}
+
+std::vector<std::string> LogCapture::Lines(engine::LogLevel level) const {
+    std::vector<std::string> out;
+    for (auto& l : mLines)
+        if (l.level == level) out.push_back(l.text);
+    return out;
+}
+
+ScopedEnv::ScopedEnv(std::string name, const char* value) : mName(std::move(name)) {
+    const char* old = std::getenv(mName.c_str());
+    mHad = old != nullptr;
+    if (old) mOld = old;
+    Apply(value);
+}
+ScopedEnv::~ScopedEnv() { Apply(mHad ? mOld.c_str() : nullptr); }
+void ScopedEnv::Apply(const char* value) const {
+    if (value) ::setenv(mName.c_str(), value, 1);
+    else ::unsetenv(mName.c_str());
+    if (mName == "TZ") ::tzset();
 }
 
 TempDir::TempDir() {
@@ -77,7 +100,9 @@ bool RunChildAndKill(const std::function<void(const std::function<void()>& ready
     return ready;
 }
 
-void EngineTest::SetUp() {
+void EngineTest::SetUp() { Relaunch(); }
+
+void EngineTest::Relaunch() {
     engine::Engine::Reset();
     engine::Loop::UseFixedStep(1.0 / 60.0);
     engine::Application::SetPersistentDataPath(mData.path());
@@ -91,6 +116,51 @@ void EngineTest::TearDown() {
 
 void EngineTest::Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Loop::Step();
+}
+
+void AssetsFolderTest::SetUp() {
+    EngineTest::SetUp();
+    engine::Application::SetDataPath(mAssets.path());
+}
+
+void AssetsFolderTest::TearDown() {
+    engine::Application::SetDataPath("");
+    EngineTest::TearDown();
+}
+
+void AssetsFolderTest::UseShippedAssets() {
+    engine::Application::SetDataPath("");
+    engine::Resources::Refresh();
+}
+
+std::string AssetsFolderTest::ResourcePath(const std::string& relative) const {
+    std::filesystem::path p = std::filesystem::path(mAssets.path()) / "Resources" / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    return p.string();
+}
+
+void AssetsFolderTest::Write(const std::string& relative, const std::string& content) {
+    WriteText(ResourcePath(relative), content);
+    engine::Resources::Refresh();
+}
+
+bool EngineTest::FramesUntil(const std::function<bool()>& done, double seconds, std::chrono::microseconds pause) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        Frames(1);
+        if (!done()) std::this_thread::sleep_for(pause);
+    }
+    return done();
+}
+
+bool EngineTest::PollUntil(const std::function<bool()>& done, double seconds, std::chrono::microseconds pause) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        engine::Web::Poll();
+        std::this_thread::sleep_for(pause);
+    }
+    return done();
 }
 
 }  // namespace testsupport

@@ -13,12 +13,9 @@
 namespace e = engine;
 
 namespace {
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::ReadText;
 std::shared_ptr<e::Texture2D> ReadPng(const std::string& path) {
-    std::string bytes = Read(path);
+    std::string bytes = ReadText(path);
     return e::Texture2D::FromPNG(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 }  // namespace
@@ -33,13 +30,13 @@ TEST_F(ShippedArt, CommittedAtlasesAndSpritesMatchTheRecipes) {
     ASSERT_TRUE(artgen::RunRecipe(tools + "/art/art.json", images.path(), error)) << error;
     std::vector<atlaspack::RecipeAtlas> atlases;
     std::vector<atlaspack::RecipeLoose> loose;
-    ASSERT_TRUE(atlaspack::PackRecipe(Read(tools + "/art/atlases.json"), images.path(), atlases, loose, error)) << error;
+    ASSERT_TRUE(atlaspack::PackRecipe(ReadText(tools + "/art/atlases.json"), images.path(), atlases, loose, error)) << error;
     ASSERT_FALSE(atlases.empty());
     for (auto& a : atlases) {
         std::string base = resources + "/Atlas/" + a.name;
         auto shipped = e::SpriteAtlas::LoadFile(base + ".atlas", &error);
         ASSERT_TRUE(shipped) << error << " (run the ringbeat_art target)";
-        EXPECT_EQ(Read(base + ".atlas"), a.atlas->ToIndex(a.name + ".png")) << base << " is stale: run ringbeat_art";
+        EXPECT_EQ(ReadText(base + ".atlas"), a.atlas->ToIndex(a.name + ".png")) << base << " is stale: run ringbeat_art";
         EXPECT_EQ(shipped->texture()->GetPixels32(), a.atlas->texture()->GetPixels32())
             << base << ".png is stale: run ringbeat_art";
     }

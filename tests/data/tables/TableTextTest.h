@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../DataTestSupport.h"
 #include "data/TableParser.h"
 #include "engine/DateTime.h"
 #include "support/TestSupport.h"
@@ -15,11 +16,7 @@ class TableTextTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         testsupport::EngineTest::SetUp();
-        TableParser::SetTextLoader([this](const std::string& name) -> std::optional<std::string> {
-            auto it = mTables.find(name);
-            if (it == mTables.end()) return std::nullopt;
-            return it->second;
-        });
+        ReadTablesFrom(mTables);
     }
     void TearDown() override {
         TableParser::ResetTextLoader();
@@ -27,13 +24,11 @@ protected:
     }
     // Table `name` with the tab-separated field names `fields` and the given rows (cells tab-separated).
     void Table(const std::string& name, const std::string& fields, const std::vector<std::string>& rows) {
-        std::string text = fields + "\n" + fields + "\n";
-        for (const std::string& row : rows) text += row + "\n";
-        mTables[name] = text;
+        mTables[name] = TableText(fields, rows);
     }
     // The local clock stands at `local` (a local date and time) from now on.
     static void SetLocalNow(engine::DateTime local) {
-        const int64_t utc = engine::DateTime(local.Ticks(), engine::DateTimeKind::Local).ToUniversalTime().Ticks();
+        const int64_t utc = LocalToUtcTicks(local);
         engine::DateTime::SetClock([utc] { return utc; });
     }
     std::map<std::string, std::string> mTables;
