@@ -168,9 +168,9 @@ TEST_F(ContentPackerTest, ShippedStreamingAssetsMatchTheirSources) {
 }
 
 TEST_F(ContentPackerTest, RefusesAGroupFolderInsideAnother) {
-    WriteAll(Src("a/one.txt"), "1");
-    WriteAll(Src("b/two.txt"), "2");
-    WriteAll(Out("config/allver-111.ver.txt"), "Ver:1\n");  // the catalogue packed before
+    WriteText(Src("a/one.txt"), "1");
+    WriteText(Src("b/two.txt"), "2");
+    WriteText(Out("config/allver-111.ver.txt"), "Ver:1\n");  // the catalogue packed before
     const packcontent::Manifest orders[] = {
         {2, {{"res", "", "a"}, {"sub", "res/", "b"}}},
         {2, {{"sub", "res/", "b"}, {"res", "", "a"}}},
@@ -180,13 +180,13 @@ TEST_F(ContentPackerTest, RefusesAGroupFolderInsideAnother) {
         std::string error;
         EXPECT_FALSE(Pack(m, error));
         EXPECT_NE(error.find("lies inside the folder 'res' of the group 'res'"), std::string::npos) << error;
-        EXPECT_EQ(ReadAll(Out("config/allver-111.ver.txt")), "Ver:1\n");
+        EXPECT_EQ(ReadText(Out("config/allver-111.ver.txt")), "Ver:1\n");
     }
     // A shared leading folder is not nesting: "res" and "resources" stand side by side.
     std::string error;
     EXPECT_TRUE(Pack({2, {{"res", "", "a"}, {"resources", "", "b"}}}, error)) << error;
-    EXPECT_EQ(ReadAll(Out("res/one.txt")), "1");
-    EXPECT_EQ(ReadAll(Out("resources/two.txt")), "2");
+    EXPECT_EQ(ReadText(Out("res/one.txt")), "1");
+    EXPECT_EQ(ReadText(Out("resources/two.txt")), "2");
 }
 
 }  // namespace
