@@ -8,6 +8,7 @@
 #include "core/DefineValueSetting.h"
 #include "core/MeshGeneratorSetting.h"
 #include "core/UtilsColorSO.h"
+#include "engine/AsciiText.h"
 #include "engine/Loop.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -15,12 +16,6 @@
 #include "platform/DeviceInfo.h"
 
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return c - 'A' + 10;
-}
 
 // One cached setting asset, cleared by Engine::Reset.
 template <typename T>
@@ -87,8 +82,8 @@ engine::Color Utils::HexToColor(std::string_view hex) {
     if (!std::regex_match(hex.begin(), hex.end(), pattern)) return {0, 0, 0, 0};
     size_t s = (!hex.empty() && hex[0] == '#') ? 1 : 0;
     size_t n = hex.size() + (s == 0 ? 1 : 0);
-    auto two = [&](size_t at) { return HexDigit(hex[at]) * 16 + HexDigit(hex[at + 1]); };
-    auto doubled = [&](size_t at) { return HexDigit(hex[at]) * 17; };
+    auto two = [&](size_t at) { return engine::AsciiHexDigit(hex[at]) * 16 + engine::AsciiHexDigit(hex[at + 1]); };
+    auto doubled = [&](size_t at) { return engine::AsciiHexDigit(hex[at]) * 17; };
     int r, g, b, a = 255;
     if (n == 9) {
         r = two(s), g = two(s + 2), b = two(s + 4), a = two(s + 6);

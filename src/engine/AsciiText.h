@@ -1,5 +1,6 @@
 #pragma once
-// Locale-free ASCII case folding for names and paths (other bytes, UTF-8 included, pass through unchanged).
+// Locale-free ASCII helpers for names and paths: case folding (other bytes, UTF-8 included, pass through
+// unchanged) and hex digits.
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,14 @@ inline bool AsciiIEquals(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (AsciiLowerChar(a[i]) != AsciiLowerChar(b[i])) return false;
     return true;
+}
+
+// The value of one hexadecimal digit, or -1 for any other character.
+inline int AsciiHexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 inline bool AsciiIStartsWith(std::string_view s, std::string_view prefix) {

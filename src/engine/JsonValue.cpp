@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "engine/AsciiText.h"
+
 namespace engine {
 namespace {
 
@@ -62,13 +64,6 @@ bool Floats(const Json& j, float (&v)[N], std::initializer_list<const char*> key
     }
     error = "expected an array or an object, found " + JsonKind(j);
     return false;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 }  // namespace
@@ -198,7 +193,7 @@ bool ParseHexColor(const std::string& text, Color& out) {
     if (n != 6 && n != 8) return false;
     int bytes[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < n / 2; ++i) {
-        int hi = HexDigit(text[start + i * 2]), lo = HexDigit(text[start + i * 2 + 1]);
+        int hi = AsciiHexDigit(text[start + i * 2]), lo = AsciiHexDigit(text[start + i * 2 + 1]);
         if (hi < 0 || lo < 0) return false;
         bytes[i] = hi * 16 + lo;
     }

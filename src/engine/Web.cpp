@@ -228,15 +228,6 @@ std::string Web::EscapePath(std::string_view path) {
 
 bool Web::IsFileUrl(std::string_view url) { return AsciiIStartsWith(url, "file:"); }
 
-namespace {
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-}  // namespace
-
 bool Web::FileUrlToPath(std::string_view url, std::string& path) {
     if (!AsciiIStartsWith(url, "file:")) return false;
     std::string_view rest = url.substr(5);
@@ -247,8 +238,8 @@ bool Web::FileUrlToPath(std::string_view url, std::string& path) {
     std::string out;
     out.reserve(rest.size());
     for (size_t i = 0; i < rest.size(); ++i) {
-        const int hi = rest[i] == '%' && i + 2 < rest.size() ? HexDigit(rest[i + 1]) : -1;
-        const int lo = hi >= 0 ? HexDigit(rest[i + 2]) : -1;
+        const int hi = rest[i] == '%' && i + 2 < rest.size() ? AsciiHexDigit(rest[i + 1]) : -1;
+        const int lo = hi >= 0 ? AsciiHexDigit(rest[i + 2]) : -1;
         if (lo < 0) {
             out.push_back(rest[i]);
             continue;
