@@ -1,8 +1,8 @@
 // One frame with N live components whose callbacks do nothing: the frame loop's own cost per component.
 #include <benchmark/benchmark.h>
 
-#include "engine/Loop.h"
-#include "engine/Object.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
 
 namespace {
 class Idle : public engine::Behaviour {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/CryptoPrefs.h"
-#include "engine/Application.h"
-#include "engine/Prefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "core/UpdateManager.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Object.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
 
 namespace {
 

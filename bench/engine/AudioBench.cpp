@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/AudioDecoder.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/Loop.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Loop.h"
 #include "support/AudioFixtures.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Object.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/RhythmTool.h"
 #include "rhythm/TestClips.h"

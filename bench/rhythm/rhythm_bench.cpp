@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioDecoder.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
 #include "rhythm/DIYUtil.h"
 #include "rhythm/RealFFT.h"
 #include "rhythm/RhythmTool.h"

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <sstream>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace app {
 

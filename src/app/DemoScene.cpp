@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <deque>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Object.h"
-#include "engine/Prefs.h"
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace app {
 namespace {

@@ -6,11 +6,11 @@
 #include "app/AppOptions.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Prefs.h"
-#include "engine/Scene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;

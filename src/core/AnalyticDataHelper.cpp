@@ -4,8 +4,8 @@
 
 #include "core/InMemoryAnalyticsTracker.h"
 #include "core/ServiceSlot.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/log/TextFormat.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/GameObjectExtension.h"
-#include "engine/Collider.h"
-#include "engine/Object.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Rigidbody.h"
 
 class ComponentExtension {
 public:

@@ -2,7 +2,7 @@
 // Fixed names shared across the game: resource versions and groups, and sound names.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class Const {
 public:

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Gradient.h"
-#include "engine/Math.h"
+#include "engine/assets/Gradient.h"
+#include "engine/core/Math.h"
 
 class ConstantData {
 public:

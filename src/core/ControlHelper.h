@@ -5,8 +5,8 @@
 //   ControlHelper::Attach(go)->DoOnNextFrame([] { ... }, 1)->OnComplete([] { ... });
 #include <functional>
 
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class ControlHelper : public engine::Behaviour {
 public:

@@ -7,8 +7,8 @@
 
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
-#include "engine/Prefs.h"
-#include "engine/Sha1.h"
+#include "engine/core/Prefs.h"
+#include "engine/web/Sha1.h"
 
 #ifndef RINGBEAT_PREFS_KEY
 #error "RINGBEAT_PREFS_KEY (32 ASCII characters) must be defined by the build"

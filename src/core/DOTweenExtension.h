@@ -6,14 +6,14 @@
 #include <ranges>
 
 #include "core/IListExtension.h"
-#include "engine/Ease.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Rigidbody.h"
-#include "engine/Slider.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenShortcuts.h"
 
 class DOTweenExtension {
 public:

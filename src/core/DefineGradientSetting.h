@@ -2,8 +2,8 @@
 // Gradient lists of the scenery and planets ("Setting/DefineGradientSetting").
 #include <vector>
 
-#include "engine/Gradient.h"
-#include "engine/JsonAsset.h"
+#include "engine/assets/Gradient.h"
+#include "engine/assets/JsonAsset.h"
 
 class DefineGradientSetting : public engine::ScriptableAsset {
 public:

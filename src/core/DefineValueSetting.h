@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationCurve.h"
-#include "engine/JsonAsset.h"
+#include "engine/assets/AnimationCurve.h"
+#include "engine/assets/JsonAsset.h"
 
 class DefineValueSetting : public engine::ScriptableAsset {
 public:

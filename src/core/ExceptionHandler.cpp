@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 
 void ExceptionHandler::Start() {
     mLogPath = engine::Application::persistentDataPath() + "/Crashlog";

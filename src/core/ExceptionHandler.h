@@ -3,7 +3,7 @@
 // It registers no log handler and writes no file.
 #include <string>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class ExceptionHandler : public engine::Behaviour {
 public:

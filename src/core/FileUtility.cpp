@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "engine/AsciiText.h"
+#include "engine/core/AsciiText.h"
 #include "core/AssetBundleConfig.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 

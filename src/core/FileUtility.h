@@ -20,7 +20,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 class FileUtility {
 public:

@@ -5,8 +5,8 @@
 // object's own flag is set only when they differ. Deactivating an object under an inactive parent therefore
 // leaves its own flag as it is, and activating it sets its own flag although it stays hidden until the
 // parent is shown.
-#include "engine/Collider.h"
-#include "engine/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/Object.h"
 
 class GameObjectExtension {
 public:

@@ -3,9 +3,9 @@
 #include <ranges>
 
 #include "core/IListExtension.h"
-#include "engine/Handle.h"
-#include "engine/Image.h"
-#include "engine/Object.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Object.h"
 
 class GoTools {
 public:

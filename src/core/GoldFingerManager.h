@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class GoldFingerManager : public MonoSingleton<GoldFingerManager> {
 public:

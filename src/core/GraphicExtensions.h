@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Graphic.h"
-#include "engine/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/render/Renderer.h"
 
 class GraphicExtensions {
 public:

@@ -1,7 +1,7 @@
 #include "core/HintBoxWnd.h"
 
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A listener Timer calls once, on the first frame of a later calendar day than its AddTime.
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class IDailyRefresh {
 public:

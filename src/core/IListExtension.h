@@ -12,9 +12,9 @@
 #include "core/DataExtension.h"
 #include "core/GameObjectExtension.h"
 #include "core/log/TextFormat.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
 
 class IListExtension {
 public:

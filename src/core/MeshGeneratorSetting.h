@@ -2,7 +2,7 @@
 // The scenery's mesh-generation settings asset ("Setting/MeshGeneratorSetting"). Its fields belong to the
 // scenery, which reads them by name from the asset's JSON object (JsonAsset::Get); this layer only loads,
 // caches and hands it over unchanged.
-#include "engine/JsonAsset.h"
+#include "engine/assets/JsonAsset.h"
 
 class MeshGeneratorSetting : public engine::JsonAsset {
 public:

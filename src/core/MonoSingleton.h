@@ -16,10 +16,10 @@
 #include <type_traits>
 
 #include "core/TypeName.h"
-#include "engine/Handle.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Object.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
 
 template <typename T>
 class MonoSingleton : public engine::Behaviour {

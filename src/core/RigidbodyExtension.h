@@ -1,6 +1,6 @@
 #pragma once
 // Chainable position setters of a physics body; each returns the body.
-#include "engine/Rigidbody.h"
+#include "engine/physics/Rigidbody.h"
 
 class RigidbodyExtension {
 public:

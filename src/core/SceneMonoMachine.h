@@ -18,7 +18,7 @@
 
 #include "core/ISceneState.h"
 #include "core/log/GameLog.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 template <typename T>
     requires std::derived_from<T, ISceneState>

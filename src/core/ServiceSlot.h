@@ -7,7 +7,7 @@
 //   Slot().Get()->Track(name, properties);
 #include <memory>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 template <typename Interface, typename Default>
 class ServiceSlot {

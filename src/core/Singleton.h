@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 template <typename T>
 class Singleton {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Util.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 void TimeEvent::SetExcuteTime(float delayTime) { excuteTime = engine::Time::time() + delayTime; }
 

@@ -6,9 +6,9 @@
 #include "core/CryptoPrefs.h"
 #include "core/UpdateManager.h"
 #include "core/log/GameLog.h"
-#include "engine/DateTime.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 
 void Tools::HookReset() {
     if (sResetHooked) return;

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class TransformExtension {
 public:

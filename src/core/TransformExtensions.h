@@ -1,6 +1,6 @@
 #pragma once
 // Non-chainable transform helpers: getters, and setters that take a coordinate space.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 // The engine's two coordinate spaces as the game names them: world, or self (local to the parent).
 enum class Space { World = 0, Self = 1 };

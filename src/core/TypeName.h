@@ -1,5 +1,5 @@
 #pragma once
 // Game code names the engine's type names without the namespace: TypeName::Of<T>().
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 using engine::TypeName;

@@ -3,8 +3,8 @@
 #include <type_traits>
 
 #include "core/log/TextFormat.h"
-#include "engine/Graphic.h"
-#include "engine/Text.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 class UIExtension {
 public:

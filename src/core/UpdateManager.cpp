@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/log/GameLog.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 std::string UpdateManager::AddUpdate(Action action, bool useFrame, int frameCount, bool useTimeScale, float period,
                                      float delay, int repeatCount, engine::GameObject* bindTarget,

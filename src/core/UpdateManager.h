@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 
 class UpdateManager : public MonoSingleton<UpdateManager> {
 public:

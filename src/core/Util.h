@@ -1,7 +1,7 @@
 #pragma once
 // Small date and scene helpers.
-#include "engine/DateTime.h"
-#include "engine/Object.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Object.h"
 
 class Util {
 public:

@@ -5,11 +5,11 @@
 #include <type_traits>
 
 #include "core/TypeName.h"
-#include "engine/DateTime.h"
-#include "engine/JsonAsset.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/core/DateTime.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/assets/Resources.h"
 
 class UtilsColorSO;
 class ColorActionTime;

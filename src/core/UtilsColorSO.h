@@ -1,8 +1,8 @@
 #pragma once
 // The colour settings asset ("Setting/ColorSO"): five gradients whose colour keys the colour indexes select.
 #include "core/GradientType.h"
-#include "engine/Gradient.h"
-#include "engine/JsonAsset.h"
+#include "engine/assets/Gradient.h"
+#include "engine/assets/JsonAsset.h"
 
 class UtilsColorSO : public engine::ScriptableAsset {
 public:

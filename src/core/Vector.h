@@ -1,9 +1,9 @@
 #pragma once
 // A data asset holding a 3-vector in hundredths ("ConfigData/Shop/<name>").
 #include "core/Utils.h"
-#include "engine/JsonAsset.h"
-#include "engine/Math.h"
-#include "engine/Resources.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Math.h"
+#include "engine/assets/Resources.h"
 
 class Vector : public engine::ScriptableAsset {
 public:

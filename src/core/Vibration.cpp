@@ -2,7 +2,7 @@
 
 #include "core/CryptoPrefs.h"
 #include "core/VibrationBehaviour.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "platform/AndroidBridge.h"
 
 void Vibration::HookReset() {

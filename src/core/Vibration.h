@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "platform/AndroidActivity.h"
 
 class VibrationBehaviour;

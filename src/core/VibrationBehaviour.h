@@ -1,6 +1,6 @@
 #pragma once
 // The scene component Vibration makes when it initialises; it keeps its object across scene loads.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 class VibrationBehaviour : public engine::Behaviour {
 protected:

@@ -9,7 +9,7 @@
 #include "data/ShippedText.h"
 #include "data/UnlockLinks.h"
 #include "data/tables/SongDataManager.h"
-#include "engine/Prefs.h"
+#include "engine/core/Prefs.h"
 
 using engine::PlayerPrefs;
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Singleton.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 
 class AvatarManager : public Singleton<AvatarManager> {
 public:

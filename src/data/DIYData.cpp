@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/CryptoPrefs.h"
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 std::vector<char16_t> Utf16(std::string_view text) {

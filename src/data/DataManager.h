@@ -36,11 +36,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/DateTime.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/text/SystemLanguage.h"
 
 class SongData;
 class Account;

@@ -3,7 +3,7 @@
 #include "core/RemoteData.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 int DataManager::GlobalAdCd() { return CryptoPrefs::GetInt("GlobalAdCd", 0); }
 void DataManager::SetGlobalAdCd(int value) { CryptoPrefs::SetInt("GlobalAdCd", value); }

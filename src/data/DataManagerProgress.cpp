@@ -12,7 +12,7 @@
 #include "data/DateText.h"
 #include "data/NewPlayerRewardManager.h"
 #include "data/tables/SongDataManager.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 // What the main object keeps of "is_first_game" for the run: unread until the first ask.

@@ -1,6 +1,6 @@
 // The run state of DataManager: plain fields shared by several parts of the game for the life of the process.
 #include "data/DataManager.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 SongData* DataManager::PlaySong = nullptr;
 std::shared_ptr<Account> DataManager::mAccount;

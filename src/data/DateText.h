@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class DateText {
 public:

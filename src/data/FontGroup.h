@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "engine/Font.h"
-#include "engine/SystemLanguage.h"
+#include "engine/text/Font.h"
+#include "engine/text/SystemLanguage.h"
 
 struct FontGroup {
     engine::SystemLanguage Language = engine::SystemLanguage::English;

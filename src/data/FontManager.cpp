@@ -4,7 +4,7 @@
 
 #include "core/log/GameLog.h"
 #include "data/ShippedText.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 

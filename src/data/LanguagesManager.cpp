@@ -2,8 +2,8 @@
 
 #include "core/log/GameLog.h"
 #include "data/TableParser.h"
-#include "engine/ArabicShaper.h"
-#include "engine/Messages.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/core/Messages.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "core/Singleton.h"
 #include "core/log/TextFormat.h"
-#include "engine/Event.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/Event.h"
+#include "engine/text/SystemLanguage.h"
 
 class LanguagesManager : public Singleton<LanguagesManager> {
 public:

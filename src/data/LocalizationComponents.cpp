@@ -5,7 +5,7 @@
 #include "data/LocalizationText.h"
 #include "data/LocalizationTextAutoWidth.h"
 #include "data/LocalizationTextMesh.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 
 void LocalizationComponents::Register() {
     using engine::ComponentRegistry;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/LanguageSubscription.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class LocalizationFont : public engine::Behaviour {
 public:

@@ -1,7 +1,7 @@
 #include "data/LocalizationText.h"
 
 #include "data/FontManager.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "data/LanguageSubscription.h"
-#include "engine/Font.h"
-#include "engine/Object.h"
-#include "engine/Text.h"
+#include "engine/text/Font.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 
 class LocalizationText : public engine::Behaviour {
 public:

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/LanguageSubscription.h"
-#include "engine/Object.h"
-#include "engine/TextMesh.h"
+#include "engine/core/Object.h"
+#include "engine/text/TextMesh.h"
 
 class LocalizationTextMesh : public engine::Behaviour {
 public:

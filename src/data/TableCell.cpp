@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/log/TextFormat.h"
-#include "engine/AsciiText.h"
+#include "engine/core/AsciiText.h"
 
 namespace {
 

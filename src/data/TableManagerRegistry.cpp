@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "data/tables/LevelManager.h"
 #include "data/tables/ShopSkinDataManager.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 UnlockLinks::Links& Current() {

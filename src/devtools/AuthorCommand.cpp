@@ -9,9 +9,9 @@
 
 #include "core/FileUtility.h"
 #include "devtools/MusicMaker.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/RhythmTool.h"
 

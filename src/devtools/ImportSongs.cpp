@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/FileUtility.h"
-#include "engine/Application.h"
-#include "engine/AudioDecoder.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/core/Log.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
 #include "rhythm/RhythmTool.h"

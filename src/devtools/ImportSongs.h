@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class BasicController;
 class RhythmTool;

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "devtools/TempSongData.h"
-#include "engine/AudioClip.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class BasicController;
 class ITableManager;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/PlainName.h"
-#include "engine/Utf8.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "platform/FreeSpace.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/AndroidBridge.h"
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace platform {
 namespace {

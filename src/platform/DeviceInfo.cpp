@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace platform {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/AsciiText.h"
-#include "engine/Loop.h"
-#include "engine/SystemLanguage.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Loop.h"
+#include "engine/text/SystemLanguage.h"
 
 namespace platform {
 namespace {

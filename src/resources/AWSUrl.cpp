@@ -1,6 +1,6 @@
 #include "resources/AWSUrl.h"
 
-#include "engine/Web.h"
+#include "engine/web/Web.h"
 
 namespace Pelkan {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/log/GameLog.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "resources/CharacterAssetManager.h"
 #include "resources/EffectAssetManager.h"
 #include "resources/RelativeAssetManager.h"

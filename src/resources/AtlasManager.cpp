@@ -1,11 +1,11 @@
 #include "resources/AtlasManager.h"
 
 #include "core/FileUtility.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/WebRequest.h"
-#include "engine/WebTextureHandler.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebTextureHandler.h"
 #include "resources/AWSUrl.h"
 
 using engine::Log;

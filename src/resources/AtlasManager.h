@@ -20,10 +20,10 @@
 #include <string_view>
 
 #include "core/MonoSingleton.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Routine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
 
 class AtlasManager : public MonoSingleton<AtlasManager> {
 public:

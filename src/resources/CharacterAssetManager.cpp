@@ -1,7 +1,7 @@
 #include "resources/CharacterAssetManager.h"
 
 #include "core/log/GameLog.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "resources/NameCase.h"
 #include "resources/TemplateCache.h"
 

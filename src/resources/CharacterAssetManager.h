@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/GameObjectTemplate.h"
+#include "engine/assets/GameObjectTemplate.h"
 #include "resources/IAssetManager.h"
 
 class CharacterAssetManager : public Singleton<CharacterAssetManager>,

@@ -1,7 +1,7 @@
 #include "resources/DownTaskRunner.h"
 
 #include "core/log/GameLog.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace Pelkan {
 

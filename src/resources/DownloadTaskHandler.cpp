@@ -12,8 +12,8 @@
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
-#include "engine/Loop.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Loop.h"
+#include "engine/web/WebRequest.h"
 
 namespace Pelkan {
 

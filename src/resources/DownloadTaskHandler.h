@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Sha1.h"
-#include "engine/WebDownloadHandler.h"
+#include "engine/core/Event.h"
+#include "engine/web/Sha1.h"
+#include "engine/web/WebDownloadHandler.h"
 
 namespace engine {
 class WebRequest;

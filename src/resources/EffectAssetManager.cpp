@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/log/GameLog.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "resources/NameCase.h"
 #include "resources/RelativeAssetManager.h"
 #include "resources/TemplateCache.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/GameObjectTemplate.h"
+#include "engine/assets/GameObjectTemplate.h"
 #include "resources/IAssetManager.h"
 
 class EffectAssetManager : public Singleton<EffectAssetManager>, public IAssetManager<engine::GameObjectTemplate> {

@@ -1,9 +1,9 @@
 #include "resources/ImageUtil.h"
 
 #include "core/log/GameLog.h"
-#include "engine/Handle.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
 #include "resources/AtlasManager.h"
 
 namespace {

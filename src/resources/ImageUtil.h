@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObjectTemplate.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Math.h"
+#include "engine/assets/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 class ImageUtil {
 public:

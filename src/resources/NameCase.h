@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/AsciiText.h"
+#include "engine/core/AsciiText.h"
 
 class NameCase {
 public:

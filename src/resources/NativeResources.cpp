@@ -1,6 +1,6 @@
 #include "resources/NativeResources.h"
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "resources/AtlasManager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/assets/Texture2D.h"
 
 class NativeResources : public engine::Behaviour {
 public:

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/IAssetManager.h"
 
 class NoteAssetManager : public Singleton<NoteAssetManager>, public IAssetManager<engine::TextAsset> {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 enum class AvatarPos { None = 0, Cloth = 1, Hair = 2 };
 

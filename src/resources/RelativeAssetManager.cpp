@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
-#include "engine/TextAsset.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 
 // Ordered: unit entries keep their file order, which decides how shares resolve.
 using json = nlohmann::ordered_json;

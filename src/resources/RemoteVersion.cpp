@@ -1,8 +1,8 @@
 #include "resources/RemoteVersion.h"
 
 #include "core/log/GameLog.h"
-#include "engine/Sha1.h"
-#include "engine/WebRequest.h"
+#include "engine/web/Sha1.h"
+#include "engine/web/WebRequest.h"
 #include "resources/LocalVersion.h"
 #include "resources/ResPath.h"
 #include "resources/ResmgrNative.h"

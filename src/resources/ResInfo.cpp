@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/log/GameLog.h"
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 #include "resources/DownloadTaskHandler.h"
 #include "resources/LocalVersion.h"
 #include "resources/ResPath.h"

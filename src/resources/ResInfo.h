@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 #include "resources/ResState.h"
 
 namespace Pelkan {

@@ -2,7 +2,7 @@
 
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
-#include "engine/AsciiText.h"
+#include "engine/core/AsciiText.h"
 
 namespace Pelkan {
 

@@ -19,8 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Sha1.h"
+#include "engine/core/Event.h"
+#include "engine/web/Sha1.h"
 #include "resources/AWSUrl.h"
 #include "resources/DownTask.h"
 #include "resources/DownTaskRunner.h"

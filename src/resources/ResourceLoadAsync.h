@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace Pelkan {
 

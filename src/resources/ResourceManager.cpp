@@ -2,7 +2,7 @@
 
 #include "core/Const.h"
 #include "core/log/GameLog.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "resources/ResPath.h"
 #include "resources/ResmgrNative.h"
 

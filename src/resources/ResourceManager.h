@@ -12,7 +12,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 #include "resources/ResInfo.h"
 
 namespace Pelkan {

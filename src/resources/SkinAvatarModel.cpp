@@ -1,7 +1,7 @@
 #include "resources/SkinAvatarModel.h"
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
 
 // A loader of its own: the list is read by hand, so the generic setting-asset reader would report it unread.
 void SkinAvatarModel::Register() {

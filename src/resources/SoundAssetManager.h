@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 // An asset bundle as the clip loader uses it.
 class SoundBundle {

@@ -1,7 +1,7 @@
 #pragma once
 // Connects the audio clip loader to the resource kit: its bundle loads go through the bundle cache's group
 // load (ResourceManager::LoadAssetAsync) and its file checks to the resource manager.
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 #include "resources/SoundAssetManager.h"
 
 class AssetSoundBundle : public SoundBundle {

@@ -5,9 +5,9 @@
 
 #include "core/log/GameLog.h"
 #include "data/tables/SongData.h"
-#include "engine/FrequencyAnalyzer.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
+#include "engine/audio/FrequencyAnalyzer.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Routine.h"
 #include "resources/SoundAssetManager.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 
 class SongData;
 

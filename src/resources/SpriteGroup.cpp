@@ -1,6 +1,6 @@
 #include "resources/SpriteGroup.h"
 
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 void SpriteGroup::Read(engine::JsonReader& reader) {
     reader.Field("GroupName", GroupName);

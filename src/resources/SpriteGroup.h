@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/JsonAsset.h"
-#include "engine/Sprite.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/Sprite.h"
 
 class SpriteGroup : public engine::ScriptableAsset {
 public:

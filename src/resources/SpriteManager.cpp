@@ -1,11 +1,11 @@
 #include "resources/SpriteManager.h"
 
 #include "core/log/TextFormat.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObjectTemplate.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
 
 using engine::Log;
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Image.h"
-#include "engine/Material.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Material.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "resources/NameCase.h"
 #include "resources/SpriteGroup.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/log/GameLog.h"
-#include "engine/GameObjectTemplate.h"
-#include "engine/Resources.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 
 struct TemplateCache {
     using Map = std::map<std::string, std::shared_ptr<engine::GameObjectTemplate>>;

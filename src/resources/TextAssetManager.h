@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/IAssetManager.h"
 
 class TextAssetManager : public Singleton<TextAssetManager>, public IAssetManager<engine::TextAsset> {

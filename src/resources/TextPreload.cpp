@@ -1,7 +1,7 @@
 #include "resources/TextPreload.h"
 
 #include "core/log/GameLog.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace textpreload {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TextAsset.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/AssetName.h"
 
 namespace textpreload {

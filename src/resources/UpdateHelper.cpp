@@ -2,8 +2,8 @@
 
 #include "core/Const.h"
 #include "core/log/GameLog.h"
-#include "engine/Time.h"
-#include "engine/Web.h"
+#include "engine/core/Time.h"
+#include "engine/web/Web.h"
 #include "resources/ResmgrNative.h"
 
 void UpdateHelper::BeginUpdate(Pelkan::AWSUrl url) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "engine/Event.h"
-#include "engine/Routine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "resources/AWSUrl.h"
 
 class UpdateHelper : public MonoSingleton<UpdateHelper> {

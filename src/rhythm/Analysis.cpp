@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "rhythm/DIYUtil.h"
 
 Analysis::Analysis(int start_, int end_, std::string name_)

@@ -6,12 +6,12 @@
 
 #include "core/FileUtility.h"
 #include "data/UILocalization.h"
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Math.h"
-#include "engine/PlainName.h"
-#include "engine/Random.h"
-#include "engine/SendMessage.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/PlainName.h"
+#include "engine/core/Random.h"
+#include "engine/core/SendMessage.h"
 #include "rhythm/DIYNotesWriter.h"
 #include "rhythm/RhythmTool.h"
 

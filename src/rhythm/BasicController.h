@@ -15,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "rhythm/AnalysisData.h"
 #include "rhythm/NoteSet.h"
 #include "rhythm/Onset.h"

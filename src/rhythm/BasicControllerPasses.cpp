@@ -5,7 +5,7 @@
 #include <numeric>
 #include <utility>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "rhythm/BasicController.h"
 
 void BasicController::BlackHolePass() {

@@ -1,8 +1,8 @@
 #include "rhythm/DIYNotesWriter.h"
 
 #include "core/FileUtility.h"
-#include "engine/Log.h"
-#include "engine/PlainName.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "rhythm/NumberText.h"
 
 std::string DIYNotesWriter::ChartText(const std::vector<RingData>& notes) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Util.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 namespace {
 const float kScale = 1.0f / std::sqrt(static_cast<float>(DIYUtil::kWindowFrames));

@@ -3,7 +3,7 @@
 // skip the work of channels nobody listens to.
 #include <functional>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 template <typename... Args>
 class RhythmEvent {

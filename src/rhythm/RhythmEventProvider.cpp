@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace {
 struct Registry {

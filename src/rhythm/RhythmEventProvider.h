@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Object.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
 #include "rhythm/Beat.h"
 #include "rhythm/Onset.h"
 #include "rhythm/RhythmEvent.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/PlainName.h"
-#include "engine/SendMessage.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
+#include "engine/core/SendMessage.h"
 #include "rhythm/DIYSongData.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "rhythm/Analysis.h"
 #include "rhythm/BeatTracker.h"
 #include "rhythm/DIYUtil.h"

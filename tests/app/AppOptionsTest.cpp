@@ -2,8 +2,8 @@
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
-#include "engine/Prefs.h"
-#include "engine/Scene.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Scene.h"
 #include "support/TestSupport.h"
 
 TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {

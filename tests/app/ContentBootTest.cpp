@@ -17,9 +17,9 @@
 
 #include "ContentPacker.h"
 #include "app/ContentBoot.h"
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Web.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/web/Web.h"
 #include "resources/ResmgrNative.h"
 #include "support/TestSupport.h"
 

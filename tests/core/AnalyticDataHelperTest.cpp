@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/InMemoryAnalyticsTracker.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "core/Define.h"
 #include "core/EMessageType.h"
 #include "core/PrefabsName.h"
-#include "engine/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
 
 using engine::Color;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 namespace {

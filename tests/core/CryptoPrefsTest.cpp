@@ -10,7 +10,7 @@
 
 #include "CommaLocale.h"
 #include "core/log/TextFormat.h"
-#include "engine/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/GraphicExtensions.h"
 #include "core/Tools.h"
 #include "core/UIExtension.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 #include "support/TestSupport.h"
 
 using engine::Color;

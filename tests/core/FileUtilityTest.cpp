@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "core/BuildUtils.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "core/IListExtension.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "support/TestSupport.h"
 
 using engine::GameObject;

@@ -4,8 +4,8 @@
 
 #include "core/ExceptionHandler.h"
 #include "core/GameLogManager.h"
-#include "engine/Application.h"
-#include "engine/Scene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/InMemoryRemoteData.h"
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

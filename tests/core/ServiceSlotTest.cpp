@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

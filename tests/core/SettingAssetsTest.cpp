@@ -8,8 +8,8 @@
 #include "core/Utils.h"
 #include "core/UtilsColorSO.h"
 #include "core/Vector.h"
-#include "engine/Application.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/assets/Resources.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Util.h"
-#include "engine/DateTime.h"
-#include "engine/Time.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <map>
 
 #include "core/CryptoPrefs.h"
-#include "engine/Application.h"
-#include "engine/DateTime.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;

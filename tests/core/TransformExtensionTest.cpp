@@ -256,8 +256,8 @@ TEST_F(TransformExtensionTest, GettersAndSpaceSetters) {
 
 #include "core/IListExtension.h"
 #include "core/RigidbodyExtension.h"
-#include "engine/Collider.h"
-#include "engine/Rigidbody.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 TEST_F(TransformExtensionTest, CollidersAndPhysicsBodies) {
     auto* collider = a->AddComponent<engine::Collider>();

@@ -5,7 +5,7 @@
 
 #include "core/GoTools.h"
 #include "core/Util.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "platform/AndroidBridge.h"
 #include "platform/DeviceInfo.h"
 #include "support/TestSupport.h"

@@ -11,8 +11,8 @@
 #include "CatalogueTestSupport.h"
 #include "core/CryptoPrefs.h"
 #include "data/tables/SongDataManager.h"
-#include "engine/Prefs.h"
-#include "engine/Random.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 
 namespace datatest {
 

@@ -8,7 +8,7 @@
 #include "data/ChannelConstant.h"
 #include "data/DataManager.h"
 #include "data/TableManagerRegistry.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 namespace datatest {
 

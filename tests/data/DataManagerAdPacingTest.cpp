@@ -4,7 +4,7 @@
 #include "core/InMemoryRemoteData.h"
 #include "core/RemoteData.h"
 #include "data/DataManager.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace datatest {
 

@@ -17,9 +17,9 @@
 #include "data/tables/SceneDataManager.h"
 #include "data/tables/ShopInChina.h"
 #include "data/tables/ShopSkinDataManager.h"
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Prefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/tables/ActorDataManager.h"
 #include "data/tables/SceneDataManager.h"
 #include "data/tables/WeaponDataManager.h"
-#include "engine/Prefs.h"
+#include "engine/core/Prefs.h"
 #include "platform/DeviceInfo.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/GoldFingerManager.h"
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
-#include "engine/SystemLanguage.h"
+#include "engine/text/SystemLanguage.h"
 #include "platform/DeviceInfo.h"
 #include "platform/JavaLocale.h"
 #include "platform/ScreenInfo.h"

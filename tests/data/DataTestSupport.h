@@ -11,9 +11,9 @@
 
 #include "data/LanguagesManager.h"
 #include "data/TableParser.h"
-#include "engine/Application.h"
-#include "engine/DateTime.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/assets/Resources.h"
 #include "support/TestSupport.h"
 
 namespace datatest {

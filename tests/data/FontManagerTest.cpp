@@ -1,8 +1,8 @@
 #include "data/FontManager.h"
 
 #include "DataTestSupport.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "DataTestSupport.h"
 #include "data/UILocalization.h"
-#include "engine/ArabicShaper.h"
-#include "engine/Messages.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/core/Messages.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/tables/CircleDataManager.h"
 #include "data/tables/SongDataManager.h"
 #include "data/tables/WeaponDataManager.h"
-#include "engine/Messages.h"
+#include "engine/core/Messages.h"
 
 namespace {
 

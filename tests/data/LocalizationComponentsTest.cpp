@@ -9,7 +9,7 @@
 #include "data/LocalizationText.h"
 #include "data/LocalizationTextAutoWidth.h"
 #include "data/LocalizationTextMesh.h"
-#include "engine/GameObjectTemplate.h"
+#include "engine/assets/GameObjectTemplate.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "data/TableParser.h"
-#include "engine/Application.h"
-#include "engine/DateTime.h"
-#include "engine/Loop.h"
-#include "engine/Prefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
 #include "DataTestSupport.h"
 #include "support/TestSupport.h"
 

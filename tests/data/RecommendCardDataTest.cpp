@@ -7,7 +7,7 @@
 #include "data/SongChoice.h"
 #include "data/tables/RecommendCardDataManager.h"
 #include "data/tables/SongDataManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace datatest {
 

@@ -41,7 +41,7 @@
 #include "data/tables/TutorialDataManager.h"
 #include "data/tables/WeaponDataManager.h"
 #include "data/tables/shopDataManager.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 #include "support/TestSupport.h"
 
 namespace {

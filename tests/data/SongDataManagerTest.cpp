@@ -10,7 +10,7 @@
 #include "data/Account.h"
 #include "data/DIYData.h"
 #include "data/tables/SongConfigManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace datatest {
 

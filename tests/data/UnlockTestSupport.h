@@ -8,7 +8,7 @@
 #include "core/AnalyticDataHelper.h"
 #include "core/InMemoryAnalyticsTracker.h"
 #include "data/LanguagesManager.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 namespace datatest {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "devtools/MusicMaker.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "rhythm/TestClips.h"
 #include "support/AudioFixtures.h"
 #include "support/TestSupport.h"

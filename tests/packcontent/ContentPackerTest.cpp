@@ -8,9 +8,9 @@
 #include <iterator>
 #include <map>
 
-#include "engine/AssetBundle.h"
-#include "engine/Sha1.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/web/Sha1.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/LocalVersion.h"
 #include "resources/VersionText.h"
 #include "support/TestSupport.h"

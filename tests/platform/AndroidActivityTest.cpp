@@ -1,6 +1,6 @@
 #include "platform/AndroidActivity.h"
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "platform/AndroidBridge.h"
 #include "support/TestSupport.h"
 

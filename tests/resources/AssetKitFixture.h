@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ResKitFixture.h"
-#include "engine/AssetBundle.h"
-#include "engine/Resources.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
 
 namespace reskit_test {
 

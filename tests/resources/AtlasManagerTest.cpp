@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/Web.h"
+#include "engine/web/Web.h"
 #include "resources/AtlasManager.h"
 #include "resources/ResourcesTestSupport.h"
 #include "support/ImageFixtures.h"

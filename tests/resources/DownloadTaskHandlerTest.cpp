@@ -1,7 +1,7 @@
 // Downloads into the cache folder: the partial file, resume by Range, the checks before a file is replaced,
 // and the runner's watchdog.
 #include "ResKitFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace {
 

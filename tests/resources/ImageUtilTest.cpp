@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/GameLog.h"
-#include "engine/Web.h"
+#include "engine/web/Web.h"
 #include "resources/AtlasManager.h"
 #include "resources/ImageUtil.h"
 #include "resources/ResourcesTestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Web.h"
+#include "engine/web/Web.h"
 #include "resources/NativeResources.h"
 #include "resources/ResourcesTestSupport.h"
 #include "support/LoopbackServer.h"

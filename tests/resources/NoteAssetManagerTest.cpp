@@ -1,7 +1,7 @@
 // Charts: preloaded from the shipped resources or the group "resources" (downloading what is new), read back
 // only from the cache; own-song charts read from the data folder.
 #include "AssetKitFixture.h"
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 #include "resources/NoteAssetManager.h"
 
 namespace {

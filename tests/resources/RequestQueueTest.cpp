@@ -1,8 +1,8 @@
 // The manager's request queue: de-duplication, the in-flight limit, one answer per frame, cancelling,
 // refusals, the remote URL rules and the per-frame cache reads.
 #include "ResKitFixture.h"
-#include "engine/TextAsset.h"
-#include "engine/Time.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Time.h"
 #include "platform/AndroidBridge.h"
 #include "resources/DiskSpace.h"
 

@@ -1,8 +1,8 @@
 // Loads and downloads by record: routing by state, downloads checked against the catalogue, self-repair of a
 // record whose copy is gone, and the manager's file-level operations built on them.
 #include "AssetKitFixture.h"
-#include "engine/AssetBundle.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/TextAsset.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Sha1.h"
-#include "engine/Web.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/web/Sha1.h"
+#include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
 #include "resources/ResmgrNative.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 // Manager start-up: local load, remote catalogue, merge, the 3-second cut-off and the list of downloads.
 #include "ResKitFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The bundle cache: lower-case keys, one load per path, pinned bundles surviving unload-all; and the sound
 // loader's bundle adapter on top of the kit.
 #include "AssetKitFixture.h"
-#include "engine/AudioClip.h"
-#include "engine/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/assets/TextAsset.h"
 #include "resources/ResourceManager.h"
 #include "resources/SoundBundleAdapter.h"
 #include "support/AudioFixtures.h"

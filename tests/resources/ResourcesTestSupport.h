@@ -8,10 +8,10 @@
 #include <string>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
 #include "support/ImageFixtures.h"
 #include "support/TestSupport.h"
 

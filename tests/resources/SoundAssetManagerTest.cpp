@@ -5,7 +5,7 @@
 
 #include "SoundTestSupport.h"
 #include "core/Utils.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include "SoundTestSupport.h"
 #include "data/tables/SongData.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 

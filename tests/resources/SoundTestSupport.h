@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/AudioSettings.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioSettings.h"
 #include "resources/SoundAssetManager.h"
 #include "support/AudioFixtures.h"
-#include "engine/AudioDecoder.h"
-#include "engine/Loop.h"
+#include "engine/audio/AudioDecoder.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace soundtest {

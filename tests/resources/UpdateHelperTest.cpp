@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ResKitFixture.h"
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "resources/UpdateHelper.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "TestClips.h"
 #include "data/TableParser.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "rhythm/DIYNotesWriter.h"
 #include "rhythm/RhythmTool.h"
 #include "support/TestSupport.h"

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "TestClips.h"
-#include "engine/AudioSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/SendMessage.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SendMessage.h"
 #include "rhythm/RhythmEventProvider.h"
 #include "rhythm/RhythmTool.h"
 #include "support/TestSupport.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "TestClips.h"
-#include "engine/Application.h"
-#include "engine/SendMessage.h"
+#include "engine/core/Application.h"
+#include "engine/core/SendMessage.h"
 #include "rhythm/DIYSongData.h"
 #include "rhythm/RhythmTool.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 namespace testsupport {
 

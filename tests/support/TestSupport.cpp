@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Prefs.h"
-#include "engine/Resources.h"
-#include "engine/Web.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/web/Web.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 
 #include "artgen/ArtRecipe.h"
 #include "atlaspack/AtlasPacker.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 namespace artgen {
 

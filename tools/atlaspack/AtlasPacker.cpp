@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ToolFiles.h"
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 namespace atlaspack {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Math.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
 
 namespace atlaspack {
 

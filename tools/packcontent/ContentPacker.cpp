@@ -9,8 +9,8 @@
 
 #include "core/Const.h"
 #include "core/FileUtility.h"
-#include "engine/AssetBundle.h"
-#include "engine/Sha1.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/web/Sha1.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 
 namespace {
 std::atomic<int> gLevel{0};

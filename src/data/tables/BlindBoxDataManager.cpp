@@ -4,7 +4,7 @@
 
 #include "data/DataManager.h"
 #include "data/tables/LevelUnlockData.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 void BlindBoxDataManager::CreateBlindPatch() {
     std::array<int, kBoxCount> drawn{};

@@ -3,8 +3,8 @@
 #include "core/CryptoPrefs.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
 
 // A row is chosen by the first running sum of the shares that reaches the draw. A row whose share is 0
 // takes nobody, even when the draw is exactly 0.

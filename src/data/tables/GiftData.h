@@ -3,7 +3,7 @@
 // "Gift_<Id>_ReceivedTime" (en-US date-time text of the moment of receipt).
 #include "data/ITableItem.h"
 #include "data/TableFields.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class GiftData : public ITableItem {
 public:

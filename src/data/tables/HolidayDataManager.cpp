@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/DateText.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 bool HolidayDataManager::IsHolidayOpen(int Id) const {
     const HolidayData* row = GetItem(Id);

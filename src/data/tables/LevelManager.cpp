@@ -7,7 +7,7 @@
 #include "data/DataManager.h"
 #include "data/tables/ActorSkinDataManager.h"
 #include "data/tables/LevelUnlockData.h"
-#include "engine/Messages.h"
+#include "engine/core/Messages.h"
 
 Account* LevelManager::Wallet(const char* user) {
     Account* wallet = DataManager::mAccount.get();

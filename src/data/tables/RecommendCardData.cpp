@@ -3,7 +3,7 @@
 #include "data/SongChoice.h"
 #include "data/tables/SongConfigManager.h"
 #include "data/tables/SongDataManager.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 int RecommendCardData::CompareTo(const RecommendCardData& other) const {
     if (SortId != other.SortId) return SortId > other.SortId ? 1 : -1;

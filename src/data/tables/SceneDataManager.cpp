@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 int SceneDataManager::GetNextScene(int current) const {
     const std::vector<SceneData>& rows = GetAllItem();

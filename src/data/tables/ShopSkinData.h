@@ -7,7 +7,7 @@
 
 #include "data/ITableItem.h"
 #include "data/TableFields.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class ShopSkinData : public ITableItem {
 public:

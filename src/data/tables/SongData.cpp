@@ -5,7 +5,7 @@
 #include "data/DateText.h"
 #include "data/TableUtil.h"
 #include "data/UnlockLinks.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 int SongData::Key() const {
     if (TryStart == 0.0f) TryStart = 1.0f;

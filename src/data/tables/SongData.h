@@ -9,7 +9,7 @@
 
 #include "data/ITableItem.h"
 #include "data/TableFields.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 // How a song is unlocked (stored as its integer).
 enum class LOCKTYPE : int {

@@ -9,9 +9,9 @@
 #include "data/DIYData.h"
 #include "data/DataManager.h"
 #include "data/tables/SongConfigManager.h"
-#include "engine/DateTime.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace {
 bool NotUnlocked(const SongData& song) { return song.IsUnLock() != 1; }

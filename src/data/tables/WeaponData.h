@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/tables/UnlockItem.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 class WeaponData : public UnlockItem {
 public:

@@ -1,4 +1,4 @@
-#include "engine/AnimationCurve.h"
+#include "engine/assets/AnimationCurve.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ float AnimationCurve::Evaluate(float time) const {
 
 }  // namespace engine
 
-#include "engine/JsonAsset.h"
+#include "engine/assets/JsonAsset.h"
 
 namespace engine {
 

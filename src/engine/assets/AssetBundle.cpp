@@ -1,4 +1,4 @@
-#include "engine/AssetBundle.h"
+#include "engine/assets/AssetBundle.h"
 
 #include <zip.h>
 
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <set>
 
-#include "engine/AsciiText.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 

@@ -1,15 +1,10 @@
-#include "engine/ComponentRegistry.h"
+#include "engine/assets/ComponentRegistry.h"
 
 #include <map>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
-namespace detail {
-// Engine components (EngineComponents.cpp).
-void RegisterEngineComponents();
-}  // namespace detail
-
 namespace {
 
 struct Registry {
@@ -17,6 +12,12 @@ struct Registry {
     std::map<std::type_index, ComponentType*> byType;
     bool builtins = false;
 };
+
+// The engine modules' registrations, in the order their files were initialised.
+std::vector<void (*)()>& ModuleRegistrations() {
+    static std::vector<void (*)()> list;
+    return list;
+}
 
 Registry& Raw() {
     static Registry r;
@@ -27,10 +28,23 @@ Registry& R() {
     Registry& r = Raw();
     if (!r.builtins) {
         r.builtins = true;  // first, so the registrations below can use the registry
-        detail::RegisterEngineComponents();
+        for (auto* add : ModuleRegistrations()) add();
     }
     return r;
 }
+
+}  // namespace
+
+namespace detail {
+
+ModuleComponents::ModuleComponents(void (*add)()) {
+    ModuleRegistrations().push_back(add);
+    if (Raw().builtins) add();  // the registry is already in use: register at once
+}
+
+}  // namespace detail
+
+namespace {
 
 }  // namespace
 

@@ -11,7 +11,10 @@
 //
 // Registration may run at start-up or in a static initialiser of the component's own .cpp file (a static
 // library links that file only when something else in it is used, so prefer an explicit call for
-// components that only templates name). Engine components (Image, Slider, ...) are registered already.
+// components that only templates name). Engine components (Image, Slider, ...) are registered already: each
+// engine module above this one has a registration file holding a detail::ModuleComponents object and an
+// extern "C" anchor function that the umbrella library ringbeat_engine asks the linker for, so the file is
+// in every program that links the engine.
 //
 // Field kinds: bool, int, long long, float, double, std::string, Vector2/3/4, Quaternion, Color, Rect,
 // enumerations (Enum), std::shared_ptr<Asset> (a resource path, loaded when the template loads),
@@ -32,10 +35,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/JsonValue.h"
-#include "engine/Object.h"
-#include "engine/Resources.h"
+#include "engine/core/Handle.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/core/Object.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 
@@ -345,6 +348,13 @@ private:
     void InheritFrom(std::type_index base);
     ComponentType* mEntry;
 };
+
+namespace detail {
+// One engine module's registrations: run when the registry is first used (at once if it already is).
+struct ModuleComponents {
+    explicit ModuleComponents(void (*add)());
+};
+}  // namespace detail
 
 class ComponentRegistry {
 public:

@@ -1,8 +1,8 @@
-#include "engine/GameObjectTemplate.h"
+#include "engine/assets/GameObjectTemplate.h"
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {

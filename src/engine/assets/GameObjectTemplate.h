@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/JsonValue.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

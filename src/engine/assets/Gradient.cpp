@@ -1,4 +1,4 @@
-#include "engine/Gradient.h"
+#include "engine/assets/Gradient.h"
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ Color Gradient::Evaluate(float time) const {
 
 }  // namespace engine
 
-#include "engine/JsonAsset.h"
+#include "engine/assets/JsonAsset.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 // Copies of live objects through the component registry.
 #include <unordered_map>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/TypeName.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/JsonAsset.h"
+#include "engine/assets/JsonAsset.h"
 
 namespace engine {
 

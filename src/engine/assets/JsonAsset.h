@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/JsonValue.h"
+#include "engine/assets/JsonValue.h"
 
 namespace engine {
 

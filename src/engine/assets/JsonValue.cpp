@@ -1,10 +1,10 @@
-#include "engine/JsonValue.h"
+#include "engine/assets/JsonValue.h"
 
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 
-#include "engine/AsciiText.h"
+#include "engine/core/AsciiText.h"
 
 namespace engine {
 namespace {

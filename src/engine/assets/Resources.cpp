@@ -1,4 +1,4 @@
-#include "engine/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,18 +9,16 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "engine/AsciiText.h"
-#include "engine/Application.h"
-#include "engine/AudioDecoder.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Material.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteAtlas.h"
-#include "engine/TextAsset.h"
-#include "engine/Texture2D.h"
-#include "engine/Time.h"
-#include "engine/TypeName.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 
 namespace fs = std::filesystem;
 
@@ -124,23 +122,8 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
                                       if (tex) tex->SetName(src.name);
                                       return tex;
                                   }};
-    // Audio clips are decoded whole when loaded (see AudioDecoder.h).
-    loaders[typeid(AudioClip)] = {"AudioClip",
-                                  AudioDecoder::AudioExtensions(),
-                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                      auto clip = src.memory ? AudioDecoder::DecodeMemory(src.memory->data(),
-                                                                                          src.memory->size(), src.name,
-                                                                                          &error)
-                                                             : AudioDecoder::DecodeFile(src.file, &error);
-                                      if (clip) clip->SetName(src.name);
-                                      return clip;
-                                  }};
-    // Materials (.mat) and sprite atlases (.atlas index + PNG): see Material.h and SpriteAtlas.h.
-    loaders[typeid(Material)] = {"Material",
-                                 {".mat"},
-                                 [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                     return Material::Load(src, error);
-                                 }};
+    // Sprite atlases (.atlas index + PNG): see SpriteAtlas.h. Audio clips and materials are registered by
+    // their own modules.
     loaders[typeid(SpriteAtlas)] = {"SpriteAtlas",
                                     {SpriteAtlas::kIndexExtension},
                                     [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {

@@ -26,8 +26,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/JsonAsset.h"
-#include "engine/Routine.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

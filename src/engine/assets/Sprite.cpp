@@ -1,6 +1,6 @@
-#include "engine/Sprite.h"
+#include "engine/assets/Sprite.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Math.h"
+#include "engine/assets/Texture2D.h"
 
 namespace engine {
 

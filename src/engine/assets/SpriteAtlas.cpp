@@ -1,4 +1,4 @@
-#include "engine/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/PlainName.h"
-#include "engine/Resources.h"
+#include "engine/core/PlainName.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 namespace {

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 #include <png.h>
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/AudioDecoder.h"
+#include "engine/audio/AudioDecoder.h"
 
 #include <sndfile.h>
 
@@ -15,10 +15,10 @@
 #include <new>
 #include <thread>
 
-#include "engine/AsciiText.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
-#include "engine/Web.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/web/Web.h"
 
 namespace engine {
 

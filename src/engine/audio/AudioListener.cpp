@@ -1,8 +1,8 @@
-#include "engine/AudioListener.h"
+#include "engine/audio/AudioListener.h"
 
 #include <cmath>
 
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The listener: the master volume and the global pause of every source. The settings are static, as there is
 // one output; the component marks the object that hears (there is no 3D sound, so its place does not matter).
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 

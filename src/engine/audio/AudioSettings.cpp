@@ -1,12 +1,12 @@
-#include "engine/AudioSettings.h"
+#include "engine/audio/AudioSettings.h"
 
 #include <memory>
 
-#include "engine/AudioMixer.h"
-#include "engine/HeadlessAudioDevice.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/SdlAudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/audio/SdlAudioDevice.h"
 
 namespace engine {
 namespace {

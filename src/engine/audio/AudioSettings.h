@@ -2,7 +2,7 @@
 // The audio output in use. Headless by default; the app asks for the SDL device when it wants real sound.
 #include <string>
 
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/AudioMixer.h"
-#include "engine/AudioSettings.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
 
 namespace engine {
 namespace {

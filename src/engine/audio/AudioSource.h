@@ -7,9 +7,9 @@
 // Pitch scales the playback rate (0 freezes it, at most 3); volume is 0..1.
 #include <memory>
 
-#include "engine/AudioClip.h"
-#include "engine/FrequencyAnalyzer.h"
-#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/FrequencyAnalyzer.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

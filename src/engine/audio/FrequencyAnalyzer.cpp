@@ -1,4 +1,4 @@
-#include "engine/FrequencyAnalyzer.h"
+#include "engine/audio/FrequencyAnalyzer.h"
 
 #include <kiss_fftr.h>
 

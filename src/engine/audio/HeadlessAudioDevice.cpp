@@ -1,11 +1,11 @@
-#include "engine/HeadlessAudioDevice.h"
+#include "engine/audio/HeadlessAudioDevice.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/AudioMixer.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 

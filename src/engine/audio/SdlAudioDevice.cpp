@@ -1,8 +1,8 @@
-#include "engine/SdlAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 
 #include <SDL.h>
 
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace engine {
 

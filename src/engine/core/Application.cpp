@@ -1,11 +1,11 @@
-#include "engine/Application.h"
+#include "engine/core/Application.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 
 #ifndef RINGBEAT_DEFAULT_ASSETS
 #define RINGBEAT_DEFAULT_ASSETS ""

@@ -1,10 +1,10 @@
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {

@@ -1,13 +1,13 @@
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "engine/Routine.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/Messages.h"
+#include "engine/core/Messages.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Event.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/PlainName.h"
+#include "engine/core/PlainName.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Prefs.h"
+#include "engine/core/Prefs.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <sstream>
 #include <variant>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 
 namespace fs = std::filesystem;
 

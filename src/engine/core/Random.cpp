@@ -1,9 +1,9 @@
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 #include <cmath>
 #include <random>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {

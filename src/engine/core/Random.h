@@ -6,7 +6,7 @@
 // it with a fixed value, so headless tests are deterministic even when they do not seed it themselves.
 #include <cstdint>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 

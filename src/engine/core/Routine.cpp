@@ -1,12 +1,12 @@
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

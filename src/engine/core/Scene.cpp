@@ -1,11 +1,11 @@
-#include "engine/Scene.h"
+#include "engine/core/Scene.h"
 
 #include <map>
 #include <optional>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/SendMessage.h"
+#include "engine/core/SendMessage.h"
 
 #include <map>
 #include <memory>

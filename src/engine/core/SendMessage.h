@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

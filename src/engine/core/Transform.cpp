@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Collider: a physics shape of an object. For now it carries the switches game code sets (enabled, trigger);
 // contact and ray queries come with the physics module.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Rigidbody: the physics body of an object. Its position and rotation are the object's world pose (there is
 // no simulation step yet, so setting them moves the object at once); the switches are kept for the physics
 // module.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

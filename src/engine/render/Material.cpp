@@ -1,7 +1,7 @@
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 
-#include "engine/JsonValue.h"
-#include "engine/Resources.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 

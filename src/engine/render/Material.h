@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Math.h"
+#include "engine/assets/Texture2D.h"
 
 namespace engine {
 

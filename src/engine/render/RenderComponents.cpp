@@ -1,12 +1,15 @@
 // Registration of the drawing components (renderers), so templates can name them and copies carry their
-// fields. Called with the other engine components when the registry is first used.
-#include "engine/ComponentRegistry.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteRenderer.h"
+// fields, and of the material loader (.mat, see Material.h).
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
-namespace engine::detail {
+namespace engine {
+namespace {
 
-void RegisterRenderComponents() {
+void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
         .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
@@ -25,4 +28,17 @@ void RegisterRenderComponents() {
         .Field("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
 }
 
-}  // namespace engine::detail
+const detail::ModuleComponents kComponents(&Register);
+
+const bool kMaterialLoader = [] {
+    Resources::RegisterLoader<Material>("Material", {".mat"}, [](const AssetSource& src, std::string& error) {
+        return Material::Load(src, error);
+    });
+    return true;
+}();
+
+}  // namespace
+}  // namespace engine
+
+// Asked for by the umbrella library so this file is linked into every program that uses the engine.
+extern "C" void ringbeat_engine_render_components() {}

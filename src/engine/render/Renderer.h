@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Material.h"
-#include "engine/Object.h"
+#include "engine/render/Material.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 

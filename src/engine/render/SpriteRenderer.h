@@ -4,9 +4,9 @@
 // sprite's nine-slice border.
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/assets/Sprite.h"
 
 namespace engine {
 

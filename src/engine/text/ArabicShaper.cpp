@@ -1,10 +1,10 @@
-#include "engine/ArabicShaper.h"
+#include "engine/text/ArabicShaper.h"
 
 #include <fribidi.h>
 
 #include <vector>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/Font.h"
+#include "engine/text/Font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -13,9 +13,9 @@
 #include <mutex>
 #include <system_error>
 
-#include "engine/Application.h"
-#include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace fs = std::filesystem;
 

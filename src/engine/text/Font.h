@@ -68,4 +68,8 @@ private:
     int mUnitsPerEm = 1000;
 };
 
+// How templates name a font: its file or path as Font::Find takes it, "" for the default font.
+std::string FontTemplateName(const std::shared_ptr<Font>& font);
+std::shared_ptr<Font> FontFromTemplateName(const std::string& file);
+
 }  // namespace engine

@@ -1,10 +1,10 @@
-#include "engine/SystemLanguage.h"
+#include "engine/text/SystemLanguage.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "engine/AsciiText.h"
-#include "engine/Loop.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Loop.h"
 
 namespace engine {
 namespace {

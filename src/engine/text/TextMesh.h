@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Font.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/text/Font.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace detail {

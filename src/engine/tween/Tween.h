@@ -24,11 +24,11 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Ease.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
-#include "engine/Object.h"
-#include "engine/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

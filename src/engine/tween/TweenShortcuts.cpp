@@ -1,17 +1,17 @@
-#include "engine/TweenShortcuts.h"
+#include "engine/tween/TweenShortcuts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Material.h"
-#include "engine/Rigidbody.h"
-#include "engine/Random.h"
-#include "engine/Slider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 namespace {

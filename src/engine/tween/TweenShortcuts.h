@@ -2,7 +2,7 @@
 // Ready-made tweens of engine objects. Each sets the object as the tween's target (so Tween::KillTarget and
 // DOKill find it, and its destruction kills the tween) and starts from the value the object has when the
 // tween starts. Moves take a `snapping` flag that rounds to whole units.
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

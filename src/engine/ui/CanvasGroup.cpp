@@ -1,4 +1,4 @@
-#include "engine/CanvasGroup.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 namespace {

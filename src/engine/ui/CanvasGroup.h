@@ -1,7 +1,7 @@
 #pragma once
 // CanvasGroup: alpha and interaction switches for a whole interface subtree. Groups multiply down the
 // hierarchy until one that ignores its parents' groups.
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

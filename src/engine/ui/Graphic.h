@@ -8,8 +8,8 @@
 // can tell when to rebuild.
 #include <memory>
 
-#include "engine/Math.h"
-#include "engine/Object.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Image: an interface graphic showing a sprite, optionally filled only in part (progress bars, radial timers).
 #include <memory>
 
-#include "engine/Graphic.h"
-#include "engine/Sprite.h"
+#include "engine/ui/Graphic.h"
+#include "engine/assets/Sprite.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
 
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 

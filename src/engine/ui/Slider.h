@@ -1,9 +1,9 @@
 #pragma once
 // Slider: a value between a minimum and a maximum, optionally whole numbers only. Changing the value raises
 // onValueChanged (unless set "without notify") and moves the fill and handle rectangles along its direction.
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
-#include "engine/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

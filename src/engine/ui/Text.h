@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Font.h"
-#include "engine/Graphic.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,21 +1,16 @@
-// Registration of the engine's own components, so templates can name them and copies carry their fields.
-#include "engine/AudioListener.h"
-#include "engine/AudioSource.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Rigidbody.h"
-#include "engine/Slider.h"
+// Registration of the interface components (graphics, images, groups, sliders, text), so templates can name
+// them and copies carry their fields.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
-namespace engine::detail {
+namespace engine {
+namespace {
 
-void RegisterTextComponents();  // TextComponents.cpp
-// Renderers (RenderComponents.cpp).
-void RegisterRenderComponents();
-
-void RegisterEngineComponents() {
+void Register() {
     ComponentRegistry::AddBase<Graphic>("Graphic")
         .RequiresRectTransform()
         .Field("color", &Graphic::color, &Graphic::SetColor)
@@ -46,15 +41,6 @@ void RegisterEngineComponents() {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
 
-    ComponentRegistry::Add<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip, &AudioSource::SetClip)
-        .Field("playOnAwake", &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake)
-        .Field("loop", &AudioSource::loop, &AudioSource::SetLoop)
-        .Field("volume", &AudioSource::volume, &AudioSource::SetVolume)
-        .Field("pitch", &AudioSource::pitch, &AudioSource::SetPitch)
-        .Field("mute", &AudioSource::mute, &AudioSource::SetMute);
-    ComponentRegistry::Add<AudioListener>("AudioListener");
-
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")
         .RequiresRectTransform()
@@ -71,16 +57,35 @@ void RegisterEngineComponents() {
         .Field("fillRect", &Slider::fillRect, &Slider::SetFillRect)
         .Field("handleRect", &Slider::handleRect, &Slider::SetHandleRect);
 
-    ComponentRegistry::Add<Collider>("Collider").Field("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
-
-    ComponentRegistry::Add<Rigidbody>("Rigidbody")
-        .Field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
-        .Field("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
-        .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
-
-    RegisterTextComponents();
-
-    RegisterRenderComponents();
+    ComponentRegistry::Add<Text>("Text")
+        .Base<Graphic>()
+        .Field("text", &Text::text, &Text::SetText)
+        .Field(
+            "font", [](const Text& t) { return FontTemplateName(t.font()); },
+            [](Text& t, const std::string& file) { t.SetFont(FontFromTemplateName(file)); })
+        .Field("fontSize", &Text::fontSize, &Text::SetFontSize)
+        .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
+        .Field("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
+        .Enum<TextAnchor>("alignment", &Text::alignment, &Text::SetAlignment,
+                          {{"UpperLeft", TextAnchor::UpperLeft},
+                           {"UpperCenter", TextAnchor::UpperCenter},
+                           {"UpperRight", TextAnchor::UpperRight},
+                           {"MiddleLeft", TextAnchor::MiddleLeft},
+                           {"MiddleCenter", TextAnchor::MiddleCenter},
+                           {"MiddleRight", TextAnchor::MiddleRight},
+                           {"LowerLeft", TextAnchor::LowerLeft},
+                           {"LowerCenter", TextAnchor::LowerCenter},
+                           {"LowerRight", TextAnchor::LowerRight}})
+        .Enum<HorizontalWrapMode>("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow,
+                                  {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})
+        .Enum<VerticalWrapMode>("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow,
+                                {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 }
 
-}  // namespace engine::detail
+const detail::ModuleComponents kComponents(&Register);
+
+}  // namespace
+}  // namespace engine
+
+// Asked for by the umbrella library so this file is linked into every program that uses the engine.
+extern "C" void ringbeat_engine_ui_components() {}

@@ -1,4 +1,4 @@
-#include "engine/Sha1.h"
+#include "engine/web/Sha1.h"
 
 #include <openssl/evp.h>
 

@@ -1,15 +1,15 @@
-#include "engine/Web.h"
+#include "engine/web/Web.h"
 
 #include <chrono>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AsciiText.h"
-#include "engine/Log.h"
-#include "engine/Loop.h"
-#include "engine/WebModule.h"
-#include "engine/WebRequest.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/web/WebModule.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/WebBufferHandler.h"
+#include "engine/web/WebBufferHandler.h"
 
 #include <algorithm>
 

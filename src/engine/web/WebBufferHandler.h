@@ -1,6 +1,6 @@
 #pragma once
 // The default download handler: keeps the whole body in memory (text and bytes results).
-#include "engine/WebDownloadHandler.h"
+#include "engine/web/WebDownloadHandler.h"
 
 namespace engine {
 

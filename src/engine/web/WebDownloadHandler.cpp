@@ -1,8 +1,8 @@
-#include "engine/WebDownloadHandler.h"
+#include "engine/web/WebDownloadHandler.h"
 
 #include <algorithm>
 
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/WebRequest.h"
+#include "engine/web/WebRequest.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/AsciiText.h"
-#include "engine/Application.h"
-#include "engine/Web.h"
-#include "engine/WebBufferHandler.h"
-#include "engine/WebModule.h"
+#include "engine/core/AsciiText.h"
+#include "engine/core/Application.h"
+#include "engine/web/Web.h"
+#include "engine/web/WebBufferHandler.h"
+#include "engine/web/WebModule.h"
 
 namespace engine {
 

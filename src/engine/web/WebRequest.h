@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/WebDownloadHandler.h"
+#include "engine/web/WebDownloadHandler.h"
 
 namespace engine {
 

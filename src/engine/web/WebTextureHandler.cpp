@@ -1,4 +1,4 @@
-#include "engine/WebTextureHandler.h"
+#include "engine/web/WebTextureHandler.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Texture2D.h"
-#include "engine/WebDownloadHandler.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/web/WebDownloadHandler.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "data/tables/LevelUnlockData.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "TableTextTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/CryptoPrefs.h"
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "TableTextTest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "../DataTestSupport.h"
 #include "data/TableParser.h"
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 #include "support/TestSupport.h"
 
 namespace datatest {

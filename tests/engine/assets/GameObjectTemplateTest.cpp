@@ -5,10 +5,10 @@
 #include <string>
 
 #include "TemplateTestTypes.h"
-#include "engine/Application.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Resources.h"
-#include "engine/Slider.h"
+#include "engine/core/Application.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Slider.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

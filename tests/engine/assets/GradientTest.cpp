@@ -1,8 +1,8 @@
-#include "engine/Gradient.h"
+#include "engine/assets/Gradient.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/AnimationCurve.h"
+#include "engine/assets/AnimationCurve.h"
 
 using engine::Color;
 using engine::Gradient;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TemplateTestTypes.h"
-#include "engine/Image.h"
-#include "engine/Slider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

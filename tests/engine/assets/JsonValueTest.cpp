@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/JsonValue.h"
+#include "engine/assets/JsonValue.h"
 
 using engine::Color;
 using engine::FromJson;

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/JsonAsset.h"
-#include "engine/Loop.h"
-#include "engine/Resources.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
-#include "engine/TextAsset.h"
-#include "engine/Time.h"
-#include "engine/Texture2D.h"
+#include "engine/core/Application.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Loop.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Time.h"
+#include "engine/assets/Texture2D.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

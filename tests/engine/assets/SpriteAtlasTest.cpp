@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/AssetBundle.h"
-#include "engine/Resources.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/core/Application.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

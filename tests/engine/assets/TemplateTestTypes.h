@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObjectTemplate.h"
-#include "engine/Image.h"
-#include "engine/TextAsset.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/ui/Image.h"
+#include "engine/assets/TextAsset.h"
 
 namespace templatetest {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Sprite.h"
-#include "engine/Texture2D.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "support/ImageFixtures.h"
 #include "support/TestSupport.h"
 

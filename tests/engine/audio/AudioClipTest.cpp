@@ -1,14 +1,14 @@
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/AudioListener.h"
-#include "engine/AudioSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObjectTemplate.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "support/AudioFixtures.h"
 #include "support/TestSupport.h"
 

@@ -1,13 +1,13 @@
-#include "engine/AudioDecoder.h"
+#include "engine/audio/AudioDecoder.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <thread>
 
-#include "engine/Loop.h"
-#include "engine/Time.h"
-#include "engine/Web.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/web/Web.h"
 #include "support/AudioFixtures.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "engine/AudioListener.h"
+#include "engine/audio/AudioListener.h"
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "engine/AudioListener.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSettings.h"
-#include "engine/HeadlessAudioDevice.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 using engine::AudioClip;

@@ -1,9 +1,9 @@
-#include "engine/HeadlessAudioDevice.h"
+#include "engine/audio/HeadlessAudioDevice.h"
 
-#include "engine/AudioSettings.h"
-#include "engine/AudioSource.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 class HeadlessAudioDevice : public testsupport::EngineTest {};

@@ -1,11 +1,11 @@
-#include "engine/SdlAudioDevice.h"
+#include "engine/audio/SdlAudioDevice.h"
 
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
-#include "engine/AudioSettings.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "support/TestSupport.h"
 
 // The SDL device runs here on SDL's "dummy" driver: a real callback thread at the real pace, no sound card.

@@ -1,4 +1,4 @@
-#include "engine/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/Handle.h"
-#include "engine/Object.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "support/TestSupport.h"
 
 using namespace engine;

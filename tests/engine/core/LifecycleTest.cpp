@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loop.h"
-#include "engine/Object.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "support/TestSupport.h"
 
 using namespace engine;

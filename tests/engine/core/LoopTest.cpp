@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loop.h"
+#include "engine/core/Loop.h"
 #include "support/TestSupport.h"
 
 using engine::FramePhase;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Messages.h"
+#include "engine/core/Messages.h"
 #include "support/TestSupport.h"
 
 using namespace engine;

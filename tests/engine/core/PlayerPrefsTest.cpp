@@ -2,9 +2,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Loop.h"
-#include "engine/Prefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
 
 using namespace engine;

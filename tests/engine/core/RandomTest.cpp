@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/Loop.h"
-#include "engine/Random.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
 #include "support/TestSupport.h"
 
 using Rng = engine::Random;

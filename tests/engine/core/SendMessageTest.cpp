@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SendMessage.h"
+#include "engine/core/SendMessage.h"
 #include "support/TestSupport.h"
 
 namespace {

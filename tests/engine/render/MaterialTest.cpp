@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/Material.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/render/Material.h"
+#include "engine/assets/Resources.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Collider.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Renderer.h"
-#include "engine/Rigidbody.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/physics/Collider.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

@@ -1,7 +1,7 @@
-#include "engine/Font.h"
+#include "engine/text/Font.h"
 
-#include "engine/ArabicShaper.h"
-#include "engine/Utf8.h"
+#include "engine/text/ArabicShaper.h"
+#include "engine/text/Utf8.h"
 #include "support/TestSupport.h"
 
 using engine::Font;

@@ -1,4 +1,4 @@
-#include "engine/SystemLanguage.h"
+#include "engine/text/SystemLanguage.h"
 
 #include <cstdlib>
 #include <optional>

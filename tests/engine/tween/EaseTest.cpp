@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 using engine::Ease;
 using engine::EaseEvaluate;

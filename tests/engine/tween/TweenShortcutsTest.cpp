@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Image.h"
-#include "engine/Random.h"
-#include "engine/Slider.h"
-#include "engine/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Slider.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

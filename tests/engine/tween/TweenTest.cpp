@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Loop.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

@@ -1,14 +1,14 @@
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Application.h"
-#include "engine/GameObjectTemplate.h"
-#include "engine/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 
-#include "engine/TextMesh.h"
-#include "engine/Utf8.h"
+#include "engine/text/TextMesh.h"
+#include "engine/text/Utf8.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/Image.h"
-#include "engine/Slider.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "support/TestSupport.h"
 
 using engine::CanvasGroup;

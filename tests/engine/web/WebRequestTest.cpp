@@ -2,9 +2,9 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/Loop.h"
-#include "engine/Web.h"
-#include "engine/WebRequest.h"
+#include "engine/core/Loop.h"
+#include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/Web.h"
-#include "engine/WebRequest.h"
-#include "engine/WebTextureHandler.h"
+#include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
+#include "engine/web/WebTextureHandler.h"
 #include "support/ImageFixtures.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Allowed: the game's core sits above the whole engine.
+#include "engine/audio/Mixer.h"
