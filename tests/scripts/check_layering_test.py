@@ -40,11 +40,11 @@ class CheckLayering(unittest.TestCase):
             tree = os.path.join(tmp, "src")
             shutil.copytree(FIXTURE, tree)
             os.remove(os.path.join(tree, "engine", "core", "Loop.cpp"))
-            os.makedirs(os.path.join(tree, "engine", "pool"))
-            with open(os.path.join(tree, "engine", "pool", "Pool.h"), "w") as f:
+            os.makedirs(os.path.join(tree, "engine", "unlisted"))
+            with open(os.path.join(tree, "engine", "unlisted", "Unlisted.h"), "w") as f:
                 f.write('#include "engine/core/Clock.h"\n')
             problems = check_layering.check(tree)
-            self.assertEqual(problems, ["engine/pool/Pool.h: its folder has no row in the layering table "
+            self.assertEqual(problems, ["engine/unlisted/Unlisted.h: its folder has no row in the layering table "
                                         "(scripts/check-layering)"])
 
 

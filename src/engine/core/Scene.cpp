@@ -69,6 +69,15 @@ void SceneManager::ProcessPendingLoad() {
     DoLoad(name);
 }
 
+void SceneManager::MoveGameObjectToScene(GameObject* root, const Scene& scene) {
+    if (!root || root->IsDestroying()) return;
+    if (root->transform()->parent()) {
+        Log::Error("MoveGameObjectToScene: '" + root->name() + "' is not a root object");
+        return;
+    }
+    World::MoveToScene(root, scene.handle);
+}
+
 Scene SceneManager::GetActiveScene() { return S().active; }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().order.size()); }
 Event<const Scene&>& SceneManager::sceneLoaded() { return S().loaded; }

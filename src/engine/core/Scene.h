@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct Scene {
     std::string name;
     int handle = 0;
@@ -24,6 +26,9 @@ public:
     static void LoadScene(std::string_view name);
     static Scene GetActiveScene();
     static int sceneCountInBuildSettings();
+    // Moves a root object (and its subtree) into a scene: it is then unloaded with that scene. An object
+    // that has a parent cannot move on its own (an error is logged).
+    static void MoveGameObjectToScene(GameObject* root, const Scene& scene);
     // Raised after a scene's builder ran.
     static Event<const Scene&>& sceneLoaded();
 

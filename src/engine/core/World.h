@@ -27,6 +27,9 @@ public:
     // Destroys every root object whose scene is not the keep-across-loads scene (all of them if `everything`).
     static void DestroyScene(bool everything);
 
+    // Puts a root object into the scene with this handle.
+    static void MoveToScene(GameObject* root, int sceneHandle) { root->mScene = sceneHandle; }
+
     static void UpdateHierarchyActive(GameObject* go, bool parentActive);
     static void RefreshActiveEnabled(Behaviour* b);
 
