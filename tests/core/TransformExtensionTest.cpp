@@ -256,11 +256,11 @@ TEST_F(TransformExtensionTest, GettersAndSpaceSetters) {
 
 #include "core/IListExtension.h"
 #include "core/RigidbodyExtension.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
 TEST_F(TransformExtensionTest, CollidersAndPhysicsBodies) {
-    auto* collider = a->AddComponent<engine::Collider>();
+    auto* collider = a->AddComponent<engine::BoxCollider>();
     auto* body = a->AddComponent<engine::Rigidbody>();
     auto* marker = a->AddComponent<Marker>();
 
@@ -278,7 +278,7 @@ TEST_F(TransformExtensionTest, CollidersAndPhysicsBodies) {
     ComponentExtension::EnableCollider(marker, true);
     EXPECT_TRUE(collider->enabled());
 
-    auto* bCollider = b->AddComponent<engine::Collider>();
+    auto* bCollider = b->AddComponent<engine::BoxCollider>();
     std::vector<GameObject*> both{a, b};
     IListExtension::EnableAllCollider(both, false);
     EXPECT_FALSE(collider->enabled());

@@ -115,6 +115,7 @@ void Loop::StepWithDelta(double unscaledDelta) {
         Time::sDeltaTime = Time::sFixedDeltaTime;
         Time::sFixedTime += fdt;
         World::RunFixedUpdate();
+        RunHooks(FramePhase::FixedUpdate);
         Time::sInFixed = false;
         Time::sDeltaTime = saved;
         s.fixedAccumulator -= fdt;

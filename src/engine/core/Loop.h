@@ -1,13 +1,14 @@
 #pragma once
 // The frame loop. One frame:
-//   Input hooks -> Start of new behaviours -> FixedUpdate (accumulator) -> Update -> routines -> PreLateUpdate
+//   Input hooks -> Start of new behaviours -> FixedUpdate (accumulator; each step runs the behaviours, then the
+//   FixedUpdate hooks: physics) -> Update -> routines -> PreLateUpdate
 //   hooks (tweens, delayed messages) -> LateUpdate -> end-of-frame routines -> deferred destroys -> scene load
 //   -> PostFrame hooks (preference save).
 #include <functional>
 
 namespace engine {
 
-enum class FramePhase { Input, PreUpdate, PostUpdate, PreLateUpdate, PostLateUpdate, PostFrame };
+enum class FramePhase { Input, FixedUpdate, PreUpdate, PostUpdate, PreLateUpdate, PostLateUpdate, PostFrame };
 
 class Loop {
 public:

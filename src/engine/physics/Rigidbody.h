@@ -1,7 +1,8 @@
 #pragma once
-// Rigidbody: the physics body of an object. Its position and rotation are the object's world pose (there is
-// no simulation step yet, so setting them moves the object at once); the switches are kept for the physics
-// module.
+// Rigidbody: the physics body of an object. Its position and rotation are the object's world pose; setting
+// them (or MovePosition) moves the object at once, and the next physics step sweeps its colliders along the
+// move (Physics.h). The colliders of the object and its children belong to the body. Bodies are not
+// simulated: gravity, mass and velocity are kept for game code, kinematic or not.
 #include "engine/core/Object.h"
 
 namespace engine {

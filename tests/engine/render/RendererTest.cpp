@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/physics/Rigidbody.h"
@@ -59,7 +59,7 @@ TEST_F(Rigidbody, PositionIsTheObjectsWorldPositionAndTweensMoveIt) {
     EXPECT_EQ(go->transform()->localPosition(), Vector3(-9, 2, 3));
     body->SetIsKinematic(true);
     body->SetUseGravity(false);
-    go->AddComponent<e::Collider>()->SetEnabled(false);
+    go->AddComponent<e::BoxCollider>()->SetEnabled(false);
 
     e::DOMoveY(body, 4, 1).SetEase(e::Ease::Linear);
     Frames(30);
