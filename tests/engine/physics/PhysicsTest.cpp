@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/GameObjectTemplate.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -446,4 +447,30 @@ TEST(PhysicsShape, RaysEnterEachKindOfShapeWhereItsSurfaceIs) {
         EXPECT_NEAR(d, c.distance, 1e-4f);
         EXPECT_NEAR(Vector3::Distance(n, c.normal), 0.0f, 1e-4f);
     }
+}
+
+TEST_F(Physics, TemplatesNameTheCollidersWithTheirFields) {
+    std::string error;
+    auto t = engine::GameObjectTemplate::FromText(
+        R"({"name": "Segment", "components": [
+              {"component": "SphereCollider", "isTrigger": true, "center": [0, 1, 0], "radius": 2},
+              {"component": "CapsuleCollider", "enabled": false, "radius": 0.25, "height": 3, "direction": 2},
+              {"component": "BoxCollider", "size": [1, 2, 3]}]})",
+        "Segment.prefab", error);
+    ASSERT_TRUE(t) << error;
+    GameObject* go = t->Instantiate();
+    auto* ball = go->GetComponent<SphereCollider>();
+    auto* cap = go->GetComponent<CapsuleCollider>();
+    auto* box = go->GetComponent<BoxCollider>();
+    ASSERT_TRUE(ball && cap && box);
+    EXPECT_TRUE(ball->isTrigger());
+    EXPECT_EQ(ball->center(), Vector3(0, 1, 0));
+    EXPECT_FLOAT_EQ(ball->radius(), 2.0f);
+    EXPECT_FALSE(cap->enabled());
+    EXPECT_FLOAT_EQ(cap->height(), 3.0f);
+    EXPECT_EQ(cap->direction(), 2);
+    EXPECT_EQ(box->size(), Vector3(1, 2, 3));
+    // The collider base cannot be placed on its own: it has no shape.
+    EXPECT_FALSE(engine::GameObjectTemplate::FromText(R"({"name": "X", "components": [{"component": "Collider"}]})",
+                                                      "X.prefab", error));
 }
