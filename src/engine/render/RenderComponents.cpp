@@ -2,8 +2,13 @@
 // fields, and of the material loader (.mat, see Material.h).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -13,6 +18,25 @@ void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
         .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+
+    ComponentRegistry::Add<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+        .Field("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+        .Field("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
+        .Enum<CameraClearFlags>("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags,
+                                {{"Skybox", CameraClearFlags::Skybox},
+                                 {"SolidColor", CameraClearFlags::SolidColor},
+                                 {"Depth", CameraClearFlags::Depth},
+                                 {"Nothing", CameraClearFlags::Nothing}})
+        .Field("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor)
+        .Field("depth", &Camera::depth, &Camera::SetDepth)
+        .Field("rect", &Camera::rect, &Camera::SetRect);
+
+    ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
+    ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
     // The draw mode and size before the sprite, so a Simple renderer's size follows its sprite.
     ComponentRegistry::Add<SpriteRenderer>("SpriteRenderer")
@@ -29,6 +53,9 @@ void Register() {
 }
 
 const detail::ModuleComponents kComponents(&Register);
+
+// The module's global state, back to its start values on Engine::Reset, in this order.
+[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { Screen::Reset(); });
 
 const bool kMaterialLoader = [] {
     Resources::RegisterLoader<Material>("Material", {".mat"}, [](const AssetSource& src, std::string& error) {
