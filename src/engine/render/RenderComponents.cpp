@@ -1,12 +1,17 @@
-// Registration of the drawing components (renderers), so templates can name them and copies carry their
-// fields, and of the material loader (.mat, see Material.h).
+// Registration of the drawing components (renderers, cameras, lights), so templates can name them and copies
+// carry their fields, of the material and mesh loaders (.mat, see Material.h; .obj and .mesh, see
+// Primitives.h), and of the module's reset.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Debug.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,6 +40,14 @@ void Register() {
         .Field("depth", &Camera::depth, &Camera::SetDepth)
         .Field("rect", &Camera::rect, &Camera::SetRect);
 
+    ComponentRegistry::Add<Light>("Light")
+        .Enum<LightType>("type", &Light::type, &Light::SetType,
+                         {{"Directional", LightType::Directional}, {"Point", LightType::Point}})
+        .Field("color", &Light::color, &Light::SetColor)
+        .Field("intensity", &Light::intensity, &Light::SetIntensity)
+        .Field("range", &Light::range, &Light::SetRange)
+        .Field("cullingMask", &Light::cullingMask, &Light::SetCullingMask);
+
     ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
@@ -55,11 +68,23 @@ void Register() {
 const detail::ModuleComponents kComponents(&Register);
 
 // The module's global state, back to its start values on Engine::Reset, in this order.
-[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { Screen::Reset(); });
+[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+    Screen::Reset();
+    RenderSettings::Reset();
+    QualitySettings::Reset();
+    Debug::Clear();
+});
 
 const bool kMaterialLoader = [] {
     Resources::RegisterLoader<Material>("Material", {".mat"}, [](const AssetSource& src, std::string& error) {
         return Material::Load(src, error);
+    });
+    return true;
+}();
+
+const bool kMeshLoader = [] {
+    Resources::RegisterLoader<Mesh>("Mesh", {".obj", ".mesh"}, [](const AssetSource& src, std::string& error) {
+        return Primitives::Load(src, error);
     });
     return true;
 }();

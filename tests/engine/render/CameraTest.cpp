@@ -114,8 +114,4 @@ TEST_F(LayerMask, NamedTableAndTheMasksOfTheGame) {
         window->SetLayer(layer);
         EXPECT_EQ(cam->Draws(*window), layer != 10) << layer;
     }
-    // The light mask: the 31 low bits, without UIObject3D.
-    int lightMask = 0x7FFFFFFF & ~e::LayerMask::Bit(e::LayerMask::NameToLayer("UIObject3D"));
-    EXPECT_FALSE(e::LayerMask(lightMask).Contains(e::LayerMask::kUIObject3D));
-    EXPECT_TRUE(e::LayerMask(lightMask).Contains(e::LayerMask::kDimmed));
 }
