@@ -18,8 +18,12 @@ std::vector<Camera*>& Enabled() {
 
 }  // namespace
 
+// The texture clamps the size to what textures may have; the render texture keeps the clamped size.
 RenderTexture::RenderTexture(int width, int height)
-    : mWidth(std::max(width, 1)), mHeight(std::max(height, 1)), mTexture(Texture2D::Create(mWidth, mHeight)) {}
+    : mTexture(Texture2D::Create(std::max(width, 1), std::max(height, 1))) {
+    mWidth = std::max(mTexture->width(), 1);
+    mHeight = std::max(mTexture->height(), 1);
+}
 
 Camera* Camera::main() {
     for (Camera* c : Enabled()) {

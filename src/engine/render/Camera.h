@@ -29,7 +29,8 @@ struct Ray {
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
-// What a camera draws into instead of the screen: a size in pixels and the pixels a backend fills.
+// What a camera draws into instead of the screen: a size in pixels (at least 1, at most a texture's largest)
+// and the pixels a backend fills.
 class RenderTexture {
 public:
     RenderTexture(int width, int height);
@@ -39,9 +40,9 @@ public:
     const std::shared_ptr<Texture2D>& texture() const { return mTexture; }
 
 private:
-    int mWidth;
-    int mHeight;
     std::shared_ptr<Texture2D> mTexture;
+    int mWidth = 1;
+    int mHeight = 1;
 };
 
 class Camera : public Behaviour {

@@ -7,6 +7,8 @@ namespace engine {
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     mShared = std::move(materials);
     mOwned.assign(mShared.size(), false);
+    // Blocks of slots that are gone go with them.
+    if (mSlotBlocks.size() > mShared.size()) mSlotBlocks.resize(mShared.size());
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -190,4 +194,46 @@ TEST_F(MeshFilter, RendererBoundsFollowTheTransform) {
     EXPECT_NEAR(b.max().x, 10, 1e-4);
     EXPECT_NEAR(b.min().y, 0, 1e-4);
     EXPECT_NEAR(b.max().y, 4, 1e-4);
+}
+
+class MeshRenderer : public testsupport::AssetsFolderTest {};
+
+TEST_F(MeshRenderer, TemplatesNameMeshesMaterialsCamerasAndLights) {
+    Write("Models/box.mesh", R"({"primitive": "Cube"})");
+    Write("Materials/lit.mat", R"({"shader": "Custom/SimpleLit"})");
+    Write("Scene/stage.prefab", R"({"name": "stage", "components": [
+        {"component": "MeshFilter", "mesh": "Models/box"},
+        {"component": "MeshRenderer", "materials": ["Materials/lit"]},
+        {"component": "Light", "type": "Point", "intensity": 2, "range": 5, "cullingMask": -513}],
+      "children": [{"name": "eye", "tag": "MainCamera", "components": [
+        {"component": "Camera", "fieldOfView": 73, "farClipPlane": 300, "cullingMask": -1025,
+         "clearFlags": "SolidColor", "backgroundColor": "#000000FF", "depth": 1}]}]})");
+    auto t = e::Resources::Load<e::GameObjectTemplate>("Scene/stage");
+    ASSERT_TRUE(t);
+    GameObject* stage = e::Object::Instantiate(t);
+    auto* renderer = stage->GetComponent<e::MeshRenderer>();
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(renderer->drawnMesh());
+    EXPECT_EQ(renderer->drawnMesh(), e::Resources::Load<e::Mesh>("Models/box").get());
+    EXPECT_EQ(renderer->drawnMesh()->vertexCount(), 24);
+    EXPECT_EQ(renderer->sharedMaterial()->shaderName(), "Custom/SimpleLit");
+    auto* light = stage->GetComponent<e::Light>();
+    ASSERT_TRUE(light);
+    EXPECT_EQ(light->type(), e::LightType::Point);
+    EXPECT_FLOAT_EQ(light->intensity(), 2);
+    EXPECT_EQ(light->cullingMask(), -513);
+
+    e::Camera* cam = e::Camera::main();
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(cam->gameObject()->name(), "eye");
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), 73);
+    EXPECT_FLOAT_EQ(cam->farClipPlane(), 300);
+    EXPECT_EQ(cam->cullingMask(), -1025);
+    EXPECT_EQ(cam->clearFlags(), e::CameraClearFlags::SolidColor);
+    EXPECT_EQ(cam->backgroundColor(), e::Color::black());
+
+    // A copy of a live object shares the mesh until it asks for its own.
+    GameObject* copy = e::Object::Instantiate(stage);
+    EXPECT_EQ(copy->GetComponent<e::MeshRenderer>()->drawnMesh(), renderer->drawnMesh());
+    EXPECT_EQ(copy->GetComponentInChildren<e::Camera>()->cullingMask(), -1025);
 }
