@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/render/Screen.h"
 
 namespace app {
 
@@ -23,6 +24,15 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
             return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
                                                                                  : std::string("must be an http:// or https:// URL");
         });
+    cli.add_option_function<std::string>(
+           "--screen",
+           [&options](const std::string& text) {
+               std::string why;
+               if (!engine::Screen::ParseSize(text, options.screenWidth, options.screenHeight, &why))
+                   throw CLI::ValidationError("--screen", why);
+           },
+           "Screen size of a headless run in pixels, WIDTHxHEIGHT (default 1080x1920)")
+        ->type_name("WxH");
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();

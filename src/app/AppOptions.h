@@ -18,6 +18,9 @@ struct AppOptions {
     bool author = false;
     AuthorSettings authorSettings;
     std::string contentUrl;  // the content server to update from; empty: offline
+    // Headless screen size in pixels ("--screen WxH").
+    int screenWidth = 1080;
+    int screenHeight = 1920;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);

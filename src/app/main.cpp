@@ -11,6 +11,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 
 int main(int argc, char** argv) {
     app::AppOptions options;
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Loop::UseFixedStep(options.fixedStep);
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 options.fixedStep, engine::Application::persistentDataPath().c_str());
 

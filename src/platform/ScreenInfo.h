@@ -3,7 +3,8 @@
 //
 // The desktop stands in for a phone held upright: 1080 x 1920 pixels at 420 dpi (a diagonal of about 5.2
 // inches) until a backend that opens a real window reports that window with SetScreen. Tests set their own
-// figures the same way; Engine::Reset puts the phone figures back.
+// figures the same way; Engine::Reset puts the phone figures back. The figures are engine::Screen's: setting
+// either one changes both.
 namespace platform {
 
 class ScreenInfo {

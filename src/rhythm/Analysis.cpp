@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "rhythm/DIYUtil.h"
+#include "rhythm/DebugView.h"
 
 Analysis::Analysis(int start_, int end_, std::string name_)
     : name(std::move(name_)),
@@ -132,4 +133,15 @@ void Analysis::Envelope(int c) {
         p2 = c;
     }
     if (p2 != p1 && p2 < t2 && t1 < p2) DrawStretch(t1, p2);
+}
+
+void Analysis::DrawDebugLines(int frame, int row) const {
+    using debugview::kValueScale;
+    const engine::Vector3 origin{0, static_cast<float>(row) * debugview::kRowHeight, 0};
+    debugview::Series(magnitude, frame, kDebugFrames, origin, kValueScale, engine::Color::white());
+    debugview::Series(magnitudeSmooth, frame, kDebugFrames, origin, kValueScale, engine::Color::yellow());
+    debugview::Series(flux, frame, kDebugFrames, origin, kValueScale, engine::Color::red());
+    debugview::Series(magnitudeAvg, frame, kDebugFrames, origin, kValueScale, engine::Color::blue());
+    for (auto it = onsets.lower_bound(frame); it != onsets.end() && it->first < frame + kDebugFrames; ++it)
+        debugview::Mark(it->first - frame, it->second.strength * kValueScale, origin, engine::Color::green());
 }

@@ -26,6 +26,11 @@ public:
     const Onset* GetOnset(int frame) const;
     // False when the bin range did not fit the spectrum at the last Init.
     bool valid() const { return mValid; }
+    // Development view: the band's series (magnitude white, smoothed yellow, flux red, average blue) and its
+    // onsets (green, as high as their strength) for the 100 frames from `frame`, as debug lines in strip
+    // `row` (see DebugView.h).
+    void DrawDebugLines(int frame, int row) const;
+    static constexpr int kDebugFrames = 100;
 
     // Adaptive threshold around x: mean |flux| over [x - 6, x + 6] divided by the distance of the bounds,
     // times 1.9, clamped to [3, 70].

@@ -5,6 +5,7 @@
 
 #include "rhythm/DIYSongData.h"
 #include "rhythm/DIYUtil.h"
+#include "rhythm/DebugView.h"
 #include "rhythm/WorkQueue.h"
 
 namespace {
@@ -383,4 +384,26 @@ int BeatTracker::IsBeat(int frame, float min) const {
     if (len * 0.25f < min) return 0;
     if (d == L / 4 || d == L / 2 + L / 4) return 4;
     return 0;
+}
+
+void BeatTracker::DrawDebugLines(int frame) const {
+    using debugview::kRowHeight;
+    using debugview::kValueScale;
+    // Strips below the bands' (which start at y 0 and go up).
+    auto strip = [](int k) { return engine::Vector3{0, -kRowHeight * static_cast<float>(k + 1), 0}; };
+    for (auto it = std::lower_bound(mBeatIndices.begin(), mBeatIndices.end(), frame);
+         it != mBeatIndices.end() && *it < frame + kDebugFrames; ++it)
+        debugview::Mark(*it - frame, kRowHeight * 0.5f, strip(0), engine::Color::yellow());
+    for (size_t i = 0; i < beatHistogram.size(); ++i)
+        debugview::Mark(static_cast<int>(i), beatHistogram[i] * kValueScale, strip(1), engine::Color(0, 1, 1, 1));
+    for (size_t i = 0; i < bpmHistogram.size(); ++i)
+        debugview::Mark(static_cast<int>(i), static_cast<float>(bpmHistogram[i]) * kValueScale, strip(2),
+                        engine::Color(1, 0, 1, 1));
+    const int all = static_cast<int>(currentSignal.size());
+    debugview::Series(currentSignal, 0, all, strip(3), kValueScale, engine::Color::white());
+    debugview::Series(repetitionScore, 0, static_cast<int>(repetitionScore.size()), strip(4), kValueScale,
+                      engine::Color::red());
+    debugview::Series(gapScore, 0, static_cast<int>(gapScore.size()), strip(5), kValueScale, engine::Color::green());
+    debugview::Series(offsetScore, 0, static_cast<int>(offsetScore.size()), strip(6), kValueScale,
+                      engine::Color::blue());
 }

@@ -61,6 +61,12 @@ public:
     int IsBeat(int frame, float min = 0.0f) const;
 
     const std::vector<int>& beatIndices() const { return mBeatIndices; }
+
+    // Development view, as debug lines below the band strips (see DebugView.h): the beats of the 300 frames
+    // from `frame` (yellow), the beat and tempo histograms (cyan, magenta), the current signal (white) and the
+    // repetition, gap and offset scores (red, green, blue).
+    void DrawDebugLines(int frame) const;
+    static constexpr int kDebugFrames = 300;
     // Read-only view of the beats by frame; it shows later changes of the tracker.
     const ReadOnlyDictionary<int, Beat, std::map<int, Beat>>& beats() const { return mBeatsView; }
 

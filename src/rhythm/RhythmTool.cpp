@@ -376,6 +376,15 @@ void RhythmTool::Update() {
     mBeatLength = beat.length;
     mBpm = beat.bpm;
     PassData();
+#if RINGBEAT_EDITOR
+    DrawDebugLines();
+#endif
+}
+
+void RhythmTool::DrawDebugLines() const {
+    if (!mSongLoaded) return;
+    for (size_t i = 0; i < analyses.size(); ++i) analyses[i]->DrawDebugLines(mCurrentFrame, static_cast<int>(i));
+    if (mCalculateTempo) beatTracker.DrawDebugLines(mCurrentFrame);
 }
 
 void RhythmTool::PassData() {

@@ -116,6 +116,9 @@ public:
     void OnEventProviderEnabled(RhythmEventProvider* provider);
     void InitializeEventProvider(RhythmEventProvider* provider);
     void InitializeEventProviders();
+    // Development view at `currentFrame` once the song is loaded: every band's strip (row = its position in
+    // `analyses`) and, with calculateTempo, the tracker's. Editor builds (dev, asan) draw it every frame.
+    void DrawDebugLines() const;
 
     std::vector<std::unique_ptr<Analysis>> analyses;
     BeatTracker beatTracker;

@@ -29,6 +29,20 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
 
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 1920);
+    const char* screen[] = {"ringbeat", "--screen", "720x1280"};
+    EXPECT_FALSE(app::ParseOptions(3, screen, o, out).has_value()) << out;
+    EXPECT_EQ(o.screenWidth, 720);
+    EXPECT_EQ(o.screenHeight, 1280);
+    for (const char* size : {"720", "0x1280", "720x", "x1280", "720x1280x3", "99999x10"}) {
+        const char* badScreen[] = {"ringbeat", "--screen", size};
+        code = app::ParseOptions(3, badScreen, o, out);
+        ASSERT_TRUE(code.has_value()) << size;
+        EXPECT_NE(*code, 0) << size;
+        EXPECT_NE(out.find("WIDTHxHEIGHT"), std::string::npos) << size << ": " << out;
+    }
+
     const char* help[] = {"ringbeat", "--help"};
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());

@@ -27,7 +27,7 @@ TEST_F(SpriteManager, TheShippedTemplateMakesOneRegistryThatSurvivesSceneLoads) 
     ASSERT_TRUE(sm->DefaultSprite());
     EXPECT_EQ(sm->DefaultSprite()->name(), "img_zdyfm2");
     ASSERT_TRUE(sm->DeSaturatMat);
-    EXPECT_EQ(sm->DeSaturatMat->shader(), "UI/Desaturate");
+    EXPECT_EQ(sm->DeSaturatMat->shaderName(), "UI/Desaturate");
 
     auto fromAtlas = ::SpriteManager::GetSprite("img_default");
     ASSERT_TRUE(fromAtlas);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/render/Debug.h"
 #include "rhythm/Analysis.h"
+#include "rhythm/DebugView.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -132,3 +134,45 @@ TEST(Analysis, RestoredDataKeepsSeriesAndOnsetsButNoRankingList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The debug lines of one colour, in drawing order.
+std::vector<engine::DebugLine> LinesOf(engine::Color c) {
+    std::vector<engine::DebugLine> out;
+    for (const auto& l : engine::Debug::lines())
+        if (l.color == c) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+TEST(Analysis, DebugViewDrawsTheHundredFramesFromTheGivenOneInItsRow) {
+    engine::Debug::Clear();
+    Analysis band(0, 1, "all");
+    band.Init(300);
+    Feed(band, 300, [](int i) { return i >= 150 ? 100.0f : 0.0f; });
+    ASSERT_TRUE(band.GetOnset(150));
+    band.DrawDebugLines(120, 2);
+
+    auto magnitude = LinesOf(engine::Color::white());
+    ASSERT_EQ(magnitude.size(), 99u);  // 100 frames, 99 segments
+    const float y0 = 2 * debugview::kRowHeight;
+    EXPECT_EQ(magnitude.front().start, engine::Vector3(0, y0, 0));
+    // Frame 150 is 30 frames in: its loudness rises there.
+    EXPECT_EQ(magnitude[29].start, engine::Vector3(29 * debugview::kFrameWidth, y0, 0));
+    EXPECT_EQ(magnitude[29].end, engine::Vector3(30 * debugview::kFrameWidth, y0 + 100 * debugview::kValueScale, 0));
+    for (engine::Color c : {engine::Color::yellow(), engine::Color::red(), engine::Color::blue()})
+        EXPECT_EQ(LinesOf(c).size(), 99u);
+    auto onsets = LinesOf(engine::Color::green());
+    ASSERT_EQ(onsets.size(), 1u);
+    EXPECT_EQ(onsets[0].start, engine::Vector3(30 * debugview::kFrameWidth, y0, 0));
+
+    // Near the end the view stops at the last frame; past it nothing is drawn.
+    engine::Debug::Clear();
+    band.DrawDebugLines(250, 0);
+    EXPECT_EQ(LinesOf(engine::Color::white()).size(), 49u);
+    engine::Debug::Clear();
+    band.DrawDebugLines(400, 0);
+    EXPECT_TRUE(engine::Debug::lines().empty());
+}

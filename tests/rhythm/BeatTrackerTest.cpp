@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Debug.h"
 #include "rhythm/BeatTracker.h"
+#include "rhythm/DebugView.h"
 
 namespace {
 
@@ -131,6 +133,26 @@ TEST_F(BeatTracker, ScoresOfTheStep) {
     EXPECT_EQ(::BeatTracker::GapScore(s, 9), 0.0f);
     std::vector<float> o{1, 1, 1, 1, 1, 1, 1};
     EXPECT_FLOAT_EQ(::BeatTracker::OffsetScore(o, 1, 2), 3.0f / 3.0f);  // k = 0, 2, 4 of 6 values
+}
+
+
+TEST_F(BeatTracker, DebugViewMarksTheBeatsOfTheNextThreeHundredFrames) {
+    engine::Debug::Clear();
+    Beats({{10, 15}, {100, 15}, {309, 15}, {310, 15}, {400, 15}});
+    tracker.DrawDebugLines(10);
+    std::vector<float> beatX;
+    for (const auto& l : engine::Debug::lines())
+        if (l.color == engine::Color::yellow()) beatX.push_back(l.start.x);
+    ASSERT_EQ(beatX.size(), 3u);  // 10, 100 and 309; 310 is the 301st frame
+    EXPECT_FLOAT_EQ(beatX[0], 0.0f);
+    EXPECT_FLOAT_EQ(beatX[1], 90 * debugview::kFrameWidth);
+    EXPECT_FLOAT_EQ(beatX[2], 299 * debugview::kFrameWidth);
+    // The histograms are drawn whole, one bar per bin.
+    size_t bars = 0;
+    for (const auto& l : engine::Debug::lines())
+        if (l.color == engine::Color(1, 0, 1, 1)) ++bars;
+    EXPECT_EQ(bars, tracker.bpmHistogram.size());
+    engine::Debug::Clear();
 }
 
 }  // namespace

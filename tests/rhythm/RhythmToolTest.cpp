@@ -10,6 +10,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SendMessage.h"
 #include "rhythm/DIYSongData.h"
+#include "engine/render/Debug.h"
+#include "rhythm/DebugView.h"
 #include "rhythm/RhythmTool.h"
 #include "support/TestSupport.h"
 
@@ -286,6 +288,24 @@ TEST_F(RhythmTool, DestroyingTheToolDuringAnAnalysisStopsItsThread) {
     engine::Object::DestroyImmediate(go);  // joins the background loop; nothing is left running
     Frames(2);
     SUCCEED();
+}
+
+
+TEST_F(RhythmTool, DebugViewNeedsALoadedSongAndDrawsEveryBand) {
+    tool->DrawDebugLines();
+    EXPECT_TRUE(engine::Debug::lines().empty());
+    tool->SetCalculateTempo(false);
+    tool->AnalyzeNow(testclips::Clip("drums", Pattern(10.0), 1));
+    ASSERT_TRUE(tool->songLoaded());
+    tool->DrawDebugLines();
+    // Every band's magnitude over the 100 frames from the current one; no tracker view without the tempo.
+    size_t magnitude = 0, tempoBars = 0;
+    for (const auto& l : engine::Debug::lines()) {
+        magnitude += l.color == engine::Color::white();
+        tempoBars += l.color == engine::Color(1, 0, 1, 1);
+    }
+    EXPECT_EQ(magnitude, 99 * tool->analyses.size());
+    EXPECT_EQ(tempoBars, 0u);
 }
 
 }  // namespace

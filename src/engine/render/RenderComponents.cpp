@@ -1,9 +1,19 @@
-// Registration of the drawing components (renderers), so templates can name them and copies carry their
-// fields, and of the material loader (.mat, see Material.h).
+// Registration of the drawing components (renderers, cameras, lights), so templates can name them and copies
+// carry their fields, of the material and mesh loaders (.mat, see Material.h; .obj and .mesh, see
+// Primitives.h), and of the module's reset.
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Debug.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -13,6 +23,33 @@ void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
         .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+
+    ComponentRegistry::Add<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
+        .Field("orthographic", &Camera::orthographic, &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::orthographicSize, &Camera::SetOrthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane, &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane, &Camera::SetFarClipPlane)
+        .Field("cullingMask", &Camera::cullingMask, &Camera::SetCullingMask)
+        .Enum<CameraClearFlags>("clearFlags", &Camera::clearFlags, &Camera::SetClearFlags,
+                                {{"Skybox", CameraClearFlags::Skybox},
+                                 {"SolidColor", CameraClearFlags::SolidColor},
+                                 {"Depth", CameraClearFlags::Depth},
+                                 {"Nothing", CameraClearFlags::Nothing}})
+        .Field("backgroundColor", &Camera::backgroundColor, &Camera::SetBackgroundColor)
+        .Field("depth", &Camera::depth, &Camera::SetDepth)
+        .Field("rect", &Camera::rect, &Camera::SetRect);
+
+    ComponentRegistry::Add<Light>("Light")
+        .Enum<LightType>("type", &Light::type, &Light::SetType,
+                         {{"Directional", LightType::Directional}, {"Point", LightType::Point}})
+        .Field("color", &Light::color, &Light::SetColor)
+        .Field("intensity", &Light::intensity, &Light::SetIntensity)
+        .Field("range", &Light::range, &Light::SetRange)
+        .Field("cullingMask", &Light::cullingMask, &Light::SetCullingMask);
+
+    ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
+    ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
     // The draw mode and size before the sprite, so a Simple renderer's size follows its sprite.
     ComponentRegistry::Add<SpriteRenderer>("SpriteRenderer")
@@ -30,9 +67,24 @@ void Register() {
 
 const detail::ModuleComponents kComponents(&Register);
 
+// The module's global state, back to its start values on Engine::Reset, in this order.
+[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+    Screen::Reset();
+    RenderSettings::Reset();
+    QualitySettings::Reset();
+    Debug::Clear();
+});
+
 const bool kMaterialLoader = [] {
     Resources::RegisterLoader<Material>("Material", {".mat"}, [](const AssetSource& src, std::string& error) {
         return Material::Load(src, error);
+    });
+    return true;
+}();
+
+const bool kMeshLoader = [] {
+    Resources::RegisterLoader<Mesh>("Mesh", {".obj", ".mesh"}, [](const AssetSource& src, std::string& error) {
+        return Primitives::Load(src, error);
     });
     return true;
 }();

@@ -1,0 +1,37 @@
+#pragma once
+// Screen: the size in pixels and the density of the surface the game draws on. One screen size in the whole
+// game: platform::ScreenInfo answers from here.
+//
+// Until a backend reports a window, the screen is an upright phone, 1080 x 1920 at 420 dpi; a headless run
+// takes another size from "--screen WxH". Engine::Reset puts the phone figures back.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Screen {
+public:
+    static int width();
+    static int height();
+    // Dots per inch; 0 when unknown.
+    static float dpi();
+
+    // 0 stands for a side not known; negative sides and sides past kMaxSide are refused (with an error) and
+    // leave the screen as it was.
+    static bool SetResolution(int width, int height);
+    static void SetDpi(float dpi);
+
+    // Reads "WxH" (for example "1080x1920"); false with `error` set when the text is not two positive
+    // numbers of at most 16384 joined by 'x'.
+    static bool ParseSize(std::string_view text, int& width, int& height, std::string* error = nullptr);
+
+    static constexpr int kDefaultWidth = 1080;
+    static constexpr int kDefaultHeight = 1920;
+    static constexpr float kDefaultDpi = 420.0f;
+    static constexpr int kMaxSide = 16384;
+
+    // Back to the phone figures (Engine::Reset).
+    static void Reset();
+};
+
+}  // namespace engine
