@@ -76,6 +76,19 @@ struct Animator::Impl {
 
     explicit Impl(Animator& a) : self(a) {}
 
+    // Marks the animator busy while alive; the outermost one takes a controller set in the meantime, once
+    // nothing of the old one is in use any more.
+    struct Busy {
+        Impl& impl;
+        explicit Busy(Impl& i) : impl(i) { ++impl.busy; }
+        ~Busy() {
+            if (--impl.busy == 0 && impl.hasPendingController) {
+                impl.hasPendingController = false;
+                impl.self.SetRuntimeAnimatorController(std::move(impl.pendingController));
+            }
+        }
+    };
+
     Animator& self;
     std::shared_ptr<AnimatorController> applied;  // the controller the layers below were made for
     std::vector<ParamValue> params;
@@ -85,7 +98,7 @@ struct Animator::Impl {
     std::vector<Vector3> sampleA, sampleB;
     std::vector<uint32_t> markA, markB, markDone;
     uint32_t stamp = 0;
-    bool stepping = false;
+    int busy = 0;  // depth of steps, jumps and state set-ups under way: a controller set meanwhile waits
     bool hasPendingController = false;
     std::shared_ptr<AnimatorController> pendingController;
     std::vector<int> warned;  // hashes already reported as unknown
@@ -160,7 +173,8 @@ struct Animator::Impl {
     // Makes the layers, behaviours and bindings of the controller and enters the default states (once per
     // controller; a controller set during a step is taken after it).
     void Apply() {
-        if (stepping || !controller() || applied == self.mController) return;
+        if (!controller() || applied == self.mController) return;
+        Busy busyNow(*this);
         applied = self.mController;
         layers.clear();
         for (const AnimatorControllerLayer& def : controller()->layers()) {
@@ -413,17 +427,11 @@ struct Animator::Impl {
     }
 
     void Step(double dt) {
+        Busy busyNow(*this);
         Apply();
         if (!applied) return;
-        stepping = true;
-        for (size_t li = 0; li < layers.size(); ++li) StepLayer(static_cast<int>(li), dt);
-        stepping = false;
-        if (hasPendingController) {
-            hasPendingController = false;
-            self.SetRuntimeAnimatorController(std::move(pendingController));
-            return;
-        }
-        WritePose();
+        for (size_t li = 0; li < layers.size() && !hasPendingController; ++li) StepLayer(static_cast<int>(li), dt);
+        if (!hasPendingController) WritePose();
     }
 
     // ---- the pose
@@ -524,7 +532,7 @@ void detail::StepAnimators(float deltaTime) {
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
-    if (mImpl->stepping) {
+    if (mImpl->busy > 0) {
         mImpl->pendingController = std::move(controller);
         mImpl->hasPendingController = true;
         return;
@@ -616,6 +624,7 @@ bool Animator::HasParameter(int hash) const { return mController && mController-
 // ---- states
 
 void Animator::PlayImpl(int stateHash, int layer, float normalizedTime, std::string_view nameForLog) {
+    Impl::Busy busy(*mImpl);
     mImpl->Apply();
     if (!mImpl->applied) {
         mImpl->WarnOnce(0, "no controller is set");
@@ -650,6 +659,7 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, i
         Play(stateName, layer, normalizedTime);
         return;
     }
+    Impl::Busy busy(*mImpl);
     mImpl->Apply();
     if (!mImpl->applied || layer < 0 || layer >= layerCount()) {
         Play(stateName, layer, normalizedTime);  // reports what is missing

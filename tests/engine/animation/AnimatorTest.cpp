@@ -351,4 +351,48 @@ TEST_F(Animator, EachAnimatorHasItsOwnBehaviours) {
     EXPECT_EQ(animtest::Visits(), (std::vector<int>{1, 2, 3, 1}));
 }
 
+// Swaps its animator's controller (or drops it) from inside its own callbacks.
+class Swapper : public e::StateMachineBehaviour {
+public:
+    static inline std::shared_ptr<e::AnimatorController> next;
+    static inline bool onUpdate = true;
+    void OnStateUpdate(e::Animator& a, const e::AnimatorStateInfo&, int) override {
+        if (!onUpdate) return;
+        a.SetRuntimeAnimatorController(next);
+        a.Play("Idle");  // still the old controller's state until the step ends
+    }
+    void OnStateExit(e::Animator& a, const e::AnimatorStateInfo&, int) override {
+        if (!onUpdate) a.SetRuntimeAnimatorController(nullptr);
+    }
+};
+
+TEST_F(Animator, ABehaviourMaySwapItsControllerMidStep) {
+    e::StateMachineBehaviours::Add<Swapper>("Swapper");
+    State("Idle", nullptr);
+    int spin = State("Spin", MoveX("spin", "Arm", 2, 2, 1, true));
+    e::StateBehaviourSpec swap;
+    swap.type = e::StateMachineBehaviours::Find("Swapper");
+    c->layer(0).states[static_cast<size_t>(spin)].behaviours.push_back(swap);
+    c->layer(0).defaultState = spin;
+    Swapper::next = std::make_shared<e::AnimatorController>("Next");
+    Swapper::next->AddLayer("Base Layer");
+    Swapper::next->AddState(0, "Menu", nullptr);
+    Rig rig;
+    Use(rig);
+    rig.animator->Update(0.1f);
+    EXPECT_EQ(rig.animator->runtimeAnimatorController(), Swapper::next);
+    EXPECT_TRUE(In(rig.animator, "Menu"));
+
+    // Dropped from an exit call of a jump: the jump completes, then the transforms get their rest pose back.
+    Swapper::onUpdate = false;
+    Use(rig);
+    rig.animator->Update(0);
+    EXPECT_FLOAT_EQ(rig.x(), 2.0f);
+    rig.animator->Play("Idle");
+    EXPECT_EQ(rig.animator->runtimeAnimatorController(), nullptr);
+    EXPECT_FLOAT_EQ(rig.x(), 0.0f);
+    Swapper::next.reset();
+    Swapper::onUpdate = true;
+}
+
 }  // namespace
