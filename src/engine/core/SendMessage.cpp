@@ -1,5 +1,6 @@
 #include "engine/core/SendMessage.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -7,9 +8,11 @@
 
 namespace engine {
 namespace {
+// Each name's callers are an immutable list replaced on registration, so a send only takes a reference to it.
+using CallerList = std::vector<ComponentMessages::Caller>;
 struct Table {
     std::mutex mutex;
-    std::map<std::string, std::vector<ComponentMessages::Caller>, std::less<>> callers;
+    std::map<std::string, std::shared_ptr<const CallerList>, std::less<>> callers;
 };
 Table& T() {
     static Table t;
@@ -19,12 +22,15 @@ Table& T() {
 
 void ComponentMessages::Add(std::string name, Caller caller) {
     std::lock_guard lock(T().mutex);
-    T().callers[std::move(name)].push_back(std::move(caller));
+    auto& slot = T().callers[std::move(name)];
+    auto next = slot ? std::make_shared<CallerList>(*slot) : std::make_shared<CallerList>();
+    next->push_back(std::move(caller));
+    slot = std::move(next);
 }
 
 int ComponentMessages::Send(GameObject* object, std::string_view name, const std::any& arg) {
     if (!object) return 0;
-    std::vector<Caller> callers;
+    std::shared_ptr<const CallerList> callers;
     {
         std::lock_guard lock(T().mutex);
         auto it = T().callers.find(name);
@@ -32,13 +38,25 @@ int ComponentMessages::Send(GameObject* object, std::string_view name, const std
         callers = it->second;
     }
     // Components may add or remove components while being called: walk a snapshot, re-checking that each
-    // one is still alive on the object.
-    std::vector<std::pair<Component*, std::weak_ptr<const void>>> targets;
-    for (auto& c : object->components()) targets.emplace_back(c.get(), c->LifeToken());
+    // one is still alive on the object. Objects with few components (nearly all) keep it on the stack, so a
+    // send allocates nothing (animation events are sent every loop).
+    using Target = std::pair<Component*, std::weak_ptr<const void>>;
+    constexpr size_t kOnStack = 16;
+    const auto& components = object->components();
+    std::array<Target, kOnStack> stackTargets;
+    std::vector<Target> heapTargets;
+    Target* targets = stackTargets.data();
+    if (components.size() > kOnStack) {
+        heapTargets.resize(components.size());
+        targets = heapTargets.data();
+    }
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) targets[i] = {components[i].get(), components[i]->LifeToken()};
     int called = 0;
-    for (auto& [component, life] : targets) {
+    for (size_t i = 0; i < count; ++i) {
+        auto& [component, life] = targets[i];
         if (life.expired()) continue;
-        for (auto& caller : callers) {
+        for (auto& caller : *callers) {
             if (caller(component, arg)) {
                 ++called;
                 break;

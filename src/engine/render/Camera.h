@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -22,12 +23,6 @@ namespace engine {
 class Texture2D;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
-
-struct Ray {
-    Vector3 origin;
-    Vector3 direction;  // unit length
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 // What a camera draws into instead of the screen: a size in pixels (at least 1, at most a texture's largest)
 // and the pixels a backend fills.

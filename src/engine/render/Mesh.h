@@ -18,24 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace engine {
-
-// An axis-aligned box by centre and half size.
-struct Bounds {
-    Vector3 center;
-    Vector3 extents;
-
-    Vector3 size() const { return extents * 2.0f; }
-    Vector3 min() const { return center - extents; }
-    Vector3 max() const { return center + extents; }
-    bool Contains(Vector3 p) const;
-    // Grows the box to hold `p`.
-    void Encapsulate(Vector3 p);
-    static Bounds FromMinMax(Vector3 lo, Vector3 hi) { return {(lo + hi) * 0.5f, (hi - lo) * 0.5f}; }
-    bool operator==(const Bounds& o) const { return center == o.center && extents == o.extents; }
-};
 
 class Mesh {
 public:

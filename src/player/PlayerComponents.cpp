@@ -1,0 +1,29 @@
+#include "player/PlayerComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/SendMessage.h"
+#include "player/PlayerController.h"
+
+void PlayerComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Add<PlayerController>("PlayerController")
+        .Field("animator", &PlayerController::animator)
+        .Field("waitResetMoveDir", &PlayerController::waitResetMoveDir);
+
+    static const bool kEvents = [] {
+        using engine::ComponentMessages;
+        using P = PlayerController;
+        const std::pair<const char*, void (P::*)()> events[] = {
+            {"PlayIdleNormal", &P::PlayIdleNormal}, {"ResetToRun", &P::ResetToRun},
+            {"PlayHitAnim", &P::PlayHitAnim},       {"PlayHitUpAnim", &P::PlayHitUpAnim},
+            {"PlayAttackUpNormal", &P::PlayAttackUpNormal}, {"PlayMoveLeftAnim", &P::PlayMoveLeftAnim},
+            {"PlayMoveRightAnim", &P::PlayMoveRightAnim},   {"PlayRunAnim", &P::PlayRunAnim},
+            {"PlayWinAnim", &P::PlayWinAnim},       {"PlayFailAnim", &P::PlayFailAnim},
+            {"PlayIdleFail", &P::PlayIdleFail},     {"PlayIdleWin", &P::PlayIdleWin},
+            {"PlayDieAnim", &P::PlayDieAnim},       {"PlayReviveAnim", &P::PlayReviveAnim},
+        };
+        for (auto& [name, method] : events) ComponentMessages::Register<P>(name, method);
+        return true;
+    }();
+    (void)kEvents;
+}
