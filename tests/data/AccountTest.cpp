@@ -222,7 +222,8 @@ TEST_F(Account, BalancesSurviveAKillMidWrite) {
                         }
                     }
                     PlayerPrefs::SetInt("test_operations", i + 1);
-                    Frames(1);  // the frame's writes reach the disk at its end
+                    Frames(1);  // the frame hands its writes to the writer thread at its end
+                    if (i == 0) PlayerPrefs::Save();  // waits until the first frame's store is on disk
                     ready();
                 }
             },
