@@ -280,7 +280,8 @@ bool WriteAtomically(const std::string& path, const std::string& text) {
     std::string folder = fs::path(path).parent_path().string();
     int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        if (::fsync(dir) != 0) Log::Warning("PlayerPrefs: cannot flush the folder of " + path + ": " + std::strerror(errno));
+        if (::fsync(dir) != 0)
+            Log::Warning("PlayerPrefs: cannot flush the folder of " + path + ": " + std::strerror(errno));
         ::close(dir);
     }
     return true;

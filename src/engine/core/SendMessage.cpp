@@ -5,6 +5,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Guard.h"
+#include "engine/core/TypeName.h"
+
 namespace engine {
 namespace {
 struct Table {
@@ -39,7 +42,13 @@ int ComponentMessages::Send(GameObject* object, std::string_view name, const std
     for (auto& [component, life] : targets) {
         if (life.expired()) continue;
         for (auto& caller : callers) {
-            if (caller(component, arg)) {
+            // A receiver that throws is logged and counts as reached (only a receiver of its type can throw).
+            bool handled = false;
+            const bool ok = Guarded([&] {
+                return "Message '" + std::string(name) + "' to '" + object->name() + "' (" +
+                       TypeName::Of(typeid(*component)) + ")";
+            }, [&] { handled = caller(component, arg); });
+            if (handled || !ok) {
                 ++called;
                 break;
             }
