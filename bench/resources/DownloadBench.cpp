@@ -103,7 +103,7 @@ double KitDownload(double frameSeconds, long& peakGrowthKb, bool& ok) {
     engine::Application::SetPersistentDataPath(f.dir + "/data");
     std::filesystem::remove_all(f.dir + "/data/vercache");
     engine::Web::SetContentServer(f.server.url());
-    int hook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, [] { Pelkan::ResmgrNative::Instance()->Update(); });
+    int hook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, 0, "ResmgrNative update", [] { Pelkan::ResmgrNative::Instance()->Update(); });
     auto* mgr = Pelkan::ResmgrNative::Instance();
     bool done = false;
     ok = false;

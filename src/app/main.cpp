@@ -1,6 +1,7 @@
 // ringbeat: boots the engine and runs the game loop. Headless runs use a fixed step and print a summary.
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/AppOptions.h"
@@ -13,7 +14,8 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
     app::AppOptions options;
     std::string text;
     if (auto code = app::ParseOptions(argc, argv, options, text)) {
@@ -65,4 +67,18 @@ int main(int argc, char** argv) {
     engine::Engine::Shutdown();
     engine::Engine::Reset();
     return 0;
+}
+}  // namespace
+
+// Callbacks are guarded where the engine calls them; what still escapes (boot, shutdown, the engine itself) ends
+// the run here with a logged error and a failing exit code instead of an abort.
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("ringbeat stopped on an unexpected error: ") + e.what());
+    } catch (...) {
+        engine::Log::Error("ringbeat stopped on an unexpected error of unknown type");
+    }
+    return 70;  // EX_SOFTWARE
 }

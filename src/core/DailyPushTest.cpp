@@ -16,12 +16,8 @@ SchedulerSlot& Scheduler() {
 
 void InMemoryDailyPushScheduler::RePush() {
     ++mRePushCount;
-    GameLog::Info("DailyPush: daily reminders scheduled again ({0})", mRePushCount);
-}
-
-DailyPushTest* DailyPushTest::Instance() {
-    static DailyPushTest instance;
-    return &instance;
+    GameLog::Info("DailyPush: no scheduler installed; request kept ({0} so far), no reminder was scheduled",
+                  mRePushCount);
 }
 
 void DailyPushTest::RePush() {

@@ -1,31 +1,33 @@
 #pragma once
-// The daily reminder scheduler's single instance, as the data layer reaches it:
+// The daily reminder scheduler's single instance, a component that lives across scene loads (the first access
+// creates it when no scene object carries it):
 //
 //   DailyPushTest::Instance()->RePush();   // schedule the daily reminders again
 //
-// RePush hands the request to the installed scheduler. Until the services layer installs its own, an
-// in-memory scheduler counts the requests and logs each one. Engine::Reset installs a fresh one.
+// RePush hands the request to the installed scheduler. Until the services layer installs its own, a stand-in
+// keeps (counts) the requests and says in the log that nothing was scheduled. Engine::Reset installs a fresh
+// stand-in.
 #include <memory>
 
 #include "core/IDailyPushScheduler.h"
+#include "core/MonoSingleton.h"
 
 class InMemoryDailyPushScheduler : public IDailyPushScheduler {
 public:
     void RePush() override;
+    // The requests kept since this stand-in was installed.
     int rePushCount() const { return mRePushCount; }
 
 private:
     int mRePushCount = 0;
 };
 
-class DailyPushTest {
+class DailyPushTest : public MonoSingleton<DailyPushTest> {
 public:
-    static DailyPushTest* Instance();
-
     void RePush();
 
-    // nullptr installs a fresh in-memory scheduler.
+    // nullptr installs a fresh stand-in.
     static void SetScheduler(std::shared_ptr<IDailyPushScheduler> scheduler);
-    // The in-memory scheduler while it is the installed one; nullptr after SetScheduler with another.
+    // The stand-in while it is the installed scheduler; nullptr after SetScheduler with another.
     static InMemoryDailyPushScheduler* DefaultScheduler();
 };

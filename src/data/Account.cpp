@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <nlohmann/json.hpp>
 
@@ -73,8 +74,12 @@ void Account::SetName(std::string_view value) { PlayerPrefs::SetString("Name", v
 
 int Account::Gem() const { return PlayerPrefs::GetInt("Gem", mData.Gem); }
 void Account::SetGem(int value) {
-    const int current = Gem();
-    if (value > current) SetTotalGem(TotalGem() + (value - current));
+    // In 64 bits: a huge stored balance or total must not overflow the rise or the new total.
+    const std::int64_t rise = static_cast<std::int64_t>(value) - Gem();
+    if (rise > 0) {
+        const std::int64_t total = static_cast<std::int64_t>(TotalGem()) + rise;
+        SetTotalGem(static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+    }
     PlayerPrefs::SetInt("Gem", value);
 }
 

@@ -73,8 +73,9 @@ engine::Routine AtlasManager::RequestDownload(std::string textureName) {
         co_return;
     }
 
-    std::shared_ptr<engine::Texture2D> texture;
-    co_await GetRemoteTexture(url, texture);
+    engine::RoutineResult<std::shared_ptr<engine::Texture2D>> fetched;
+    co_await GetRemoteTexture(url, fetched);
+    std::shared_ptr<engine::Texture2D> texture = fetched.value();
     if (!texture) {
         // A cached cover that does not decode would fail every run: drop it so the next run fetches it again.
         if (fromFile && FileUtility::DeleteFile(file, true))
@@ -97,13 +98,15 @@ engine::Routine AtlasManager::RequestDownload(std::string textureName) {
     spriteList.emplace(textureName, std::move(sprite));  // a second completion keeps the first sprite
 }
 
-engine::Routine AtlasManager::GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result) {
+engine::Routine AtlasManager::GetRemoteTexture(std::string url,
+                                               engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result) {
     co_await FetchTexture(std::move(url), result, true);
 }
 
-engine::Routine AtlasManager::FetchTexture(std::string url, std::shared_ptr<engine::Texture2D>& result,
+engine::Routine AtlasManager::FetchTexture(std::string url,
+                                           engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result,
                                            bool logSuccess) {
-    result.reset();
+    result.Clear();
     auto www = engine::WebRequest::Get(url);
     auto handler = std::make_shared<engine::WebTextureHandler>(kMaxCoverBytes, kMaxCoverDimension);
     www->SetDownloadHandler(handler);
@@ -112,8 +115,9 @@ engine::Routine AtlasManager::FetchTexture(std::string url, std::shared_ptr<engi
     while (!www->isDone()) co_await engine::RealSeconds{0.033f};
     if (www->result() == engine::WebResult::Success && handler->texture()) {
         if (logSuccess) Log::Info("Download Success, URL:" + url);
-        result = handler->texture();
+        result.Set(handler->texture());
     } else {
+        result.Set(nullptr);
         // The handler knows why it refused a body; the request only that it stopped.
         std::string error = handler->GetError().empty() ? www->error() : handler->GetError();
         Log::Error("Download Error " + error + ", URL:" + url);

@@ -42,11 +42,13 @@ public:
 
     // Fetches one cover (file or server) and registers its sprite.
     engine::Routine RequestDownload(std::string textureName);
-    // Fetches the texture at `url` into `result` (left empty on failure). `result` must outlive the routine.
-    engine::Routine GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result);
+    // Fetches the texture at `url` into `result` (set to an empty texture pointer on failure).
+    engine::Routine GetRemoteTexture(std::string url,
+                                     engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result);
     // The fetch behind GetRemoteTexture (covers' size limits and timeout), for any remote texture;
     // `logSuccess` also logs the address of a texture that arrived.
-    static engine::Routine FetchTexture(std::string url, std::shared_ptr<engine::Texture2D>& result, bool logSuccess);
+    static engine::Routine FetchTexture(std::string url, engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result,
+                                        bool logSuccess);
 
     // The downloaded cover of that name, or empty.
     std::shared_ptr<engine::Sprite> FindCover(const std::string& name) const;

@@ -16,11 +16,12 @@ void NativeResources::Awake() { engine::Object::DontDestroyOnLoad(gameObject());
 
 engine::Routine NativeResources::RequestDownload(std::string textureName) {
     if (texture2DList.count(textureName)) co_return;
-    std::shared_ptr<engine::Texture2D> texture;
+    engine::RoutineResult<std::shared_ptr<engine::Texture2D>> texture;
     co_await GetRemoteTexture(baseUrl + textureName, texture);
-    texture2DList.emplace(textureName, std::move(texture));
+    texture2DList.emplace(textureName, texture.value());
 }
 
-engine::Routine NativeResources::GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result) {
+engine::Routine NativeResources::GetRemoteTexture(std::string url,
+                                                  engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result) {
     co_await AtlasManager::FetchTexture(std::move(url), result, false);
 }

@@ -17,8 +17,9 @@ public:
     static NativeResources* Instance();
 
     engine::Routine RequestDownload(std::string textureName);
-    // The texture at `url` into `result` (empty on failure); `result` must outlive the routine.
-    engine::Routine GetRemoteTexture(std::string url, std::shared_ptr<engine::Texture2D>& result);
+    // The texture at `url` into `result` (an empty texture pointer on failure).
+    engine::Routine GetRemoteTexture(std::string url,
+                                     engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result);
 
     static inline const std::string baseUrl;
     std::map<std::string, std::shared_ptr<engine::Texture2D>> texture2DList;

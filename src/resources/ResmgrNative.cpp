@@ -178,7 +178,7 @@ void ResmgrNative::StartTimer(float seconds, std::function<void()> onFire) {
     StopTimer();
     // One-shot on unscaled time, so a changed time scale neither hastens nor holds the cut-off.
     auto left = std::make_shared<double>(seconds);
-    mTimerHook = engine::Loop::AddHook(engine::FramePhase::PreUpdate, [this, left, onFire = std::move(onFire)] {
+    mTimerHook = engine::Loop::AddHook(engine::FramePhase::PreUpdate, 0, "ResmgrNative timer", [this, left, onFire = std::move(onFire)] {
         *left -= engine::Time::unscaledDeltaTime();
         if (*left > 0) return;
         StopTimer();

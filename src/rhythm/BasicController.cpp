@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SendMessage.h"
 #include "rhythm/DIYNotesWriter.h"
+#include "rhythm/NoteKind.h"
 #include "rhythm/RhythmTool.h"
 
 namespace {
@@ -215,7 +216,7 @@ int BasicController::SelectOnsets(const AnalysisData& all, int totalFrames, int 
         const bool strongEnough = onset->strength > 0.2f || onset->rank >= -5;
         if (t > 1.0f && strongEnough && t - lastTime > 0.099f && t < totalTime - 2.0f) {
             RingData note;
-            note.Type = 1;
+            note.Type = NoteKind::Ring2DRingforge;
             note.Time = rounded;
             note.MidAngle = 270.0f;
             note.AngleArea = 90.0f;
@@ -286,7 +287,7 @@ int BasicController::InsertTimeTunnel(int s, int t) {
     if (j >= n - 1) return -1;
 
     RingData start;
-    start.Type = 12;
+    start.Type = NoteKind::TimeTunnel;
     start.Time = from;
     start.MidAngle = 270.0f;
     timePointConfigList.insert(timePointConfigList.begin() + k, std::move(start));
@@ -294,7 +295,7 @@ int BasicController::InsertTimeTunnel(int s, int t) {
     timeTunnelIndex.push_back(k);
 
     RingData stop;
-    stop.Type = 13;
+    stop.Type = NoteKind::TimeTunnelEnd;
     stop.Time = end;
     stop.MidAngle = 270.0f;
     timePointConfigList.insert(timePointConfigList.begin() + (j + 1), std::move(stop));
@@ -344,9 +345,13 @@ void BasicController::CollectTypeIndices(std::vector<int>& out, int startType, i
         if (Type(i) == startType || Type(i) == endType) out.push_back(i);
 }
 
-void BasicController::UpdateTimeTunnelIndex() { CollectTypeIndices(timeTunnelIndex, 12, 13); }
+void BasicController::UpdateTimeTunnelIndex() {
+    CollectTypeIndices(timeTunnelIndex, NoteKind::TimeTunnel, NoteKind::TimeTunnelEnd);
+}
 
-void BasicController::UpdateBlackHoleIndex() { CollectTypeIndices(blcakHoleIndex, 9, 10); }
+void BasicController::UpdateBlackHoleIndex() {
+    CollectTypeIndices(blcakHoleIndex, NoteKind::BlackHoleRing, NoteKind::BlackHoleRingEnd);
+}
 
 void BasicController::DeletePoints(std::vector<int> indices) {
     if (indices.empty()) return;
@@ -357,7 +362,7 @@ void BasicController::DeletePoints(std::vector<int> indices) {
         if (!first && index == previous) continue;
         first = false;
         previous = index;
-        if (index < 0 || index >= Count() || Type(index) != 1) continue;
+        if (index < 0 || index >= Count() || Type(index) != NoteKind::Ring2DRingforge) continue;
         timePointConfigList.erase(timePointConfigList.begin() + index);
         onSetList.erase(onSetList.begin() + index);
     }
@@ -371,8 +376,8 @@ std::vector<std::vector<int>> BasicController::GetAllGroup(float maxGap, int min
     bool open = false;
     for (int i = 0; i < Count(); ++i) {
         const int type = Type(i);
-        if (type == 12 || type == 13 || IsInBlackHole(i)) continue;
-        if (type != 1) {
+        if (type == NoteKind::TimeTunnel || type == NoteKind::TimeTunnelEnd || IsInBlackHole(i)) continue;
+        if (type != NoteKind::Ring2DRingforge) {
             if (open) {
                 const int size = static_cast<int>(run.size());
                 if (size >= min && size <= max) result.push_back(run);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "rhythm/BasicController.h"
+#include "rhythm/NoteKind.h"
 
 void BasicController::BlackHolePass() {
     const int wanted = DrawInt(1, 3);
@@ -34,8 +35,8 @@ void BasicController::BlackHolePass() {
         const int p = DrawInt(0, static_cast<int>(pairs.size()));
         const auto [x, y] = pairs[static_cast<size_t>(p)];
         if (IsInBlackHole(x) || IsInBlackHole(y)) continue;
-        Become(x, 9, 270.0f, 360.0f);
-        Become(y, 10, 270.0f, 360.0f);
+        Become(x, NoteKind::BlackHoleRing, 270.0f, 360.0f);
+        Become(y, NoteKind::BlackHoleRingEnd, 270.0f, 360.0f);
         for (int b = x + 1; b < y; ++b) {
             const int c = DrawInt(0, 12);
             const int d = DrawInt(0, 5);
@@ -57,7 +58,7 @@ void BasicController::ColorRingPass() {
     for (int i : order) {
         if (static_cast<int>(chosen.size()) >= wanted) break;
         if (IsCloseToTimeTunnel(i, 1000.0f) || IsCloseToBlackHole(i, 1000.0f)) continue;
-        if (Strength(i) < 100.0f || Type(i) != 1) continue;
+        if (Strength(i) < 100.0f || Type(i) != NoteKind::Ring2DRingforge) continue;
         bool near = false;
         for (int c : chosen)
             if (std::fabs(TimeOf(i) - TimeOf(c)) < 800.0f) near = true;
@@ -66,7 +67,7 @@ void BasicController::ColorRingPass() {
     }
     std::vector<int> marked;
     for (int i : chosen) {
-        Become(i, 5, 270.0f, 360.0f);
+        Become(i, NoteKind::ColorRing, 270.0f, 360.0f);
         for (int k = i - 1; k >= 0 && TimeOf(i) - TimeOf(k) < 800.0f; --k) marked.push_back(k);
         for (int k = i + 1; k < n && TimeOf(k) - TimeOf(i) < 500.0f; ++k) marked.push_back(k);
     }
@@ -95,7 +96,7 @@ void BasicController::RotateRingPass() {
     for (const auto& run : chosen) {
         for (size_t p = 0; p < run.size(); ++p) {
             const float s = mode == 2 ? (p % 2 == 0 ? 60.0f : -60.0f) : speed;
-            Become(run[p], 2, centre, width, s);
+            Become(run[p], NoteKind::RotateRing, centre, width, s);
         }
     }
 }
@@ -107,12 +108,14 @@ void BasicController::SpiralPass() {
     int i = 0;
     while (i < n) {
         const float s = Strength(i);
-        if (!(s >= 80.0f && s <= 100.0f && Type(i) == 1 && !IsInTimeTunnel(i) && !IsInBlackHole(i))) {
+        if (!(s >= 80.0f && s <= 100.0f && Type(i) == NoteKind::Ring2DRingforge && !IsInTimeTunnel(i) &&
+              !IsInBlackHole(i))) {
             ++i;
             continue;
         }
         std::vector<int> run{i};
-        for (int k = i + 1; k < n && Type(k) == 1 && TimeOf(k) - TimeOf(i) < 1500.0f; ++k) run.push_back(k);
+        for (int k = i + 1; k < n && Type(k) == NoteKind::Ring2DRingforge && TimeOf(k) - TimeOf(i) < 1500.0f; ++k)
+            run.push_back(k);
         const int next = run.back() + 1;
         if (next < n && TimeOf(next) - TimeOf(i) >= 1500.0f) offered.push_back(run);
         i = next + 1;
@@ -120,7 +123,7 @@ void BasicController::SpiralPass() {
     const auto chosen = GetRandomGroup(offered, wanted);
     std::vector<int> marked;
     for (const auto& run : chosen) {
-        Become(run.front(), 4, 270.0f, 1080.0f);
+        Become(run.front(), NoteKind::ScrewRing2D, 270.0f, 1080.0f);
         marked.insert(marked.end(), run.begin() + 1, run.end());
     }
     DeletePoints(std::move(marked));
@@ -130,7 +133,9 @@ void BasicController::HoldLinePass() {
     const int wanted = DrawInt(2, 6);
     const int n = Count();
     std::vector<std::pair<int, int>> offered;
-    auto plain = [this](int k) { return Type(k) == 1 && !IsInTimeTunnel(k) && !IsInBlackHole(k); };
+    auto plain = [this](int k) {
+        return Type(k) == NoteKind::Ring2DRingforge && !IsInTimeTunnel(k) && !IsInBlackHole(k);
+    };
     int i = 1;
     while (i < n) {
         if (!(PreTime(i) >= 500.0f && plain(i))) {
@@ -157,14 +162,14 @@ void BasicController::HoldLinePass() {
     for (const auto& [s, e] : chosen) {
         const float centre = 225.0f + 5.0f * static_cast<float>(DrawInt(0, 19));
         const float width = 60.0f + 5.0f * static_cast<float>(DrawInt(0, 7));
-        Become(s, 14, centre, width);
-        Become(e, 15, centre, width);
+        Become(s, NoteKind::LineRingNew, centre, width);
+        Become(e, NoteKind::LineRingNewEnd, centre, width);
         const float half = width / 2.0f;
         const int lo = engine::Mathf::RoundToInt(centre - half);
         const int hi = engine::Mathf::RoundToInt(centre + half);
         float position = static_cast<float>(lo + 5 * DrawInt(0, (hi - lo) / 5 + 1));
         for (int k = s + 1; k < e; ++k) {
-            Become(k, 11, position, 80.0f);
+            Become(k, NoteKind::Diamond, position, 80.0f);
             const float v = DrawFloat();
             position = v > 0.5f ? position + 20.0f : position - 20.0f;
             position = std::clamp(position, centre - half, centre + half);
@@ -176,14 +181,14 @@ void BasicController::DiamondPass() {
     const auto runs = GetAllGroup(500.0f, 6, 10);
     const auto chosen = GetRandomGroup(runs, 1);
     for (const auto& run : chosen) {
-        Become(run.front(), 11, 270.0f, 80.0f);
+        Become(run.front(), NoteKind::Diamond, 270.0f, 80.0f);
         const int count = DrawInt(6, 11);
         float position = 270.0f;
         const int last = std::min(static_cast<int>(run.size()), count);
         for (int p = 1; p < last; ++p) {
             const float v = DrawFloat();
             position = v > 0.5f ? position + 20.0f : position - 20.0f;
-            Become(run[static_cast<size_t>(p)], 11, position, 80.0f);
+            Become(run[static_cast<size_t>(p)], NoteKind::Diamond, position, 80.0f);
         }
     }
 }
@@ -192,16 +197,16 @@ void BasicController::FlexRingPass() {
     const int wanted = DrawInt(4, 9);
     std::vector<int> candidates;
     for (int i = 0; i < Count(); ++i)
-        if (Type(i) == 1 && !IsInBlackHole(i)) candidates.push_back(i);
+        if (Type(i) == NoteKind::Ring2DRingforge && !IsInBlackHole(i)) candidates.push_back(i);
     for (int i : GetRandomGroup(candidates, wanted)) {
         const int b = DrawInt(0, 37);
-        Become(i, 3, 180.0f + 5.0f * static_cast<float>(b), 360.0f, 0.0f, 80.0f, 50.0f);
+        Become(i, NoteKind::FlexRing, 180.0f + 5.0f * static_cast<float>(b), 360.0f, 0.0f, 80.0f, 50.0f);
     }
 }
 
 void BasicController::ShapePass() {
     for (int i = 0; i < Count(); ++i) {
-        if (Type(i) != 1 || IsInBlackHole(i)) continue;
+        if (Type(i) != NoteKind::Ring2DRingforge || IsInBlackHole(i)) continue;
         int a = 180 + 5 * DrawInt(0, 37);
         if (i > 0) {
             const int b = engine::Mathf::RoundToInt(timePointConfigList[static_cast<size_t>(i - 1)].MidAngle);
@@ -215,7 +220,7 @@ void BasicController::ShapePass() {
             }
         }
         const float width = 60.0f + 5.0f * static_cast<float>(DrawInt(0, 5));
-        Become(i, 1, static_cast<float>(a), width, 0.0f, 0.0f, 0.0f, 2.0f, 60.0f);
+        Become(i, NoteKind::Ring2DRingforge, static_cast<float>(a), width, 0.0f, 0.0f, 0.0f, 2.0f, 60.0f);
     }
 }
 
@@ -224,7 +229,8 @@ void BasicController::StarPass() {
     if (n == 0) return;
     auto skipped = [this](int i) {
         const int type = Type(i);
-        return type == 9 || type == 10 || type == 12 || type == 13;
+        return type == NoteKind::BlackHoleRing || type == NoteKind::BlackHoleRingEnd || type == NoteKind::TimeTunnel ||
+               type == NoteKind::TimeTunnelEnd;
     };
     for (int mark : {totalTime333, totalTime666}) {
         for (int i = 0; i < n; ++i) {
@@ -241,7 +247,7 @@ void BasicController::ScenePulsePass() {
     for (int i = 0; i < Count(); ++i) {
         const int type = Type(i);
         if (Strength(i) >= 100.0f && !IsCloseToTimeTunnel(i, 2000.0f) && TimeOf(i) - last >= 5000.0f &&
-            (type == 1 || type == 2 || type == 3)) {
+            (type == NoteKind::Ring2DRingforge || type == NoteKind::RotateRing || type == NoteKind::FlexRing)) {
             AddAction(i, "uvMover_2");
             last = TimeOf(i);
         }
@@ -251,7 +257,7 @@ void BasicController::ScenePulsePass() {
 void BasicController::FlashPass() {
     const int n = Count();
     if (n == 0) return;
-    auto tunnel = [this](int i) { return Type(i) == 12 || Type(i) == 13; };
+    auto tunnel = [this](int i) { return Type(i) == NoteKind::TimeTunnel || Type(i) == NoteKind::TimeTunnelEnd; };
     int start = 0;
     for (int i = 0; i < n; ++i) {
         if (TimeOf(i) < 38000.0f) continue;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "data/TableFields.h"
+#include "rhythm/NoteKind.h"
 
 class RingData {
 public:
-    int Type = 0;
+    int Type = 0;  // a NoteKind value
     float Time = 0.0f;  // milliseconds in the file; seconds after Init
     int Color = 0;
     int Index = 0;
@@ -31,7 +32,7 @@ public:
     void ProcessAction();
     void AddAction(const std::string& token);
     void DelAction(const std::string& token);
-    bool CanAsStar() const { return Type >= 1 && Type <= 3; }
+    bool CanAsStar() const { return NoteKind::CanCarryStar(Type); }
     // "Type Color Index Time MidAngle AngleArea", for logs.
     std::string ToString() const;
 

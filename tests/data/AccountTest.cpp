@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "CatalogueTestSupport.h"
@@ -109,6 +110,29 @@ TEST_F(Account, GemRisesAddToTheTotalAndFallsDoNot) {
     EXPECT_EQ(wallet.CostGem(), 0);  // nothing maintains the spent total
     EXPECT_EQ(PlayerPrefs::GetInt("Gem"), 200);
     EXPECT_EQ(PlayerPrefs::GetInt("TotalGem"), 630);
+}
+
+// Rises are computed in 64 bits: from a hugely negative stored balance, or onto a total near the top, the total
+// saturates at the int maximum instead of wrapping round.
+TEST_F(Account, GemTotalsSaturateInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int gem, total, newGem, expectedTotal;
+    } cases[] = {
+        {kMin, 10, kMax, kMax},          // the rise itself does not fit an int
+        {0, kMax - 5, 100, kMax},        // the new total does not
+        {-50, 1000, 50, 1100},           // an ordinary rise from a negative balance
+        {kMax, kMax, kMin, kMax},        // a fall leaves the total alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gem) + " -> " + std::to_string(c.newGem));
+        PlayerPrefs::SetInt("Gem", c.gem);
+        PlayerPrefs::SetInt("TotalGem", c.total);
+        ::Account wallet;
+        wallet.SetGem(c.newGem);
+        EXPECT_EQ(wallet.Gem(), c.newGem);
+        EXPECT_EQ(wallet.TotalGem(), c.expectedTotal);
+    }
 }
 
 TEST_F(Account, ChestKeysAreCappedAtThree) {
@@ -222,7 +246,8 @@ TEST_F(Account, BalancesSurviveAKillMidWrite) {
                         }
                     }
                     PlayerPrefs::SetInt("test_operations", i + 1);
-                    Frames(1);  // the frame's writes reach the disk at its end
+                    Frames(1);  // the frame hands its writes to the writer thread at its end
+                    if (i == 0) PlayerPrefs::Save();  // waits until the first frame's store is on disk
                     ready();
                 }
             },

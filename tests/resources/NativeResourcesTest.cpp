@@ -50,4 +50,30 @@ TEST_F(NativeResources, EachNameIsFetchedOnceAndKeepsItsResultEvenWhenEmpty) {
     EXPECT_EQ(server.RequestCount("/bad.png"), 1);
 }
 
+// Started rather than awaited, from a frame that is gone by the time the answer arrives: the result slot is
+// shared, so the routine writes into live memory and the holder reads the texture (the old reference
+// parameter dangled here).
+TEST_F(NativeResources, ARemoteTextureStartedFromAGoneFrameStillArrivesInItsResult) {
+    auto* nr = e::GameObject::Create("fetcher")->AddComponent<::NativeResources>();
+    server.Put("/pic.png", Png(4, 5));
+    e::RoutineResult<std::shared_ptr<e::Texture2D>> kept;
+    e::RoutineHandle running;
+    [&] {
+        e::RoutineResult<std::shared_ptr<e::Texture2D>> local;  // the caller's own copy ends with this frame
+        kept = local;
+        running = nr->StartRoutine(nr->GetRemoteTexture(server.url("/pic.png"), local));
+    }();
+    EXPECT_FALSE(kept.ready());
+    ASSERT_TRUE(FramesUntil([&] { return !nr->IsRoutineRunning(running); }));
+    ASSERT_TRUE(kept.ready());
+    ASSERT_TRUE(kept.value());
+    EXPECT_EQ(kept.value()->height(), 5);
+
+    e::RoutineResult<std::shared_ptr<e::Texture2D>> missing;
+    auto failed = nr->StartRoutine(nr->GetRemoteTexture(server.url("/none.png"), missing));
+    ASSERT_TRUE(FramesUntil([&] { return !nr->IsRoutineRunning(failed); }));
+    EXPECT_TRUE(missing.ready());  // answered, with no texture
+    EXPECT_FALSE(missing.value());
+}
+
 }  // namespace suite

@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         AssetsFolderTest::SetUp();
         engine::Web::SetContentServer(server.url());
-        mHook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, [] { Pelkan::ResmgrNative::Instance()->Update(); });
+        mHook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, 0, "ResmgrNative update", [] { Pelkan::ResmgrNative::Instance()->Update(); });
         mgr = Pelkan::ResmgrNative::Instance();
     }
     void TearDown() override {

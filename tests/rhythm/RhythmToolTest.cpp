@@ -282,12 +282,47 @@ TEST_F(RhythmToolCache, ClipNamesThatLeaveTheDataFolderAreNotCached) {
     EXPECT_FALSE(::RhythmTool::CachePath("Song (live) 2").empty());
 }
 
+// The threads of this process, as the kernel lists them.
+int ThreadCount() {
+    int n = 0;
+    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+    return n;
+}
+
+// Destroying the tool mid-analysis joins its analysis thread before the destroy returns, and the song is never
+// reported ready: not to the tool's own object (when only the tool goes) and without touching freed memory
+// (when the whole object goes; the address sanitizer build checks that part).
 TEST_F(RhythmTool, DestroyingTheToolDuringAnAnalysisStopsItsThread) {
-    tool->NewSong(testclips::Clip("long", Pattern(120.0), 1));
-    Frames(1);
-    engine::Object::DestroyImmediate(go);  // joins the background loop; nothing is left running
-    Frames(2);
-    SUCCEED();
+    for (bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "object destroyed" : "tool destroyed");
+        if (wholeObject) {
+            go = engine::GameObject::Create("basicControl");
+            tool = go->AddComponent<::RhythmTool>();
+            counter = go->AddComponent<ReadyCounter>();
+        }
+        const int before = ThreadCount();
+        tool->NewSong(testclips::Clip("long", Pattern(120.0), 1));
+        Frames(1);
+        ASSERT_FALSE(tool->songLoaded());
+        ASSERT_GT(ThreadCount(), before) << "the analysis should be running on a thread of its own";
+        if (wholeObject) {
+            engine::Object::DestroyImmediate(go);
+        } else {
+            engine::Object::DestroyImmediate(tool);
+        }
+        // The kernel drops a joined thread from its list a moment after the join; an analysis still running
+        // would stay for seconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (ThreadCount() > before && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_LE(ThreadCount(), before);
+        if (!wholeObject) {
+            EXPECT_FALSE(FramesUntil([&] { return counter->ready > 0; }, 2.0)) << "OnReadyToPlay arrived";
+            EXPECT_EQ(counter->ready, 0);
+        } else {
+            Frames(2);
+        }
+    }
 }
 
 

@@ -47,7 +47,7 @@ const bool kLoaders = [] {
 // ---- frame slot of the animation pass ----
 // Animators step once per frame right after the Update callbacks (and before routines, tweens and LateUpdate),
 // so LateUpdate sees this frame's pose. This hook is the pass's only place in the frame.
-const int kAnimationPass = Loop::AddHook(FramePhase::PostUpdate, detail::RunAnimationPass);
+const int kAnimationPass = Loop::AddToSlot(EngineSlot::AnimatorPass, detail::RunAnimationPass);
 
 }  // namespace
 }  // namespace engine

@@ -252,14 +252,14 @@ void AnswerPending() {
     }
 }
 
-[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+[[maybe_unused]] const int kResetHook = Engine::AddToResetSlot(ResetSlot::Resources, [] {
     auto& s = S();
     s.pending.clear();
     s.cache.clear();
     s.index.clear();
     s.indexed = false;
 });
-[[maybe_unused]] const int kFrameHook = Loop::AddHook(FramePhase::PreUpdate, AnswerPending);
+[[maybe_unused]] const int kFrameHook = Loop::AddToSlot(EngineSlot::ResourceAnswers, AnswerPending);
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 int gMaxDimension = Texture2D::kDefaultMaxDimension;
 [[maybe_unused]] const int kResetHook =
-    Engine::AddResetHook([] { gMaxDimension = Texture2D::kDefaultMaxDimension; });
+    Engine::AddToResetSlot(ResetSlot::Textures, [] { gMaxDimension = Texture2D::kDefaultMaxDimension; });
 
 // Decodes with libpng's simplified API (no setjmp in our code). Rows come out bottom row first.
 bool Decode(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& out, std::string& error) {

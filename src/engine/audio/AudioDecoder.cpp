@@ -297,8 +297,8 @@ std::shared_ptr<AudioLoadRequest> Submit(std::string source, AudioLoadRequest::C
     auto& s = Async();
     if (!s.hooked) {
         s.hooked = true;
-        Loop::AddHook(FramePhase::Input, [] { Async().Deliver(); });
-        Engine::AddResetHook([] {
+        Loop::AddToSlot(EngineSlot::AudioDelivery, [] { Async().Deliver(); });
+        Engine::AddToResetSlot(ResetSlot::AudioDecoder, [] {
             auto& st = Async();
             std::lock_guard lock(st.mutex);
             st.generation++;

@@ -21,7 +21,7 @@ AudioMixer& AudioMixer::Instance() {
     static AudioMixer* mixer = [] {
         auto* m = new AudioMixer();
         // An engine reset restarts the clock and gives the listener back its defaults.
-        Engine::AddResetHook([m] {
+        Engine::AddToResetSlot(ResetSlot::AudioMixer, [m] {
             std::lock_guard lock(m->mutex());
             m->ResetClock();
             m->SetListenerVolume(1.0f);

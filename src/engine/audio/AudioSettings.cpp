@@ -20,9 +20,9 @@ AudioState& S() {
     static AudioState state;
     if (!state.hooked) {
         state.hooked = true;
-        // The mixer's own reset hook (clock, listener) is registered first, so the device sees a reset clock.
+        // The device's reset slot comes after the mixer's, so the device sees a reset clock.
         AudioMixer::Instance();
-        Engine::AddResetHook([] {
+        Engine::AddToResetSlot(ResetSlot::AudioDevice, [] {
             auto& mixer = AudioMixer::Instance();
             int latency = S().device ? S().device->latencyFrames() : 0;
             {
@@ -31,7 +31,7 @@ AudioState& S() {
             }
             if (S().device) S().device->OnEngineReset();
         });
-        Engine::AddShutdownHook([] { AudioSettings::Close(); });
+        Engine::AddToShutdownSlot(ShutdownSlot::Audio, [] { AudioSettings::Close(); });
     }
     return state;
 }

@@ -25,7 +25,7 @@ HeadlessAudioDevice::HeadlessAudioDevice(int sampleRate) : mRate(sampleRate > 0 
     }
     mScratch.resize(static_cast<size_t>(kChunkFrames) * AudioMixer::kOutputChannels);
     mConsumedByClock = ClockFrames(mRate);
-    mHook = Loop::AddHook(FramePhase::Input, [this] { Pump(); });
+    mHook = Loop::AddToSlot(EngineSlot::HeadlessDevice, [this] { Pump(); });
 }
 
 HeadlessAudioDevice::~HeadlessAudioDevice() { Loop::RemoveHook(mHook); }

@@ -127,7 +127,7 @@ void DateTime::SetClock(std::function<int64_t()> utcTicks) {
     auto& c = Clock();
     if (!c.hooked) {
         c.hooked = true;
-        Engine::AddResetHook([] { Clock().clock = nullptr; });
+        Engine::AddToResetSlot(ResetSlot::Clock, [] { Clock().clock = nullptr; });
     }
     c.clock = std::move(utcTicks);
 }

@@ -1,9 +1,13 @@
 #pragma once
 // A multicast event: handlers are added and removed by token; raising it while handlers change is safe.
+// A handler that throws is logged (with the event's name, when it has one) and the others still run.
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -11,6 +15,9 @@ template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    explicit Event(std::string name) : mName(std::move(name)) {}
 
     int Add(Handler handler) {
         int token = mNext++;
@@ -27,7 +34,11 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = mHandlers;
         for (auto& e : snapshot) {
-            if (Contains(e.token)) (*e.handler)(args...);
+            if (!Contains(e.token)) continue;
+            Guarded([&] {
+                return "Handler " + std::to_string(e.token) + " of " +
+                       (mName.empty() ? std::string("an event") : "event '" + mName + "'");
+            }, [&] { (*e.handler)(args...); });
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -44,6 +55,7 @@ private:
     }
     std::vector<Entry> mHandlers;
     int mNext = 1;
+    std::string mName;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 #include <vector>
+
+#include "engine/core/Guard.h"
 
 namespace engine {
 namespace {
@@ -63,6 +66,17 @@ void Log::SetEchoLevel(LogLevel level) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.echoLevel = level;
+}
+
+void LogCallbackFailure(std::string_view what, const std::exception_ptr& error) {
+    std::string reason = "an unknown exception";
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    Log::Error(std::string(what) + " failed: " + reason);
 }
 
 }  // namespace engine

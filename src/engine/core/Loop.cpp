@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -11,9 +12,25 @@
 
 namespace engine {
 namespace {
+// Hooks run in the order of (group, order, token): group 0 holds free hooks of negative priority, 1 the engine
+// slots (order = the slot's row in kEngineSlots), 2 the other free hooks (order = priority).
 struct Hook {
     int token;
     FramePhase phase;
+    int group;
+    int order;
+    std::string name;
+    std::function<void()> fn;
+    bool Before(const Hook& o) const {
+        if (group != o.group) return group < o.group;
+        if (order != o.order) return order < o.order;
+        return token < o.token;
+    }
+};
+// Reset and shutdown passes: `order` places engine slots and free hooks (see Reset and Shutdown).
+struct Pass {
+    int token;
+    int order;
     std::function<void()> fn;
 };
 struct LoopState {
@@ -27,8 +44,8 @@ struct LoopState {
     double realtime = 0.0;  // the loop's real-time clock (advances by the step when fixed)
     bool inFrame = false;
     bool quit = false;
-    std::vector<std::pair<int, std::function<void()>>> resetHooks;
-    std::vector<std::pair<int, std::function<void()>>> shutdownHooks;
+    std::vector<Pass> resetPasses;
+    std::vector<Pass> shutdownPasses;
 };
 LoopState& L() {
     static LoopState s;
@@ -36,19 +53,55 @@ LoopState& L() {
 }
 const auto kProcessStart = std::chrono::steady_clock::now();
 
-// Hooks removed while hooks run are only marked (token 0) and swept afterwards, so removing one (even itself)
-// never shifts the hooks still to run. Hooks added meanwhile run in the same pass.
+int AddHookEntry(FramePhase phase, int group, int order, std::string name, std::function<void()> fn) {
+    int token = L().nextToken++;
+    L().hooks.push_back({token, phase, group, order, std::move(name), std::move(fn)});
+    return token;
+}
+
+// Each step picks the next hook after the one that just ran, so hooks added meanwhile run in the same pass
+// when their place is still ahead, and removed ones (marked with token 0, swept afterwards) never run.
 void RunHooks(FramePhase phase) {
     auto& s = L();
     auto& hooks = s.hooks;
     ++s.runningHooks;
-    for (size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase != phase || hooks[i].token == 0) continue;
-        auto fn = hooks[i].fn;  // the call may add hooks (and move the vector)
-        fn();
+    ScopeExit done([&s] {
+        if (--s.runningHooks == 0) std::erase_if(s.hooks, [](const Hook& h) { return h.token == 0; });
+    });
+    bool started = false;
+    Hook last{};  // the key of the hook that ran last
+    for (;;) {
+        const Hook* next = nullptr;
+        for (const Hook& h : hooks) {
+            if (h.token == 0 || h.phase != phase) continue;
+            if (started && !last.Before(h)) continue;
+            if (!next || h.Before(*next)) next = &h;
+        }
+        if (!next) break;
+        started = true;
+        last = {next->token, next->phase, next->group, next->order, {}, nullptr};
+        auto fn = next->fn;  // the call may add hooks (and move the vector)
+        std::string name = next->name;
+        Guarded([&] { return "Frame hook '" + name + "'"; }, fn);
     }
-    if (--s.runningHooks == 0) std::erase_if(hooks, [](const Hook& h) { return h.token == 0; });
 }
+
+int AddPass(std::vector<Pass>& passes, int order, std::function<void()> fn) {
+    int token = L().nextToken++;
+    auto at = std::upper_bound(passes.begin(), passes.end(), order,
+                               [](int o, const Pass& p) { return o < p.order; });
+    passes.insert(at, {token, order, std::move(fn)});
+    return token;
+}
+
+void RunPasses(const std::vector<Pass>& passes, const char* what) {
+    auto copy = passes;  // a pass may register more
+    for (auto& p : copy) Guarded(what, p.fn);
+}
+
+// Free reset hooks come after every engine slot; free shutdown hooks before them.
+constexpr int kFreeResetOrder = static_cast<int>(ResetSlot::Count);
+constexpr int kFreeShutdownOrder = -1;
 }  // namespace
 
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
@@ -91,6 +144,11 @@ void Loop::StepWithDelta(double unscaledDelta) {
     auto& s = L();
     if (s.inFrame) return;
     s.inFrame = true;
+    // Whatever escapes, the next frame starts from a clean state.
+    ScopeExit restore([&s] {
+        s.inFrame = false;
+        Time::sInFixed = false;
+    });
     if (unscaledDelta < 0) unscaledDelta = 0;
 
     Time::sFrameCount++;
@@ -133,7 +191,7 @@ void Loop::StepWithDelta(double unscaledDelta) {
     Routines::Tick(true);
     World::ProcessDestroys();
     s.inFrame = false;
-    SceneManager::ProcessPendingLoad();
+    Guarded("Loading the next scene", [] { SceneManager::ProcessPendingLoad(); });
     World::Compact();
     RunHooks(FramePhase::PostFrame);
 }
@@ -146,10 +204,13 @@ bool Loop::IsInFrame() { return L().inFrame; }
 void Loop::Quit() { L().quit = true; }
 bool Loop::quitRequested() { return L().quit; }
 
-int Loop::AddHook(FramePhase phase, std::function<void()> hook) {
-    int token = L().nextToken++;
-    L().hooks.push_back({token, phase, std::move(hook)});
-    return token;
+int Loop::AddHook(FramePhase phase, int priority, std::string name, std::function<void()> hook) {
+    return AddHookEntry(phase, priority < 0 ? 0 : 2, priority, std::move(name), std::move(hook));
+}
+
+int Loop::AddToSlot(EngineSlot slot, std::function<void()> hook) {
+    const auto& info = kEngineSlots[static_cast<size_t>(slot)];
+    return AddHookEntry(info.phase, 1, static_cast<int>(slot), info.name, std::move(hook));
 }
 
 void Loop::RemoveHook(int token) {
@@ -166,16 +227,20 @@ void Loop::RemoveHook(int token) {
         }
 }
 
+int Engine::AddToResetSlot(ResetSlot slot, std::function<void()> hook) {
+    return AddPass(L().resetPasses, static_cast<int>(slot), std::move(hook));
+}
+
 int Engine::AddResetHook(std::function<void()> hook) {
-    int token = L().nextToken++;
-    L().resetHooks.emplace_back(token, std::move(hook));
-    return token;
+    return AddPass(L().resetPasses, kFreeResetOrder, std::move(hook));
 }
 
 int Engine::AddShutdownHook(std::function<void()> hook) {
-    int token = L().nextToken++;
-    L().shutdownHooks.emplace_back(token, std::move(hook));
-    return token;
+    return AddPass(L().shutdownPasses, kFreeShutdownOrder, std::move(hook));
+}
+
+int Engine::AddToShutdownSlot(ShutdownSlot slot, std::function<void()> hook) {
+    return AddPass(L().shutdownPasses, static_cast<int>(slot), std::move(hook));
 }
 
 void Engine::Reset() {
@@ -197,13 +262,11 @@ void Engine::Reset() {
     s.lastReal = -1;
     s.quit = false;
     s.inFrame = false;
-    auto hooks = s.resetHooks;
-    for (auto& [token, fn] : hooks) fn();
+    RunPasses(s.resetPasses, "A reset hook");
 }
 
 void Engine::Shutdown() {
-    auto hooks = L().shutdownHooks;
-    for (auto& [token, fn] : hooks) fn();
+    RunPasses(L().shutdownPasses, "A shutdown hook");
 }
 
 }  // namespace engine

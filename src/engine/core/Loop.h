@@ -1,14 +1,104 @@
 #pragma once
 // The frame loop. One frame:
-//   Input hooks -> Start of new behaviours -> FixedUpdate (accumulator; each step runs the behaviours, then the
-//   FixedUpdate hooks: physics) -> Update -> routines -> PreLateUpdate
-//   hooks (tweens, delayed messages) -> LateUpdate -> end-of-frame routines -> deferred destroys -> scene load
-//   -> PostFrame hooks (preference save).
+//
+//   Input hooks -> Start of new behaviours -> FixedUpdate (accumulator; each step runs the behaviours' FixedUpdate,
+//   then the FixedUpdate hooks) -> PreUpdate hooks -> Update
+//   -> PostUpdate hooks -> routines -> PreLateUpdate hooks -> LateUpdate -> PostLateUpdate hooks
+//   -> end-of-frame routines -> deferred destroys -> scene load -> PostFrame hooks
+//
+// Hooks come in two kinds:
+//  - Engine modules own fixed slots, listed in kEngineSlots below. Their order is part of the engine's
+//    contract and does not depend on which module happened to be used first. Within a phase the slots run in
+//    the order of the table.
+//  - Game code adds free hooks with an explicit priority. In its phase a free hook of negative priority runs
+//    before the phase's engine slots, one of priority 0 or more after them; lower priorities first, equal ones
+//    in the order they were added.
+//
+// To add an engine slot: add its name to EngineSlot at the place it should run (phases in frame order) and a
+// row to kEngineSlots at the same place; the static_asserts below keep the two in step.
+//
+// Every hook runs under the engine's callback policy (engine/core/Guard.h): one that throws is logged with its
+// name and the frame goes on.
+#include <array>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
 enum class FramePhase { Input, FixedUpdate, PreUpdate, PostUpdate, PreLateUpdate, PostLateUpdate, PostFrame };
+
+enum class EngineSlot {
+    // Input
+    HeadlessDevice,   // the headless audio device mixes up to the frame's clock
+    AudioDelivery,    // finished background decodes are handed to their callers
+    // FixedUpdate (once per fixed step)
+    PhysicsStep,      // colliders are stepped; trigger and collision messages are sent
+    // PreUpdate
+    WebPoll,          // transfers advance; completions are called back
+    ResourceAnswers,  // Resources::LoadAsync answers that are due
+    // PostUpdate
+    AnimatorPass,     // animators step with scaled time and write their poses
+    // PreLateUpdate
+    Tweens,           // tweens advance (their callbacks run here)
+    DelayedMessages,  // Messenger messages whose delay is over are delivered
+    // PostFrame
+    PrefsSave,        // a snapshot of changed preferences goes to the writer thread
+    Count
+};
+
+struct EngineSlotInfo {
+    EngineSlot slot;
+    FramePhase phase;
+    const char* name;  // in logs
+};
+
+inline constexpr std::array<EngineSlotInfo, static_cast<size_t>(EngineSlot::Count)> kEngineSlots{{
+    {EngineSlot::HeadlessDevice, FramePhase::Input, "headless audio device"},
+    {EngineSlot::AudioDelivery, FramePhase::Input, "audio delivery"},
+    {EngineSlot::PhysicsStep, FramePhase::FixedUpdate, "physics step"},
+    {EngineSlot::WebPoll, FramePhase::PreUpdate, "web polling"},
+    {EngineSlot::ResourceAnswers, FramePhase::PreUpdate, "resource answers"},
+    {EngineSlot::AnimatorPass, FramePhase::PostUpdate, "animator pass"},
+    {EngineSlot::Tweens, FramePhase::PreLateUpdate, "tweens"},
+    {EngineSlot::DelayedMessages, FramePhase::PreLateUpdate, "delayed messages"},
+    {EngineSlot::PrefsSave, FramePhase::PostFrame, "preference save"},
+}};
+
+namespace detail {
+constexpr bool SlotTableInOrder() {
+    for (size_t i = 0; i < kEngineSlots.size(); ++i) {
+        if (static_cast<size_t>(kEngineSlots[i].slot) != i) return false;
+        if (i > 0 && kEngineSlots[i].phase < kEngineSlots[i - 1].phase) return false;
+    }
+    return true;
+}
+}  // namespace detail
+static_assert(detail::SlotTableInOrder(), "kEngineSlots lists every EngineSlot once, in enum order and frame order");
+
+// What Engine::Reset clears, in this order, before the free reset hooks of game code run (those run in the
+// order they were added). Engine::Shutdown runs the free shutdown hooks first, then the engine's.
+enum class ResetSlot {
+    Tweens,          // tweens are dropped without callbacks
+    Messages,        // listeners and pending delayed messages
+    Web,             // requests aborted, connections closed, content server cleared
+    Resources,       // cache, index and pending answers
+    AudioDecoder,    // queued and finished decodes are dropped
+    AudioMixer,      // clock and listener back to their defaults
+    AudioDevice,     // the device follows the reset clock (after the mixer)
+    Textures,        // texture limits
+    Language,        // the system language override
+    Random,          // the shared generator's seed
+    Clock,           // an injected wall clock
+    Count
+};
+
+enum class ShutdownSlot {
+    PrefsSave,  // changed preferences are written and the writer waited for
+    Audio,      // the audio device is closed
+    Web,        // every request is aborted, sockets closed
+    Count
+};
 
 class Loop {
 public:
@@ -28,7 +118,11 @@ public:
     static void Quit();
     static bool quitRequested();
 
-    static int AddHook(FramePhase phase, std::function<void()> hook);
+    // A free hook (see the top of this file); `name` appears in the log when it throws. The token removes it.
+    static int AddHook(FramePhase phase, int priority, std::string name, std::function<void()> hook);
+    // Adds a pass to an engine module's slot; several passes in one slot run in the order they were added.
+    static int AddToSlot(EngineSlot slot, std::function<void()> hook);
+    // Removes a hook or slot pass; one removed while hooks run does not run again, even in the same phase.
     static void RemoveHook(int token);
 
     // Real clock in seconds (monotonic) as the loop sees it.
@@ -40,10 +134,13 @@ public:
 class Engine {
 public:
     static void Reset();
-    // Modules register what they clear on Reset (runs once per registration, in order).
+    // Engine modules: what a reset clears for them, at their place in ResetSlot.
+    static int AddToResetSlot(ResetSlot slot, std::function<void()> hook);
+    // Game code: runs on every reset after the engine's own slots, in the order added.
     static int AddResetHook(std::function<void()> hook);
-    // Called at quit: modules flush what they keep (preferences are saved).
+    // Called at quit: game code's shutdown hooks run first (in the order added), then the engine's slots.
     static int AddShutdownHook(std::function<void()> hook);
+    static int AddToShutdownSlot(ShutdownSlot slot, std::function<void()> hook);
     static void Shutdown();
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 
@@ -46,8 +47,8 @@ void EnsureHooks() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    Loop::AddHook(FramePhase::PreLateUpdate, Pump);
-    Engine::AddResetHook(Messenger::Clear);
+    Loop::AddToSlot(EngineSlot::DelayedMessages, Pump);
+    Engine::AddToResetSlot(ResetSlot::Messages, Messenger::Clear);
 }
 }  // namespace
 
@@ -56,7 +57,10 @@ int Messenger::AddListener(std::string_view name, Listener listener) {
     auto& listeners = S().listeners;
     auto it = listeners.find(name);
     if (it == listeners.end()) it = listeners.emplace(std::string(name), Event<const std::any&>{}).first;
-    return it->second.Add(std::move(listener));
+    // Guarded here rather than by the event, so the log names the message.
+    return it->second.Add([message = it->first, listener = std::move(listener)](const std::any& data) {
+        Guarded([&] { return "A listener of message '" + message + "'"; }, [&] { listener(data); });
+    });
 }
 
 void Messenger::RemoveListener(std::string_view name, int token) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -27,6 +29,17 @@ struct WorldState {
 WorldState& W() {
     static WorldState w;
     return w;
+}
+
+// Every component callback goes through here: one that throws is logged with the callback, the object and the
+// component's type, and the pass goes on with the next component.
+template <typename F>
+void Dispatch(Component* c, const char* callback, F&& fn) {
+    Guarded([&] {
+        const GameObject* go = c->gameObject();
+        return std::string(callback) + " of '" + (go ? go->name() : std::string("?")) + "' (" +
+               TypeName::Of(typeid(*c)) + ")";
+    }, std::forward<F>(fn));
 }
 }  // namespace
 
@@ -141,8 +154,11 @@ Component* GameObject::AddComponentObject(std::unique_ptr<Component> component) 
     if (mActiveInHierarchy) {
         auto life = c->LifeToken();
         c->mAwoken = true;
-        c->Awake();
+        Dispatch(c, "Awake", [c] { c->Awake(); });
         if (b && !life.expired() && !c->IsDestroying()) World::RefreshActiveEnabled(b);
+        // A component (or object) that destroyed itself in its own Awake is not handed out: a duplicate
+        // single instance does this, and its caller must see that it got nothing.
+        if (life.expired() || c->IsDestroying() || IsDestroying()) return nullptr;
     }
     return c;
 }
@@ -217,7 +233,7 @@ void World::RunStarts() {
         b->mStartQueued = false;
         if (b->mStarted || !b->mActiveEnabled || b->IsDestroying()) continue;
         b->mStarted = true;
-        b->Start();
+        Dispatch(b, "Start", [b] { b->Start(); });
     }
 }
 
@@ -225,7 +241,7 @@ void World::RunFixedUpdate() {
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
-        if (b && b->mActiveEnabled && b->mStarted) b->FixedUpdate();
+        if (b && b->mActiveEnabled && b->mStarted) Dispatch(b, "FixedUpdate", [b] { b->FixedUpdate(); });
     }
 }
 
@@ -233,7 +249,7 @@ void World::RunUpdate() {
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
-        if (b && b->mActiveEnabled && b->mStarted) b->Update();
+        if (b && b->mActiveEnabled && b->mStarted) Dispatch(b, "Update", [b] { b->Update(); });
     }
 }
 
@@ -241,7 +257,7 @@ void World::RunLateUpdate() {
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
-        if (b && b->mActiveEnabled && b->mStarted) b->LateUpdate();
+        if (b && b->mActiveEnabled && b->mStarted) Dispatch(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }
 
@@ -291,12 +307,12 @@ void World::DestroyComponentNow(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (b->mActiveEnabled) {
             b->mActiveEnabled = false;
-            b->OnDisable();
+            Dispatch(b, "OnDisable", [b] { b->OnDisable(); });
         }
         if (b->mHasRoutines) Routines::StopAllFor(b);
         UnregisterBehaviour(b);
     }
-    if (c->mAwoken) c->OnDestroy();
+    if (c->mAwoken) Dispatch(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->mLife.reset();
     GameObject* go = c->gameObject();
     auto& comps = go->mComponents;
@@ -374,7 +390,7 @@ void World::UpdateHierarchyActive(GameObject* go, bool parentActive) {
             if (alive.expired()) continue;
             if (now && !c->mAwoken) {
                 c->mAwoken = true;
-                c->Awake();
+                Dispatch(c, "Awake", [c] { c->Awake(); });
                 if (life.expired()) return;
                 if (alive.expired()) continue;
             }
@@ -394,10 +410,10 @@ void World::RefreshActiveEnabled(Behaviour* b) {
     if (want == b->mActiveEnabled) return;
     b->mActiveEnabled = want;
     if (want) {
-        b->OnEnable();
+        Dispatch(b, "OnEnable", [b] { b->OnEnable(); });
         if (!b->mStarted) QueueStart(b);
     } else {
-        b->OnDisable();
+        Dispatch(b, "OnDisable", [b] { b->OnDisable(); });
     }
 }
 

@@ -3,7 +3,8 @@
 //
 // Lifecycle rules the game relies on:
 //  - Awake runs inside AddComponent (or Instantiate) when the object is active in the hierarchy, otherwise on
-//    its first activation; OnEnable follows when the behaviour is enabled and active.
+//    its first activation; OnEnable follows when the behaviour is enabled and active. AddComponent answers
+//    null when the new component (or its object) was destroyed during that Awake.
 //  - Start runs once before the first Update (at the start of the next frame for components added mid-frame).
 //  - OnEnable/OnDisable follow changes of (enabled && activeInHierarchy).
 //  - Destroy is deferred to the end of the frame (or after a delay), DestroyImmediate is not; a Ref to a

@@ -5,14 +5,20 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -24,9 +30,105 @@ namespace engine {
 namespace {
 
 using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* kFileName = "prefs.json";
+constexpr const char* kFormat = "ringbeat-prefs";
+
+// What the writer thread is handed: the whole store as it stood at the end of a frame, and where it goes.
+struct Snapshot {
+    std::string path;
+    Values values;
+};
+
+bool WriteAtomically(const std::string& path, const std::string& text);
+std::string Serialise(const Values& values);
+
+// The one writer thread. The main thread hands it snapshots (the newest per file replaces an older one still
+// waiting); it serialises and replaces the file. Waiting for it is how Save, Reload and shutdown see the disk
+// settled.
+class Writer {
+public:
+    ~Writer() { Stop(); }
+
+    void Submit(Snapshot snapshot) {
+        std::unique_lock lock(mMutex);
+        if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
+        for (auto& p : mPending)
+            if (p.path == snapshot.path) {
+                p = std::move(snapshot);
+                mWake.notify_one();
+                return;
+            }
+        mPending.push_back(std::move(snapshot));
+        mWake.notify_one();
+    }
+
+    // Blocks until every snapshot handed over is on disk (or failed). Answers whether the last write failed.
+    bool WaitIdle() {
+        std::unique_lock lock(mMutex);
+        mIdle.wait(lock, [this] { return mPending.empty() && !mBusy; });
+        return mLastFailed;
+    }
+
+    void Stop() {
+        {
+            std::unique_lock lock(mMutex);
+            if (!mThread.joinable()) return;
+            mIdle.wait(lock, [this] { return mPending.empty() && !mBusy; });
+            mStop = true;
+            mWake.notify_one();
+        }
+        mThread.join();
+        mStop = false;
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mWake.wait(lock, [this] { return mStop || !mPending.empty(); });
+            if (mPending.empty()) return;  // stop requested and nothing left
+            Snapshot next = std::move(mPending.front());
+            mPending.erase(mPending.begin());
+            mBusy = true;
+            lock.unlock();
+            bool ok = WriteAtomically(next.path, Serialise(next.values));
+            lock.lock();
+            mBusy = false;
+            mLastFailed = !ok;
+            if (mPending.empty()) mIdle.notify_all();
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake, mIdle;
+    std::vector<Snapshot> mPending;
+    bool mBusy = false;
+    bool mStop = false;
+    bool mLastFailed = false;
+    std::thread mThread;
+};
+
+// A forked child has the parent's memory but not its writer thread (and maybe a mutex the thread held): it
+// leaves the inherited writer alone and starts its own.
+Writer& W() {
+    static Writer* writer = nullptr;
+    static pid_t owner = 0;
+    static struct Holder {
+        ~Holder() {
+            if (writer && owner == ::getpid()) delete writer;
+        }
+    } holder;
+    if (!writer || owner != ::getpid()) {
+        writer = new Writer();
+        owner = ::getpid();
+    }
+    return *writer;
+}
 
 struct PrefsState {
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     std::string loadedFrom;
     bool loaded = false;
     bool dirty = false;
@@ -36,9 +138,6 @@ PrefsState& P() {
     static PrefsState s;
     return s;
 }
-
-constexpr const char* kFileName = "prefs.json";
-constexpr const char* kFormat = "ringbeat-prefs";
 
 void MoveAside(const std::string& path, const std::string& why) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
@@ -55,8 +154,56 @@ void MoveAside(const std::string& path, const std::string& why) {
     }
 }
 
+// One stored entry, ["i"|"f"|"s", value]. Empty (with the reason) when it is malformed or out of range for its
+// type; nothing here throws, whatever the file holds.
+std::optional<Value> ReadEntry(const nlohmann::json& entry, std::string& why) {
+    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string()) {
+        why = "not a [type, value] pair";
+        return std::nullopt;
+    }
+    const std::string& type = entry[0].get_ref<const std::string&>();
+    const auto& v = entry[1];
+    if (type == "i") {
+        if (v.is_number_unsigned()) {
+            auto u = v.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(u);
+            why = "out of range for an int";
+            return std::nullopt;
+        }
+        if (v.is_number_integer()) {
+            auto i = v.get<std::int64_t>();
+            if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                return static_cast<int>(i);
+            why = "out of range for an int";
+            return std::nullopt;
+        }
+        why = "an int entry holds no integer";
+        return std::nullopt;
+    }
+    if (type == "f") {
+        if (!v.is_number()) {
+            why = "a float entry holds no number";
+            return std::nullopt;
+        }
+        double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            why = "out of range for a float";
+            return std::nullopt;
+        }
+        return static_cast<float>(d);
+    }
+    if (type == "s") {
+        if (v.is_string()) return v.get<std::string>();
+        why = "a string entry holds no text";
+        return std::nullopt;
+    }
+    why = "unknown type \"" + type + "\"";
+    return std::nullopt;
+}
+
 void LoadFrom(const std::string& path) {
     auto& s = P();
+    W().WaitIdle();  // a write still under way for this file lands first
     s.values.clear();
     s.dirty = false;
     s.loadedFrom = path;
@@ -67,21 +214,38 @@ void LoadFrom(const std::string& path) {
     std::stringstream buf;
     buf << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != kFormat ||
-        !doc.contains("values") || !doc["values"].is_object()) {
-        MoveAside(path, doc.is_discarded() ? "not valid JSON" : "not a preference store");
+    if (doc.is_discarded()) {
+        MoveAside(path, "not valid JSON");
         return;
     }
-    for (auto& [key, entry] : doc["values"].items()) {
-        if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string()) continue;
-        const std::string type = entry[0].get<std::string>();
-        const auto& v = entry[1];
-        if (type == "i" && v.is_number_integer()) s.values[key] = v.get<int>();
-        else if (type == "f" && v.is_number()) s.values[key] = v.get<float>();
-        else if (type == "s" && v.is_string()) s.values[key] = v.get<std::string>();
+    auto format = doc.is_object() ? doc.find("format") : doc.end();
+    auto values = doc.is_object() ? doc.find("values") : doc.end();
+    if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != kFormat ||
+        values == doc.end() || !values->is_object()) {
+        MoveAside(path, "not a preference store");
+        return;
+    }
+    for (auto& [key, entry] : values->items()) {
+        std::string why;
+        if (auto v = ReadEntry(entry, why)) s.values.emplace(key, std::move(*v));
+        else Log::Warning("PlayerPrefs: dropped the entry \"" + key + "\" of " + path + " (" + why + ")");
     }
 }
 
+std::string Serialise(const Values& values) {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, v] : values) {
+        if (auto* i = std::get_if<int>(&v)) out[key] = {"i", *i};
+        else if (auto* f = std::get_if<float>(&v)) out[key] = {"f", static_cast<double>(*f)};
+        else out[key] = {"s", std::get<std::string>(v)};
+    }
+    nlohmann::json doc = {{"format", kFormat}, {"version", 1}, {"values", out}};
+    // Invalid UTF-8 in a value is replaced rather than failing the whole store.
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Temp file, fsync, rename over the store, fsync of the folder: a crash at any point leaves the old store or
+// the new one, and once this returns the new one survives a power cut too.
 bool WriteAtomically(const std::string& path, const std::string& text) {
     std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -113,39 +277,41 @@ bool WriteAtomically(const std::string& path, const std::string& text) {
         ::unlink(tmp.c_str());
         return false;
     }
+    std::string folder = fs::path(path).parent_path().string();
+    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        if (::fsync(dir) != 0)
+            Log::Warning("PlayerPrefs: cannot flush the folder of " + path + ": " + std::strerror(errno));
+        ::close(dir);
+    }
     return true;
 }
 
-void SaveNow() {
+// Main-thread part of a save: a copy of the values goes to the writer.
+void SubmitIfDirty() {
     auto& s = P();
     if (!s.loaded || !s.dirty) return;
-    nlohmann::json values = nlohmann::json::object();
-    for (auto& [key, v] : s.values) {
-        if (auto* i = std::get_if<int>(&v)) values[key] = {"i", *i};
-        else if (auto* f = std::get_if<float>(&v)) values[key] = {"f", static_cast<double>(*f)};
-        else values[key] = {"s", std::get<std::string>(v)};
-    }
-    nlohmann::json doc = {{"format", kFormat}, {"version", 1}, {"values", values}};
-    // Invalid UTF-8 in a value is replaced rather than failing the whole store.
-    std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (WriteAtomically(s.loadedFrom, text)) s.dirty = false;
+    W().Submit({s.loadedFrom, s.values});
+    s.dirty = false;
 }
 
 PrefsState& Ready() {
     auto& s = P();
     if (!s.hooked) {
         s.hooked = true;
-        Loop::AddHook(FramePhase::PostFrame, SaveNow);
-        Engine::AddShutdownHook(SaveNow);
+        Loop::AddToSlot(EngineSlot::PrefsSave, SubmitIfDirty);
+        Engine::AddToShutdownSlot(ShutdownSlot::PrefsSave, [] {
+            PlayerPrefs::Save();
+            W().Stop();
+        });
     }
     std::string path = PlayerPrefs::FilePath();
     if (!s.loaded || s.loadedFrom != path) {
-        if (s.loaded) SaveNow();
+        if (s.loaded) SubmitIfDirty();
         LoadFrom(path);
     }
     return s;
 }
-
 template <typename T>
 const T* Find(std::string_view key) {
     auto& s = Ready();
@@ -207,14 +373,20 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
-    Ready();
-    SaveNow();
+    auto& s = Ready();
+    SubmitIfDirty();
+    // A write that failed is tried once more with what is in memory now.
+    if (W().WaitIdle() && s.loaded) {
+        W().Submit({s.loadedFrom, s.values});
+        W().WaitIdle();
+    }
 }
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + kFileName; }
 
 void PlayerPrefs::Reload() {
     auto& s = P();
+    W().WaitIdle();
     s.loaded = false;
     s.values.clear();
     s.dirty = false;

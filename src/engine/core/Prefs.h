@@ -2,9 +2,15 @@
 // PlayerPrefs: typed int/float/string values persisted in one file of the data folder
 // ("prefs.json" under Application::persistentDataPath()).
 //
-// The file is replaced atomically (temp file, flush, rename) at Save, at quit and at the end of every frame
-// in which something changed: a killed process loses at most that frame's writes and never leaves a torn
-// file. A file that cannot be read is moved aside (".corrupt-<time>") with a logged error, never wiped.
+// Saving never stalls a frame: at the end of every frame in which something changed, the main thread hands a
+// copy of the values to one writer thread, which serialises them and replaces the file atomically (temp file,
+// fsync, rename, fsync of the folder), writing only the newest copy when several are waiting. Save() and
+// shutdown wait for the writer, so once they return the store is on disk. A killed process loses at most the
+// writes not yet on disk and never leaves a torn file.
+//
+// Loading checks every type: a file that is not a store (broken JSON, or JSON of the wrong shape) is moved aside
+// (".corrupt-<time>") with a logged error, never wiped; an entry that does not fit its type (an int beyond 32
+// bits, a float beyond float range, a value of the wrong kind) is dropped with a warning and the rest kept.
 #include <string>
 #include <string_view>
 

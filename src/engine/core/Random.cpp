@@ -27,7 +27,7 @@ Random::State& S() {
 }
 
 // Engine::Reset gives every test the same sequence.
-[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { Random::InitState(Random::kResetSeed); });
+[[maybe_unused]] const int kResetHook = Engine::AddToResetSlot(ResetSlot::Random, [] { Random::InitState(Random::kResetSeed); });
 
 }  // namespace
 

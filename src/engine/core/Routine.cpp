@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -76,13 +77,7 @@ void Resume(Entry* e) {
     S().current = saved;
     auto& promise = e->handle.promise();
     if (promise.exception) {
-        try {
-            std::rethrow_exception(promise.exception);
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("Routine ") + (e->name.empty() ? "" : "'" + e->name + "' ") + "failed: " + ex.what());
-        } catch (...) {
-            Log::Error("Routine failed with an unknown exception");
-        }
+        LogCallbackFailure(e->name.empty() ? std::string("Routine") : "Routine '" + e->name + "'", promise.exception);
         promise.exception = nullptr;
         StopEntry(e);
         return;

@@ -11,6 +11,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -114,6 +116,28 @@ struct Until {
         h.promise().wait.predicate = predicate;
     }
     void await_resume() const noexcept {}
+};
+
+// What a routine hands back: a shared slot, taken by value by the routine and kept by whoever started or awaits
+// it, so the value outlives either side (a reference parameter would dangle once a routine is started rather
+// than awaited and its caller's frame is gone).
+//
+//   RoutineResult<int> answer;
+//   co_await Compute(answer);          // Routine Compute(RoutineResult<int> out) { ...; out.Set(42); }
+//   if (answer.ready()) use(*answer);
+template <typename T>
+class RoutineResult {
+public:
+    RoutineResult() : mSlot(std::make_shared<std::optional<T>>()) {}
+    void Set(T value) const { *mSlot = std::move(value); }
+    void Clear() const { mSlot->reset(); }
+    bool ready() const { return mSlot->has_value(); }
+    // The value, or T{} while none was set.
+    T value() const { return mSlot->has_value() ? **mSlot : T{}; }
+    const T& operator*() const { return mSlot->value(); }
+
+private:
+    std::shared_ptr<std::optional<T>> mSlot;
 };
 
 // Routines not tied to a component (engine services); they run until they end or are stopped.

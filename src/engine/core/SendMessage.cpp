@@ -6,6 +6,9 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/Guard.h"
+#include "engine/core/TypeName.h"
+
 namespace engine {
 namespace {
 // Each name's callers are an immutable list replaced on registration, so a send only takes a reference to it.
@@ -57,7 +60,13 @@ int ComponentMessages::Send(GameObject* object, std::string_view name, const std
         auto& [component, life] = targets[i];
         if (life.expired()) continue;
         for (auto& caller : *callers) {
-            if (caller(component, arg)) {
+            // A receiver that throws is logged and counts as reached (only a receiver of its type can throw).
+            bool handled = false;
+            const bool ok = Guarded([&] {
+                return "Message '" + std::string(name) + "' to '" + object->name() + "' (" +
+                       TypeName::Of(typeid(*component)) + ")";
+            }, [&] { handled = caller(component, arg); });
+            if (handled || !ok) {
                 ++called;
                 break;
             }

@@ -33,7 +33,7 @@ PhysicsState& S() {
     return s;
 }
 
-[[maybe_unused]] const int kStepHook = Loop::AddHook(FramePhase::FixedUpdate, [] { Physics::Simulate(); });
+[[maybe_unused]] const int kStepHook = Loop::AddToSlot(EngineSlot::PhysicsStep, [] { Physics::Simulate(); });
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
     S().touching.clear();
     S().queriesHitTriggers = true;

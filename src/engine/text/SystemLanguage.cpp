@@ -112,7 +112,7 @@ void SystemLanguages::SetCurrent(std::optional<SystemLanguage> language) {
     State& s = S();
     if (!s.hooked) {
         s.hooked = true;
-        Engine::AddResetHook([] { S().current.reset(); });
+        Engine::AddToResetSlot(ResetSlot::Language, [] { S().current.reset(); });
     }
     s.current = language;
 }

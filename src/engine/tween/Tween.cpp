@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -82,8 +83,8 @@ Manager& M() {
     static Manager m;
     if (!m.hooked) {
         m.hooked = true;
-        Loop::AddHook(FramePhase::PreLateUpdate, UpdateAll);
-        Engine::AddResetHook([] {
+        Loop::AddToSlot(EngineSlot::Tweens, UpdateAll);
+        Engine::AddToResetSlot(ResetSlot::Tweens, [] {
             // Nothing is called back: the objects the callbacks know are gone.
             for (auto& t : M().tweens) t->alive = false;
             M().tweens.clear();
@@ -282,12 +283,7 @@ void UpdateAll() {
         if (!c->playing) continue;
         double dt = c->unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         dt *= static_cast<double>(c->timeScale) * m.timeScale;
-        try {
-            Goto(*c, c->elapsed + dt);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Tween: a callback failed (") + e.what() + "); the tween is killed");
-            KillCore(*c);
-        }
+        if (!Guarded("A tween's callback", [&] { Goto(*c, c->elapsed + dt); })) KillCore(*c);
     }
     std::erase_if(m.tweens, [](const std::shared_ptr<TweenCore>& t) { return !t->alive || t->inSequence; });
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AsciiText.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/web/WebModule.h"
@@ -44,17 +45,17 @@ void CloseAll() {
 
 void Track(const std::shared_ptr<WebRequest>& request) {
     auto& m = M();
-    if (m.hookToken == 0) m.hookToken = Loop::AddHook(FramePhase::PreUpdate, [] { Web::Poll(); });
+    if (m.hookToken == 0) m.hookToken = Loop::AddToSlot(EngineSlot::WebPoll, [] { Web::Poll(); });
     m.active.push_back(request);
 }
 
 namespace {
 // Registered before any request: a content server set by itself is cleared by a reset too.
-[[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
+[[maybe_unused]] const int kResetHook = Engine::AddToResetSlot(ResetSlot::Web, [] {
     CloseAll();
     M().contentServer.clear();
 });
-[[maybe_unused]] const int kShutdownHook = Engine::AddShutdownHook([] { CloseAll(); });
+[[maybe_unused]] const int kShutdownHook = Engine::AddToShutdownSlot(ShutdownSlot::Web, [] { CloseAll(); });
 }  // namespace
 
 }  // namespace webdetail
@@ -168,7 +169,7 @@ void Web::Poll() {
         r->mCompletionPending = false;
         if (r->mOnComplete) {
             auto onComplete = r->mOnComplete;
-            onComplete(*r);
+            Guarded([&] { return "The completion of the web request for " + r->url(); }, [&] { onComplete(*r); });
         }
     }
     std::erase_if(m.active, [](const std::weak_ptr<WebRequest>& weak) {

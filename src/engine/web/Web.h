@@ -1,8 +1,8 @@
 #pragma once
 // The web module: the content-server setting and the per-frame poll that drives every WebRequest.
 //
-// All transfers run on the main thread: libcurl's multi interface is polled once per frame from a loop hook
-// (FramePhase::PreUpdate), so every handler callback and every answer happens inside the frame loop. A poll
+// All transfers run on the main thread: libcurl's multi interface is polled once per frame from the engine slot
+// EngineSlot::WebPoll (PreUpdate), so every handler callback and every answer happens inside the frame loop. A poll
 // drains whatever the sockets hold, for at most a few milliseconds when data keeps coming; it never waits.
 //
 // The content server's base URL is a setting ("contentUrl" in a JSON settings file, or set by the app from its

@@ -101,14 +101,17 @@ void WebRequest::SendWebRequest() {
         std::string path;
         auto transfer = std::make_unique<Transfer>();
         struct stat st {};
-        int fd = Web::FileUrlToPath(mUrl, path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        // Opened without blocking (a FIFO would wait for a writer, a device for data), then refused unless it is
+        // a regular file; reads from a regular file never block, whatever the flag says.
+        int fd = Web::FileUrlToPath(mUrl, path) ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
+                                                : -1;
         if (path.empty()) {
             Finish(WebResult::ConnectionError, "Not a local file URL: " + mUrl);
         } else if (fd < 0) {
             Finish(WebResult::ConnectionError, "Cannot open file " + path + ": " + std::strerror(errno));
         } else if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd);
-            Finish(WebResult::ConnectionError, "Not a readable file: " + path);
+            Finish(WebResult::ConnectionError, "Not a regular file: " + path);
         } else {
             transfer->fd = fd;
             transfer->fileSize = static_cast<uint64_t>(st.st_size);

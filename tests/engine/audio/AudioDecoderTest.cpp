@@ -263,7 +263,7 @@ TEST_F(AudioDecoder, AsyncRequestMadeInsideAFrameWaitsForTheNextFrame) {
     ASSERT_TRUE(WriteSoundFile(path, tone, 1, kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
     std::shared_ptr<engine::AudioLoadRequest> request;
     long long askedIn = -1, answeredIn = -1;
-    int hook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, [&] {
+    int hook = engine::Loop::AddHook(engine::FramePhase::PostUpdate, 0, "test probe", [&] {
         if (request) return;
         askedIn = engine::Time::frameCount();
         request = engine::AudioDecoder::DecodeFileAsync(path, [&](AudioClipPtr, const std::string&) {

@@ -356,3 +356,37 @@ TEST_F(GameObjectLifecycle, ComponentDestroyedInAwakeOnActivationDoesNotSkipTheN
         Object::DestroyImmediate(go);
     }
 }
+
+namespace {
+// Destroys itself, or its whole object, in its own Awake (a duplicate single instance does this).
+class GoneInAwake : public Behaviour {
+public:
+    enum class How { SelfDeferred, SelfNow, ObjectDeferred, ObjectNow };
+    static inline How how = How::SelfDeferred;
+
+protected:
+    void Awake() override {
+        switch (how) {
+            case How::SelfDeferred: Object::Destroy(this); break;
+            case How::SelfNow: Object::DestroyImmediate(this); break;
+            case How::ObjectDeferred: Object::Destroy(gameObject()); break;
+            case How::ObjectNow: Object::DestroyImmediate(gameObject()); break;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(GameObjectLifecycle, AddComponentAnswersNullWhenTheComponentIsDestroyedInItsOwnAwake) {
+    using How = GoneInAwake::How;
+    for (How how : {How::SelfDeferred, How::SelfNow, How::ObjectDeferred, How::ObjectNow}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        GoneInAwake::how = how;
+        auto* go = GameObject::Create("dup");
+        EXPECT_EQ(go->AddComponent<GoneInAwake>(), nullptr);
+        Frames(1);
+    }
+    // An inactive object wakes the component later: AddComponent hands it out as usual.
+    auto* sleeping = GameObject::Create("sleeping");
+    sleeping->SetActive(false);
+    EXPECT_NE(sleeping->AddComponent<GoneInAwake>(), nullptr);
+}

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <chrono>
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -36,12 +38,26 @@ TEST_F(PlayerPrefsTest, ChangesReachDiskAtEndOfFrameAndSurviveReload) {
     PlayerPrefs::SetFloat("rate", 1.0f / 3.0f);
     EXPECT_FALSE(fs::exists(PlayerPrefs::FilePath()));
     Frames(1);
-    EXPECT_TRUE(fs::exists(PlayerPrefs::FilePath()));
+    // The frame only hands a snapshot over; the writer thread puts it on disk without anyone calling Save.
     EXPECT_FALSE(PlayerPrefs::dirty());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!fs::exists(PlayerPrefs::FilePath()) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(fs::exists(PlayerPrefs::FilePath()));
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("score"), 7);
     EXPECT_EQ(PlayerPrefs::GetFloat("rate"), 1.0f / 3.0f);  // floats round-trip exactly
     EXPECT_EQ(fs::path(PlayerPrefs::FilePath()).parent_path(), fs::path(mData.path()));
+
+    // A change made after the last frame is on disk once shutdown returns.
+    PlayerPrefs::SetInt("late", 3);
+    Engine::Shutdown();
+    EXPECT_NE(testsupport::ReadText(PlayerPrefs::FilePath()).find("\"late\""), std::string::npos);
+    // A game shutdown hook that still changes a preference is saved too: the engine's save comes after it.
+    Engine::AddShutdownHook([] { if (PlayerPrefs::HasKey("late")) PlayerPrefs::SetInt("from hook", 1); });
+    Engine::Shutdown();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("from hook"), 1);
 }
 
 TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
@@ -53,7 +69,15 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
         std::ifstream in(path);
         good.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string damaged[] = {good.substr(0, good.size() / 2), "not json at all", "{\"values\":{}}"};
+    // Broken text, and valid JSON of the wrong shape (a wrong-typed field must not throw out of the load).
+    const std::string damaged[] = {good.substr(0, good.size() / 2),
+                                   "not json at all",
+                                   "{\"values\":{}}",
+                                   "{\"format\": 1, \"values\": {}}",
+                                   "{\"format\": \"ringbeat-prefs\", \"values\": [1, 2]}",
+                                   "{\"format\": \"ringbeat-prefs\", \"values\": 7}",
+                                   "[\"ringbeat-prefs\"]",
+                                   "\"ringbeat-prefs\""};
     for (const auto& text : damaged) {
         {
             std::ofstream out(path, std::ios::trunc);
@@ -74,6 +98,30 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
         }
         EXPECT_TRUE(kept) << "the damaged store was not kept aside";
     }
+}
+
+// Entries are read with type checks only: one that does not fit its type is dropped with a warning, the rest
+// of the store is kept and nothing is moved aside.
+TEST_F(PlayerPrefsTest, EntriesOutOfRangeOrMalformedAreDroppedWithAWarning) {
+    testsupport::WriteText(PlayerPrefs::FilePath(), R"({"format": "ringbeat-prefs", "version": 1, "values": {
+        "huge float": ["f", 1e39], "tiny float": ["f", -1e39], "big int": ["i", 3000000000],
+        "low int": ["i", -2147483649], "unsigned int": ["i", 18446744073709551615], "int as float": ["i", 1.5],
+        "float as text": ["f", "1"], "text as number": ["s", 5], "odd type": ["q", 1], "no pair": 5,
+        "max int": ["i", 2147483647], "min int": ["i", -2147483648], "float": ["f", 3.4e38],
+        "float from int": ["f", 2], "text": ["s", "kept"]}})");
+    PlayerPrefs::Reload();
+    for (const char* dropped : {"huge float", "tiny float", "big int", "low int", "unsigned int", "int as float",
+                                "float as text", "text as number", "odd type", "no pair"}) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(dropped)) << dropped;
+        EXPECT_TRUE(mLog.Contains(LogLevel::Warning, std::string("dropped the entry \"") + dropped + "\""))
+            << dropped;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("max int"), 2147483647);
+    EXPECT_EQ(PlayerPrefs::GetInt("min int"), -2147483647 - 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("float"), 3.4e38f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("float from int"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "kept");
+    EXPECT_FALSE(mLog.Contains(LogLevel::Error, "unreadable"));
 }
 
 // A child process saves in a tight loop and is killed at a random moment; the store it leaves must

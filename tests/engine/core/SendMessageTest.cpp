@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/SendMessage.h"
@@ -22,6 +23,10 @@ public:
     void OnPing() override { ++derived; }
 };
 class Bystander : public engine::Behaviour {};
+class Failing : public engine::Behaviour {
+public:
+    void OnPing() { throw std::runtime_error("ping broke"); }
+};
 class SelfRemover : public engine::Behaviour {
 public:
     void OnPing() { engine::Object::DestroyImmediate(gameObject()->GetComponent<Receiver>()); }
@@ -32,6 +37,7 @@ const bool kRegistered = [] {
     engine::ComponentMessages::Register<DerivedReceiver>("OnPing", &DerivedReceiver::OnPing);
     engine::ComponentMessages::Register<Receiver>("OnText", &Receiver::OnText);
     engine::ComponentMessages::Register<SelfRemover>("OnPing", &SelfRemover::OnPing);
+    engine::ComponentMessages::Register<Failing>("OnPing", &Failing::OnPing);
     return true;
 }();
 
@@ -64,6 +70,18 @@ TEST_F(SendMessage, ComponentsRemovedDuringTheCallAreSkipped) {
     go->AddComponent<Receiver>();
     EXPECT_EQ(engine::SendMessage(go, "OnPing"), 1);
     EXPECT_EQ(go->GetComponent<Receiver>(), nullptr);
+}
+
+// A receiver that throws is logged with the message, the object and its type; the components after it still
+// get the message.
+TEST_F(SendMessage, AThrowingReceiverIsLoggedAndTheOthersStillReceive) {
+    auto* go = engine::GameObject::Create("target");
+    go->AddComponent<Failing>();
+    auto* after = go->AddComponent<Receiver>();
+    EXPECT_EQ(engine::SendMessage(go, "OnPing"), 2);
+    EXPECT_EQ(after->plain, 1);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Message 'OnPing' to 'target' ("));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Failing) failed: ping broke"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Loop.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -406,7 +409,7 @@ TEST_F(Tween, DelayedCallsAndFailingCallbacks) {
     Frames(31);
     EXPECT_EQ(calls, (std::vector<std::string>{"real", "scaled"}));
     EXPECT_FALSE(bad.IsActive());
-    EXPECT_TRUE(mLog.Contains(LogLevel::Error, "a callback failed (boom)"));
+    EXPECT_TRUE(mLog.Contains(LogLevel::Error, "A tween's callback failed: boom"));
 }
 
 TEST_F(Tween, EngineResetDropsTweensWithoutCallbacks) {
@@ -458,5 +461,41 @@ TEST_F(Tween, ControlsOnATweenWhoseTargetWasDestroyedKillItWithoutTouchingTheTar
             EXPECT_EQ(mLog.Contains(LogLevel::Warning, "target was destroyed"), !pausedByLink);
             e::Object::DestroyImmediate(holder);
         }
+    }
+}
+
+// A delayed message and a tween callback due in the same frame run in the order of the engine's slot table
+// (tweens, then delayed messages), whichever module the process used first. Each case runs in a fresh process
+// (the test binary started anew), where nothing has registered a frame hook yet.
+namespace {
+bool SameFrameOrderIsTweensThenMessages(bool messengerFirst) {
+    std::vector<std::string> calls;
+    auto message = [&] {
+        e::Messenger::AddListener("due", [&](const std::any&) { calls.push_back("message"); });
+        e::Messenger::Send("due", {}, 0.01f);
+    };
+    auto tween = [&] { e::Tween::DelayedCall(0.01f, [&] { calls.push_back("tween"); }); };
+    if (messengerFirst) {
+        message();
+        tween();
+    } else {
+        tween();
+        message();
+    }
+    for (int i = 0; i < 3; ++i) e::Loop::Step();
+    return calls == std::vector<std::string>{"tween", "message"};
+}
+}  // namespace
+
+TEST(FrameSlots, DelayedMessageAndTweenDueTogetherRunInTheDocumentedOrderInAFreshProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (bool messengerFirst : {true, false}) {
+        EXPECT_EXIT(
+            {
+                e::Loop::UseFixedStep(1.0 / 60.0);
+                std::_Exit(SameFrameOrderIsTweensThenMessages(messengerFirst) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << (messengerFirst ? "messenger used first" : "tween used first");
     }
 }

@@ -1,5 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/Loop.h"
@@ -283,6 +288,45 @@ TEST_F(WebRequestTest, FileUrlsStreamThroughTheHandler) {
         EXPECT_EQ(r->result(), WebResult::ConnectionError) << bad;
         EXPECT_FALSE(r->error().empty());
     }
+}
+
+// A FIFO with no writer blocked the main thread in open(); it must be refused at once like any non-regular
+// file. A thread opens the writing end after a while so that a blocking open would end (late) rather than hang.
+TEST_F(WebRequestTest, FileUrlOfAFifoIsRefusedWithoutBlocking) {
+    const std::string fifo = mData.path() + "/pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread unblock([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    auto r = WebRequest::Get("file://" + fifo);
+    r->SendWebRequest();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Await(r);
+    unblock.join();
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_EQ(r->result(), WebResult::ConnectionError);
+    EXPECT_NE(r->error().find("Not a regular file"), std::string::npos) << r->error();
+}
+
+// A completion that throws is logged with the request it answered; the frame and the other answers go on.
+TEST_F(WebRequestTest, AThrowingCompletionIsLoggedAndTheOthersStillArrive) {
+    std::string path = mData.path() + "/small.txt";
+    std::ofstream(path) << "x";
+    auto bad = WebRequest::Get("file://" + path);
+    auto good = WebRequest::Get("file://" + path);
+    bool answered = false;
+    bad->SetOnComplete([](WebRequest&) { throw std::runtime_error("completion broke"); });
+    good->SetOnComplete([&](WebRequest&) { answered = true; });
+    bad->SendWebRequest();
+    good->SendWebRequest();
+    Frames(2);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(engine::Loop::IsInFrame());
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "The completion of the web request for file://" + path +
+                                                           " failed: completion broke"));
 }
 
 TEST_F(WebRequestTest, RedirectsFollowOnlyToHttp) {
