@@ -3,11 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/JsonValue.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;
@@ -229,4 +233,56 @@ TEST_F(ParticleSystem, PlayOnAwakeStartsAnActivatedSystem) {
     EXPECT_TRUE(ps->isPlaying());
     RunSeconds(0.5);
     EXPECT_GT(ps->particleCount(), 0);
+}
+
+TEST_F(ParticleSystem, TemplatesNameSystemsTrailsAndLines) {
+    const char* json = R"({
+      "name": "Fx",
+      "components": [
+        {"component": "ParticleSystem", "playOnAwake": false, "loop": false, "duration": 2,
+         "startLifetime": [0.5, 1.5], "startSpeed": 3, "startColor": [1, 0, 0, 0.25], "maxParticles": 40,
+         "simulationSpace": "World", "rateOverTime": 0, "bursts": [{"time": 0.5, "count": 12}],
+         "shapeType": "Box", "shapeScale": [2, 1, 1], "useAutoRandomSeed": false, "randomSeed": 99,
+         "sizeOverLifetimeEnabled": true, "sizeOverLifetime": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]},
+        {"component": "ParticleSystemRenderer", "sortingOrder": 3},
+        {"component": "TrailRenderer", "time": 0.4, "endColor": [1, 1, 1, 0], "emitting": false},
+        {"component": "LineRenderer", "positions": [[0, 0, 0], [0, 2, 0]], "useWorldSpace": false}
+      ]
+    })";
+    std::string error;
+    auto t = e::GameObjectTemplate::Parse(e::Json::parse(json), "Fx.prefab", error);
+    ASSERT_TRUE(t) << error;
+    GameObject* go = t->Instantiate();
+    auto* ps = go->GetComponent<e::ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_FALSE(ps->isPlaying()) << "play on awake was off";
+    EXPECT_EQ(ps->main.startLifetime, e::ParticleValue(0.5f, 1.5f));
+    EXPECT_FLOAT_EQ(ps->main.startColor.a, 0.25f);
+    EXPECT_EQ(ps->maxParticles(), 40);
+    EXPECT_EQ(ps->main.simulationSpace, e::ParticleSimulationSpace::World);
+    EXPECT_EQ(ps->emission.bursts, (std::vector<e::ParticleBurst>{{0.5f, 12, 1, 0.01f}}));
+    EXPECT_EQ(ps->shape.shapeType, e::ParticleShapeType::Box);
+    EXPECT_EQ(ps->randomSeed, 99u);
+    EXPECT_EQ(go->GetComponent<e::ParticleSystemRenderer>()->sortingOrder(), 3);
+    ps->Play();
+    RunSeconds(0.6);
+    EXPECT_EQ(ps->particleCount(), 12);
+    EXPECT_LT(ps->particles()[0].size, ps->particles()[0].startSize);
+
+    auto* trail = go->GetComponent<e::TrailRenderer>();
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FLOAT_EQ(trail->time(), 0.4f);
+    EXPECT_FALSE(trail->emitting());
+    EXPECT_FLOAT_EQ(trail->endColor().a, 0.0f);
+    auto* line = go->GetComponent<e::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->positionCount(), 2);
+    EXPECT_FALSE(line->useWorldSpace());
+
+    // A malformed value fails the template with the field named.
+    auto bad = e::GameObjectTemplate::Parse(
+        e::Json::parse(R"({"name": "Bad", "components": [{"component": "ParticleSystem", "startSize": "big"}]})"),
+        "Bad.prefab", error);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(error.find("startSize"), std::string::npos) << error;
 }
