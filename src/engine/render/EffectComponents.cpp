@@ -69,25 +69,24 @@ void RegisterParticleSystem() {
 }
 
 void RegisterTrailsAndLines() {
-    ComponentRegistry::Add<TrailRenderer>("TrailRenderer")
+    ComponentRegistry::AddBase<StrokeRenderer>("StrokeRenderer")
         .Base<Renderer>()
+        .Field("startWidth", &StrokeRenderer::startWidth, &StrokeRenderer::SetStartWidth)
+        .Field("endWidth", &StrokeRenderer::endWidth, &StrokeRenderer::SetEndWidth)
+        .Field("startColor", &StrokeRenderer::startColor, &StrokeRenderer::SetStartColor)
+        .Field("endColor", &StrokeRenderer::endColor, &StrokeRenderer::SetEndColor);
+
+    ComponentRegistry::Add<TrailRenderer>("TrailRenderer")
+        .Base<StrokeRenderer>()
         .Field("time", &TrailRenderer::time, &TrailRenderer::SetTime)
-        .Field("startWidth", &TrailRenderer::startWidth, &TrailRenderer::SetStartWidth)
-        .Field("endWidth", &TrailRenderer::endWidth, &TrailRenderer::SetEndWidth)
-        .Field("startColor", &TrailRenderer::startColor, &TrailRenderer::SetStartColor)
-        .Field("endColor", &TrailRenderer::endColor, &TrailRenderer::SetEndColor)
         .Field("minVertexDistance", &TrailRenderer::minVertexDistance, &TrailRenderer::SetMinVertexDistance)
         .Field("emitting", &TrailRenderer::emitting, &TrailRenderer::SetEmitting);
 
     ComponentRegistry::Add<LineRenderer>("LineRenderer")
-        .Base<Renderer>()
+        .Base<StrokeRenderer>()
         .Field("positions", &LineRenderer::positions, &LineRenderer::SetPositions)
         .Field("useWorldSpace", &LineRenderer::useWorldSpace, &LineRenderer::SetUseWorldSpace)
-        .Field("loop", &LineRenderer::loop, &LineRenderer::SetLoop)
-        .Field("startWidth", &LineRenderer::startWidth, &LineRenderer::SetStartWidth)
-        .Field("endWidth", &LineRenderer::endWidth, &LineRenderer::SetEndWidth)
-        .Field("startColor", &LineRenderer::startColor, &LineRenderer::SetStartColor)
-        .Field("endColor", &LineRenderer::endColor, &LineRenderer::SetEndColor);
+        .Field("loop", &LineRenderer::loop, &LineRenderer::SetLoop);
 }
 
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { ParticleSystem::ResetAll(); });

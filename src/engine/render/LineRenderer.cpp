@@ -46,7 +46,7 @@ float LineRenderer::Fraction(int index) const {
     return upTo / total;
 }
 
-float LineRenderer::WidthAt(int index) const { return Mathf::Lerp(mStartWidth, mEndWidth, Fraction(index)); }
-Color LineRenderer::ColorAt(int index) const { return Color::Lerp(mStartColor, mEndColor, Fraction(index)); }
+float LineRenderer::WidthAt(int index) const { return WidthAlong(Fraction(index)); }
+Color LineRenderer::ColorAt(int index) const { return ColorAlong(Fraction(index)); }
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 // along the line.
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/StrokeRenderer.h"
 
 namespace engine {
 
-class LineRenderer : public Renderer {
+class LineRenderer : public StrokeRenderer {
 public:
     const std::vector<Vector3>& positions() const { return mPositions; }
     void SetPositions(std::vector<Vector3> positions) { mPositions = std::move(positions); }
@@ -23,14 +23,6 @@ public:
     void SetUseWorldSpace(bool on) { mUseWorldSpace = on; }
     bool loop() const { return mLoop; }
     void SetLoop(bool on) { mLoop = on; }
-    float startWidth() const { return mStartWidth; }
-    void SetStartWidth(float w) { mStartWidth = w; }
-    float endWidth() const { return mEndWidth; }
-    void SetEndWidth(float w) { mEndWidth = w; }
-    Color startColor() const { return mStartColor; }
-    void SetStartColor(Color c) { mStartColor = c; }
-    Color endColor() const { return mEndColor; }
-    void SetEndColor(Color c) { mEndColor = c; }
 
     // A point in world space.
     Vector3 WorldPosition(int index) const;
@@ -44,10 +36,6 @@ private:
     std::vector<Vector3> mPositions;
     bool mUseWorldSpace = true;
     bool mLoop = false;
-    float mStartWidth = 1.0f;
-    float mEndWidth = 1.0f;
-    Color mStartColor = Color::white();
-    Color mEndColor = Color::white();
 };
 
 }  // namespace engine

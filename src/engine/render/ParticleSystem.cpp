@@ -17,11 +17,6 @@ constexpr float kGravity = 9.81f;
 // A step longer than many cycles of a short looping system emits at most this many cycles of bursts.
 constexpr int kMaxCyclesPerStep = 16;
 
-std::vector<ParticleSystem*>& Systems() {
-    static std::vector<ParticleSystem*> systems;
-    return systems;
-}
-
 // Where automatic seeds come from: a sequence of this module, never the game's generator.
 RandomStream& AutoSeeds() {
     static RandomStream seeds(0xA11CE);
@@ -246,24 +241,17 @@ void ParticleSystem::Step(float dt) {
 }
 
 void ParticleSystem::OnEnable() {
-    auto& all = Systems();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    EnabledList::OnEnable();
     if (main.playOnAwake && !mPlaying) Play(false);
 }
 
-void ParticleSystem::OnDisable() { std::erase(Systems(), this); }
-void ParticleSystem::OnDestroy() { std::erase(Systems(), this); }
-
 void ParticleSystem::UpdateAll() {
     float dt = Time::deltaTime();
-    for (ParticleSystem* ps : std::vector<ParticleSystem*>(Systems()))
+    for (ParticleSystem* ps : std::vector<ParticleSystem*>(enabledInstances()))
         if (ps->mPlaying || !ps->mParticles.empty()) ps->Step(dt);
 }
 
-void ParticleSystem::ResetAll() {
-    Systems().clear();
-    AutoSeeds().InitState(0xA11CE);
-}
+void ParticleSystem::ResetAll() { AutoSeeds().InitState(0xA11CE); }
 
 Color ParticleSystemRenderer::DrawnColor(const Particle& particle) const {
     return ResolvedColor(0, "_TintColor") * particle.color;

@@ -22,6 +22,7 @@
 
 #include "engine/assets/AnimationCurve.h"
 #include "engine/assets/Gradient.h"
+#include "engine/core/EnabledList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
@@ -72,7 +73,7 @@ struct Particle {
     float NormalizedAge() const { return startLifetime > 0 ? 1.0f - remainingLifetime / startLifetime : 1.0f; }
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public EnabledList<ParticleSystem, Behaviour> {
 public:
     struct MainModule {
         float duration = 5.0f;
@@ -153,8 +154,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::vector<ParticleSystem*> Family(bool withChildren) const;

@@ -7,15 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-std::vector<TrailRenderer*>& Trails() {
-    static std::vector<TrailRenderer*> trails;
-    return trails;
-}
-
-}  // namespace
-
 Vector3 TrailRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
         Log::Warning("TrailRenderer '" + name() + "': no point " + std::to_string(index));
@@ -30,8 +21,8 @@ float TrailRenderer::AgeFraction(int index) const {
     return Mathf::Clamp01(static_cast<float>(age / mTime));
 }
 
-float TrailRenderer::WidthAt(int index) const { return Mathf::Lerp(mStartWidth, mEndWidth, AgeFraction(index)); }
-Color TrailRenderer::ColorAt(int index) const { return Color::Lerp(mStartColor, mEndColor, AgeFraction(index)); }
+float TrailRenderer::WidthAt(int index) const { return WidthAlong(AgeFraction(index)); }
+Color TrailRenderer::ColorAt(int index) const { return ColorAlong(AgeFraction(index)); }
 
 void TrailRenderer::Tick() {
     double now = Time::timeAsDouble();
@@ -43,13 +34,7 @@ void TrailRenderer::Tick() {
 }
 
 void TrailRenderer::UpdateAll() {
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(Trails())) t->Tick();
+    for (TrailRenderer* t : std::vector<TrailRenderer*>(enabledInstances())) t->Tick();
 }
-
-void TrailRenderer::OnEnable() {
-    if (std::find(Trails().begin(), Trails().end(), this) == Trails().end()) Trails().push_back(this);
-}
-void TrailRenderer::OnDisable() { std::erase(Trails(), this); }
-void TrailRenderer::OnDestroy() { std::erase(Trails(), this); }
 
 }  // namespace engine

@@ -5,11 +5,12 @@
 // values at the oldest possible age, by each point's age over `time`.
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/core/EnabledList.h"
+#include "engine/render/StrokeRenderer.h"
 
 namespace engine {
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public EnabledList<TrailRenderer, StrokeRenderer> {
 public:
     struct Point {
         Vector3 position;
@@ -19,14 +20,6 @@ public:
     float time() const { return mTime; }
     // Seconds a point lives; below 0 counts as 0.
     void SetTime(float seconds) { mTime = seconds < 0 ? 0 : seconds; }
-    float startWidth() const { return mStartWidth; }
-    void SetStartWidth(float w) { mStartWidth = w; }
-    float endWidth() const { return mEndWidth; }
-    void SetEndWidth(float w) { mEndWidth = w; }
-    Color startColor() const { return mStartColor; }
-    void SetStartColor(Color c) { mStartColor = c; }
-    Color endColor() const { return mEndColor; }
-    void SetEndColor(Color c) { mEndColor = c; }
     float minVertexDistance() const { return mMinVertexDistance; }
     void SetMinVertexDistance(float d) { mMinVertexDistance = d < 0 ? 0 : d; }
     bool emitting() const { return mEmitting; }
@@ -47,19 +40,10 @@ public:
     void Tick();
     static void UpdateAll();
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
 private:
     float AgeFraction(int index) const;
 
     float mTime = 5.0f;
-    float mStartWidth = 1.0f;
-    float mEndWidth = 1.0f;
-    Color mStartColor = Color::white();
-    Color mEndColor = Color::white();
     float mMinVertexDistance = 0.1f;
     bool mEmitting = true;
     std::vector<Point> mPoints;

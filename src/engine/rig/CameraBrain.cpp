@@ -1,20 +1,11 @@
 #include "engine/rig/CameraBrain.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
-namespace {
-
-std::vector<CameraBrain*>& Brains() {
-    static std::vector<CameraBrain*> brains;
-    return brains;
-}
-
-}  // namespace
 
 float CameraBrain::blendProgress() const {
     return isBlending() ? Mathf::Clamp01(mBlendElapsed / mBlendDuration) : 1.0f;
@@ -47,7 +38,7 @@ void CameraBrain::Apply(const CameraState& state) {
 
 void CameraBrain::ManualUpdate(float deltaTime) {
     // Every virtual camera follows its targets, live or not, so a camera that goes live is already in place.
-    for (VirtualCamera* c : std::vector<VirtualCamera*>(VirtualCamera::enabledCameras())) c->UpdateState();
+    for (VirtualCamera* c : std::vector<VirtualCamera*>(VirtualCamera::enabledInstances())) c->UpdateState();
 
     VirtualCamera* next = VirtualCamera::Highest();
     if (!next) {
@@ -72,14 +63,8 @@ void CameraBrain::ManualUpdate(float deltaTime) {
     Apply(isBlending() ? CameraState::Lerp(mBlendFrom, target, Shaped(blendProgress())) : target);
 }
 
-void CameraBrain::OnEnable() {
-    if (std::find(Brains().begin(), Brains().end(), this) == Brains().end()) Brains().push_back(this);
-}
-void CameraBrain::OnDisable() { std::erase(Brains(), this); }
-void CameraBrain::OnDestroy() { std::erase(Brains(), this); }
-
 void CameraBrain::UpdateAll() {
-    for (CameraBrain* brain : std::vector<CameraBrain*>(Brains())) brain->ManualUpdate(Time::deltaTime());
+    for (CameraBrain* brain : std::vector<CameraBrain*>(enabledInstances())) brain->ManualUpdate(Time::deltaTime());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // after that takes over at once (there is no live camera to blend from).
 //
 // The lens goes to the Camera on the same object; without one only the transform is written.
+#include "engine/core/EnabledList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/rig/VirtualCamera.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 enum class CameraBlendStyle { Cut, Linear, EaseInOut };
 
-class CameraBrain : public Behaviour {
+class CameraBrain : public EnabledList<CameraBrain, Behaviour> {
 public:
     float defaultBlend() const { return mDefaultBlend; }
     // Seconds; below 0 counts as 0 (a cut).
@@ -35,11 +36,6 @@ public:
 
     // Steps every enabled brain; the frame loop's late-update hook calls it.
     static void UpdateAll();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     CameraState CurrentState() const;

@@ -5,11 +5,6 @@
 namespace engine {
 namespace {
 
-std::vector<VirtualCamera*>& Enabled() {
-    static std::vector<VirtualCamera*> cameras;
-    return cameras;
-}
-
 long long& PriorityCounter() {
     static long long counter = 0;
     return counter;
@@ -48,11 +43,9 @@ CameraState VirtualCamera::UpdateState() {
 
 CameraState VirtualCamera::state() const { return {transform()->position(), transform()->rotation(), mLens}; }
 
-const std::vector<VirtualCamera*>& VirtualCamera::enabledCameras() { return Enabled(); }
-
 VirtualCamera* VirtualCamera::Highest() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : Enabled()) {
+    for (VirtualCamera* c : enabledInstances()) {
         if (c->mPriority <= 0) continue;
         if (!best || c->mPriority > best->mPriority ||
             (c->mPriority == best->mPriority && c->mPriorityStamp > best->mPriorityStamp))
@@ -61,17 +54,6 @@ VirtualCamera* VirtualCamera::Highest() {
     return best;
 }
 
-void VirtualCamera::ResetAll() {
-    Enabled().clear();
-    PriorityCounter() = 0;
-}
-
-void VirtualCamera::OnEnable() {
-    auto& all = Enabled();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
-}
-
-void VirtualCamera::OnDisable() { std::erase(Enabled(), this); }
-void VirtualCamera::OnDestroy() { std::erase(Enabled(), this); }
+void VirtualCamera::ResetAll() { PriorityCounter() = 0; }
 
 }  // namespace engine

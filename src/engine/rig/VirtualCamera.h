@@ -7,6 +7,7 @@
 // towards the look-at target when it has one (else keeping its own rotation).
 #include <vector>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
@@ -28,7 +29,7 @@ struct CameraState {
     static CameraState Lerp(const CameraState& a, const CameraState& b, float t);
 };
 
-class VirtualCamera : public Behaviour {
+class VirtualCamera : public EnabledList<VirtualCamera, Behaviour> {
 public:
     VirtualCamera();
 
@@ -60,17 +61,10 @@ public:
     // Its state as it stands.
     CameraState state() const;
 
-    // The enabled virtual cameras, in the order they were enabled.
-    static const std::vector<VirtualCamera*>& enabledCameras();
     // The one a brain makes live: the highest priority above 0, ties to the latest set; nullptr when none.
     static VirtualCamera* Highest();
 
     static void ResetAll();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     int mPriority = 10;
