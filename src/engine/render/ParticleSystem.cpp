@@ -179,9 +179,14 @@ void ParticleSystem::EmitBursts(float from, float to) {
         int cycles = b.cycles > 0 ? b.cycles : std::numeric_limits<int>::max();
         // Repeating to the cycle's end: a tiny interval would mean millions of bursts.
         float interval = b.cycles > 0 ? b.interval : std::max(b.interval, 1e-3f);
+        if (interval <= 0) {
+            // Every cycle of the burst at the same moment.
+            if (b.time >= from && b.time < to) Emit(b.count * (b.cycles > 0 ? b.cycles : 1));
+            continue;
+        }
         for (int k = 0; k < cycles; ++k) {
             float at = b.time + static_cast<float>(k) * interval;
-            if (at >= to || (interval <= 0 && k > 0)) break;
+            if (at >= to) break;
             if (at >= from) Emit(b.count);
         }
     }

@@ -101,6 +101,20 @@ TEST_F(ParticleSystem, BurstsAndRateOverACycle) {
         {"one cycle, not looping: emission ends", false, 3.0, 8 + 10},
         {"looping: the bursts repeat", true, 2.25, 3 * 5 + 2 * 3 + 22},
     };
+    // Bursts of several cycles: every 0.1 s, or all at once without an interval.
+    const std::vector<e::ParticleBurst> repeated[] = {{{0.2f, 2, 3, 0.1f}}, {{0.2f, 2, 3, 0.0f}}};
+    for (const auto& bursts : repeated) {
+        auto* ps = MakeSystem("ps");
+        ps->main.startLifetime = 10.0f;
+        ps->emission.rateOverTime = 0;
+        ps->emission.bursts = bursts;
+        ps->Play();
+        RunSeconds(0.25);
+        EXPECT_EQ(ps->particleCount(), bursts[0].interval > 0 ? 2 : 6);
+        RunSeconds(0.5);
+        EXPECT_EQ(ps->particleCount(), 6);
+        e::Object::DestroyImmediate(ps->gameObject());
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* ps = MakeSystem("ps");
