@@ -21,6 +21,7 @@ public:
 
     bool useWorldSpace() const { return mUseWorldSpace; }
     void SetUseWorldSpace(bool on) { mUseWorldSpace = on; }
+    // Drawing closes the line from its last point back to its first.
     bool loop() const { return mLoop; }
     void SetLoop(bool on) { mLoop = on; }
 
