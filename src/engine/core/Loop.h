@@ -42,6 +42,9 @@ enum class EngineSlot {
     // PreLateUpdate
     Tweens,           // tweens advance (their callbacks run here)
     DelayedMessages,  // Messenger messages whose delay is over are delivered
+    // PostLateUpdate
+    CameraRig,        // camera brains follow their live virtual camera (targets have finished moving)
+    Effects,          // particles and trails advance where their objects ended up
     // PostFrame
     PrefsSave,        // a snapshot of changed preferences goes to the writer thread
     Count
@@ -62,6 +65,8 @@ inline constexpr std::array<EngineSlotInfo, static_cast<size_t>(EngineSlot::Coun
     {EngineSlot::AnimatorPass, FramePhase::PostUpdate, "animator pass"},
     {EngineSlot::Tweens, FramePhase::PreLateUpdate, "tweens"},
     {EngineSlot::DelayedMessages, FramePhase::PreLateUpdate, "delayed messages"},
+    {EngineSlot::CameraRig, FramePhase::PostLateUpdate, "camera rig"},
+    {EngineSlot::Effects, FramePhase::PostLateUpdate, "particles and trails"},
     {EngineSlot::PrefsSave, FramePhase::PostFrame, "preference save"},
 }};
 

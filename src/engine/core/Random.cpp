@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
-Random::State Seeded(uint32_t seed) {
+RandomStream::State Seeded(uint32_t seed) {
     // Each word from the previous one by the Knuth multiplier, as a Mersenne-Twister-style initialisation.
-    Random::State s;
+    RandomStream::State s;
     s.s0 = seed;
     s.s1 = s.s0 * 1812433253u + 1u;
     s.s2 = s.s1 * 1812433253u + 1u;
@@ -18,12 +18,13 @@ Random::State Seeded(uint32_t seed) {
     return s;
 }
 
-Random::State& S() {
-    static Random::State state = [] {
+// The game's generator.
+RandomStream& S() {
+    static RandomStream stream = [] {
         std::random_device device;
-        return Seeded(device());
+        return RandomStream(device());
     }();
-    return state;
+    return stream;
 }
 
 // Engine::Reset gives every test the same sequence.
@@ -31,16 +32,27 @@ Random::State& S() {
 
 }  // namespace
 
-void Random::InitState(int seed) { S() = Seeded(static_cast<uint32_t>(seed)); }
-Random::State Random::state() { return S(); }
+void Random::InitState(int seed) { S().InitState(seed); }
+Random::State Random::state() { return S().state(); }
+void Random::SetState(State s) { S().SetState(s); }
+uint32_t Random::NextUInt() { return S().NextUInt(); }
+int Random::Range(int minInclusive, int maxExclusive) { return S().Range(minInclusive, maxExclusive); }
+float Random::Range(float minInclusive, float maxInclusive) { return S().Range(minInclusive, maxInclusive); }
+float Random::value() { return S().value(); }
+Vector2 Random::insideUnitCircle() { return S().insideUnitCircle(); }
+Vector3 Random::insideUnitSphere() { return S().insideUnitSphere(); }
+Vector3 Random::onUnitSphere() { return S().onUnitSphere(); }
+Quaternion Random::rotation() { return S().rotation(); }
 
-void Random::SetState(State s) {
+void RandomStream::InitState(int seed) { mState = Seeded(static_cast<uint32_t>(seed)); }
+
+void RandomStream::SetState(State s) {
     if (s.s0 == 0 && s.s1 == 0 && s.s2 == 0 && s.s3 == 0) s = Seeded(0);  // all-zero never leaves zero
-    S() = s;
+    mState = s;
 }
 
-uint32_t Random::NextUInt() {
-    State& s = S();
+uint32_t RandomStream::NextUInt() {
+    State& s = mState;
     uint32_t t = s.s0 ^ (s.s0 << 11);
     s.s0 = s.s1;
     s.s1 = s.s2;
@@ -49,7 +61,7 @@ uint32_t Random::NextUInt() {
     return s.s3;
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int RandomStream::Range(int minInclusive, int maxExclusive) {
     if (minInclusive == maxExclusive) return minInclusive;
     int64_t lo = minInclusive;
     int64_t hi = maxExclusive;
@@ -66,9 +78,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(swapped ? hi - offset : lo + offset);
 }
 
-float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float RandomStream::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
 
-float Random::Range(float minInclusive, float maxInclusive) {
+float RandomStream::Range(float minInclusive, float maxInclusive) {
     float t = value();
     float r = minInclusive + (maxInclusive - minInclusive) * t;
     // Guard the ends against rounding so both bounds stay reachable and nothing falls outside.
@@ -78,25 +90,25 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(r, lo, hi);
 }
 
-Vector2 Random::insideUnitCircle() {
+Vector2 RandomStream::insideUnitCircle() {
     float angle = value() * 2.0f * Mathf::PI;
     float radius = std::sqrt(value());
     return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
 
-Vector3 Random::onUnitSphere() {
+Vector3 RandomStream::onUnitSphere() {
     float z = Range(-1.0f, 1.0f);
     float angle = value() * 2.0f * Mathf::PI;
     float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {std::cos(angle) * r, std::sin(angle) * r, z};
 }
 
-Vector3 Random::insideUnitSphere() {
+Vector3 RandomStream::insideUnitSphere() {
     Vector3 dir = onUnitSphere();
     return dir * std::cbrt(value());
 }
 
-Quaternion Random::rotation() {
+Quaternion RandomStream::rotation() {
     // Shoemake's uniform unit quaternion from three uniform numbers.
     float u1 = value(), u2 = value() * 2.0f * Mathf::PI, u3 = value() * 2.0f * Mathf::PI;
     float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);

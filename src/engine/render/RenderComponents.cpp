@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
@@ -63,6 +64,8 @@ void Register() {
         .Field("color", &SpriteRenderer::color, &SpriteRenderer::SetColor)
         .Field("flipX", &SpriteRenderer::flipX, &SpriteRenderer::SetFlipX)
         .Field("flipY", &SpriteRenderer::flipY, &SpriteRenderer::SetFlipY);
+
+    detail::RegisterEffectComponents();
 }
 
 const detail::ModuleComponents kComponents(&Register);

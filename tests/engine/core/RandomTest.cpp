@@ -123,3 +123,20 @@ TEST_F(Random, GeometricDrawsStayInShape) {
         EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-4f);
     }
 }
+
+TEST_F(Random, AStreamOfItsOwnDrawsTheSameAndLeavesTheGameSequenceAlone) {
+    Rng::InitState(42);
+    const Rng::State start = Rng::state();
+    engine::RandomStream stream(42);
+    std::vector<float> fromStream;
+    for (int i = 0; i < 8; ++i) fromStream.push_back(stream.Range(-3.0f, 3.0f));
+    stream.insideUnitSphere();
+    stream.Range(0, 10);
+    EXPECT_EQ(Rng::state(), start) << "the stream moved the game's generator";
+    std::vector<float> fromGame;
+    for (int i = 0; i < 8; ++i) fromGame.push_back(Rng::Range(-3.0f, 3.0f));
+    EXPECT_EQ(fromStream, fromGame);
+    // An all-zero state is refused as for the game's generator.
+    stream.SetState({});
+    EXPECT_NE(stream.state(), engine::RandomStream::State{});
+}
