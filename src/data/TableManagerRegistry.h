@@ -13,17 +13,19 @@
 
 #include "data/ITableManager.h"
 
+// Makes a new manager of type M, the Singleton instance of its type. Defined in TableManagerFactory.h and
+// instantiated once per manager, in the manager's own source file (RINGBEAT_TABLE_MANAGER): the manager's
+// templates (its parser above all) are compiled there alone, not in every file that registers or names it.
+template <typename M>
+std::unique_ptr<ITableManager> MakeTableManager();
+
 class TableManagerRegistry {
 public:
     using Factory = std::function<std::unique_ptr<ITableManager>()>;
 
     template <typename M>
     static void Register(std::string typeName) {
-        Register(std::move(typeName), [] {
-            auto manager = std::make_unique<M>();
-            manager->SetInstance(manager.get());  // a manager made by name is the one Instance() answers
-            return std::unique_ptr<ITableManager>(std::move(manager));
-        });
+        Register(std::move(typeName), &MakeTableManager<M>);
     }
     // Registers (or replaces) the factory of a type name.
     static void Register(std::string typeName, Factory factory);
