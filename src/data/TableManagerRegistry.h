@@ -13,11 +13,16 @@
 
 #include "data/ITableManager.h"
 
-// Makes a new manager of type M, the Singleton instance of its type. Defined in TableManagerFactory.h and
-// instantiated once per manager, in the manager's own source file (RINGBEAT_TABLE_MANAGER): the manager's
-// templates (its parser above all) are compiled there alone, not in every file that registers or names it.
+// Makes a new manager of type M, the Singleton instance of its type. The game's managers instantiate it in
+// their own source files (RINGBEAT_TABLE_MANAGER in TableManagerFactory.h) and the registration list declares
+// those instantiations `extern`: each manager's templates (its parser above all) are compiled once, in its
+// own file.
 template <typename M>
-std::unique_ptr<ITableManager> MakeTableManager();
+std::unique_ptr<ITableManager> MakeTableManager() {
+    auto manager = std::make_unique<M>();
+    manager->SetInstance(manager.get());  // a manager made by name is the one Instance() answers
+    return std::unique_ptr<ITableManager>(std::move(manager));
+}
 
 class TableManagerRegistry {
 public:

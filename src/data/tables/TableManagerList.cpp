@@ -31,6 +31,35 @@ class TaskDataManager;
 class TutorialDataManager;
 class WeaponDataManager;
 
+extern template std::unique_ptr<ITableManager> MakeTableManager<ActorDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ActorSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<BlindBoxDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<BlockerDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ChannelDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ChestDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<CircleDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<GiftDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<GroupThemeDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<HeadFrameDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<HolidayDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<LevelManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<LvRewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<MissionDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<PopupConfigManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RecommendCardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RemoteDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RingSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SceneDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<shopDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ShopSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SignRewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SongConfigManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SongDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<TaskDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<TutorialDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<WeaponDataManager>();
+
 void TableManagerRegistry::RegisterGameManagers() {
     static const bool registered = [] {
         // Each manager of the game adds its Register<...>("...") line here as it is built.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/AsciiText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -100,7 +101,7 @@ bool ReadFile(const std::string& file, std::string& out, std::string& error) {
 }
 
 bool ParseJson(const AssetSource& src, Json& out, std::string& error) {
-    auto parsed = Resources::ParseJsonFile(src, error);
+    auto parsed = ParseJsonFile(src, error);
     if (!parsed) return false;
     out = std::move(*parsed);
     return true;
@@ -126,7 +127,7 @@ void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
         });
     loaders[typeid(JsonAsset)] = Staged("JsonAsset", {".json", ".asset"},
                                         [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                            auto j = Resources::ParseJsonFile(src, error);
+                                            auto j = ParseJsonFile(src, error);
                                             if (!j) return nullptr;
                                             return std::make_shared<JsonAsset>(std::move(*j), src.name);
                                         });
@@ -525,7 +526,7 @@ std::vector<std::string> Resources::ExtensionsOf(std::type_index type) {
     return it == loaders.end() ? std::vector<std::string>{} : it->second.extensions;
 }
 
-std::shared_ptr<Json> Resources::ParseJsonFile(const AssetSource& src, std::string& error) {
+std::shared_ptr<Json> ParseJsonFile(const AssetSource& src, std::string& error) {
     std::string text;
     if (!src.ReadText(text, error)) return nullptr;
     try {
@@ -536,13 +537,13 @@ std::shared_ptr<Json> Resources::ParseJsonFile(const AssetSource& src, std::stri
     }
 }
 
-bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
+bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
     Json j;
     if (!ParseJson(src, j, error)) return false;
     return ReadScriptable(j, src, asset, error);
 }
 
-bool Resources::ReadScriptable(const Json& j, const AssetSource& src, ScriptableAsset& asset, std::string& error) {
+bool ReadScriptable(const Json& j, const AssetSource& src, ScriptableAsset& asset, std::string& error) {
     asset.SetName(src.name);
     JsonReader reader(j);
     asset.Read(reader);
@@ -559,7 +560,7 @@ bool Resources::ReadScriptable(const Json& j, const AssetSource& src, Scriptable
     return true;
 }
 
-bool Resources::ReadJsonObject(const AssetSource& src, Json& data, std::string& error) {
+bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error) {
     if (!ParseJson(src, data, error)) return false;
     if (!data.is_object()) {
         error = "expected one JSON object";

@@ -24,6 +24,7 @@
 // same object, until Unload/UnloadUnusedAssets (or Engine::Reset) drops it from the cache; the memory goes
 // when the last holder lets go. The folder is indexed on first use and again when its location changes;
 // call Refresh after adding files to it at run time.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,7 +33,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/JsonAsset.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -152,31 +152,13 @@ public:
                                  -> std::shared_ptr<void> { return prepare(src, error); },
                              std::move(erasedFinish));
     }
-    // Registers a typed setting asset read from .json/.asset files (see JsonAsset.h). The JSON is parsed off
-    // the main thread in asynchronous loads; the fields are read on it.
+    // Registers a typed setting asset read from .json/.asset files; a JsonAsset type whose files hold one JSON
+    // object, handed over unchanged. Both are defined in JsonAsset.h (include it to call them), so this header
+    // stays free of JSON.
     template <typename T>
-    static void RegisterScriptable(std::string typeName) {
-        static_assert(std::is_base_of_v<ScriptableAsset, T>, "RegisterScriptable needs a ScriptableAsset type");
-        RegisterStagedLoader<T, Json>(
-            std::move(typeName), {".json", ".asset"},
-            [](const AssetSource& src, std::string& error) -> std::shared_ptr<Json> { return ParseJsonFile(src, error); },
-            [](std::shared_ptr<Json> data, const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
-                auto asset = std::make_shared<T>();
-                if (!ReadScriptable(*data, src, *asset, error)) return nullptr;
-                return asset;
-            });
-    }
-    // Registers a JsonAsset type whose .json/.asset files hold one JSON object, handed over unchanged.
+    static void RegisterScriptable(std::string typeName);
     template <typename T>
-    static void RegisterJsonObject(std::string typeName) {
-        static_assert(std::is_base_of_v<JsonAsset, T>, "RegisterJsonObject needs a JsonAsset type");
-        RegisterStagedLoader<T>(std::move(typeName), {".json", ".asset"},
-                                [](const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
-                                    Json data;
-                                    if (!ReadJsonObject(src, data, error)) return nullptr;
-                                    return std::make_shared<T>(std::move(data), src.name);
-                                });
-    }
+    static void RegisterJsonObject(std::string typeName);
     template <typename T>
     static bool HasLoader() {
         return HasLoaderErased(typeid(T));
@@ -201,11 +183,6 @@ public:
     static std::shared_ptr<void> LoadFromSourceErased(std::type_index type, const AssetSource& src, std::string& error);
     // The file extensions the loader of `type` reads, preferred first; empty when there is no loader.
     static std::vector<std::string> ExtensionsOf(std::type_index type);
-    static bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error);
-    static bool ReadScriptable(const Json& data, const AssetSource& src, ScriptableAsset& asset, std::string& error);
-    // The file's JSON, or empty with the reason in `error`.
-    static std::shared_ptr<Json> ParseJsonFile(const AssetSource& src, std::string& error);
-    static bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error);
 };
 
 // A pending asynchronous load. `co_await` on it inside a Routine resumes once it is answered and gives the
