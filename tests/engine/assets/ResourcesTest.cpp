@@ -149,6 +149,21 @@ TEST_F(Resources, PngLoadsAsTextureAndAsASpriteOverTheWholeTexture) {
     EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
 }
 
+TEST_F(Resources, AsyncSpritesShareTheirTextureWithLoadAndTwinRequestsOneAsset) {
+    e::Texture2D src(4, 2);
+    src.SetPixel32(3, 1, e::Color32(1, 2, 3, 255));
+    WriteBytes("IconImg/icon.png", src.EncodeToPNG());
+    std::shared_ptr<e::Sprite> first, second;
+    e::Resources::LoadAsync<e::Sprite>("IconImg/icon", [&](std::shared_ptr<e::Sprite> s) { first = s; });
+    e::Resources::LoadAsync<e::Sprite>("IconImg/icon", [&](std::shared_ptr<e::Sprite> s) { second = s; });
+    Frames(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second) << "two requests in flight for one file answer the same sprite";
+    EXPECT_EQ(first->texture()->GetPixel32(3, 1), e::Color32(1, 2, 3, 255));
+    EXPECT_EQ(e::Resources::Load<e::Texture2D>("IconImg/icon"), first->texture());
+    EXPECT_EQ(e::Resources::Load<e::Sprite>("IconImg/icon"), first);
+}
+
 TEST_F(Resources, TypedSettingAssetsReadTheirFieldsAndKeepDefaults) {
     e::Resources::RegisterScriptable<Settings>("Settings");
     Write("Setting/Good.json",
