@@ -18,9 +18,9 @@ namespace engine {
 
 class WorkerQueue {
 public:
-    // `work` runs on a worker thread (empty: nothing to do off the main thread); it must not touch
-    // main-thread state. `deliver` runs on the main thread once `work` has returned, even when it threw (the
-    // exception is logged).
+    // Called on the main thread. `work` runs on a worker thread (empty: nothing to do off the main thread);
+    // it must not touch main-thread state. `deliver` runs on the main thread once `work` has returned, even
+    // when it threw (the exception is logged).
     static void Post(std::function<void()> work, std::function<void()> deliver);
 
     // Waits, up to `timeoutSeconds`, until no job is queued or running; the answers are still delivered by the
