@@ -1,16 +1,23 @@
 // Audio benchmarks:
 //  - decoding a 4-minute MP3 and OGG (made here) against `sox <file> -n` on the same files;
 //  - song-clock drift against the consumed samples over a simulated 10-minute song on the headless device;
-//  - mixer cost per second of output with 16 concurrent sources.
+//  - mixer cost per second of output with 16 concurrent sources;
+//  - the longest frame while eight songs' clips load asynchronously (Resources::LoadAsync), against one
+//    synchronous load (what every such request cost the main thread when answers were loaded in the frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
+#include "engine/core/Application.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSource.h"
@@ -170,6 +177,73 @@ void BM_Mixer16Sources(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_Mixer16Sources)->Unit(benchmark::kMicrosecond);
+
+// ---- eight song clips loaded asynchronously: the main thread's longest frame ----
+
+constexpr int kAsyncSongs = 8;
+
+// A Resources folder holding the 4-minute MP3 eight times, as Sounds/Songs/song<i>.mp3.
+std::string SongsFolder() {
+    static std::string root = [] {
+        auto dir = std::filesystem::temp_directory_path() / "ringbeat-bench-async";
+        std::filesystem::create_directories(dir / "Resources/Sounds/Songs");
+        for (int i = 0; i < kAsyncSongs; ++i) {
+            auto to = dir / ("Resources/Sounds/Songs/song" + std::to_string(i) + ".mp3");
+            std::error_code ec;
+            if (!std::filesystem::exists(to)) std::filesystem::copy_file(SongFiles().mp3, to, ec);
+        }
+        return dir.string();
+    }();
+    return root;
+}
+
+void BM_EightSongClipsLoadAsync(benchmark::State& state) {
+    if (!SongFiles().mp3Ok) {
+        state.SkipWithError("no MP3 encoder");
+        return;
+    }
+    double longest = 0, frames = 0, total = 0;
+    for (auto _ : state) {
+        engine::Engine::Reset();
+        engine::Application::SetDataPath(SongsFolder());
+        int answered = 0;
+        for (int i = 0; i < kAsyncSongs; ++i)
+            engine::Resources::LoadAsync<engine::AudioClip>("Sounds/Songs/song" + std::to_string(i),
+                                                            [&answered](engine::AudioClipPtr c) { answered += c ? 1 : 0; });
+        const auto started = std::chrono::steady_clock::now();
+        while (answered < kAsyncSongs && std::chrono::steady_clock::now() - started < std::chrono::seconds(60)) {
+            // A 60 fps frame: the loop's own work, then the rest of the 16.7 ms for everything else.
+            const auto t0 = std::chrono::steady_clock::now();
+            engine::Loop::Step();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            frames += 1;
+            std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
+        }
+        if (answered < kAsyncSongs) state.SkipWithError("not every clip loaded");
+    }
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_EightSongClipsLoadAsync)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// What one of those requests cost the main thread when it was loaded inside the frame.
+void BM_OneSongClipLoadedInTheFrame(benchmark::State& state) {
+    if (!SongFiles().mp3Ok) {
+        state.SkipWithError("no MP3 encoder");
+        return;
+    }
+    for (auto _ : state) {
+        engine::Engine::Reset();
+        engine::Application::SetDataPath(SongsFolder());
+        benchmark::DoNotOptimize(engine::Resources::Load<engine::AudioClip>("Sounds/Songs/song0"));
+    }
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_OneSongClipLoadedInTheFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

@@ -58,7 +58,7 @@ void BM_ChartStages(benchmark::State& state) {
     int notes = 0;
     for (auto _ : state) {
         f.gen->Setup(f.clip->length());
-        f.gen->SelectOnsets(f.tool->all(), f.tool->totalFrames(), f.clip->samples());
+        f.gen->SelectOnsets(f.tool->all(), f.tool->totalFrames(), f.tool->analysisSamples());
         f.gen->MakeSeeds();
         f.gen->InsertTimeTunnels();
         f.gen->BlackHolePass();

@@ -31,6 +31,7 @@ class TableManager : public Singleton<U>, public ITableManager {
     static_assert(std::is_base_of_v<ITableItem, T>, "table rows implement ITableItem");
 
 public:
+    using Row = T;
     std::string TableName() const final { return U::GetTableName(); }
     std::vector<ITableItem*> TableData() override {
         std::vector<ITableItem*> rows;
@@ -91,3 +92,7 @@ private:
     std::vector<std::shared_ptr<std::vector<T>>> mRetired;
     bool mLoaded = false;
 };
+
+// In a manager's header, after its class: the table template is instantiated in the manager's own source file
+// (RINGBEAT_TABLE_MANAGER in TableManagerFactory.h), not in each file that uses the manager.
+#define RINGBEAT_EXTERN_TABLE_MANAGER(M) extern template class TableManager<M::Row, M>;

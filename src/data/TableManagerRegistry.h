@@ -13,17 +13,24 @@
 
 #include "data/ITableManager.h"
 
+// Makes a new manager of type M, the Singleton instance of its type. The game's managers instantiate it in
+// their own source files (RINGBEAT_TABLE_MANAGER in TableManagerFactory.h) and the registration list declares
+// those instantiations `extern`: each manager's templates (its parser above all) are compiled once, in its
+// own file.
+template <typename M>
+std::unique_ptr<ITableManager> MakeTableManager() {
+    auto manager = std::make_unique<M>();
+    manager->SetInstance(manager.get());  // a manager made by name is the one Instance() answers
+    return std::unique_ptr<ITableManager>(std::move(manager));
+}
+
 class TableManagerRegistry {
 public:
     using Factory = std::function<std::unique_ptr<ITableManager>()>;
 
     template <typename M>
     static void Register(std::string typeName) {
-        Register(std::move(typeName), [] {
-            auto manager = std::make_unique<M>();
-            manager->SetInstance(manager.get());  // a manager made by name is the one Instance() answers
-            return std::unique_ptr<ITableManager>(std::move(manager));
-        });
+        Register(std::move(typeName), &MakeTableManager<M>);
     }
     // Registers (or replaces) the factory of a type name.
     static void Register(std::string typeName, Factory factory);

@@ -156,7 +156,7 @@ engine::Routine BasicController::Generate() {
     engine::Log::Info("NewSong Start " + std::to_string(ms.count()) + "ms");
 
     // 6. Onset selection.
-    if (SelectOnsets(rhythmTool->all(), rhythmTool->totalFrames(), audioClip->samples()) < kMinNotes) {
+    if (SelectOnsets(rhythmTool->all(), rhythmTool->totalFrames(), rhythmTool->analysisSamples()) < kMinNotes) {
         OnToastText("error_song");
         Finish(State::TooFewNotes);
         co_return;

@@ -3,7 +3,7 @@
 // the clip name and its frame count.
 //
 // File format (all numbers little-endian):
-//   "RTHM", u32 version (1)
+//   "RTHM", u32 version (2)
 //   string name, i32 length (frames)
 //   u32 bands; per band: string name, u32 frames (= length), f32 magnitude[frames], flux[frames],
 //                        magnitudeSmooth[frames], magnitudeAvg[frames],
@@ -27,7 +27,8 @@ class Segmenter;
 
 class DIYSongData {
 public:
-    static constexpr unsigned kVersion = 1;
+    // 2: songs not at 44.1 kHz are analysed resampled to it (their version-1 results were wrong).
+    static constexpr unsigned kVersion = 2;
 
     struct Band {
         std::string name;

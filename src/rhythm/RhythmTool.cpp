@@ -10,6 +10,7 @@
 #include "engine/core/PlainName.h"
 #include "engine/core/SendMessage.h"
 #include "rhythm/DIYSongData.h"
+#include "rhythm/Resample.h"
 
 namespace {
 constexpr int kWindowFrames = RhythmTool::fftWindowSize / 2;
@@ -138,9 +139,11 @@ void RhythmTool::LoadNewSong(engine::AudioClipPtr clip, bool inline_) {
     }
     mClip = clip;
     if (auto* source = audioSource()) source->SetClip(clip);
-    mTotalFrames = clip->samples() / frameSpacing;
-    mTotalSamples = mTotalFrames * frameSpacing;
-    mFrameLength = static_cast<float>(1.0 / (clip->frequency() / static_cast<double>(frameSpacing)));
+    mAnalysisSamples = ConvertedLength(*clip, analysisRate);
+    mTotalFrames = mAnalysisSamples / frameSpacing;
+    mTotalSamples = static_cast<int>(static_cast<long long>(mTotalFrames) * frameSpacing * clip->frequency() /
+                                     analysisRate);
+    mFrameLength = static_cast<float>(frameSpacing / static_cast<double>(analysisRate));
 
     for (auto& a : analyses) a->Init(mTotalFrames);
     beatTracker.Init(mFrameLength);
@@ -157,14 +160,13 @@ void RhythmTool::LoadNewSong(engine::AudioClipPtr clip, bool inline_) {
         mStoreAnalyses = false;
     }
 
-    auto buffer = ReadMix(*clip, mTotalFrames);
     if (inline_) {
         mTime = std::chrono::steady_clock::now();
-        AnalyzeFrames(*buffer, mTotalFrames, mCalculateTempo);
+        AnalyzeFrames(ReadMix(*clip, mTotalFrames), mTotalFrames, mCalculateTempo);
         FinishAnalysis(mTotalFrames);
         return;
     }
-    auto handle = StartRoutine(AnalyzeRoutine(std::move(buffer), mTotalFrames));
+    auto handle = StartRoutine(AnalyzeRoutine(clip, mTotalFrames));
     mAnalyzeRoutine = IsRoutineRunning(handle) ? handle : engine::RoutineHandle{};
 }
 
@@ -196,15 +198,18 @@ bool RhythmTool::TryRestore() {
     return true;
 }
 
-std::shared_ptr<std::vector<float>> RhythmTool::ReadMix(const engine::AudioClip& clip, int frames) {
+std::vector<float> RhythmTool::ReadMix(const engine::AudioClip& clip, int frames) {
     // One value per sample frame: the mean of the channels. For two channels this is (left + right) * 0.5,
     // exactly what the spectrum step computes from an interleaved stereo window; a mono clip gives the
     // same values as a stereo clip carrying it on both channels; more channels are averaged, not misread.
-    auto mix = std::make_shared<std::vector<float>>(static_cast<size_t>(frames) * frameSpacing, 0.0f);
+    const size_t wanted = static_cast<size_t>(frames) * frameSpacing;
+    const bool resample = clip.frequency() != analysisRate;
     const int channels = clip.channels();
     const std::vector<float>& data = clip.data();
-    const size_t n = std::min(mix->size(), data.size() / std::max(channels, 1));
-    float* out = mix->data();
+    const size_t n = resample ? data.size() / std::max(channels, 1)
+                              : std::min(wanted, data.size() / std::max(channels, 1));
+    std::vector<float> mix(resample ? n : wanted, 0.0f);
+    float* out = mix.data();
     if (channels == 1) {
         std::memcpy(out, data.data(), n * sizeof(float));
     } else if (channels == 2) {
@@ -217,15 +222,22 @@ std::shared_ptr<std::vector<float>> RhythmTool::ReadMix(const engine::AudioClip&
             out[i] = s * inv;
         }
     }
-    return mix;
+    if (!resample) return mix;
+    // Frames of 1470 samples only last 1/30 s at 44.1 kHz: other rates are converted first.
+    std::vector<float> converted(wanted, 0.0f);
+    std::string error;
+    if (!ResampleMono(mix, clip.frequency(), analysisRate, converted, &error))
+        engine::Log::Error("RhythmTool: cannot resample \"" + clip.name() + "\" to 44.1 kHz: " + error);
+    return converted;
 }
 
-engine::Routine RhythmTool::AnalyzeRoutine(std::shared_ptr<std::vector<float>> buffer, int frames) {
+engine::Routine RhythmTool::AnalyzeRoutine(engine::AudioClipPtr clip, int frames) {
     const bool tempo = mCalculateTempo;
     mThreadDone.store(false, std::memory_order_release);
     mTime = std::chrono::steady_clock::now();
-    mAnalyzeThread = std::thread([this, buffer, frames, tempo] {
-        AnalyzeFrames(*buffer, frames, tempo);
+    // The mix (and its resampling) is made on the analysis thread too: clips are immutable once loaded.
+    mAnalyzeThread = std::thread([this, clip = std::move(clip), frames, tempo] {
+        AnalyzeFrames(ReadMix(*clip, frames), frames, tempo);
         mThreadDone.store(true, std::memory_order_release);
     });
     while (!mThreadDone.load(std::memory_order_acquire)) co_await engine::NextFrame{};

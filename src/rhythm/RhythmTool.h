@@ -1,6 +1,7 @@
 #pragma once
 // The song analysis driver: analyses one audio clip at a time on a background thread, frame by frame
-// (1470 sample frames per analysis frame), and keeps the results for queries: the "all" band's onsets and
+// (1470 sample frames at 44.1 kHz per analysis frame: a clip at another rate is resampled to 44.1 kHz for the
+// analysis, so frames last 1/30 s whatever the clip's rate), and keeps the results for queries: the "all" band's onsets and
 // series, the beats and the loudness changes. When the results are complete it sets songLoaded and calls
 // "OnReadyToPlay" on its own scene object. With its cache settings on it stores the results in
 // "<writable data folder>/<clip name>.rthm" and restores them the next time the same clip is loaded.
@@ -26,6 +27,8 @@
 class RhythmTool : public engine::Behaviour {
 public:
     static constexpr int frameSpacing = 1470;
+    // The sample rate the analysis runs at.
+    static constexpr int analysisRate = 44100;
     static constexpr int fftWindowSize = 4096;
 
     RhythmTool();
@@ -52,7 +55,10 @@ public:
 
     // ---- state ----
     int totalFrames() const { return mTotalFrames; }
+    // The clip's sample frames (at its own rate) that the analysed frames cover.
     int totalSamples() const { return mTotalSamples; }
+    // The clip's length in sample frames at the analysis rate (what the frames were cut from).
+    int analysisSamples() const { return mAnalysisSamples; }
     float frameLength() const { return mFrameLength; }
     int lastFrame() const { return mLastFrame.load(std::memory_order_relaxed); }
     bool analysisDone() const { return mAnalysisDone; }
@@ -135,8 +141,9 @@ private:
     engine::Routine QueueNewSong(engine::AudioClipPtr clip);
     void LoadNewSong(engine::AudioClipPtr clip, bool inline_);
     bool TryRestore();
-    engine::Routine AnalyzeRoutine(std::shared_ptr<std::vector<float>> buffer, int frames);
-    static std::shared_ptr<std::vector<float>> ReadMix(const engine::AudioClip& clip, int frames);
+    engine::Routine AnalyzeRoutine(engine::AudioClipPtr clip, int frames);
+    // The analysis input: the mean of the clip's channels at the analysis rate, `frames` frames long.
+    static std::vector<float> ReadMix(const engine::AudioClip& clip, int frames);
     void AnalyzeFrames(const std::vector<float>& mix, int frames, bool tempo);
     void FinishAnalysis(int frames);
     void EndOfAnalysis();
@@ -153,6 +160,7 @@ private:
     engine::AudioClipPtr mClip;
     int mTotalFrames = 0;
     int mTotalSamples = 0;
+    int mAnalysisSamples = 0;
     float mFrameLength = 1.0f / 30.0f;
     std::atomic<int> mLastFrame{0};
     bool mAnalysisDone = false;

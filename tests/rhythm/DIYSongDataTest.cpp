@@ -102,7 +102,8 @@ TEST(DIYSongData, StructureIsCheckedEvenWithAValidChecksum) {
         size_t at;
         uint32_t value;
     } cases[] = {
-        {"version", 4, 2},
+        {"an older version", 4, DIYSongData::kVersion - 1},
+        {"a newer version", 4, DIYSongData::kVersion + 1},
         {"huge name", nameAt, 0xFFFFFFF0u},
         {"negative length", lengthAt, 0xFFFFFFFFu},
         {"band frames differ from the song", bandFramesAt, 5},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -103,6 +104,56 @@ TEST_F(RhythmTool, FindsTheOnsetsAndTempoOfADrumPattern) {
     ASSERT_FALSE(r.beats.empty());
     EXPECT_EQ(r.beats.back().bpm, 120.0f);
     for (size_t i = 1; i < r.beatIndices.size(); ++i) EXPECT_NEAR(r.beatIndices[i] - r.beatIndices[i - 1], 15, 1);
+}
+
+// The share of `reference` times matched by an onset (each onset used once) starting from one frame before to
+// two frames after it, combined with the share of onsets that matched: the F-measure.
+double OnsetF(const Results& r, float frameLength, const std::vector<double>& reference) {
+    std::vector<bool> used(r.onsets.size(), false);
+    int hits = 0;
+    for (double t : reference) {
+        for (size_t i = 0; i < r.onsets.size(); ++i) {
+            const double at = std::get<0>(r.onsets[i]) * static_cast<double>(frameLength);
+            if (used[i] || at < t - frameLength || at > t + 2 * frameLength) continue;
+            used[i] = true;
+            ++hits;
+            break;
+        }
+    }
+    if (hits == 0) return 0.0;
+    const double precision = static_cast<double>(hits) / static_cast<double>(r.onsets.size());
+    const double recall = static_cast<double>(hits) / static_cast<double>(reference.size());
+    return 2 * precision * recall / (precision + recall);
+}
+
+TEST_F(RhythmTool, SongsAtOtherSampleRatesAreAnalysedAsAt44100) {
+    const double seconds = 30.0;
+    std::vector<double> reference = testclips::Grid(120, seconds);
+    for (double t : testclips::Grid(120, seconds, 0.75)) reference.push_back(t);
+    std::sort(reference.begin(), reference.end());
+    std::erase_if(reference, [&](double t) { return t > seconds - 40 * 1470.0 / 44100; });  // last frames untested
+
+    struct Outcome {
+        int rate;
+        float bpm;
+        double onsetF;
+        int totalFrames;
+    };
+    std::vector<Outcome> outcomes;
+    for (int rate : {44100, 22050, 48000}) {
+        Results r = Analyse(testclips::Clip("drums" + std::to_string(rate), Pattern(seconds, rate), 1, rate));
+        ASSERT_FALSE(r.beats.empty()) << rate;
+        EXPECT_FLOAT_EQ(tool->frameLength(), 1470.0f / 44100.0f) << rate;
+        outcomes.push_back({rate, r.beats.back().bpm, OnsetF(r, tool->frameLength(), reference), r.totalFrames});
+    }
+    const Outcome& base = outcomes.front();
+    EXPECT_GT(base.onsetF, 0.8);
+    EXPECT_NEAR(base.bpm, 120.0f, 120.0f * 0.02f);
+    for (const Outcome& o : outcomes) {
+        EXPECT_NEAR(o.bpm, base.bpm, base.bpm * 0.02f) << o.rate;
+        EXPECT_NEAR(o.onsetF, base.onsetF, 0.05) << o.rate;
+        EXPECT_NEAR(o.totalFrames, base.totalFrames, 1) << o.rate;
+    }
 }
 
 TEST_F(RhythmTool, ResultsDoNotDependOnThreadTiming) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/core/Prefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/web/Web.h"
@@ -115,7 +116,12 @@ void EngineTest::TearDown() {
 }
 
 void EngineTest::Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Loop::Step();
+    for (int i = 0; i < n; ++i) {
+        // Background loads posted so far are finished first, so their answers come in this frame as on a fast
+        // machine and the test does not depend on thread timing. Tests of the waiting itself call Loop::Step.
+        engine::WorkerQueue::WaitIdle(10.0);
+        engine::Loop::Step();
+    }
 }
 
 void AssetsFolderTest::SetUp() {

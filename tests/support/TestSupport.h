@@ -97,6 +97,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Runs `n` frames; before each, waits for the background jobs of the worker queue (WorkerQueue.h) to finish.
     void Frames(int n);
     // Runs frames until `done` holds or `seconds` of real time pass, pausing `pause` after each frame that
     // did not finish it so other threads (sockets, decoders, analysis) get on. Returns whether `done` holds.

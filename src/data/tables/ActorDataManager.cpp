@@ -1,5 +1,7 @@
 #include "data/tables/ActorDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "data/DataManager.h"
 
 std::string ActorDataManager::GetTableName() {
@@ -13,3 +15,5 @@ ActorData* ActorDataManager::GetUnlockData(int excludedId) const {
         if (!row.IsUnlock() && row.Id != excludedId) return &row;
     return nullptr;
 }
+
+RINGBEAT_TABLE_MANAGER(ActorDataManager)

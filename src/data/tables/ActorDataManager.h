@@ -14,3 +14,4 @@ public:
     // The first row, in table order, that is not unlocked and whose Id is not `excludedId`; nullptr when none.
     ActorData* GetUnlockData(int excludedId) const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(ActorDataManager)

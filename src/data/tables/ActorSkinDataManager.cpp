@@ -1,5 +1,7 @@
 #include "data/tables/ActorSkinDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "data/DataManager.h"
 
 std::string ActorSkinDataManager::GetTableName() {
@@ -31,3 +33,5 @@ void ActorSkinDataManager::AvatarUnlock(int skinId) {
     Table::ActorSkinData* skin = Instance()->GetItem(skinId);
     if (skin && !skin->PrepareUnlock()) skin->StartUnlock();
 }
+
+RINGBEAT_TABLE_MANAGER(ActorSkinDataManager)

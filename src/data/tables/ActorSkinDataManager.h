@@ -25,3 +25,4 @@ public:
     // Unlocks a skin when its row exists and is not unlocked yet (the character unlock's step for its skin).
     static void AvatarUnlock(int skinId);
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(ActorSkinDataManager)

@@ -1,5 +1,7 @@
 #include "data/tables/BlindBoxDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include <algorithm>
 
 #include "data/DataManager.h"
@@ -34,3 +36,5 @@ std::vector<std::shared_ptr<LevelUnlockData>> BlindBoxDataManager::BuildPatch() 
     }
     return rewards;
 }
+
+RINGBEAT_TABLE_MANAGER(BlindBoxDataManager)

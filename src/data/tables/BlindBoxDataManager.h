@@ -25,3 +25,4 @@ public:
 
     std::array<int, kBoxCount> patchs{};  // the ids of the current eight boxes (0 before the first draw)
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(BlindBoxDataManager)

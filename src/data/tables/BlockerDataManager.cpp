@@ -1,5 +1,7 @@
 #include "data/tables/BlockerDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "data/DataManager.h"
 
 std::string BlockerTypeName(BlockerType type) {
@@ -38,3 +40,5 @@ bool BlockerDataManager::IsSwitch(BlockerType type) {
     const BlockerData* row = Find(type);
     return row && row->IsSwitch == 1;
 }
+
+RINGBEAT_TABLE_MANAGER(BlockerDataManager)

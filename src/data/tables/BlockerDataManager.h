@@ -25,3 +25,4 @@ public:
 private:
     const BlockerData* Find(BlockerType type);
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(BlockerDataManager)

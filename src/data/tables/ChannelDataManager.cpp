@@ -1,5 +1,7 @@
 #include "data/tables/ChannelDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "core/CryptoPrefs.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
@@ -121,3 +123,5 @@ std::string ChannelDataManager::Signature() const {
 }
 
 float ChannelDataManager::Draw() { return mDraw ? mDraw() : engine::Random::value(); }
+
+RINGBEAT_TABLE_MANAGER(ChannelDataManager)

@@ -45,3 +45,4 @@ private:
     float Draw();
     std::function<float()> mDraw;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(ChannelDataManager)

@@ -9,3 +9,4 @@ class ChestDataManager : public TableManager<ChestData, ChestDataManager> {
 public:
     static std::string GetTableName() { return "ChestData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(ChestDataManager)

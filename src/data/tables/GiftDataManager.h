@@ -9,3 +9,4 @@ class GiftDataManager : public TableManager<GiftData, GiftDataManager> {
 public:
     static std::string GetTableName() { return "GiftData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(GiftDataManager)

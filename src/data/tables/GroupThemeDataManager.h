@@ -24,3 +24,4 @@ private:
         return row ? row->ThemeId : 0;
     }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(GroupThemeDataManager)

@@ -1,5 +1,7 @@
 #include "data/tables/HeadFrameDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "core/Tools.h"
 
 HeadFrameData* HeadFrameDataManager::GetLevel(int level) const {
@@ -7,3 +9,5 @@ HeadFrameData* HeadFrameDataManager::GetLevel(int level) const {
         if (Tools::ParseInt(row.UnlockNum) == level) return &row;
     return nullptr;
 }
+
+RINGBEAT_TABLE_MANAGER(HeadFrameDataManager)

@@ -13,3 +13,4 @@ public:
     // nullptr when none.
     HeadFrameData* GetLevel(int level) const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(HeadFrameDataManager)

@@ -1,5 +1,7 @@
 #include "data/tables/HolidayDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include <optional>
 
 #include "data/DateText.h"
@@ -18,3 +20,5 @@ bool HolidayDataManager::IsHolidayOpen(int Id) const {
     const engine::DateTime now = engine::DateTime::Now();
     return *open <= now && now <= *close;
 }
+
+RINGBEAT_TABLE_MANAGER(HolidayDataManager)

@@ -13,3 +13,4 @@ public:
     // both ends included. A date text that does not parse closes the holiday (logged).
     bool IsHolidayOpen(int Id) const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(HolidayDataManager)

@@ -1,5 +1,7 @@
 #include "data/tables/LevelManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "core/DailyPushTest.h"
 #include "core/EMessageType.h"
 #include "core/log/GameLog.h"
@@ -119,3 +121,5 @@ const std::vector<LevelData*>& LevelManager::GetShowLevelDatas() {
 int LevelManager::GetShowStartLevel() const {
     return MaxLevel - level + 1 < cacheCount ? MaxLevel - cacheCount : level - 1;
 }
+
+RINGBEAT_TABLE_MANAGER(LevelManager)

@@ -60,3 +60,4 @@ public:
 private:
     static Account* Wallet(const char* user);
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(LevelManager)

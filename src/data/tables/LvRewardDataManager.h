@@ -9,3 +9,4 @@ class LvRewardDataManager : public TableManager<LvRewardData, LvRewardDataManage
 public:
     static std::string GetTableName() { return "RewardData_lv"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(LvRewardDataManager)

@@ -9,3 +9,4 @@ class MissionDataManager : public TableManager<MissionData, MissionDataManager> 
 public:
     static std::string GetTableName() { return "MissionData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(MissionDataManager)

@@ -20,3 +20,4 @@ public:
         return row && row->IsCutOff == 1;
     }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(PopupConfigManager)

@@ -9,3 +9,4 @@ class RecommendCardDataManager : public TableManager<RecommendCardData, Recommen
 public:
     static std::string GetTableName() { return "RecommendCardData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(RecommendCardDataManager)

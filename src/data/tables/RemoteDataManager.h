@@ -9,3 +9,4 @@ class RemoteDataManager : public TableManager<RemoteData1, RemoteDataManager> {
 public:
     static std::string GetTableName() { return "RemoteData1"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(RemoteDataManager)

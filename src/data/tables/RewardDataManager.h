@@ -9,3 +9,4 @@ class RewardDataManager : public TableManager<RewardData, RewardDataManager> {
 public:
     static std::string GetTableName() { return "RewardData_play_default"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(RewardDataManager)

@@ -12,3 +12,4 @@ public:
     // Rows that are unlocked, plus rows that are not but whose lock kind is OPEN.
     int GetUnlockCount() const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(RingSkinDataManager)

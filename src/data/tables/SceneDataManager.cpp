@@ -1,5 +1,7 @@
 #include "data/tables/SceneDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -34,3 +36,5 @@ int SceneDataManager::GetLevelNextScene(int current) const {
     }
     return GetNextScene(current);
 }
+
+RINGBEAT_TABLE_MANAGER(SceneDataManager)

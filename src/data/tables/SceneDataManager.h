@@ -19,3 +19,4 @@ public:
     // logged when NextScene names a missing row).
     int GetLevelNextScene(int current) const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(SceneDataManager)

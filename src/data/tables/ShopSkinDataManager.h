@@ -13,3 +13,4 @@ public:
     // TableManager::GetItem.)
     ShopSkinData* GetItem(int productId) const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(ShopSkinDataManager)

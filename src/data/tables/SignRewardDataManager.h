@@ -21,3 +21,4 @@ public:
         return rows;
     }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(SignRewardDataManager)

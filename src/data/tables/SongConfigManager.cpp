@@ -1,5 +1,7 @@
 #include "data/tables/SongConfigManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include "data/DataManager.h"
 
 SongConfigManager::SongConfigManager() { OnLoaded(); }
@@ -19,3 +21,5 @@ SongConfig* SongConfigManager::GetItem(std::string_view region) const {
 }
 
 SongConfig* SongConfigManager::GetCurrent() const { return GetItem(DataManager::Language()); }
+
+RINGBEAT_TABLE_MANAGER(SongConfigManager)

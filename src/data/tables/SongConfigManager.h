@@ -26,3 +26,4 @@ protected:
     // Indexes the rows by Region again.
     void OnLoaded() override;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(SongConfigManager)

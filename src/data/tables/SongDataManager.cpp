@@ -1,5 +1,7 @@
 #include "data/tables/SongDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -212,3 +214,5 @@ int SongDataManager::SortSettle(const SongData& a, const SongData& b) {
     if (a.SortId != b.SortId) return a.SortId < b.SortId ? -1 : 1;
     return 0;
 }
+
+RINGBEAT_TABLE_MANAGER(SongDataManager)

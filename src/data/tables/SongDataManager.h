@@ -71,3 +71,4 @@ public:
     std::map<int, std::vector<SongData*>> mSongTypes;   // UnlockType -> rows
     std::vector<SongData*> mUnlockSongList;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(SongDataManager)

@@ -1,33 +1,64 @@
-// The game's table managers by type name: one line per manager, next to its header's include.
+// The game's table managers by type name: one line per manager, and its class declared above.
 #include "data/TableManagerRegistry.h"
-#include "data/tables/ActorDataManager.h"
-#include "data/tables/ActorSkinDataManager.h"
-#include "data/tables/BlindBoxDataManager.h"
-#include "data/tables/BlockerDataManager.h"
-#include "data/tables/ChannelDataManager.h"
-#include "data/tables/ChestDataManager.h"
-#include "data/tables/CircleDataManager.h"
-#include "data/tables/GiftDataManager.h"
-#include "data/tables/GroupThemeDataManager.h"
-#include "data/tables/HeadFrameDataManager.h"
-#include "data/tables/HolidayDataManager.h"
-#include "data/tables/LevelManager.h"
-#include "data/tables/LvRewardDataManager.h"
-#include "data/tables/MissionDataManager.h"
-#include "data/tables/PopupConfigManager.h"
-#include "data/tables/RecommendCardDataManager.h"
-#include "data/tables/RemoteDataManager.h"
-#include "data/tables/RewardDataManager.h"
-#include "data/tables/RingSkinDataManager.h"
-#include "data/tables/SceneDataManager.h"
-#include "data/tables/shopDataManager.h"
-#include "data/tables/ShopSkinDataManager.h"
-#include "data/tables/SignRewardDataManager.h"
-#include "data/tables/SongConfigManager.h"
-#include "data/tables/SongDataManager.h"
-#include "data/tables/TaskDataManager.h"
-#include "data/tables/TutorialDataManager.h"
-#include "data/tables/WeaponDataManager.h"
+
+// Declarations are enough: each manager is made by the factory instantiated in its own source file.
+class ActorDataManager;
+class ActorSkinDataManager;
+class BlindBoxDataManager;
+class BlockerDataManager;
+class ChannelDataManager;
+class ChestDataManager;
+class CircleDataManager;
+class GiftDataManager;
+class GroupThemeDataManager;
+class HeadFrameDataManager;
+class HolidayDataManager;
+class LevelManager;
+class LvRewardDataManager;
+class MissionDataManager;
+class PopupConfigManager;
+class RecommendCardDataManager;
+class RemoteDataManager;
+class RewardDataManager;
+class RingSkinDataManager;
+class SceneDataManager;
+class shopDataManager;
+class ShopSkinDataManager;
+class SignRewardDataManager;
+class SongConfigManager;
+class SongDataManager;
+class TaskDataManager;
+class TutorialDataManager;
+class WeaponDataManager;
+
+extern template std::unique_ptr<ITableManager> MakeTableManager<ActorDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ActorSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<BlindBoxDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<BlockerDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ChannelDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ChestDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<CircleDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<GiftDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<GroupThemeDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<HeadFrameDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<HolidayDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<LevelManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<LvRewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<MissionDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<PopupConfigManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RecommendCardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RemoteDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<RingSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SceneDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<shopDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<ShopSkinDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SignRewardDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SongConfigManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<SongDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<TaskDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<TutorialDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<WeaponDataManager>();
 
 void TableManagerRegistry::RegisterGameManagers() {
     static const bool registered = [] {

@@ -9,3 +9,4 @@ class TaskDataManager : public TableManager<TaskData, TaskDataManager> {
 public:
     static std::string GetTableName() { return "TaskData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(TaskDataManager)

@@ -9,3 +9,4 @@ class TutorialDataManager : public TableManager<TutorialData, TutorialDataManage
 public:
     static std::string GetTableName() { return "TutorialData"; }
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(TutorialDataManager)

@@ -1,5 +1,7 @@
 #include "data/tables/WeaponDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 int WeaponDataManager::GetUnlockCount() const { return UnlockItem::CountUnlocked(GetAllItem()); }
 
 WeaponData* WeaponDataManager::GetInsertWeapon() const {
@@ -7,3 +9,5 @@ WeaponData* WeaponDataManager::GetInsertWeapon() const {
         if (row.UnlockType == WeaponData::kInsertUnlockType) return &row;
     return nullptr;
 }
+
+RINGBEAT_TABLE_MANAGER(WeaponDataManager)

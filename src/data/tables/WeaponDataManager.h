@@ -14,3 +14,4 @@ public:
     // The first row whose UnlockType is 8; nullptr when none.
     WeaponData* GetInsertWeapon() const;
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(WeaponDataManager)

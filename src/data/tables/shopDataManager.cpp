@@ -1,5 +1,7 @@
 #include "data/tables/shopDataManager.h"
 
+#include "data/TableManagerFactory.h"
+
 shopDataManager::shopDataManager() {
     for (ShopData& row : GetAllItem()) mshopGroups.try_emplace(row.id, &row);
 }
@@ -18,3 +20,5 @@ std::vector<ShopData*> shopDataManager::GetShopDataByType(ShopDataType type) con
     }
     return rows;
 }
+
+RINGBEAT_TABLE_MANAGER(shopDataManager)

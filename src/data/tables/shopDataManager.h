@@ -21,3 +21,4 @@ public:
 
     std::map<int, ShopData*> mshopGroups;  // id -> the first row with that id
 };
+RINGBEAT_EXTERN_TABLE_MANAGER(shopDataManager)

@@ -345,24 +345,28 @@ GameObject* Object::Instantiate(const std::shared_ptr<GameObjectTemplate>& origi
 namespace detail {
 
 void AddTemplateLoader(const std::function<void(std::type_index, std::string, std::vector<std::string>,
-                                                std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>)>&
-                           add) {
+                                                Resources::ErasedLoad, Resources::ErasedFinish)>& add) {
+    // The text is read off the main thread in asynchronous loads; the template is built on it (its fields may
+    // load other assets).
     add(typeid(GameObjectTemplate), "GameObjectTemplate", {".prefab"},
         [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+            auto text = std::make_shared<std::string>();
+            if (!src.ReadText(*text, error)) return nullptr;
+            return text;
+        },
+        [](std::shared_ptr<void> prepared, const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
             auto& loading = LoadingFiles();
             const std::string file = src.path + src.extension;
             if (std::find(loading.begin(), loading.end(), src.file) != loading.end()) {
                 error = "the template contains itself through its fields";
                 return nullptr;
             }
-            std::string text;
-            if (!src.ReadText(text, error)) return nullptr;
             loading.push_back(src.file);
             struct Pop {
                 std::vector<std::string>& v;
                 ~Pop() { v.pop_back(); }
             } pop{loading};
-            auto t = GameObjectTemplate::FromText(text, file, error);
+            auto t = GameObjectTemplate::FromText(*std::static_pointer_cast<std::string>(prepared), file, error);
             if (t) t->SetName(src.name);
             return t;
         });

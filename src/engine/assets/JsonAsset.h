@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/assets/JsonValue.h"
+#include "engine/assets/Resources.h"
 
 namespace engine {
 
@@ -148,5 +149,40 @@ public:
 private:
     std::string mName;
 };
+
+// ---- reading setting assets, and the Resources registrations of their types ----
+
+// The file's JSON, or empty with the reason in `error`.
+std::shared_ptr<Json> ParseJsonFile(const AssetSource& src, std::string& error);
+// Reads the file (or its parsed JSON) into `asset`, named after the file; keys it does not read are logged.
+bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error);
+bool ReadScriptable(const Json& data, const AssetSource& src, ScriptableAsset& asset, std::string& error);
+// The file's JSON when it is one object.
+bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error);
+
+// The JSON is parsed off the main thread in asynchronous loads; the fields are read on it.
+template <typename T>
+void Resources::RegisterScriptable(std::string typeName) {
+    static_assert(std::is_base_of_v<ScriptableAsset, T>, "RegisterScriptable needs a ScriptableAsset type");
+    RegisterStagedLoader<T, Json>(
+        std::move(typeName), {".json", ".asset"},
+        [](const AssetSource& src, std::string& error) -> std::shared_ptr<Json> { return ParseJsonFile(src, error); },
+        [](std::shared_ptr<Json> data, const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
+            auto asset = std::make_shared<T>();
+            if (!ReadScriptable(*data, src, *asset, error)) return nullptr;
+            return asset;
+        });
+}
+
+template <typename T>
+void Resources::RegisterJsonObject(std::string typeName) {
+    static_assert(std::is_base_of_v<JsonAsset, T>, "RegisterJsonObject needs a JsonAsset type");
+    RegisterStagedLoader<T>(std::move(typeName), {".json", ".asset"},
+                            [](const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
+                                Json data;
+                                if (!ReadJsonObject(src, data, error)) return nullptr;
+                                return std::make_shared<T>(std::move(data), src.name);
+                            });
+}
 
 }  // namespace engine

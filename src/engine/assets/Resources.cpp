@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/AsciiText.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -19,26 +20,41 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/WorkerQueue.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace detail {
-// Provided by the templates module (GameObjectTemplate.cpp).
+// Provided by the templates module (GameObjectTemplate.cpp): registers the template loader's two stages.
 void AddTemplateLoader(const std::function<void(std::type_index, std::string, std::vector<std::string>,
-                                                std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>)>&
-                           add);
+                                                Resources::ErasedLoad, Resources::ErasedFinish)>& add);
 }  // namespace detail
 
 namespace {
 
-using ErasedLoad = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;
+using ErasedLoad = Resources::ErasedLoad;
+using ErasedFinish = Resources::ErasedFinish;
 
 struct Loader {
     std::string typeName;
     std::vector<std::string> extensions;
-    ErasedLoad load;
+    ErasedLoad load;  // the whole load, on the main thread
+    // A staged loader's parts: `prepare` may run on a worker, `finish` (optional) runs on the main thread.
+    ErasedLoad prepare;
+    ErasedFinish finish;
 };
+
+// A loader from its two stages; `load` runs them in a row.
+Loader Staged(std::string typeName, std::vector<std::string> extensions, ErasedLoad prepare, ErasedFinish finish = {}) {
+    Loader l{std::move(typeName), std::move(extensions), {}, std::move(prepare), std::move(finish)};
+    l.load = [prepare = l.prepare, finish = l.finish](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+        auto prepared = prepare(src, error);
+        if (!prepared || !finish) return prepared;
+        return finish(std::move(prepared), src, error);
+    };
+    return l;
+}
 
 struct IndexEntry {
     std::string stem;       // relative path without extension, as on disk
@@ -51,7 +67,6 @@ struct State {
     std::string indexedRoot;
     std::unordered_map<std::string, std::vector<IndexEntry>> index;  // key: lower-case stem
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
-    std::vector<std::shared_ptr<detail::AsyncLoad>> pending;
 };
 
 State& S() {
@@ -86,74 +101,77 @@ bool ReadFile(const std::string& file, std::string& out, std::string& error) {
 }
 
 bool ParseJson(const AssetSource& src, Json& out, std::string& error) {
-    std::string text;
-    if (!src.ReadText(text, error)) return false;
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = std::string("invalid JSON: ") + e.what();
-        return false;
-    }
+    auto parsed = ParseJsonFile(src, error);
+    if (!parsed) return false;
+    out = std::move(*parsed);
     return true;
 }
 
+std::shared_ptr<void> DecodeTexture(const AssetSource& src, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!src.ReadBytes(bytes, error)) return nullptr;
+    auto tex = Texture2D::FromPNG(bytes, &error);
+    if (tex) tex->SetName(src.name);
+    return tex;
+}
+
+std::shared_ptr<void> CachedOrAdopted(const std::string& file, std::type_index type, std::shared_ptr<void> asset);
+
 void AddBuiltins(std::map<std::type_index, Loader>& loaders) {
-    loaders[typeid(TextAsset)] = {
-        "TextAsset",
-        {".txt", ".json", ".bytes", ".csv", ".tsv", ".xml", ".html", ".htm", ".yaml", ".md"},
+    loaders[typeid(TextAsset)] = Staged(
+        "TextAsset", {".txt", ".json", ".bytes", ".csv", ".tsv", ".xml", ".html", ".htm", ".yaml", ".md"},
         [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
             std::string text;
             if (!src.ReadText(text, error)) return nullptr;
             return std::make_shared<TextAsset>(std::move(text), src.name);
-        }};
-    loaders[typeid(JsonAsset)] = {"JsonAsset",
-                                  {".json", ".asset"},
-                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                      Json j;
-                                      if (!ParseJson(src, j, error)) return nullptr;
-                                      return std::make_shared<JsonAsset>(std::move(j), src.name);
-                                  }};
-    loaders[typeid(Texture2D)] = {"Texture2D",
-                                  {".png"},
-                                  [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                      std::vector<uint8_t> bytes;
-                                      if (!src.ReadBytes(bytes, error)) return nullptr;
-                                      auto tex = Texture2D::FromPNG(bytes, &error);
-                                      if (tex) tex->SetName(src.name);
-                                      return tex;
-                                  }};
-    // Sprite atlases (.atlas index + PNG): see SpriteAtlas.h. Audio clips and materials are registered by
-    // their own modules.
-    loaders[typeid(SpriteAtlas)] = {"SpriteAtlas",
-                                    {SpriteAtlas::kIndexExtension},
-                                    [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                        return SpriteAtlas::Load(src, error);
-                                    }};
-    // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit.
-    loaders[typeid(Sprite)] = {"Sprite",
-                               {".png"},
-                               [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
-                                   // From a bundle the texture is the same entry; from the folder it is shared
-                                   // with Load<Texture2D>.
-                                   std::shared_ptr<Texture2D> tex;
-                                   if (src.memory)
-                                       tex = std::static_pointer_cast<Texture2D>(
-                                           Resources::LoadFromSourceErased(typeid(Texture2D), src, error));
-                                   else
-                                       tex = Resources::Load<Texture2D>(src.path);
-                                   if (!tex) {
-                                       error = "the texture could not be read";
-                                       return nullptr;
-                                   }
-                                   auto sprite = Sprite::Create(
-                                       tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())),
-                                       {0.5f, 0.5f}, 100.0f, 0, SpriteMeshType::FullRect);
-                                   if (sprite) sprite->SetName(src.name);
-                                   return sprite;
-                               }};
-    detail::AddTemplateLoader([&](std::type_index t, std::string name, std::vector<std::string> exts, ErasedLoad fn) {
-        loaders[t] = {std::move(name), std::move(exts), std::move(fn)};
-    });
+        });
+    loaders[typeid(JsonAsset)] = Staged("JsonAsset", {".json", ".asset"},
+                                        [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+                                            auto j = ParseJsonFile(src, error);
+                                            if (!j) return nullptr;
+                                            return std::make_shared<JsonAsset>(std::move(*j), src.name);
+                                        });
+    loaders[typeid(Texture2D)] = Staged("Texture2D", {".png"}, &DecodeTexture);
+    // Sprite atlases (.atlas index + PNG): see SpriteAtlas.h. The index and the texture are read and decoded
+    // off the main thread; the sprites are made on it. Audio clips and materials are registered by their own
+    // modules.
+    loaders[typeid(SpriteAtlas)] = Staged(
+        "SpriteAtlas", {SpriteAtlas::kIndexExtension},
+        [](const AssetSource& src, std::string& error) -> std::shared_ptr<void> { return SpriteAtlas::Prepare(src, error); },
+        [](std::shared_ptr<void> prepared, const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+            return SpriteAtlas::Finish(*std::static_pointer_cast<SpriteAtlas::Prepared>(prepared), src, error);
+        });
+    // A PNG loaded as a sprite covers the whole texture, pivot at the centre, 100 pixels per unit. The PNG is
+    // decoded off the main thread; the sprite is made on it, over the texture Load<Texture2D> gives for the
+    // same file (from a bundle, over the entry's own texture).
+    loaders[typeid(Sprite)] = Staged(
+        "Sprite", {".png"}, &DecodeTexture,
+        [](std::shared_ptr<void> prepared, const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+            auto tex = std::static_pointer_cast<Texture2D>(
+                src.memory ? prepared : CachedOrAdopted(src.file, typeid(Texture2D), prepared));
+            if (!tex) {
+                error = "the texture could not be read";
+                return nullptr;
+            }
+            auto sprite = Sprite::Create(
+                tex, Rect(0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())), {0.5f, 0.5f},
+                100.0f, 0, SpriteMeshType::FullRect);
+            if (sprite) sprite->SetName(src.name);
+            return sprite;
+        });
+    // A sprite over a texture that is loaded already does not decode the PNG again.
+    loaders[typeid(Sprite)].load = [prepare = loaders[typeid(Sprite)].prepare, finish = loaders[typeid(Sprite)].finish](
+                                       const AssetSource& src, std::string& error) -> std::shared_ptr<void> {
+        std::shared_ptr<void> tex;
+        if (!src.memory)
+            if (auto it = S().cache.find({src.file, typeid(Texture2D)}); it != S().cache.end()) tex = it->second;
+        if (!tex) tex = prepare(src, error);
+        return tex ? finish(std::move(tex), src, error) : nullptr;
+    };
+    detail::AddTemplateLoader(
+        [&](std::type_index t, std::string name, std::vector<std::string> exts, ErasedLoad prepare, ErasedFinish finish) {
+            loaders[t] = Staged(std::move(name), std::move(exts), std::move(prepare), std::move(finish));
+        });
 }
 
 std::map<std::type_index, Loader>& Loaders() {
@@ -231,41 +249,64 @@ bool Checked(std::string_view path, std::string& norm) {
     return false;
 }
 
-void AnswerPending() {
-    auto& s = S();
-    if (s.pending.empty()) return;
-    const long long now = Time::frameCount();
-    std::vector<std::shared_ptr<detail::AsyncLoad>> ready, waiting;
-    for (auto& p : s.pending) (p->frame < now ? ready : waiting).push_back(p);
-    s.pending = std::move(waiting);
-    for (auto& r : ready) {
-        r->result = Resources::LoadErased(r->type, r->path);
-        r->done = true;
-        if (!r->callback) continue;
-        auto callback = std::move(r->callback);
-        r->callback = nullptr;
-        try {
-            callback(r->result);
-        } catch (const std::exception& e) {
-            Log::Error("Resources: the LoadAsync callback of '" + Printable(r->path) + "' failed: " + e.what());
-        }
+void LogLoadFailure(const AssetSource& src, const std::string& typeName, const std::string& error) {
+    Log::Error("Resources: cannot load '" + src.path + src.extension + "' as " + typeName + ": " +
+               (error.empty() ? std::string("the loader gave nothing") : error));
+}
+
+AssetSource SourceOf(const IndexEntry& entry) {
+    AssetSource src;
+    src.path = entry.stem;
+    src.file = entry.file;
+    src.extension = entry.extension;
+    size_t slash = src.path.rfind('/');
+    src.name = slash == std::string::npos ? src.path : src.path.substr(slash + 1);
+    return src;
+}
+
+// Runs a loader stage, turning an exception into an error.
+template <typename F>
+std::shared_ptr<void> Guarded(F&& stage, std::string& error) {
+    try {
+        return stage();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+// What the cache holds for (file, type), or `asset` once it is cached there.
+std::shared_ptr<void> CachedOrAdopted(const std::string& file, std::type_index type, std::shared_ptr<void> asset) {
+    auto [it, inserted] = S().cache.try_emplace(std::make_pair(file, type), asset);
+    if (!inserted && !it->second) it->second = std::move(asset);
+    return it->second;
+}
+
+void Answer(detail::AsyncLoad& load, std::shared_ptr<void> result) {
+    load.result = std::move(result);
+    load.done = true;
+    if (!load.callback) return;
+    auto callback = std::move(load.callback);
+    load.callback = nullptr;
+    try {
+        callback(load.result);
+    } catch (const std::exception& e) {
+        Log::Error("Resources: the LoadAsync callback of '" + Printable(load.path) + "' failed: " + e.what());
     }
 }
 
 [[maybe_unused]] const int kResetHook = Engine::AddToResetSlot(ResetSlot::Resources, [] {
     auto& s = S();
-    s.pending.clear();
     s.cache.clear();
     s.index.clear();
     s.indexed = false;
 });
-[[maybe_unused]] const int kFrameHook = Loop::AddToSlot(EngineSlot::ResourceAnswers, AnswerPending);
 
 }  // namespace
 
 bool AssetSource::ReadBytes(std::vector<uint8_t>& out, std::string& error) const {
-    if (memory) {
-        out = *memory;
+    if (memory || preread) {
+        out = memory ? *memory : *preread;
         return true;
     }
     std::string data;
@@ -275,8 +316,9 @@ bool AssetSource::ReadBytes(std::vector<uint8_t>& out, std::string& error) const
 }
 
 bool AssetSource::ReadText(std::string& out, std::string& error) const {
-    if (memory) {
-        out.assign(memory->begin(), memory->end());
+    if (memory || preread) {
+        const auto& bytes = memory ? *memory : *preread;
+        out.assign(bytes.begin(), bytes.end());
         return true;
     }
     return ReadFile(file, out, error);
@@ -323,24 +365,11 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     // Copies: the loader may load other assets (and so rebuild the index).
     const std::string typeName = loader->typeName;
     const ErasedLoad load = loader->load;
-    AssetSource src;
-    src.path = entry->stem;
-    src.file = entry->file;
-    src.extension = entry->extension;
-    size_t slash = src.path.rfind('/');
-    src.name = slash == std::string::npos ? src.path : src.path.substr(slash + 1);
-
+    const AssetSource src = SourceOf(*entry);
     std::string error;
-    std::shared_ptr<void> asset;
-    try {
-        asset = load(src, error);
-    } catch (const std::exception& e) {
-        asset = nullptr;
-        error = e.what();
-    }
+    std::shared_ptr<void> asset = Guarded([&] { return load(src, error); }, error);
     if (!asset) {
-        Log::Error("Resources: cannot load '" + src.path + src.extension + "' as " + typeName + ": " +
-                   (error.empty() ? std::string("the loader gave nothing") : error));
+        LogLoadFailure(src, typeName, error);
         return nullptr;
     }
     S().cache[key] = asset;
@@ -378,13 +407,70 @@ bool Resources::ExistsErased(std::type_index type, std::string_view path) {
 
 std::shared_ptr<detail::AsyncLoad> Resources::StartAsync(std::type_index type, std::string_view path,
                                                          std::function<void(const std::shared_ptr<void>&)> done) {
-    auto s = std::make_shared<detail::AsyncLoad>();
-    s->type = type;
-    s->path = std::string(path);
-    s->frame = Time::frameCount();
-    s->callback = std::move(done);
-    S().pending.push_back(s);
-    return s;
+    auto state = std::make_shared<detail::AsyncLoad>();
+    state->type = type;
+    state->path = std::string(path);
+    state->frame = Time::frameCount();
+    state->callback = std::move(done);
+
+    // The file is found now, on the main thread (the index is main-thread state); what is cached, missing or
+    // refused is answered in the next frame without a worker.
+    std::string norm;
+    const Loader* loader = Checked(path, norm) ? LoaderFor(type) : nullptr;
+    const IndexEntry* entry = loader ? Find(norm, *loader) : nullptr;
+    if (!entry) {
+        WorkerQueue::Post({}, [state] { Answer(*state, nullptr); });
+        return state;
+    }
+    auto key = std::make_pair(entry->file, type);
+    if (auto it = S().cache.find(key); it != S().cache.end()) {
+        WorkerQueue::Post({}, [state, asset = it->second] { Answer(*state, asset); });
+        return state;
+    }
+
+    struct Job {
+        AssetSource src;
+        std::string typeName;
+        ErasedLoad prepare;  // off the main thread: a staged loader's first stage, or else reading the bytes
+        ErasedFinish finish;
+        ErasedLoad load;  // on the main thread, for loaders that are not staged
+        std::shared_ptr<void> prepared;
+        std::string error;
+    };
+    auto job = std::make_shared<Job>();
+    job->src = SourceOf(*entry);
+    job->typeName = loader->typeName;
+    job->prepare = loader->prepare;
+    job->finish = loader->finish;
+    if (!loader->prepare) job->load = loader->load;
+    WorkerQueue::Post(
+        [job] {
+            if (job->prepare) {
+                job->prepared = Guarded([&] { return job->prepare(job->src, job->error); }, job->error);
+                return;
+            }
+            std::string bytes;
+            if (ReadFile(job->src.file, bytes, job->error))
+                job->src.preread = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+        },
+        [state, job, key] {
+            // A load that finished meanwhile (this one's twin, or a Load) keeps its asset.
+            if (auto it = S().cache.find(key); it != S().cache.end()) return Answer(*state, it->second);
+            std::shared_ptr<void> asset;
+            if (job->load) {
+                if (job->src.preread) asset = Guarded([&] { return job->load(job->src, job->error); }, job->error);
+            } else if (job->prepared) {
+                asset = job->finish ? Guarded([&] { return job->finish(std::move(job->prepared), job->src, job->error); },
+                                              job->error)
+                                    : std::move(job->prepared);
+            }
+            if (!asset) {
+                LogLoadFailure(job->src, job->typeName, job->error);
+                return Answer(*state, nullptr);
+            }
+            Answer(*state, CachedOrAdopted(key.first, key.second, std::move(asset)));
+        });
+    return state;
 }
 
 void Resources::UnloadErased(const void* asset) {
@@ -410,7 +496,13 @@ void Resources::Refresh() { BuildIndex(); }
 void Resources::RegisterErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
                                ErasedLoad load) {
     for (auto& e : extensions) e = Lower(e);
-    Loaders()[type] = {std::move(typeName), std::move(extensions), std::move(load)};
+    Loaders()[type] = {std::move(typeName), std::move(extensions), std::move(load), {}, {}};
+}
+
+void Resources::RegisterStagedErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
+                                     ErasedLoad prepare, ErasedFinish finish) {
+    for (auto& e : extensions) e = Lower(e);
+    Loaders()[type] = Staged(std::move(typeName), std::move(extensions), std::move(prepare), std::move(finish));
 }
 
 bool Resources::HasLoaderErased(std::type_index type) { return Loaders().contains(type); }
@@ -423,13 +515,7 @@ std::shared_ptr<void> Resources::LoadFromSourceErased(std::type_index type, cons
         return nullptr;
     }
     const ErasedLoad load = it->second.load;
-    std::shared_ptr<void> asset;
-    try {
-        asset = load(src, error);
-    } catch (const std::exception& e) {
-        asset = nullptr;
-        error = e.what();
-    }
+    std::shared_ptr<void> asset = Guarded([&] { return load(src, error); }, error);
     if (!asset && error.empty()) error = "the loader gave nothing";
     return asset;
 }
@@ -440,9 +526,24 @@ std::vector<std::string> Resources::ExtensionsOf(std::type_index type) {
     return it == loaders.end() ? std::vector<std::string>{} : it->second.extensions;
 }
 
-bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
+std::shared_ptr<Json> ParseJsonFile(const AssetSource& src, std::string& error) {
+    std::string text;
+    if (!src.ReadText(text, error)) return nullptr;
+    try {
+        return std::make_shared<Json>(Json::parse(text));
+    } catch (const Json::parse_error& e) {
+        error = std::string("invalid JSON: ") + e.what();
+        return nullptr;
+    }
+}
+
+bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error) {
     Json j;
     if (!ParseJson(src, j, error)) return false;
+    return ReadScriptable(j, src, asset, error);
+}
+
+bool ReadScriptable(const Json& j, const AssetSource& src, ScriptableAsset& asset, std::string& error) {
     asset.SetName(src.name);
     JsonReader reader(j);
     asset.Read(reader);
@@ -459,7 +560,7 @@ bool Resources::ReadScriptable(const AssetSource& src, ScriptableAsset& asset, s
     return true;
 }
 
-bool Resources::ReadJsonObject(const AssetSource& src, Json& data, std::string& error) {
+bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error) {
     if (!ParseJson(src, data, error)) return false;
     if (!data.is_object()) {
         error = "expected one JSON object";

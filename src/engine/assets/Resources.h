@@ -13,20 +13,26 @@
 // (.json .asset), Texture2D and Sprite (.png), GameObjectTemplate (.prefab), AudioClip (.wav .ogg .mp3 .flac).
 // Other modules add theirs with RegisterLoader (atlases) and typed setting assets with RegisterScriptable.
 //
+// LoadAsync reads and decodes on the engine's worker queue (WorkerQueue.h): a loader registered in stages
+// (RegisterStagedLoader) prepares the asset there and finishes it on the main thread; for any other loader the
+// file's bytes are read there and the loader runs on the main thread. The main-thread parts run when the
+// answer is delivered, under the queue's per-frame budget. Answers come in a later frame, never the asking one.
+//
 // A missing asset answers empty without a log line; a file that exists but cannot be read or parsed answers
 // empty and logs an error naming the file. Paths must stay inside the Resources folder: absolute paths and
 // ".." segments are refused with an error. Loaded assets are cached, so loading the same path twice gives the
 // same object, until Unload/UnloadUnusedAssets (or Engine::Reset) drops it from the cache; the memory goes
 // when the last holder lets go. The folder is indexed on first use and again when its location changes;
 // call Refresh after adding files to it at run time.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/JsonAsset.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -40,12 +46,22 @@ struct AssetSource {
     // The file's bytes when it does not come from disk (an entry of an asset bundle); `file` then only names
     // it in messages. Loaders read through ReadBytes/ReadText, or check this before opening `file`.
     std::shared_ptr<const std::vector<uint8_t>> memory;
+    // The bytes of `file` read ahead on a worker (asynchronous loads); ReadBytes/ReadText give them instead of
+    // opening the file again. Other files next to it are still read from disk.
+    std::shared_ptr<const std::vector<uint8_t>> preread;
     bool ReadBytes(std::vector<uint8_t>& out, std::string& error) const;
     bool ReadText(std::string& out, std::string& error) const;
 };
 
 template <typename T>
 using AssetLoadFn = std::function<std::shared_ptr<T>(const AssetSource&, std::string& error)>;
+
+// The off-main-thread part of a staged loader: reads and decodes `src` into P, touching nothing else.
+template <typename P>
+using AssetPrepareFn = std::function<std::shared_ptr<P>(const AssetSource&, std::string& error)>;
+// The main-thread part: makes the asset from what `prepare` gave.
+template <typename T, typename P>
+using AssetFinishFn = std::function<std::shared_ptr<T>(std::shared_ptr<P>, const AssetSource&, std::string& error)>;
 
 template <typename T>
 class ResourceRequest;
@@ -119,28 +135,30 @@ public:
                            return load(src, error);
                        });
     }
-    // Registers a typed setting asset read from .json/.asset files (see JsonAsset.h).
-    template <typename T>
-    static void RegisterScriptable(std::string typeName) {
-        static_assert(std::is_base_of_v<ScriptableAsset, T>, "RegisterScriptable needs a ScriptableAsset type");
-        RegisterLoader<T>(std::move(typeName), {".json", ".asset"},
-                          [](const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
-                              auto asset = std::make_shared<T>();
-                              if (!ReadScriptable(src, *asset, error)) return nullptr;
-                              return asset;
-                          });
+    // Registers (or replaces) a loader in two stages: `prepare` may run on a worker thread (asynchronous loads),
+    // `finish` runs on the main thread. Without `finish`, what `prepare` gives is the asset (P must be T).
+    template <typename T, typename P = T>
+    static void RegisterStagedLoader(std::string typeName, std::vector<std::string> extensions,
+                                     std::type_identity_t<AssetPrepareFn<P>> prepare,
+                                     std::type_identity_t<AssetFinishFn<T, P>> finish = {}) {
+        ErasedFinish erasedFinish;
+        if (finish)
+            erasedFinish = [finish = std::move(finish)](std::shared_ptr<void> prepared, const AssetSource& src,
+                                                        std::string& error) -> std::shared_ptr<void> {
+                return finish(std::static_pointer_cast<P>(std::move(prepared)), src, error);
+            };
+        RegisterStagedErased(typeid(T), std::move(typeName), std::move(extensions),
+                             [prepare = std::move(prepare)](const AssetSource& src, std::string& error)
+                                 -> std::shared_ptr<void> { return prepare(src, error); },
+                             std::move(erasedFinish));
     }
-    // Registers a JsonAsset type whose .json/.asset files hold one JSON object, handed over unchanged.
+    // Registers a typed setting asset read from .json/.asset files; a JsonAsset type whose files hold one JSON
+    // object, handed over unchanged. Both are defined in JsonAsset.h (include it to call them), so this header
+    // stays free of JSON.
     template <typename T>
-    static void RegisterJsonObject(std::string typeName) {
-        static_assert(std::is_base_of_v<JsonAsset, T>, "RegisterJsonObject needs a JsonAsset type");
-        RegisterLoader<T>(std::move(typeName), {".json", ".asset"},
-                          [](const AssetSource& src, std::string& error) -> std::shared_ptr<T> {
-                              Json data;
-                              if (!ReadJsonObject(src, data, error)) return nullptr;
-                              return std::make_shared<T>(std::move(data), src.name);
-                          });
-    }
+    static void RegisterScriptable(std::string typeName);
+    template <typename T>
+    static void RegisterJsonObject(std::string typeName);
     template <typename T>
     static bool HasLoader() {
         return HasLoaderErased(typeid(T));
@@ -153,16 +171,18 @@ public:
     static std::shared_ptr<detail::AsyncLoad> StartAsync(std::type_index type, std::string_view path,
                                                          std::function<void(const std::shared_ptr<void>&)> done);
     static void UnloadErased(const void* asset);
+    using ErasedLoad = std::function<std::shared_ptr<void>(const AssetSource&, std::string&)>;
+    using ErasedFinish = std::function<std::shared_ptr<void>(std::shared_ptr<void>, const AssetSource&, std::string&)>;
     static void RegisterErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
-                               std::function<std::shared_ptr<void>(const AssetSource&, std::string&)> load);
+                               ErasedLoad load);
+    static void RegisterStagedErased(std::type_index type, std::string typeName, std::vector<std::string> extensions,
+                                     ErasedLoad prepare, ErasedFinish finish);
     static bool HasLoaderErased(std::type_index type);
     // Runs the registered loader of `type` on a source that is not in the Resources folder (asset bundles);
     // nothing is cached. Empty with the reason in `error` when there is no loader or it fails.
     static std::shared_ptr<void> LoadFromSourceErased(std::type_index type, const AssetSource& src, std::string& error);
     // The file extensions the loader of `type` reads, preferred first; empty when there is no loader.
     static std::vector<std::string> ExtensionsOf(std::type_index type);
-    static bool ReadScriptable(const AssetSource& src, ScriptableAsset& asset, std::string& error);
-    static bool ReadJsonObject(const AssetSource& src, Json& data, std::string& error);
 };
 
 // A pending asynchronous load. `co_await` on it inside a Routine resumes once it is answered and gives the

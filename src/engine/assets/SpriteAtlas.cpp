@@ -166,40 +166,65 @@ std::shared_ptr<SpriteAtlas> BuildAtlas(const json& doc, std::shared_ptr<Texture
 }
 
 // Reads the index and the PNG it names beside it; `src` gives the index file.
-std::shared_ptr<SpriteAtlas> LoadIndexAndTexture(const AssetSource& src, std::string* error) {
+bool ReadIndexAndTexture(const AssetSource& src, json& doc, std::shared_ptr<Texture2D>& texture, std::string* error) {
     std::string indexText, why;
     if (!src.ReadText(indexText, why)) {
         Fail(error, src.file, "cannot be read: " + why);
-        return nullptr;
+        return false;
     }
-    auto doc = ParseIndex(indexText, src.file, error);
-    if (!doc) return nullptr;
-    std::string textureFile = TextureFileIn(*doc, src.file, error);
-    if (textureFile.empty()) return nullptr;
+    auto parsed = ParseIndex(indexText, src.file, error);
+    if (!parsed) return false;
+    doc = std::move(*parsed);
+    std::string textureFile = TextureFileIn(doc, src.file, error);
+    if (textureFile.empty()) return false;
     if (src.memory) {
         // An entry holds one file, and a loader sees only its own entry: the PNG cannot be reached from here.
         Fail(error, src.file,
              "an atlas cannot be loaded from an asset bundle (its texture \"" + textureFile +
                  "\" is another entry); load the texture and read the index with SpriteAtlas::FromIndex");
-        return nullptr;
+        return false;
     }
     AssetSource png;
     png.file = (std::filesystem::path(src.file).parent_path() / textureFile).string();
     std::vector<uint8_t> bytes;
     if (!png.ReadBytes(bytes, why)) {
         Fail(error, src.file, "its texture " + png.file + " cannot be read: " + why);
-        return nullptr;
+        return false;
     }
-    auto texture = Texture2D::FromPNG(bytes.data(), bytes.size(), &why);
+    texture = Texture2D::FromPNG(bytes.data(), bytes.size(), &why);
     if (!texture) {
         Fail(error, png.file, why);
-        return nullptr;
+        return false;
     }
     texture->SetName(std::filesystem::path(textureFile).stem().string());
-    return BuildAtlas(*doc, std::move(texture), src.file, error);
+    return true;
+}
+
+std::shared_ptr<SpriteAtlas> LoadIndexAndTexture(const AssetSource& src, std::string* error) {
+    json doc;
+    std::shared_ptr<Texture2D> texture;
+    if (!ReadIndexAndTexture(src, doc, texture, error)) return nullptr;
+    return BuildAtlas(doc, std::move(texture), src.file, error);
 }
 
 }  // namespace
+
+struct SpriteAtlas::Prepared {
+    json doc;
+    std::shared_ptr<Texture2D> texture;
+};
+
+std::shared_ptr<SpriteAtlas::Prepared> SpriteAtlas::Prepare(const AssetSource& src, std::string& error) {
+    auto prepared = std::make_shared<Prepared>();
+    if (!ReadIndexAndTexture(src, prepared->doc, prepared->texture, &error)) return nullptr;
+    return prepared;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Finish(const Prepared& prepared, const AssetSource& src, std::string& error) {
+    auto atlas = BuildAtlas(prepared.doc, prepared.texture, src.file, &error);
+    if (atlas) atlas->SetName(src.name);
+    return atlas;
+}
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const AssetSource& src, std::string& error) {
     std::string why;

@@ -54,6 +54,11 @@ public:
     std::string ToIndex(std::string_view textureFile) const;
 
     // The Resources loader of ".atlas" files.
+    // The loader's two stages: Prepare reads the index and reads and decodes its PNG (any thread); Finish makes
+    // the sprites (main thread).
+    struct Prepared;
+    static std::shared_ptr<Prepared> Prepare(const AssetSource& src, std::string& error);
+    static std::shared_ptr<SpriteAtlas> Finish(const Prepared& prepared, const AssetSource& src, std::string& error);
     static std::shared_ptr<SpriteAtlas> Load(const AssetSource& src, std::string& error);
 
 private:

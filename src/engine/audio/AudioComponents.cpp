@@ -1,5 +1,6 @@
 // Registration of the audio components, so templates can name them and copies carry their fields, and of the
-// audio clip loader: clips are decoded whole when loaded (see AudioDecoder.h).
+// audio clip loader: clips are decoded whole when loaded, off the main thread when loaded asynchronously
+// (see AudioDecoder.h).
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDecoder.h"
@@ -23,7 +24,8 @@ void Register() {
 const detail::ModuleComponents kComponents(&Register);
 
 const bool kClipLoader = [] {
-    Resources::RegisterLoader<AudioClip>(
+    // Decoding is the whole load: asynchronous loads run it on the worker queue.
+    Resources::RegisterStagedLoader<AudioClip>(
         "AudioClip", AudioDecoder::AudioExtensions(), [](const AssetSource& src, std::string& error) {
             auto clip = src.memory ? AudioDecoder::DecodeMemory(src.memory->data(), src.memory->size(), src.name, &error)
                                    : AudioDecoder::DecodeFile(src.file, &error);

@@ -3,21 +3,14 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
-#include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <filesystem>
-#include <mutex>
 #include <new>
-#include <thread>
 
 #include "engine/core/AsciiText.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/web/Web.h"
 
 namespace engine {
@@ -96,20 +89,38 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
     const size_t channels = static_cast<size_t>(info.channels);
     std::vector<float> data;
     try {
-        if (info.frames > 0 && info.frames < INT_MAX) data.reserve(static_cast<size_t>(info.frames) * channels);
-        sf_count_t total = 0;
-        while (true) {
-            size_t old = data.size();
-            data.resize(old + static_cast<size_t>(kReadChunkFrames) * channels);
-            sf_count_t got = sf_readf_float(file, data.data() + old, kReadChunkFrames);
-            if (got < 0) got = 0;
-            data.resize(old + static_cast<size_t>(got) * channels);
-            total += got;
-            if (total > INT_MAX) {
+        // The header's frame count sizes the buffer exactly; the song is never copied to grow it. A file that
+        // holds more than its header says (or says nothing) is read on in chunks, a shorter one is cut once.
+        size_t filled = 0;
+        if (info.frames > 0) {
+            if (info.frames > INT_MAX) {
                 SetError(error, "audio too long");
                 return nullptr;
             }
-            if (got == 0) break;
+            data.resize(static_cast<size_t>(info.frames) * channels);
+            while (filled < data.size()) {
+                sf_count_t want = static_cast<sf_count_t>((data.size() - filled) / channels);
+                sf_count_t got = sf_readf_float(file, data.data() + filled, want);
+                if (got <= 0) break;
+                filled += static_cast<size_t>(got) * channels;
+            }
+        }
+        if (filled == data.size()) {
+            std::vector<float> chunk(static_cast<size_t>(kReadChunkFrames) * channels);
+            while (true) {
+                sf_count_t got = sf_readf_float(file, chunk.data(), kReadChunkFrames);
+                if (got <= 0) break;
+                if (filled / channels + static_cast<size_t>(got) > INT_MAX) {
+                    SetError(error, "audio too long");
+                    return nullptr;
+                }
+                data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got) * channels);
+                filled = data.size();
+            }
+        }
+        if (filled < data.size()) {
+            data.resize(filled);
+            data.shrink_to_fit();
         }
     } catch (const std::bad_alloc&) {
         SetError(error, "out of memory while decoding");
@@ -124,91 +135,6 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
         return nullptr;
     }
     return AudioClip::FromSamples(std::move(name), std::move(data), info.channels, info.samplerate);
-}
-
-// ---- asynchronous decoding: one worker thread, answers delivered by a frame-loop hook ----
-
-struct Job {
-    std::shared_ptr<AudioLoadRequest> request;
-    std::function<AudioClipPtr(std::string*)> work;
-    unsigned generation;
-};
-
-struct Finished {
-    std::shared_ptr<AudioLoadRequest> request;
-    AudioClipPtr clip;
-    std::string error;
-    unsigned generation;
-    long long frame;  // frame in which the request was made
-};
-
-struct AsyncState {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::condition_variable idle;
-    std::deque<std::pair<Job, long long>> jobs;
-    std::vector<Finished> finished;
-    bool busy = false;
-    bool stop = false;
-    std::thread worker;
-    std::atomic<unsigned> generation{1};
-    bool hooked = false;
-
-    ~AsyncState() {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-            jobs.clear();
-        }
-        wake.notify_all();
-        if (worker.joinable()) worker.join();
-    }
-
-    void Run() {
-        std::unique_lock lock(mutex);
-        while (true) {
-            wake.wait(lock, [this] { return stop || !jobs.empty(); });
-            if (stop) return;
-            auto [job, frame] = std::move(jobs.front());
-            jobs.pop_front();
-            busy = true;
-            lock.unlock();
-            Finished done{job.request, nullptr, {}, job.generation, frame};
-            try {
-                done.clip = job.work(&done.error);
-            } catch (const std::exception& e) {
-                done.clip = nullptr;
-                done.error = e.what();
-            }
-            if (!done.clip && done.error.empty()) done.error = "decoding failed";
-            lock.lock();
-            finished.push_back(std::move(done));
-            busy = false;
-            if (jobs.empty()) idle.notify_all();
-        }
-    }
-
-    void Deliver() {
-        std::vector<Finished> ready;
-        {
-            std::lock_guard lock(mutex);
-            const unsigned gen = generation.load();
-            const long long now = Time::frameCount();
-            // Keep what is not due yet (made in this frame); deliver the rest; drop answers from before a reset.
-            auto it = std::stable_partition(finished.begin(), finished.end(), [&](const Finished& f) {
-                return f.generation == gen && f.frame >= now;
-            });
-            for (auto i = it; i != finished.end(); ++i)
-                if (i->generation == gen) ready.push_back(std::move(*i));
-            finished.erase(it, finished.end());
-        }
-        for (auto& f : ready) AudioLoadRequestAccess::Complete(*f.request, std::move(f.clip), std::move(f.error));
-    }
-};
-
-AsyncState& Async() {
-    static AsyncState state;
-    return state;
 }
 
 }  // namespace
@@ -292,27 +218,28 @@ AudioClipPtr AudioDecoder::DecodeMemory(const void* bytes, std::size_t size, std
 }
 
 namespace {
+// Decoding runs on the engine's worker queue; the answer is delivered on the main thread in a later frame.
 std::shared_ptr<AudioLoadRequest> Submit(std::string source, AudioLoadRequest::Callback done,
                                          std::function<AudioClipPtr(std::string*)> work) {
-    auto& s = Async();
-    if (!s.hooked) {
-        s.hooked = true;
-        Loop::AddToSlot(EngineSlot::AudioDelivery, [] { Async().Deliver(); });
-        Engine::AddToResetSlot(ResetSlot::AudioDecoder, [] {
-            auto& st = Async();
-            std::lock_guard lock(st.mutex);
-            st.generation++;
-            st.jobs.clear();
-            st.finished.clear();
-        });
-    }
+    struct Result {
+        AudioClipPtr clip;
+        std::string error;
+    };
     auto request = AudioLoadRequestAccess::Make(std::move(source), std::move(done));
-    {
-        std::lock_guard lock(s.mutex);
-        if (!s.worker.joinable()) s.worker = std::thread([&s] { s.Run(); });
-        s.jobs.push_back({Job{request, std::move(work), s.generation.load()}, Time::frameCount()});
-    }
-    s.wake.notify_one();
+    auto result = std::make_shared<Result>();
+    WorkerQueue::Post(
+        [result, work = std::move(work)] {
+            try {
+                result->clip = work(&result->error);
+            } catch (const std::exception& e) {
+                result->clip = nullptr;
+                result->error = e.what();
+            }
+            if (!result->clip && result->error.empty()) result->error = "decoding failed";
+        },
+        [request, result] {
+            AudioLoadRequestAccess::Complete(*request, std::move(result->clip), std::move(result->error));
+        });
     return request;
 }
 }  // namespace
@@ -334,11 +261,6 @@ std::shared_ptr<AudioLoadRequest> AudioDecoder::DecodeMemoryAsync(std::vector<un
         });
 }
 
-bool AudioDecoder::WaitForWorker(double timeoutSeconds) {
-    auto& s = Async();
-    std::unique_lock lock(s.mutex);
-    return s.idle.wait_for(lock, std::chrono::duration<double>(timeoutSeconds > 0 ? timeoutSeconds : 0),
-                           [&s] { return s.jobs.empty() && !s.busy; });
-}
+bool AudioDecoder::WaitForWorker(double timeoutSeconds) { return WorkerQueue::WaitIdle(timeoutSeconds); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Decodes audio files into clips with libsndfile: WAV, FLAC, OGG (Vorbis/Opus) and MP3, from a path, a
-// "file://" URL or bytes in memory. Synchronous, or asynchronous: decoding runs on a worker thread and the
-// answer is delivered on the main thread, in a later frame, from the frame loop.
+// "file://" URL or bytes in memory. Synchronous, or asynchronous: decoding runs on the engine's worker queue
+// (WorkerQueue.h) and the answer is delivered on the main thread, in a later frame, from the frame loop.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -59,8 +59,8 @@ public:
     // One of AudioExtensions, in any case.
     static bool IsAudioExtension(std::string_view extension);
 
-    // Waits (up to `timeoutSeconds`) until the worker has no decode left; answers are still delivered by the
-    // frame loop. True when idle.
+    // Waits (up to `timeoutSeconds`) until the worker queue has no job left (decodes and every other
+    // background load); answers are still delivered by the frame loop. True when idle.
     static bool WaitForWorker(double timeoutSeconds);
 };
 

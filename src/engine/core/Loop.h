@@ -31,12 +31,12 @@ enum class FramePhase { Input, FixedUpdate, PreUpdate, PostUpdate, PreLateUpdate
 enum class EngineSlot {
     // Input
     HeadlessDevice,   // the headless audio device mixes up to the frame's clock
-    AudioDelivery,    // finished background decodes are handed to their callers
     // FixedUpdate (once per fixed step)
     PhysicsStep,      // colliders are stepped; trigger and collision messages are sent
     // PreUpdate
     WebPoll,          // transfers advance; completions are called back
-    ResourceAnswers,  // Resources::LoadAsync answers that are due
+    WorkerAnswers,    // finished background jobs (LoadAsync reads and decodes, clip decodes) are answered,
+                      // within the frame's budget
     // PostUpdate
     AnimatorPass,     // animators step with scaled time and write their poses
     // PreLateUpdate
@@ -58,10 +58,9 @@ struct EngineSlotInfo {
 
 inline constexpr std::array<EngineSlotInfo, static_cast<size_t>(EngineSlot::Count)> kEngineSlots{{
     {EngineSlot::HeadlessDevice, FramePhase::Input, "headless audio device"},
-    {EngineSlot::AudioDelivery, FramePhase::Input, "audio delivery"},
     {EngineSlot::PhysicsStep, FramePhase::FixedUpdate, "physics step"},
     {EngineSlot::WebPoll, FramePhase::PreUpdate, "web polling"},
-    {EngineSlot::ResourceAnswers, FramePhase::PreUpdate, "resource answers"},
+    {EngineSlot::WorkerAnswers, FramePhase::PreUpdate, "worker answers"},
     {EngineSlot::AnimatorPass, FramePhase::PostUpdate, "animator pass"},
     {EngineSlot::Tweens, FramePhase::PreLateUpdate, "tweens"},
     {EngineSlot::DelayedMessages, FramePhase::PreLateUpdate, "delayed messages"},
@@ -88,7 +87,7 @@ enum class ResetSlot {
     Messages,        // listeners and pending delayed messages
     Web,             // requests aborted, connections closed, content server cleared
     Resources,       // cache, index and pending answers
-    AudioDecoder,    // queued and finished decodes are dropped
+    Workers,         // queued and finished background jobs are dropped (their answers never come)
     AudioMixer,      // clock and listener back to their defaults
     AudioDevice,     // the device follows the reset clock (after the mixer)
     Textures,        // texture limits

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -145,6 +149,21 @@ TEST_F(Resources, PngLoadsAsTextureAndAsASpriteOverTheWholeTexture) {
     EXPECT_EQ(sprite->pixelsPerUnit(), 100.0f);
 }
 
+TEST_F(Resources, AsyncSpritesShareTheirTextureWithLoadAndTwinRequestsOneAsset) {
+    e::Texture2D src(4, 2);
+    src.SetPixel32(3, 1, e::Color32(1, 2, 3, 255));
+    WriteBytes("IconImg/icon.png", src.EncodeToPNG());
+    std::shared_ptr<e::Sprite> first, second;
+    e::Resources::LoadAsync<e::Sprite>("IconImg/icon", [&](std::shared_ptr<e::Sprite> s) { first = s; });
+    e::Resources::LoadAsync<e::Sprite>("IconImg/icon", [&](std::shared_ptr<e::Sprite> s) { second = s; });
+    Frames(1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second) << "two requests in flight for one file answer the same sprite";
+    EXPECT_EQ(first->texture()->GetPixel32(3, 1), e::Color32(1, 2, 3, 255));
+    EXPECT_EQ(e::Resources::Load<e::Texture2D>("IconImg/icon"), first->texture());
+    EXPECT_EQ(e::Resources::Load<e::Sprite>("IconImg/icon"), first);
+}
+
 TEST_F(Resources, TypedSettingAssetsReadTheirFieldsAndKeepDefaults) {
     e::Resources::RegisterScriptable<Settings>("Settings");
     Write("Setting/Good.json",
@@ -242,6 +261,60 @@ TEST_F(Resources, LoadAsyncCanBeAwaitedInARoutine) {
     Frames(1);
     EXPECT_EQ(got, "chart");
     EXPECT_EQ(resumedAt, 1);
+}
+
+// An asset whose loader waits at a gate before it can read: it stands for a large file being decoded.
+struct GatedAsset {
+    std::thread::id preparedOn, finishedOn;
+    std::string text;
+};
+
+TEST_F(Resources, LoadAsyncDecodesOffTheMainThreadWhileFramesGoOn) {
+    Write("Big/fixture.gated", "payload");
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+    e::Resources::RegisterStagedLoader<GatedAsset, GatedAsset>(
+        "GatedAsset", {".gated"},
+        [&](const e::AssetSource& src, std::string& error) -> std::shared_ptr<GatedAsset> {
+            auto asset = std::make_shared<GatedAsset>();
+            asset->preparedOn = std::this_thread::get_id();
+            std::unique_lock lock(mutex);
+            // On the main thread this would hold the frame: give up after a while so the test can fail.
+            if (!opened.wait_for(lock, std::chrono::seconds(2), [&] { return open; })) return nullptr;
+            lock.unlock();
+            if (!src.ReadText(asset->text, error)) return nullptr;
+            return asset;
+        },
+        [](std::shared_ptr<GatedAsset> asset, const e::AssetSource&, std::string&) {
+            asset->finishedOn = std::this_thread::get_id();
+            return asset;
+        });
+    int steps = 0;
+    auto count = [&]() -> e::Routine {
+        for (;;) {
+            ++steps;
+            co_await e::NextFrame{};
+        }
+    };
+    e::Routines::Start(count());
+    std::shared_ptr<GatedAsset> got;
+    auto request = e::Resources::LoadAsync<GatedAsset>("Big/fixture", [&](std::shared_ptr<GatedAsset> a) { got = a; });
+    const int before = steps;
+    for (int i = 0; i < 10; ++i) e::Loop::Step();
+    EXPECT_EQ(steps - before, 10) << "the routine missed frames while the asset loaded";
+    EXPECT_FALSE(request.isDone());
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+    }
+    opened.notify_all();
+    ASSERT_TRUE(FramesUntil([&] { return request.isDone(); }));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->text, "payload");
+    EXPECT_NE(got->preparedOn, std::this_thread::get_id());
+    EXPECT_EQ(got->finishedOn, std::this_thread::get_id());
+    EXPECT_EQ(e::Resources::Load<GatedAsset>("Big/fixture"), got) << "the answer is cached like a Load";
 }
 
 TEST_F(Resources, ResetDropsPendingLoadsAndTheCache) {

@@ -70,6 +70,8 @@ void ExpectDecodesLikeTheSource(const FormatCase& c, const std::string& path, co
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->channels(), channels);
     EXPECT_EQ(clip->frequency(), kRate);
+    // Decoded into a buffer of the song's own size: no spare capacity left from growing it while reading.
+    EXPECT_EQ(clip->data().capacity(), clip->data().size());
     if (c.exactLength) {
         EXPECT_EQ(clip->samples(), kFrames);
     } else {
@@ -228,6 +230,7 @@ TEST_F(AudioDecoder, TruncatedFileDecodesWhatIsThere) {
     auto clip = engine::AudioDecoder::DecodeMemory(bytes.data(), bytes.size(), "cut");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->samples(), 1000);
+    EXPECT_EQ(clip->data().capacity(), clip->data().size());
 }
 
 TEST_F(AudioDecoder, AsyncAnswersOnALaterFrameOnTheMainThread) {

@@ -113,7 +113,7 @@ TEST_F(Loop, SlotsRunInTableOrderAndFreeHooksByPriorityAroundThem) {
     auto log = [&](std::string name) { return [&calls, name] { calls.push_back(name); }; };
     std::vector<int> tokens = {
         engine::Loop::AddHook(FramePhase::PreUpdate, 5, "late", log("free 5")),
-        engine::Loop::AddToSlot(EngineSlot::ResourceAnswers, log("resources")),
+        engine::Loop::AddToSlot(EngineSlot::WorkerAnswers, log("answers")),
         engine::Loop::AddHook(FramePhase::PreUpdate, 0, "zero", log("free 0")),
         engine::Loop::AddToSlot(EngineSlot::WebPoll, log("web")),
         engine::Loop::AddHook(FramePhase::PreUpdate, -3, "early", log("free -3")),
@@ -122,7 +122,7 @@ TEST_F(Loop, SlotsRunInTableOrderAndFreeHooksByPriorityAroundThem) {
     };
     Frames(1);
     for (int t : tokens) engine::Loop::RemoveHook(t);
-    EXPECT_EQ(calls, (std::vector<std::string>{"input", "free -3", "web", "resources", "free 0", "free 0 again",
+    EXPECT_EQ(calls, (std::vector<std::string>{"input", "free -3", "web", "answers", "free 0", "free 0 again",
                                                "free 5"}));
 }
 

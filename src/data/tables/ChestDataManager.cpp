@@ -1,0 +1,5 @@
+#include "data/tables/ChestDataManager.h"
+
+#include "data/TableManagerFactory.h"
+
+RINGBEAT_TABLE_MANAGER(ChestDataManager)
