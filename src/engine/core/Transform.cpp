@@ -6,21 +6,38 @@
 
 namespace engine {
 
+Vector3 Transform::localPosition() const {
+    if (!mIsRect) return mLocalPosition;
+    auto* self = static_cast<const RectTransform*>(this);
+    return self->LocalPositionIn(self->ParentRect());
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (!mIsRect) {
+        mLocalPosition = p;
+        return;
+    }
+    auto* self = static_cast<RectTransform*>(this);
+    Vector2 ref = self->AnchorReference();
+    self->mAnchoredPosition = {p.x - ref.x, p.y - ref.y};
+    self->mLocalZ = p.z;
+}
+
 Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = mLocalPosition + mLocalRotation * Vector3::Scale(mLocalScale, p);
+    Vector3 local = localPosition() + mLocalRotation * Vector3::Scale(mLocalScale, p);
     return mParent ? mParent->TransformPoint(local) : local;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     Vector3 local = mParent ? mParent->InverseTransformPoint(p) : p;
-    Vector3 v = Quaternion::Inverse(mLocalRotation) * (local - mLocalPosition);
+    Vector3 v = Quaternion::Inverse(mLocalRotation) * (local - localPosition());
     auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
     return {v.x * inv(mLocalScale.x), v.y * inv(mLocalScale.y), v.z * inv(mLocalScale.z)};
 }
 
-Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(localPosition()) : localPosition(); }
 
-void Transform::SetPosition(Vector3 p) { mLocalPosition = mParent ? mParent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(mParent ? mParent->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     return mParent ? (mParent->rotation() * mLocalRotation).normalized() : mLocalRotation;
@@ -154,47 +171,53 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 // ---------------------------------------------------------------- RectTransform
 
-Rect RectTransform::rect() const {
-    Vector2 size = mSizeDelta;
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
-        Rect pr = p->rect();
-        size.x += pr.width * (mAnchorMax.x - mAnchorMin.x);
-        size.y += pr.height * (mAnchorMax.y - mAnchorMin.y);
-    }
-    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+Rect RectTransform::ParentRect() const {
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    return p ? p->rect() : Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
-    if (!p) return {0, 0};
-    Rect pr = p->rect();
-    // Reference point: the anchor box point at this rect's pivot, in the parent's local space.
-    float ax = mAnchorMin.x + (mAnchorMax.x - mAnchorMin.x) * mPivot.x;
-    float ay = mAnchorMin.y + (mAnchorMax.y - mAnchorMin.y) * mPivot.y;
+Rect RectTransform::RectIn(const Rect& pr) const {
+    const float w = mSizeDelta.x + pr.width * (mAnchorMax.x - mAnchorMin.x);
+    const float h = mSizeDelta.y + pr.height * (mAnchorMax.y - mAnchorMin.y);
+    return {-mPivot.x * w, -mPivot.y * h, w, h};
+}
+
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
+    const float ax = mAnchorMin.x + (mAnchorMax.x - mAnchorMin.x) * mPivot.x;
+    const float ay = mAnchorMin.y + (mAnchorMax.y - mAnchorMin.y) * mPivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
-Vector2 RectTransform::anchoredPosition() const {
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    return {lp.x - ref.x, lp.y - ref.y};
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    const Vector2 ref = AnchorReferenceIn(parentRect);
+    return {ref.x + mAnchoredPosition.x, ref.y + mAnchoredPosition.y, mLocalZ};
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) {
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
+Vector2 RectTransform::offsetMin() const {
+    return {mAnchoredPosition.x - mSizeDelta.x * mPivot.x, mAnchoredPosition.y - mSizeDelta.y * mPivot.y};
 }
 
-Vector3 RectTransform::anchoredPosition3D() const {
-    Vector2 a = anchoredPosition();
-    return {a.x, a.y, localPosition().z};
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 cur = offsetMin();
+    Vector2 d{v.x - cur.x, v.y - cur.y};
+    mSizeDelta = {mSizeDelta.x - d.x, mSizeDelta.y - d.y};
+    mAnchoredPosition = {mAnchoredPosition.x + d.x * (1.0f - mPivot.x), mAnchoredPosition.y + d.y * (1.0f - mPivot.y)};
 }
 
-void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    SetAnchoredPosition({v.x, v.y});
-    Vector3 lp = localPosition();
-    SetLocalPosition({lp.x, lp.y, v.z});
+Vector2 RectTransform::offsetMax() const {
+    return {mAnchoredPosition.x + mSizeDelta.x * (1.0f - mPivot.x),
+            mAnchoredPosition.y + mSizeDelta.y * (1.0f - mPivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 cur = offsetMax();
+    Vector2 d{v.x - cur.x, v.y - cur.y};
+    mSizeDelta = {mSizeDelta.x + d.x, mSizeDelta.y + d.y};
+    mAnchoredPosition = {mAnchoredPosition.x + d.x * mPivot.x, mAnchoredPosition.y + d.y * mPivot.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -205,6 +228,19 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     }
     if (axis == 0) mSizeDelta.x = size - parentSize;
     else mSizeDelta.y = size - parentSize;
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    Rect r = rect();
+    corners[0] = {r.x, r.y, 0};
+    corners[1] = {r.x, r.y + r.height, 0};
+    corners[2] = {r.x + r.width, r.y + r.height, 0};
+    corners[3] = {r.x + r.width, r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    for (int i = 0; i < 4; ++i) corners[i] = TransformPoint(corners[i]);
 }
 
 }  // namespace engine

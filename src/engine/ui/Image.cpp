@@ -5,7 +5,7 @@ namespace engine {
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == mSprite) return;
     mSprite = std::move(sprite);
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Image::SetType(Type t) {
