@@ -25,7 +25,8 @@ struct Menu {
 };
 
 // 2 root canvases x 5 windows (each a nested canvas, every other one overriding sorting, with a group) x
-// 4 rows x 5 cells; a cell holds a background, an icon, a frame and a label: 800 images and 200 texts.
+// 4 rows x 5 cells; a cell holds a background, an icon, a frame, a badge and a label: 800 images and 200
+// texts.
 Menu BuildMenu() {
     Menu m;
     const char* layers[] = {"SubWindow", "Popup"};
@@ -60,7 +61,7 @@ Menu BuildMenu() {
                     cr->SetSizeDelta({-10, -10});
                     cell->AddComponent<e::Image>();
                     m.rects.push_back(cr);
-                    for (const char* part : {"icon", "frame"}) {
+                    for (const char* part : {"icon", "frame", "badge"}) {
                         e::GameObject* g = e::GameObject::CreateUI(part, cell->transform());
                         g->rectTransform()->SetSizeDelta({64, 64});
                         g->AddComponent<e::Image>();
@@ -93,7 +94,7 @@ void Frame(const Menu& m, benchmark::State& state) {
         sum += corners[2].x;
     }
     auto items = e::UIDrawList::Build();
-    if (items.size() != 1000) state.SkipWithError("the menu should draw 1,000 graphics");
+    if (items.size() != 1000) state.SkipWithError(("the menu should draw 1,000 graphics, not " + std::to_string(items.size())).c_str());
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(items.data());
 }

@@ -188,6 +188,8 @@ public:
     void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
     Transform* parent() const { return mParent; }
+    // Whether this is a RectTransform (laid out in its parent's rect).
+    bool isRectTransform() const { return mIsRect; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(mChildren.size()); }
@@ -212,6 +214,10 @@ private:
     std::vector<Transform*> mChildren;
 
 protected:
+    // Fills the calling thread's chain buffer (this up to the root, with local positions); returns it.
+    const void* FillChain() const;
+    // A local point of this transform in world space, through a chain filled by FillChain.
+    static Vector3 ApplyChain(const void* chain, Vector3 p, size_t from = 0);
     bool mIsRect = false;
 };
 

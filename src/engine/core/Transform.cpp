@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -23,19 +24,64 @@ void Transform::SetLocalPosition(Vector3 p) {
     self->mLocalZ = p.z;
 }
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = localPosition() + mLocalRotation * Vector3::Scale(mLocalScale, p);
-    return mParent ? mParent->TransformPoint(local) : local;
+namespace {
+// The chain from a transform up to its root with each one's local position, reused between calls.
+struct Chain {
+    std::vector<const Transform*> links;
+    std::vector<Vector3> locals;
+};
+thread_local Chain tChain;
+}  // namespace
+
+// One walk up and one down: each rect on the chain is computed once, so deep interface trees cost linear
+// time instead of recomputing every parent rect at every level.
+const void* Transform::FillChain() const {
+    Chain& c = tChain;
+    c.links.clear();
+    for (const Transform* t = this; t; t = t->mParent) c.links.push_back(t);
+    c.locals.resize(c.links.size());
+    Rect parentRect;
+    bool parentIsRect = false;
+    for (size_t i = c.links.size(); i-- > 0;) {
+        const Transform* t = c.links[i];
+        if (t->mIsRect) {
+            auto* rt = static_cast<const RectTransform*>(t);
+            const Rect pr = parentIsRect ? parentRect : Rect{};
+            c.locals[i] = rt->LocalPositionIn(pr);
+            parentRect = rt->RectIn(pr);
+            parentIsRect = true;
+        } else {
+            c.locals[i] = t->mLocalPosition;
+            parentIsRect = false;
+        }
+    }
+    return &c;
 }
+
+Vector3 Transform::ApplyChain(const void* chain, Vector3 p, size_t from) {
+    const Chain& c = *static_cast<const Chain*>(chain);
+    for (size_t i = from; i < c.links.size(); ++i)
+        p = c.locals[i] + c.links[i]->mLocalRotation * Vector3::Scale(c.links[i]->mLocalScale, p);
+    return p;
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return ApplyChain(FillChain(), p); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 local = mParent ? mParent->InverseTransformPoint(p) : p;
-    Vector3 v = Quaternion::Inverse(mLocalRotation) * (local - localPosition());
+    const Chain& c = *static_cast<const Chain*>(FillChain());
     auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
-    return {v.x * inv(mLocalScale.x), v.y * inv(mLocalScale.y), v.z * inv(mLocalScale.z)};
+    for (size_t i = c.links.size(); i-- > 0;) {
+        const Transform* t = c.links[i];
+        const Vector3 v = Quaternion::Inverse(t->mLocalRotation) * (p - c.locals[i]);
+        p = {v.x * inv(t->mLocalScale.x), v.y * inv(t->mLocalScale.y), v.z * inv(t->mLocalScale.z)};
+    }
+    return p;
 }
 
-Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::position() const {
+    const void* chain = FillChain();
+    return ApplyChain(chain, static_cast<const Chain*>(chain)->locals[0], 1);
+}
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(mParent ? mParent->InverseTransformPoint(p) : p); }
 
@@ -172,8 +218,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 // ---------------------------------------------------------------- RectTransform
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
-    return p ? p->rect() : Rect{};
+    const Transform* p = parent();
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Rect RectTransform::RectIn(const Rect& pr) const {
@@ -240,7 +286,8 @@ void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
     GetLocalCorners(corners);
-    for (int i = 0; i < 4; ++i) corners[i] = TransformPoint(corners[i]);
+    const void* chain = FillChain();
+    for (int i = 0; i < 4; ++i) corners[i] = ApplyChain(chain, corners[i]);
 }
 
 }  // namespace engine

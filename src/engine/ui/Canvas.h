@@ -56,6 +56,9 @@ public:
     int sortingLayerID() const;
     int sortingOrder() const;
     void SetSortingOrder(int order) { mSortingOrder = order; }
+    // The layer and order set on this canvas itself (what a copy carries), whatever it draws with.
+    std::string ownSortingLayerName() const { return SortingLayer::IndexToName(mSortingLayer); }
+    int ownSortingOrder() const { return mSortingOrder; }
     bool overrideSorting() const { return mOverrideSorting; }
     void SetOverrideSorting(bool on) { mOverrideSorting = on; }
 

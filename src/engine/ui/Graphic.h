@@ -21,6 +21,7 @@
 namespace engine {
 
 class Material;  // defined by the drawing layer
+struct UIDrawItem;
 
 class Graphic : public Behaviour {
 public:
@@ -42,6 +43,9 @@ public:
 
     // Sizes the rectangle to the graphic's natural size; graphics without one leave it alone.
     virtual void SetNativeSize() {}
+    // Adds what this kind of graphic draws (sprite, texture, text runs) to its draw-list entry; `rect` is its
+    // current local rect.
+    virtual void FillDrawItem(UIDrawItem& item, const Rect& rect) const {}
 
     void SetVerticesDirty();
     void SetLayoutDirty();

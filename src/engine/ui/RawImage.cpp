@@ -1,5 +1,7 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/ui/UIDrawList.h"
+
 #include <cmath>
 
 namespace engine {
@@ -24,6 +26,11 @@ void RawImage::SetNativeSize() {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({w, h});
     SetVerticesDirty();
+}
+
+void RawImage::FillDrawItem(UIDrawItem& item, const Rect&) const {
+    item.texture = mTexture;
+    item.uvRect = mUvRect;
 }
 
 }  // namespace engine

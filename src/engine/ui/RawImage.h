@@ -16,6 +16,7 @@ public:
     void SetUvRect(Rect r);
     // Sizes the rectangle to the shown part of the texture in pixels; nothing without a texture.
     void SetNativeSize() override;
+    void FillDrawItem(UIDrawItem& item, const Rect& rect) const override;
 
 private:
     std::shared_ptr<Texture2D> mTexture;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/UIDrawList.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
@@ -141,5 +143,7 @@ void Text::SetNativeSize() {
     rect->SetSizeWithCurrentAnchors(0, preferredWidth());
     rect->SetSizeWithCurrentAnchors(1, preferredHeight());
 }
+
+void Text::FillDrawItem(UIDrawItem& item, const Rect& rect) const { item.text = LayoutIn(rect); }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ public:
     std::shared_ptr<const TextLayoutResult> LayoutIn(const Rect& rect) const;
     // Sizes the rectangle to the preferred width and height.
     void SetNativeSize() override;
+    void FillDrawItem(UIDrawItem& item, const Rect& rect) const override;
 
     // The text without rich-text markup (the text itself when rich text is off).
     std::string VisibleText() const;

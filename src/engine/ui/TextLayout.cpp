@@ -110,11 +110,19 @@ TextLayoutResult Lay(const Text& t, float wrapWidth, const Rect* rect) {
     if (!font || t.text().empty()) return out;
     const StyledText st = Parse(t);
     const std::u32string_view chars(st.chars);
+    // Shaping is the costly part: the last range measured is kept, since wrapping ends by measuring the range
+    // the line then takes.
+    size_t lastBegin = 0, lastEnd = 0;
+    float lastWidth = -1.0f;
     auto measure = [&](size_t b, size_t e) {
+        if (lastWidth >= 0.0f && b == lastBegin && e == lastEnd) return lastWidth;
         float w = 0.0f;
         ForEachSpan(st, b, e, [&](size_t sb, size_t se, int s) {
             w += font->MeasureLine(chars.substr(sb, se - sb), st.styles[static_cast<size_t>(s)].size);
         });
+        lastBegin = b;
+        lastEnd = e;
+        lastWidth = w;
         return w;
     };
     const float baseSize = static_cast<float>(t.fontSize());
@@ -143,7 +151,8 @@ TextLayoutResult Lay(const Text& t, float wrapWidth, const Rect* rect) {
                 g.color = style.color * t.color();
                 g.bold = style.bold;
                 g.italic = style.italic;
-                g.width = font->MeasureLine(run, style.size);
+                // A line of one run is as wide as the line (measured already).
+                g.width = run.size() == order.size() ? line.width : font->MeasureLine(run, style.size);
                 g.text = Utf8::Encode(run);
                 line.runs.push_back(std::move(g));
             }

@@ -1,14 +1,10 @@
 #include "engine/ui/UIDrawList.h"
 
-#include "engine/assets/Sprite.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -34,12 +30,6 @@ struct Walk {
     std::vector<UIDrawItem>& out;
 };
 
-bool OwnCanvasOrder(const GameObject* go) {
-    for (Canvas* c : go->GetComponents<Canvas>())
-        if (c->enabled()) return c->overrideSorting();
-    return false;
-}
-
 void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float groupAlpha) {
     UIDrawItem item;
     item.graphic = &g;
@@ -59,30 +49,28 @@ void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float
     item.color = g.color();
     item.color.a *= groupAlpha;
     item.material = g.material();
-    if (auto* image = dynamic_cast<const Image*>(&g)) {
-        item.sprite = image->sprite();
-        if (item.sprite && item.sprite->texture()) {
-            item.texture = item.sprite->texture();
-            const Rect sr = item.sprite->rect();
-            const float tw = static_cast<float>(item.texture->width());
-            const float th = static_cast<float>(item.texture->height());
-            if (tw > 0 && th > 0) item.uvRect = {sr.x / tw, sr.y / th, sr.width / tw, sr.height / th};
-        }
-    } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
-        item.texture = raw->texture();
-        item.uvRect = raw->uvRect();
-    } else if (auto* text = dynamic_cast<const Text*>(&g)) {
-        item.text = text->LayoutIn(r);
-    }
+    g.FillDrawItem(item, r);
     w.out.push_back(std::move(item));
 }
 
 void Visit(const Walk& w, const GameObject* go, const Affine& parentMatrix, const Rect& parentRect, bool parentIsRect,
            float parentAlpha, bool isCanvasRoot) {
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
-    if (!isCanvasRoot && OwnCanvasOrder(go)) return;  // drawn as a canvas of its own
     const Transform* t = go->transform();
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    // The first enabled canvas and the enabled groups of the object.
+    const Canvas* canvas = nullptr;
+    float alpha = parentAlpha;
+    for (const auto& c : go->components()) {
+        const Component* component = c.get();
+        if (component == t || component->IsDestroying()) continue;
+        if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            if (group->enabled()) alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
+        } else if (auto* cv = dynamic_cast<const Canvas*>(component)) {
+            if (!canvas && cv->enabled()) canvas = cv;
+        }
+    }
+    if (!isCanvasRoot && canvas && canvas->overrideSorting()) return;  // drawn as a canvas of its own
+    const auto* rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
     Rect rect;
     Vector3 local = t->localPosition();
     if (rt) {
@@ -91,16 +79,10 @@ void Visit(const Walk& w, const GameObject* go, const Affine& parentMatrix, cons
     }
     const Affine m = isCanvasRoot ? Affine::Of(t->position(), t->rotation(), t->lossyScale())
                                   : parentMatrix.Then(Affine::Of(local, t->localRotation(), t->localScale()));
-    float alpha = parentAlpha;
-    for (CanvasGroup* group : go->GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
-    }
-    if (rt) {
-        for (Graphic* g : go->GetComponents<Graphic>()) {
-            if (!g->enabled()) continue;
-            if (w.camera && !w.camera->Draws(*go)) continue;
-            Emit(w, *g, m, rect, alpha);
+    if (rt && (!w.camera || w.camera->Draws(*go))) {
+        for (const auto& c : go->components()) {
+            if (c.get() == t || c->IsDestroying()) continue;
+            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) Emit(w, *g, m, rect, alpha);
         }
     }
     for (const Transform* child : t->children())
@@ -113,7 +95,9 @@ void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out
     const GameObject* go = canvas.gameObject();
     if (!canvas.isActiveAndEnabled()) return;
     const Walk walk{canvas, canvas.drawingCamera(), out};
-    Visit(walk, go, Affine{}, Rect{}, false, CanvasGroup::GroupAlpha(go->transform()->parent() ? go->transform()->parent()->gameObject() : nullptr), true);
+    const Transform* parent = go->transform()->parent();
+    const float above = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
+    Visit(walk, go, Affine{}, Rect{}, false, above, true);
 }
 
 std::vector<UIDrawItem> UIDrawList::Build() {

@@ -20,8 +20,9 @@ void Register() {
     // Sorting before the camera and mode, so nothing depends on the order of the template's fields.
     ComponentRegistry::Add<Canvas>("Canvas")
         .RequiresRectTransform()
-        .Field("sortingLayerName", &Canvas::sortingLayerName, [](Canvas& c, const std::string& n) { c.SetSortingLayerName(n); })
-        .Field("sortingOrder", [](const Canvas& c) { return c.sortingOrder(); }, &Canvas::SetSortingOrder)
+        .Field("sortingLayerName", &Canvas::ownSortingLayerName,
+               [](Canvas& c, const std::string& n) { c.SetSortingLayerName(n); })
+        .Field("sortingOrder", &Canvas::ownSortingOrder, &Canvas::SetSortingOrder)
         .Field("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
         .Field("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
         .Field("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
