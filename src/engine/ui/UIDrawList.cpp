@@ -31,7 +31,7 @@ struct Walk {
 };
 
 void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float groupAlpha) {
-    UIDrawItem item;
+    UIDrawItem& item = w.out.emplace_back();
     item.graphic = &g;
     item.canvas = &w.canvas;
     item.camera = w.camera;
@@ -50,7 +50,6 @@ void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float
     item.color.a *= groupAlpha;
     item.material = g.material();
     g.FillDrawItem(item, r);
-    w.out.push_back(std::move(item));
 }
 
 void Visit(const Walk& w, const GameObject* go, const Affine& parentMatrix, const Rect& parentRect, bool parentIsRect,
@@ -102,8 +101,12 @@ void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out
 
 std::vector<UIDrawItem> UIDrawList::Build() {
     Canvas::ForceUpdateCanvases();
+    // Frames look alike: start with room for as many entries as the last list had.
+    static thread_local size_t lastCount = 0;
     std::vector<UIDrawItem> out;
+    out.reserve(lastCount);
     for (const Canvas* c : Canvas::SortedCanvases()) AppendCanvas(*c, out);
+    lastCount = out.size();
     return out;
 }
 
