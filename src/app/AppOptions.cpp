@@ -33,6 +33,16 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            },
            "Screen size of a headless run in pixels, WIDTHxHEIGHT (default 1080x1920)")
         ->type_name("WxH");
+    cli.add_option_function<std::string>(
+           "--safe-area",
+           [&options](const std::string& text) {
+               std::string why;
+               engine::Rect area;
+               if (!engine::Screen::ParseSafeArea(text, area, &why)) throw CLI::ValidationError("--safe-area", why);
+               options.safeArea = area;
+           },
+           "Safe area of a headless run in pixels from the bottom left, X,Y,WIDTH,HEIGHT (default the whole screen)")
+        ->type_name("X,Y,W,H");
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devtools/AuthorCommand.h"
+#include "engine/core/Math.h"
 
 namespace app {
 
@@ -21,6 +22,8 @@ struct AppOptions {
     // Headless screen size in pixels ("--screen WxH").
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Headless safe area in pixels, origin bottom left ("--safe-area x,y,w,h"); none: the whole screen.
+    std::optional<engine::Rect> safeArea;
 };
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);

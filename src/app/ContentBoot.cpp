@@ -8,6 +8,8 @@
 #include "core/DefineValueSetting.h"
 #include "core/Utils.h"
 #include "data/TableParser.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/web/Web.h"
@@ -18,6 +20,7 @@
 #include "resources/TextAssetManager.h"
 #include "resources/UpdateHelper.h"
 #include "rhythm/RingData.h"
+#include "ui/framework/UIRoot.h"
 
 namespace app {
 
@@ -41,6 +44,14 @@ bool StepUntil(Pred done, int& budget, bool pace, double frameSeconds) {
     return true;
 }
 
+// The interface root, once per run and kept across scene loads (the main script takes this over later).
+void CreateInterfaceRoot() {
+    if (UIRoot::Instance()) return;
+    auto prefab = engine::Resources::Load<engine::GameObjectTemplate>("UIRoot");
+    if (!prefab) return;  // Resources has logged why
+    if (engine::GameObject* go = engine::Object::Instantiate(prefab)) engine::Object::DontDestroyOnLoad(go);
+}
+
 int CountLines(const std::string& text) {
     int n = 0;
     for (auto line : TableParser::SplitLines(text)) n += line.empty() ? 0 : 1;
@@ -56,6 +67,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     engine::Web::SetContentServer(options.contentUrl);
     TextAssetManager::InstallTableLoader();
     SoundBundleAdapter::Install();
+    CreateInterfaceRoot();
 
     auto* helper = UpdateHelper::Instance();
     const long long startFrame = engine::Time::frameCount();

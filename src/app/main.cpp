@@ -38,6 +38,7 @@ int Run(int argc, char** argv) {
 
     engine::Loop::UseFixedStep(options.fixedStep);
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 options.fixedStep, engine::Application::persistentDataPath().c_str());
 

@@ -43,6 +43,19 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
         EXPECT_NE(out.find("WIDTHxHEIGHT"), std::string::npos) << size << ": " << out;
     }
 
+    EXPECT_FALSE(o.safeArea.has_value());
+    const char* safe[] = {"ringbeat", "--safe-area", "0,80,1080,1760"};
+    EXPECT_FALSE(app::ParseOptions(3, safe, o, out).has_value()) << out;
+    ASSERT_TRUE(o.safeArea.has_value());
+    EXPECT_EQ(*o.safeArea, engine::Rect(0, 80, 1080, 1760));
+    for (const char* area : {"0,80,1080", "0,80,1080,1760,5", "-1,0,10,10", "0,0,0,10", "0,0,10,x", "0,,10,10"}) {
+        const char* badArea[] = {"ringbeat", "--safe-area", area};
+        code = app::ParseOptions(3, badArea, o, out);
+        ASSERT_TRUE(code.has_value()) << area;
+        EXPECT_NE(*code, 0) << area;
+        EXPECT_NE(out.find("X,Y,WIDTH,HEIGHT"), std::string::npos) << area << ": " << out;
+    }
+
     const char* help[] = {"ringbeat", "--help"};
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());

@@ -126,11 +126,11 @@ void GameObject::ReplaceTransform(std::unique_ptr<RectTransform> rect) {
     Transform* old = mTransform;
     rect->mGameObject = this;
     rect->mAwoken = true;
-    rect->mLocalPosition = old->mLocalPosition;
     rect->mLocalRotation = old->mLocalRotation;
     rect->mLocalScale = old->mLocalScale;
     rect->mParent = old->mParent;
     rect->mChildren = old->mChildren;
+    rect->SetLocalPosition(old->mLocalPosition);  // the same place, now kept as an anchored position
     if (old->mParent) {
         auto& siblings = old->mParent->mChildren;
         std::replace(siblings.begin(), siblings.end(), old, static_cast<Transform*>(rect.get()));

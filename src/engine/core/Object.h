@@ -157,8 +157,9 @@ private:
 
 class Transform : public Component {
 public:
-    Vector3 localPosition() const { return mLocalPosition; }
-    void SetLocalPosition(Vector3 p) { mLocalPosition = p; }
+    // A RectTransform derives its local position from its anchors and the parent's rect (see below).
+    Vector3 localPosition() const;
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return mLocalRotation; }
     void SetLocalRotation(Quaternion q) { mLocalRotation = q.normalized(); }
     Vector3 localEulerAngles() const { return mLocalRotation.eulerAngles(); }
@@ -188,6 +189,8 @@ public:
     void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
     Transform* parent() const { return mParent; }
+    // Whether this is a RectTransform (laid out in its parent's rect).
+    bool isRectTransform() const { return mIsRect; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
     int childCount() const { return static_cast<int>(mChildren.size()); }
@@ -210,39 +213,66 @@ private:
     Vector3 mLocalScale = Vector3::one();
     Transform* mParent = nullptr;
     std::vector<Transform*> mChildren;
+
+protected:
+    // Fills the calling thread's chain buffer (this up to the root, with local positions); returns it.
+    const void* FillChain() const;
+    // A local point of this transform in world space, through a chain filled by FillChain.
+    static Vector3 ApplyChain(const void* chain, Vector3 p, size_t from = 0);
+    bool mIsRect = false;
 };
 
+// RectTransform: a transform laid out in its parent's rect. It stores its anchors, pivot, size delta and the
+// anchored position (the pivot's offset from the anchor reference point) with its local z; the local position
+// is derived from those and the parent's current rect, so a child follows its anchors when the parent resizes.
 class RectTransform : public Transform {
 public:
+    RectTransform() { mIsRect = true; }
+
+    // Changing anchors or pivot keeps the anchored position (the rect moves with its anchors).
     Vector2 anchorMin() const { return mAnchorMin; }
-    void SetAnchorMin(Vector2 v) { KeepAnchored([&] { mAnchorMin = v; }); }
+    void SetAnchorMin(Vector2 v) { mAnchorMin = v; }
     Vector2 anchorMax() const { return mAnchorMax; }
-    void SetAnchorMax(Vector2 v) { KeepAnchored([&] { mAnchorMax = v; }); }
+    void SetAnchorMax(Vector2 v) { mAnchorMax = v; }
     Vector2 pivot() const { return mPivot; }
     void SetPivot(Vector2 v) { mPivot = v; }
     Vector2 sizeDelta() const { return mSizeDelta; }
     void SetSizeDelta(Vector2 v) { mSizeDelta = v; }
     // Position of the pivot relative to the anchor reference point of the parent rect.
-    Vector2 anchoredPosition() const;
-    void SetAnchoredPosition(Vector2 v);
-    Vector3 anchoredPosition3D() const;
-    void SetAnchoredPosition3D(Vector3 v);
+    Vector2 anchoredPosition() const { return mAnchoredPosition; }
+    void SetAnchoredPosition(Vector2 v) { mAnchoredPosition = v; }
+    Vector3 anchoredPosition3D() const { return {mAnchoredPosition.x, mAnchoredPosition.y, mLocalZ}; }
+    void SetAnchoredPosition3D(Vector3 v) { mAnchoredPosition = {v.x, v.y}; mLocalZ = v.z; }
+    // Offsets of the rect's lower-left and upper-right corners from the lower-left and upper-right anchors.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(Vector2 v);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 v);
     // The rect in this transform's local space (pivot at the origin).
     Rect rect() const;
+    // The rect, and the local position, this transform would have in a parent rect `parentRect` (for passes
+    // that walk down a tree and already know each parent's rect).
+    Rect RectIn(const Rect& parentRect) const;
+    Vector3 LocalPositionIn(const Rect& parentRect) const;
     void SetSizeWithCurrentAnchors(int axis, float size);
+    // The rect's four corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 corners[4]) const;
+    // The same in this transform's local space.
+    void GetLocalCorners(Vector3 corners[4]) const;
 
 private:
-    template <typename F>
-    void KeepAnchored(F change) {
-        Vector2 a = anchoredPosition();
-        change();
-        SetAnchoredPosition(a);
-    }
+    friend class Transform;
+    // The anchor reference point in the parent's local space: the anchor box point at this rect's pivot.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    // The parent's rect; empty when the parent is not a RectTransform.
+    Rect ParentRect() const;
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
     Vector2 mPivot{0.5f, 0.5f};
     Vector2 mSizeDelta{100.0f, 100.0f};
+    Vector2 mAnchoredPosition{0.0f, 0.0f};
+    float mLocalZ = 0.0f;
 };
 
 class GameObject : public Object {

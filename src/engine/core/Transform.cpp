@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -6,21 +7,83 @@
 
 namespace engine {
 
-Vector3 Transform::TransformPoint(Vector3 p) const {
-    Vector3 local = mLocalPosition + mLocalRotation * Vector3::Scale(mLocalScale, p);
-    return mParent ? mParent->TransformPoint(local) : local;
+Vector3 Transform::localPosition() const {
+    if (!mIsRect) return mLocalPosition;
+    auto* self = static_cast<const RectTransform*>(this);
+    return self->LocalPositionIn(self->ParentRect());
 }
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (!mIsRect) {
+        mLocalPosition = p;
+        return;
+    }
+    auto* self = static_cast<RectTransform*>(this);
+    Vector2 ref = self->AnchorReference();
+    self->mAnchoredPosition = {p.x - ref.x, p.y - ref.y};
+    self->mLocalZ = p.z;
+}
+
+namespace {
+// The chain from a transform up to its root with each one's local position, reused between calls.
+struct Chain {
+    std::vector<const Transform*> links;
+    std::vector<Vector3> locals;
+};
+thread_local Chain tChain;
+}  // namespace
+
+// One walk up and one down: each rect on the chain is computed once, so deep interface trees cost linear
+// time instead of recomputing every parent rect at every level.
+const void* Transform::FillChain() const {
+    Chain& c = tChain;
+    c.links.clear();
+    for (const Transform* t = this; t; t = t->mParent) c.links.push_back(t);
+    c.locals.resize(c.links.size());
+    Rect parentRect;
+    bool parentIsRect = false;
+    for (size_t i = c.links.size(); i-- > 0;) {
+        const Transform* t = c.links[i];
+        if (t->mIsRect) {
+            auto* rt = static_cast<const RectTransform*>(t);
+            const Rect pr = parentIsRect ? parentRect : Rect{};
+            c.locals[i] = rt->LocalPositionIn(pr);
+            parentRect = rt->RectIn(pr);
+            parentIsRect = true;
+        } else {
+            c.locals[i] = t->mLocalPosition;
+            parentIsRect = false;
+        }
+    }
+    return &c;
+}
+
+Vector3 Transform::ApplyChain(const void* chain, Vector3 p, size_t from) {
+    const Chain& c = *static_cast<const Chain*>(chain);
+    for (size_t i = from; i < c.links.size(); ++i)
+        p = c.locals[i] + c.links[i]->mLocalRotation * Vector3::Scale(c.links[i]->mLocalScale, p);
+    return p;
+}
+
+Vector3 Transform::TransformPoint(Vector3 p) const { return ApplyChain(FillChain(), p); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    Vector3 local = mParent ? mParent->InverseTransformPoint(p) : p;
-    Vector3 v = Quaternion::Inverse(mLocalRotation) * (local - mLocalPosition);
+    const Chain& c = *static_cast<const Chain*>(FillChain());
     auto inv = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
-    return {v.x * inv(mLocalScale.x), v.y * inv(mLocalScale.y), v.z * inv(mLocalScale.z)};
+    for (size_t i = c.links.size(); i-- > 0;) {
+        const Transform* t = c.links[i];
+        const Vector3 v = Quaternion::Inverse(t->mLocalRotation) * (p - c.locals[i]);
+        p = {v.x * inv(t->mLocalScale.x), v.y * inv(t->mLocalScale.y), v.z * inv(t->mLocalScale.z)};
+    }
+    return p;
 }
 
-Vector3 Transform::position() const { return mParent ? mParent->TransformPoint(mLocalPosition) : mLocalPosition; }
+Vector3 Transform::position() const {
+    const void* chain = FillChain();
+    return ApplyChain(chain, static_cast<const Chain*>(chain)->locals[0], 1);
+}
 
-void Transform::SetPosition(Vector3 p) { mLocalPosition = mParent ? mParent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(mParent ? mParent->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     return mParent ? (mParent->rotation() * mLocalRotation).normalized() : mLocalRotation;
@@ -154,47 +217,53 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 // ---------------------------------------------------------------- RectTransform
 
-Rect RectTransform::rect() const {
-    Vector2 size = mSizeDelta;
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) {
-        Rect pr = p->rect();
-        size.x += pr.width * (mAnchorMax.x - mAnchorMin.x);
-        size.y += pr.height * (mAnchorMax.y - mAnchorMin.y);
-    }
-    return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
+Rect RectTransform::ParentRect() const {
+    const Transform* p = parent();
+    return p && p->isRectTransform() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
-    if (!p) return {0, 0};
-    Rect pr = p->rect();
-    // Reference point: the anchor box point at this rect's pivot, in the parent's local space.
-    float ax = mAnchorMin.x + (mAnchorMax.x - mAnchorMin.x) * mPivot.x;
-    float ay = mAnchorMin.y + (mAnchorMax.y - mAnchorMin.y) * mPivot.y;
+Rect RectTransform::RectIn(const Rect& pr) const {
+    const float w = mSizeDelta.x + pr.width * (mAnchorMax.x - mAnchorMin.x);
+    const float h = mSizeDelta.y + pr.height * (mAnchorMax.y - mAnchorMin.y);
+    return {-mPivot.x * w, -mPivot.y * h, w, h};
+}
+
+Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
+    const float ax = mAnchorMin.x + (mAnchorMax.x - mAnchorMin.x) * mPivot.x;
+    const float ay = mAnchorMin.y + (mAnchorMax.y - mAnchorMin.y) * mPivot.y;
     return {pr.x + pr.width * ax, pr.y + pr.height * ay};
 }
 
-Vector2 RectTransform::anchoredPosition() const {
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    return {lp.x - ref.x, lp.y - ref.y};
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+
+Vector3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    const Vector2 ref = AnchorReferenceIn(parentRect);
+    return {ref.x + mAnchoredPosition.x, ref.y + mAnchoredPosition.y, mLocalZ};
 }
 
-void RectTransform::SetAnchoredPosition(Vector2 v) {
-    Vector2 ref = AnchorReference();
-    Vector3 lp = localPosition();
-    SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
+Vector2 RectTransform::offsetMin() const {
+    return {mAnchoredPosition.x - mSizeDelta.x * mPivot.x, mAnchoredPosition.y - mSizeDelta.y * mPivot.y};
 }
 
-Vector3 RectTransform::anchoredPosition3D() const {
-    Vector2 a = anchoredPosition();
-    return {a.x, a.y, localPosition().z};
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 cur = offsetMin();
+    Vector2 d{v.x - cur.x, v.y - cur.y};
+    mSizeDelta = {mSizeDelta.x - d.x, mSizeDelta.y - d.y};
+    mAnchoredPosition = {mAnchoredPosition.x + d.x * (1.0f - mPivot.x), mAnchoredPosition.y + d.y * (1.0f - mPivot.y)};
 }
 
-void RectTransform::SetAnchoredPosition3D(Vector3 v) {
-    SetAnchoredPosition({v.x, v.y});
-    Vector3 lp = localPosition();
-    SetLocalPosition({lp.x, lp.y, v.z});
+Vector2 RectTransform::offsetMax() const {
+    return {mAnchoredPosition.x + mSizeDelta.x * (1.0f - mPivot.x),
+            mAnchoredPosition.y + mSizeDelta.y * (1.0f - mPivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 cur = offsetMax();
+    Vector2 d{v.x - cur.x, v.y - cur.y};
+    mSizeDelta = {mSizeDelta.x + d.x, mSizeDelta.y + d.y};
+    mAnchoredPosition = {mAnchoredPosition.x + d.x * mPivot.x, mAnchoredPosition.y + d.y * mPivot.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -205,6 +274,20 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     }
     if (axis == 0) mSizeDelta.x = size - parentSize;
     else mSizeDelta.y = size - parentSize;
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    Rect r = rect();
+    corners[0] = {r.x, r.y, 0};
+    corners[1] = {r.x, r.y + r.height, 0};
+    corners[2] = {r.x + r.width, r.y + r.height, 0};
+    corners[3] = {r.x + r.width, r.y, 0};
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    GetLocalCorners(corners);
+    const void* chain = FillChain();
+    for (int i = 0; i < 4; ++i) corners[i] = ApplyChain(chain, corners[i]);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,8 @@ namespace {
 int gWidth = Screen::kDefaultWidth;
 int gHeight = Screen::kDefaultHeight;
 float gDpi = Screen::kDefaultDpi;
+bool gHasSafeArea = false;
+Rect gSafeArea;
 
 }  // namespace
 
@@ -48,7 +51,42 @@ bool Screen::ParseSize(std::string_view text, int& width, int& height, std::stri
     return true;
 }
 
+Rect Screen::safeArea() {
+    const float w = static_cast<float>(gWidth), h = static_cast<float>(gHeight);
+    if (!gHasSafeArea) return {0, 0, w, h};
+    const float x0 = std::clamp(gSafeArea.xMin(), 0.0f, w), x1 = std::clamp(gSafeArea.xMax(), 0.0f, w);
+    const float y0 = std::clamp(gSafeArea.yMin(), 0.0f, h), y1 = std::clamp(gSafeArea.yMax(), 0.0f, h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Screen::SetSafeArea(Rect area) {
+    gSafeArea = area;
+    gHasSafeArea = true;
+}
+
+void Screen::ClearSafeArea() { gHasSafeArea = false; }
+
+bool Screen::ParseSafeArea(std::string_view text, Rect& area, std::string* error) {
+    int v[4] = {0, 0, 0, 0};
+    std::string_view rest = text;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? rest.find(',') : rest.size();
+        const std::string_view part = rest.substr(0, comma);
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v[i]);
+        const int lowest = i < 2 ? 0 : 1;
+        if (part.empty() || comma == std::string_view::npos || ec != std::errc() || end != part.data() + part.size() ||
+            v[i] < lowest || v[i] > kMaxSide) {
+            if (error) *error = "safe area '" + std::string(text) + "' is not X,Y,WIDTH,HEIGHT in pixels (for example 0,0,1080,1800)";
+            return false;
+        }
+        rest = comma < rest.size() ? rest.substr(comma + 1) : std::string_view{};
+    }
+    area = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
+    return true;
+}
+
 void Screen::Reset() {
+    gHasSafeArea = false;
     gWidth = kDefaultWidth;
     gHeight = kDefaultHeight;
     gDpi = kDefaultDpi;

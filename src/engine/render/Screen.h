@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Screen {
@@ -20,6 +22,16 @@ public:
     // leave the screen as it was.
     static bool SetResolution(int width, int height);
     static void SetDpi(float dpi);
+
+    // The part of the screen clear of notches and rounded corners, in pixels (origin bottom left); the whole
+    // screen unless one was set, and never more than the screen (a set area is cut to the current size).
+    static Rect safeArea();
+    static void SetSafeArea(Rect area);
+    // Back to the whole screen.
+    static void ClearSafeArea();
+    // Reads "x,y,w,h" (whole pixels, x and y from 0, w and h from 1, each at most 16384); false with `error`
+    // set otherwise.
+    static bool ParseSafeArea(std::string_view text, Rect& area, std::string* error = nullptr);
 
     // Reads "WxH" (for example "1080x1920"); false with `error` set when the text is not two positive
     // numbers of at most 16384 joined by 'x'.

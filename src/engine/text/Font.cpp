@@ -1,5 +1,7 @@
 #include "engine/text/Font.h"
 
+#include <functional>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -265,52 +267,64 @@ bool IsIdeograph(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
-std::u32string_view TrimEnd(std::u32string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 }  // namespace
 
-std::vector<std::u32string> Font::WrapLines(std::string_view utf8, float size, float maxWidth) const {
-    const std::u32string text = Utf8::Decode(utf8);
-    std::vector<std::u32string> lines;
+std::vector<Font::LineRange> Font::WrapRanges(std::u32string_view text, float maxWidth,
+                                              const std::function<float(size_t, size_t)>& measure) {
+    std::vector<LineRange> lines;
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != U'\n') continue;
-        std::u32string_view paragraph(text.data() + start, i - start);
-        if (!paragraph.empty() && paragraph.back() == U'\r') paragraph.remove_suffix(1);
+        size_t pEnd = i;
+        if (pEnd > start && text[pEnd - 1] == U'\r') --pEnd;
+        const size_t pStart = start;
         start = i + 1;
-        if (maxWidth <= 0.0f || MeasureLine(paragraph, size) <= maxWidth) {
-            lines.emplace_back(paragraph);
+        if (maxWidth <= 0.0f || measure(pStart, pEnd) <= maxWidth) {
+            lines.push_back({pStart, pEnd});
             continue;
         }
+        auto trimmedEnd = [&](size_t b, size_t e) {
+            while (e > b && IsBlank(text[e - 1])) --e;
+            return e;
+        };
         // Greedy: extend the line one break opportunity at a time while it fits.
-        size_t lineStart = 0;
-        while (lineStart < paragraph.size()) {
+        size_t lineStart = pStart;
+        while (lineStart < pEnd) {
             size_t lastBreak = 0;  // end of the longest fitting prefix that ends at a break opportunity
             size_t lastFit = 0;    // end of the longest fitting prefix at a character boundary
             size_t k = lineStart;
-            while (k < paragraph.size()) {
+            while (k < pEnd) {
                 size_t next = k + 1;
-                while (next < paragraph.size() && IsMark(paragraph[next])) ++next;  // keep marks with their base
-                std::u32string_view candidate = TrimEnd(paragraph.substr(lineStart, next - lineStart));
-                if (!candidate.empty() && MeasureLine(candidate, size) > maxWidth) break;
+                while (next < pEnd && IsMark(text[next])) ++next;  // keep marks with their base
+                const size_t candEnd = trimmedEnd(lineStart, next);
+                if (candEnd > lineStart && measure(lineStart, candEnd) > maxWidth) break;
                 lastFit = next;
-                const bool breakAfter = IsBlank(paragraph[next - 1]) || IsIdeograph(paragraph[next - 1]) ||
-                                        (next < paragraph.size() && IsIdeograph(paragraph[next]));
-                if (breakAfter || next == paragraph.size()) lastBreak = next;
+                const bool breakAfter = IsBlank(text[next - 1]) || IsIdeograph(text[next - 1]) ||
+                                        (next < pEnd && IsIdeograph(text[next]));
+                if (breakAfter || next == pEnd) lastBreak = next;
                 k = next;
             }
             size_t end = lastBreak > lineStart ? lastBreak : lastFit;
             if (end <= lineStart) {  // not even one character fits: take one anyway
                 end = lineStart + 1;
-                while (end < paragraph.size() && IsMark(paragraph[end])) ++end;
+                while (end < pEnd && IsMark(text[end])) ++end;
             }
-            lines.emplace_back(TrimEnd(paragraph.substr(lineStart, end - lineStart)));
+            lines.push_back({lineStart, trimmedEnd(lineStart, end)});
             lineStart = end;
-            while (lineStart < paragraph.size() && IsBlank(paragraph[lineStart])) ++lineStart;
+            while (lineStart < pEnd && IsBlank(text[lineStart])) ++lineStart;
         }
     }
+    return lines;
+}
+
+std::vector<std::u32string> Font::WrapLines(std::string_view utf8, float size, float maxWidth) const {
+    const std::u32string text = Utf8::Decode(utf8);
+    const std::u32string_view view(text);
+    std::vector<std::u32string> lines;
+    for (const LineRange& r : WrapRanges(view, maxWidth, [&](size_t b, size_t e) {
+             return MeasureLine(view.substr(b, e - b), size);
+         }))
+        lines.emplace_back(view.substr(r.begin, r.end - r.begin));
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // Metrics are exact at any pixel size: glyph advances and kerning come from the face's design units, and
 // MeasureWidth shapes the text (HarfBuzz: kerning, ligatures, joining scripts, marks) before summing.
 // Works the same headless; nothing here needs a window or a GPU.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,14 @@ public:
     // ideographs, and inside a word that alone is too wide (never before a combining mark). Trailing blanks
     // of a broken line do not count. maxWidth <= 0 breaks at "\n" only.
     std::vector<std::u32string> WrapLines(std::string_view utf8, float size, float maxWidth) const;
+    // The same breaking rules over any text whose pieces are measured by `measure(begin, end)` (text laid out
+    // in several sizes): the lines as [begin, end) ranges of `text`, trailing blanks and "\r" left out.
+    struct LineRange {
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    static std::vector<LineRange> WrapRanges(std::u32string_view text, float maxWidth,
+                                             const std::function<float(size_t, size_t)>& measure);
 
 private:
     struct Impl;

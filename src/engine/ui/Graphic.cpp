@@ -26,6 +26,20 @@ void Graphic::SetMaterial(std::shared_ptr<Material> m) {
     SetVerticesDirty();
 }
 
+void Graphic::SetVerticesDirty() {
+    ++mDirtyVersion;
+    if (!mVerticesDirty.Empty()) mVerticesDirty.Invoke();
+}
+
+void Graphic::SetLayoutDirty() {
+    if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
 float Graphic::inheritedAlpha() const { return mColor.a * CanvasGroup::GroupAlpha(gameObject()); }

@@ -4,16 +4,24 @@
 // an object with a plain Transform turns that transform into a RectTransform when the graphic wakes.
 //
 // Derived graphics that override Awake must call Graphic::Awake. Every visual change (colour, material,
-// and whatever a derived class reports through SetVerticesDirty) bumps `dirtyVersion`, so a drawing layer
-// can tell when to rebuild.
+// and whatever a derived class reports through SetVerticesDirty) bumps `dirtyVersion` and raises the
+// vertices notification, so a drawing layer can tell when to rebuild; a change of the graphic's preferred
+// size (text, font, sprite) raises the layout notification as well. Listeners register by token:
+//
+//   int token = text->RegisterDirtyLayoutCallback([&] { fitter.Refit(); });
+//   ...
+//   text->UnregisterDirtyLayoutCallback(token);
+#include <functional>
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class Material;  // defined by the drawing layer
+struct UIDrawItem;
 
 class Graphic : public Behaviour {
 public:
@@ -35,9 +43,20 @@ public:
 
     // Sizes the rectangle to the graphic's natural size; graphics without one leave it alone.
     virtual void SetNativeSize() {}
+    // Adds what this kind of graphic draws (sprite, texture, text runs) to its draw-list entry; `rect` is its
+    // current local rect.
+    virtual void FillDrawItem(UIDrawItem& item, const Rect& rect) const {}
 
-    void SetVerticesDirty() { ++mDirtyVersion; }
+    void SetVerticesDirty();
+    void SetLayoutDirty();
+    // Both: the look and the preferred size changed.
+    void SetAllDirty();
     long long dirtyVersion() const { return mDirtyVersion; }
+
+    int RegisterDirtyVerticesCallback(std::function<void()> callback) { return mVerticesDirty.Add(std::move(callback)); }
+    void UnregisterDirtyVerticesCallback(int token) { mVerticesDirty.Remove(token); }
+    int RegisterDirtyLayoutCallback(std::function<void()> callback) { return mLayoutDirty.Add(std::move(callback)); }
+    void UnregisterDirtyLayoutCallback(int token) { mLayoutDirty.Remove(token); }
 
 protected:
     void Awake() override;
@@ -47,6 +66,8 @@ private:
     bool mRaycastTarget = true;
     std::shared_ptr<Material> mMaterial;
     long long mDirtyVersion = 0;
+    Event<> mVerticesDirty;
+    Event<> mLayoutDirty;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include "engine/ui/UIDrawList.h"
+
 namespace engine {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == mSprite) return;
     mSprite = std::move(sprite);
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Image::SetType(Type t) {
@@ -59,6 +61,16 @@ void Image::SetNativeSize() {
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta({r.width / ppu, r.height / ppu});
     SetVerticesDirty();
+}
+
+void Image::FillDrawItem(UIDrawItem& item, const Rect&) const {
+    item.sprite = mSprite;
+    if (!mSprite || !mSprite->texture()) return;
+    item.texture = mSprite->texture();
+    const Rect sr = mSprite->rect();
+    const float tw = static_cast<float>(item.texture->width());
+    const float th = static_cast<float>(item.texture->height());
+    if (tw > 0 && th > 0) item.uvRect = {sr.x / tw, sr.y / th, sr.width / tw, sr.height / th};
 }
 
 }  // namespace engine

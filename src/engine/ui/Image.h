@@ -34,6 +34,7 @@ public:
     float pixelsPerUnit() const;
     // Sizes the rectangle to the sprite's pixel size (scaled by pixelsPerUnit); nothing without a sprite.
     void SetNativeSize() override;
+    void FillDrawItem(UIDrawItem& item, const Rect& rect) const override;
 
     static constexpr float kReferencePixelsPerUnit = 100.0f;
 

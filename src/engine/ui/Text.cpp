@@ -1,10 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/UIDrawList.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
-#include "engine/text/Utf8.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -25,7 +27,7 @@ bool IsMarkupTag(std::string_view tag) {
 void Text::SetText(std::string text) {
     if (text == mText) return;
     mText = std::move(text);
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 std::shared_ptr<Font> Text::font() const { return mFont ? mFont : Font::Default(); }
@@ -33,14 +35,14 @@ std::shared_ptr<Font> Text::font() const { return mFont ? mFont : Font::Default(
 void Text::SetFont(std::shared_ptr<Font> font) {
     if (font == mFont) return;
     mFont = std::move(font);
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Text::SetFontSize(int size) {
     size = std::max(0, size);
     if (size == mFontSize) return;
     mFontSize = size;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Text::SetAlignment(TextAnchor a) {
@@ -52,25 +54,25 @@ void Text::SetAlignment(TextAnchor a) {
 void Text::SetLineSpacing(float spacing) {
     if (spacing == mLineSpacing) return;
     mLineSpacing = spacing;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
     if (mode == mHorizontalOverflow) return;
     mHorizontalOverflow = mode;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
     if (mode == mVerticalOverflow) return;
     mVerticalOverflow = mode;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 void Text::SetSupportRichText(bool on) {
     if (on == mRichText) return;
     mRichText = on;
-    SetVerticesDirty();
+    SetAllDirty();
 }
 
 std::string Text::StripMarkup(const std::string& text) {
@@ -92,35 +94,47 @@ std::string Text::StripMarkup(const std::string& text) {
 
 std::string Text::VisibleText() const { return mRichText ? StripMarkup(mText) : mText; }
 
-float Text::preferredWidth() const {
-    auto f = font();
-    if (!f || mText.empty()) return 0.0f;
-    return f->MeasureWidth(VisibleText(), static_cast<float>(mFontSize));
+float Text::WrapWidthIn(const Rect& rect) const {
+    return mHorizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : 0.0f;
 }
 
-float Text::LineAdvance(const Font& f) const { return f.LineHeight(static_cast<float>(mFontSize)) * mLineSpacing; }
-
-std::vector<std::u32string> Text::WrappedLines(const Font& f) const {
-    float width = 0.0f;
-    if (mHorizontalOverflow == HorizontalWrapMode::Wrap)
-        if (RectTransform* rect = rectTransform()) width = rect->rect().width;
-    return f.WrapLines(VisibleText(), static_cast<float>(mFontSize), width);
+float Text::WrapWidth() const {
+    RectTransform* rect = rectTransform();
+    return rect ? WrapWidthIn(rect->rect()) : 0.0f;
 }
+
+const TextLayoutResult& Text::Measured(float wrapWidth) const {
+    MeasureCache& cache = wrapWidth > 0.0f ? mWrapped : mUnwrapped;
+    if (cache.version != dirtyVersion() || cache.wrapWidth != wrapWidth) {
+        cache.result = TextLayout::Measure(*this, wrapWidth);
+        cache.version = dirtyVersion();
+        cache.wrapWidth = wrapWidth;
+    }
+    return cache.result;
+}
+
+float Text::preferredWidth() const { return Measured(0.0f).width; }
+
+float Text::preferredHeight() const { return Measured(WrapWidth()).height; }
 
 std::vector<std::string> Text::Lines() const {
     std::vector<std::string> out;
-    auto f = font();
-    if (!f || mText.empty()) return out;
-    for (const auto& line : WrappedLines(*f)) out.push_back(Utf8::Encode(line));
+    for (const auto& line : Measured(WrapWidth()).lines) out.push_back(line.text);
     return out;
 }
 
-float Text::preferredHeight() const {
-    auto f = font();
-    if (!f || mText.empty()) return 0.0f;
-    const size_t lines = std::max<size_t>(1, WrappedLines(*f).size());
-    // The first line takes the font's own height; each further line adds the spaced advance.
-    return f->LineHeight(static_cast<float>(mFontSize)) + static_cast<float>(lines - 1) * LineAdvance(*f);
+std::shared_ptr<const TextLayoutResult> Text::LayoutIn(const Rect& rect) const {
+    if (!mPlaced || mPlacedVersion != dirtyVersion() || !(mPlacedRect == rect)) {
+        mPlaced = std::make_shared<const TextLayoutResult>(TextLayout::Build(*this, WrapWidthIn(rect), rect));
+        mPlacedVersion = dirtyVersion();
+        mPlacedRect = rect;
+    }
+    return mPlaced;
+}
+
+std::shared_ptr<const TextLayoutResult> Text::Layout() const {
+    RectTransform* rect = rectTransform();
+    return LayoutIn(rect ? rect->rect() : Rect{});
 }
 
 void Text::SetNativeSize() {
@@ -129,5 +143,7 @@ void Text::SetNativeSize() {
     rect->SetSizeWithCurrentAnchors(0, preferredWidth());
     rect->SetSizeWithCurrentAnchors(1, preferredHeight());
 }
+
+void Text::FillDrawItem(UIDrawItem& item, const Rect& rect) const { item.text = LayoutIn(rect); }
 
 }  // namespace engine

@@ -8,12 +8,15 @@
 //   float w = t->preferredWidth();   // shaped width of the widest line at 32 px
 //
 // Without a font set, the engine's default font is used. With rich text on, markup tags (<b>, <i>,
-// <color=...>, <size=...>, <material=...> and their closing forms) are not measured.
+// <color=...>, <size=...>, <material=...> and their closing forms) are not shown; a <size=...> span is
+// measured and placed at its own size (TextLayout.h).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -49,17 +52,34 @@ public:
     float preferredHeight() const;
     // The lines as laid out (wrapped at the rectangle's width when wrapping is on), markup removed.
     std::vector<std::string> Lines() const;
+    // The lines and glyph runs placed in the rect as drawn (kept until the text or its rect changes).
+    std::shared_ptr<const TextLayoutResult> Layout() const;
+    // The same for a rect already known (a pass that walks the tree).
+    std::shared_ptr<const TextLayoutResult> LayoutIn(const Rect& rect) const;
     // Sizes the rectangle to the preferred width and height.
     void SetNativeSize() override;
+    void FillDrawItem(UIDrawItem& item, const Rect& rect) const override;
 
     // The text without rich-text markup (the text itself when rich text is off).
     std::string VisibleText() const;
     static std::string StripMarkup(const std::string& text);
 
 private:
-    float LineAdvance(const Font& font) const;
-    // The visible text broken into lines as drawn (wrapped at the rect's width when wrapping is on).
-    std::vector<std::u32string> WrappedLines(const Font& font) const;
+    // The width lines wrap at: the rect's when wrapping is on, else 0 (no wrapping).
+    float WrapWidth() const;
+    float WrapWidthIn(const Rect& rect) const;
+    // Measured layouts by wrap width, and the placed one, valid while dirtyVersion stays the same.
+    struct MeasureCache {
+        long long version = -1;
+        float wrapWidth = 0.0f;
+        TextLayoutResult result;
+    };
+    mutable MeasureCache mUnwrapped;
+    mutable MeasureCache mWrapped;
+    mutable long long mPlacedVersion = -1;
+    mutable Rect mPlacedRect;
+    mutable std::shared_ptr<const TextLayoutResult> mPlaced;
+    const TextLayoutResult& Measured(float wrapWidth) const;
     std::string mText;
     std::shared_ptr<Font> mFont;
     int mFontSize = 14;

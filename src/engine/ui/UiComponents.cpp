@@ -1,9 +1,15 @@
-// Registration of the interface components (graphics, images, groups, sliders, text), so templates can name
-// them and copies carry their fields.
+// Registration of the interface components (canvases and scalers, graphics, images, groups, sliders, text),
+// so templates can name them and copies carry their fields.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -11,9 +17,41 @@ namespace engine {
 namespace {
 
 void Register() {
+    // Sorting before the camera and mode, so nothing depends on the order of the template's fields.
+    ComponentRegistry::Add<Canvas>("Canvas")
+        .RequiresRectTransform()
+        .Field("sortingLayerName", &Canvas::ownSortingLayerName,
+               [](Canvas& c, const std::string& n) { c.SetSortingLayerName(n); })
+        .Field("sortingOrder", &Canvas::ownSortingOrder, &Canvas::SetSortingOrder)
+        .Field("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
+        .Field("planeDistance", &Canvas::planeDistance, &Canvas::SetPlaneDistance)
+        .Field("worldCamera", &Canvas::worldCamera, &Canvas::SetWorldCamera)
+        .Enum<RenderMode>("renderMode", &Canvas::renderMode, &Canvas::SetRenderMode,
+                          {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                           {"WorldSpace", RenderMode::WorldSpace}});
+
+    ComponentRegistry::Add<CanvasScaler>("CanvasScaler")
+        .Enum<CanvasScaler::ScaleMode>("uiScaleMode", &CanvasScaler::uiScaleMode, &CanvasScaler::SetUiScaleMode,
+                                       {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                                        {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+                                        {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}})
+        .Enum<CanvasScaler::ScreenMatchMode>("screenMatchMode", &CanvasScaler::screenMatchMode,
+                                             &CanvasScaler::SetScreenMatchMode,
+                                             {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                                              {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+                                              {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}})
+        .Field("referenceResolution", &CanvasScaler::referenceResolution, &CanvasScaler::SetReferenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight, &CanvasScaler::SetMatchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor, &CanvasScaler::SetScaleFactor)
+        .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit, &CanvasScaler::SetReferencePixelsPerUnit)
+        .Field("fallbackScreenDPI", &CanvasScaler::fallbackScreenDPI, &CanvasScaler::SetFallbackScreenDPI)
+        .Field("defaultSpriteDPI", &CanvasScaler::defaultSpriteDPI, &CanvasScaler::SetDefaultSpriteDPI);
+
     ComponentRegistry::AddBase<Graphic>("Graphic")
         .RequiresRectTransform()
         .Field("color", &Graphic::color, &Graphic::SetColor)
+        .Field("material", &Graphic::material, &Graphic::SetMaterial)
         .Field("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
 
     ComponentRegistry::Add<Image>("Image")
@@ -35,11 +73,26 @@ void Register() {
         .Field("fillClockwise", &Image::fillClockwise, &Image::SetFillClockwise)
         .Field("preserveAspect", &Image::preserveAspect, &Image::SetPreserveAspect);
 
+    ComponentRegistry::Add<RawImage>("RawImage")
+        .Base<Graphic>()
+        .Field("texture", &RawImage::texture, &RawImage::SetTexture)
+        .Field("uvRect", &RawImage::uvRect, &RawImage::SetUvRect);
+
     ComponentRegistry::Add<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
         .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+
+    ComponentRegistry::Add<LayoutElement>("LayoutElement")
+        .Field("ignoreLayout", &LayoutElement::ignoreLayout, &LayoutElement::SetIgnoreLayout)
+        .Field("minWidth", &LayoutElement::minWidth, &LayoutElement::SetMinWidth)
+        .Field("minHeight", &LayoutElement::minHeight, &LayoutElement::SetMinHeight)
+        .Field("preferredWidth", &LayoutElement::preferredWidth, &LayoutElement::SetPreferredWidth)
+        .Field("preferredHeight", &LayoutElement::preferredHeight, &LayoutElement::SetPreferredHeight)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth, &LayoutElement::SetFlexibleWidth)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight)
+        .Field("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority);
 
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")

@@ -263,3 +263,24 @@ TEST_F(GameObjectTemplate, ReadComponentGivesTheRootValuesWithoutAnObject) {
     EXPECT_EQ(e::Object::FindObjectsOfType<GameObject>(true).size(), before);
     EXPECT_TRUE(t->HasComponent("Marker"));
 }
+
+TEST_F(GameObjectTemplate, ACopyUnderAParentOfAnotherSizeKeepsItsAnchoredPlace) {
+    Write("UI/Header.prefab", R"({
+      "name": "Header",
+      "rectTransform": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [-20, 60],
+                        "anchoredPosition": [0, -10]}
+    })");
+    auto t = Load("UI/Header");
+    ASSERT_TRUE(t);
+    for (float height : {200.0f, 400.0f}) {
+        GameObject* parent = GameObject::CreateUI("parent");
+        parent->rectTransform()->SetSizeDelta({300, height});
+        e::RectTransform* rt = t->Instantiate(parent->transform())->rectTransform();
+        EXPECT_EQ(rt->anchoredPosition(), Vector2(0, -10));
+        EXPECT_EQ(rt->localPosition(), Vector3(0, height / 2 - 10, 0));  // 10 below the top edge
+        EXPECT_EQ(rt->rect().width, 280.0f);
+        parent->rectTransform()->SetSizeDelta({500, 2 * height});
+        EXPECT_EQ(rt->localPosition(), Vector3(0, height - 10, 0));  // still 10 below the top
+        EXPECT_EQ(rt->rect().width, 480.0f);
+    }
+}

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "support/TestSupport.h"
 
 using engine::CanvasGroup;
@@ -65,6 +66,26 @@ TEST_F(Graphic, InheritedAlphaMultipliesCanvasGroupsUpToAnIgnoringOne) {
     EXPECT_FALSE(CanvasGroup::GroupInteractable(leaf));
     top->SetAlpha(3.0f);
     EXPECT_EQ(top->alpha(), 1.0f);
+}
+
+TEST_F(Graphic, ChangesNotifyVerticesAndLayoutByToken) {
+    auto* t = GameObject::CreateUI("t")->AddComponent<e::Text>();
+    t->SetText("a");
+    int vertices = 0, layout = 0;
+    const int vt = t->RegisterDirtyVerticesCallback([&] { ++vertices; });
+    const int lt = t->RegisterDirtyLayoutCallback([&] { ++layout; });
+    t->SetText("b");          // both
+    t->SetColor(Color::red());  // vertices only
+    t->SetText("b");          // no change, nothing
+    EXPECT_EQ(vertices, 2);
+    EXPECT_EQ(layout, 1);
+    t->UnregisterDirtyLayoutCallback(lt);
+    t->SetFontSize(30);
+    EXPECT_EQ(vertices, 3);
+    EXPECT_EQ(layout, 1);
+    t->UnregisterDirtyVerticesCallback(vt);
+    t->SetFontSize(31);
+    EXPECT_EQ(vertices, 3);
 }
 
 class Image : public testsupport::EngineTest {};

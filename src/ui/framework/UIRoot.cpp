@@ -1,0 +1,119 @@
+#include "ui/framework/UIRoot.h"
+
+#include "core/log/GameLog.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/widgets/UIItem.h"
+
+using namespace engine;
+
+void UIRoot::Register() {
+    ComponentRegistry::Add<UIRoot>("UIRoot")
+        .Field("mSubWindowCanvas", &UIRoot::mSubWindowCanvas)
+        .Field("mMainCanvas", &UIRoot::mMainCanvas)
+        .Field("mPopupCanvas", &UIRoot::mPopupCanvas)
+        .Field("mMsgBoxCanvas", &UIRoot::mMsgBoxCanvas)
+        .Field("mGuideCanvas", &UIRoot::mGuideCanvas)
+        .Field("mCommonCanvas", &UIRoot::mCommonCanvas);
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = [] {
+    UIRoot::Register();
+    Engine::AddResetHook([] { UIRoot::msInstance.Reset(); });
+    return true;
+}();
+}  // namespace
+
+void UIRoot::Awake() {
+    if (msInstance && msInstance.get() != this) {
+        GameLog::Warn("WindowsRoot has exist! Destorying self");
+        Object::Destroy(gameObject());
+        ModifyCanvasMatch();
+        return;
+    }
+    msInstance = this;
+    const std::pair<ECanvasLayer, const Ref<Canvas>*> order[] = {
+        {ECanvasLayer::SubWindow, &mSubWindowCanvas}, {ECanvasLayer::Main, &mMainCanvas},
+        {ECanvasLayer::Common, &mCommonCanvas},       {ECanvasLayer::Popup, &mPopupCanvas},
+        {ECanvasLayer::MessageBox, &mMsgBoxCanvas},   {ECanvasLayer::Guide, &mGuideCanvas},
+    };
+    for (const auto& [layer, canvas] : order) mAllUICanvas[layer] = *canvas;
+    UIItem::DefaultParent = [] {
+        UIRoot* root = Instance();
+        Canvas* main = root ? root->MainCanvas() : nullptr;
+        return main ? main->transform() : nullptr;
+    };
+    GameLog::Info("WindowsRoot Awake");
+    ModifyCanvasMatch();
+}
+
+void UIRoot::OnDestroy() {
+    if (msInstance.get() != this) return;
+    msInstance.Reset();
+    UIItem::DefaultParent = nullptr;
+}
+
+void UIRoot::ModifyCanvasMatch() {
+    const float ratio = static_cast<float>(Screen::height()) / static_cast<float>(Screen::width());
+    const float match = ratio > 1.7777778f ? 0.0f : 1.0f;
+    for (const auto& [layer, canvas] : mAllUICanvas) {
+        if (!canvas) continue;
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>()) scaler->SetMatchWidthOrHeight(match);
+    }
+}
+
+Camera* UIRoot::MainUICamera() {
+    if (!mCamera)
+        if (GameObject* go = GameObject::Find("UICamera")) mCamera = go->GetComponent<Camera>();
+    if (!mCamera) Log::Error("UIRoot.MainUICamera is null.");
+    return mCamera.get();
+}
+
+Canvas* UIRoot::MainCanvas() const { return mMainCanvas.get(); }
+
+Canvas* UIRoot::CanvasOf(ECanvasLayer layer) const {
+    auto it = mAllUICanvas.find(layer);
+    Canvas* canvas = it == mAllUICanvas.end() ? nullptr : it->second.get();
+    if (!canvas) Log::Error("UIRoot: no canvas for layer " + std::to_string(static_cast<int>(layer)));
+    return canvas;
+}
+
+Transform* UIRoot::RootLayer(ECanvasLayer layer) const {
+    Canvas* canvas = CanvasOf(layer);
+    return canvas ? canvas->transform() : nullptr;
+}
+
+Transform* UIRoot::SafeLayer(ECanvasLayer layer) const {
+    Transform* root = RootLayer(layer);
+    if (!root) return nullptr;
+    Transform* safe = root->Find("SafeArea");
+    if (!safe) Log::Error("UIRoot: the canvas " + root->gameObject()->name() + " has no \"SafeArea\" child");
+    return safe;
+}
+
+void UIRoot::PutOnCanvas(ECanvasLayer dest, GameObject* target) {
+    if (!target) return;
+    Transform* parent = SafeLayer(dest);
+    if (!parent) return;
+    Transform* t = target->transform();
+    const Canvas* from = Canvas::NearestOf(target);
+    const Camera* fromCamera = from ? from->drawingCamera() : nullptr;
+    const Vector2 screen = RectTransformUtility::WorldToScreenPoint(fromCamera, t->position());
+    t->SetParent(parent, true);
+    // Through another camera (or none), the same world point shows elsewhere: put it back under the same
+    // screen point, on the new canvas's plane.
+    const Canvas* to = Canvas::NearestOf(parent->gameObject());
+    const Camera* toCamera = to ? to->drawingCamera() : nullptr;
+    if (toCamera == fromCamera) return;
+    Vector3 world;
+    if (RectTransformUtility::ScreenPointToWorldPointInRectangle(parent->gameObject()->rectTransform(), screen, toCamera,
+                                                                 world))
+        t->SetPosition(world);
+}
