@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationPass.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 
@@ -32,13 +33,13 @@ const detail::ModuleComponents kComponents(&Register);
 const bool kLoaders = [] {
     Resources::RegisterLoader<AnimationClip>("AnimationClip", {".anim"}, [](const AssetSource& src, std::string& error) {
         Json j;
-        if (!Resources::ReadJsonObject(src, j, error)) return std::shared_ptr<AnimationClip>();
+        if (!ReadJsonObject(src, j, error)) return std::shared_ptr<AnimationClip>();
         return AnimationClip::FromJson(j, src.name, error);
     });
     Resources::RegisterLoader<AnimatorController>(
         "AnimatorController", {".controller"}, [](const AssetSource& src, std::string& error) {
             Json j;
-            if (!Resources::ReadJsonObject(src, j, error)) return std::shared_ptr<AnimatorController>();
+            if (!ReadJsonObject(src, j, error)) return std::shared_ptr<AnimatorController>();
             return AnimatorController::FromJson(j, src.name, error);
         });
     return true;

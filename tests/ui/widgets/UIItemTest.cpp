@@ -243,7 +243,7 @@ TEST_F(UIItemTest, GreyAndBackRestoreTheDefaultMaterialRedAndAlpha) {
     card->SetGray(true);
     EXPECT_TRUE(card->Gray());
     ASSERT_TRUE(image->material());
-    EXPECT_EQ(image->material()->shader(), "UI/Desaturate");
+    EXPECT_EQ(image->material()->shaderName(), "UI/Desaturate");
     EXPECT_EQ(badge->material(), image->material());  // inactive ones too
     EXPECT_EQ(image->color(), Color(0, 0.4f, 0.6f, 1));
     EXPECT_EQ(title->color(), Color(0, 0.3f, 0.3f, 1));
