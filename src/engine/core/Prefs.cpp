@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
@@ -55,6 +57,18 @@ void MoveAside(const std::string& path, const std::string& why) {
     }
 }
 
+// A stored integer as an int, when it fits one.
+std::optional<int> AsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+}
+
 void LoadFrom(const std::string& path) {
     auto& s = P();
     s.values.clear();
@@ -76,7 +90,15 @@ void LoadFrom(const std::string& path) {
         if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string()) continue;
         const std::string type = entry[0].get<std::string>();
         const auto& v = entry[1];
-        if (type == "i" && v.is_number_integer()) s.values[key] = v.get<int>();
+        if (type == "i" && v.is_number_integer()) {
+            if (auto i = AsInt(v)) {
+                s.values[key] = *i;
+            } else {
+                // Outside 32 bits: not an int, as a value of another type would not be one.
+                Log::Warning("PlayerPrefs: " + Log::Outside(key) + " holds " + v.dump() +
+                             ", outside the range of an int: the default is used");
+            }
+        }
         else if (type == "f" && v.is_number()) s.values[key] = v.get<float>();
         else if (type == "s" && v.is_string()) s.values[key] = v.get<std::string>();
     }
@@ -84,7 +106,8 @@ void LoadFrom(const std::string& path) {
 
 bool WriteAtomically(const std::string& path, const std::string& text) {
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never through a link planted in the data folder.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         Log::Error("PlayerPrefs: cannot write " + tmp + ": " + std::strerror(errno));
         return false;
@@ -116,9 +139,9 @@ bool WriteAtomically(const std::string& path, const std::string& text) {
     return true;
 }
 
-void SaveNow() {
+bool SaveNow() {
     auto& s = P();
-    if (!s.loaded || !s.dirty) return;
+    if (!s.loaded || !s.dirty) return true;
     nlohmann::json values = nlohmann::json::object();
     for (auto& [key, v] : s.values) {
         if (auto* i = std::get_if<int>(&v)) values[key] = {"i", *i};
@@ -128,15 +151,17 @@ void SaveNow() {
     nlohmann::json doc = {{"format", kFormat}, {"version", 1}, {"values", values}};
     // Invalid UTF-8 in a value is replaced rather than failing the whole store.
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (WriteAtomically(s.loadedFrom, text)) s.dirty = false;
+    if (!WriteAtomically(s.loadedFrom, text)) return false;
+    s.dirty = false;
+    return true;
 }
 
 PrefsState& Ready() {
     auto& s = P();
     if (!s.hooked) {
         s.hooked = true;
-        Loop::AddHook(FramePhase::PostFrame, SaveNow);
-        Engine::AddShutdownHook(SaveNow);
+        Loop::AddHook(FramePhase::PostFrame, [] { SaveNow(); });
+        Engine::AddShutdownHook([] { SaveNow(); });
     }
     std::string path = PlayerPrefs::FilePath();
     if (!s.loaded || s.loadedFrom != path) {
@@ -206,9 +231,9 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
     Ready();
-    SaveNow();
+    return SaveNow();
 }
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + kFileName; }

@@ -4,7 +4,9 @@
 //
 // The file is replaced atomically (temp file, flush, rename) at Save, at quit and at the end of every frame
 // in which something changed: a killed process loses at most that frame's writes and never leaves a torn
-// file. A file that cannot be read is moved aside (".corrupt-<time>") with a logged error, never wiped.
+// file. A file that cannot be read is moved aside (".corrupt-<time>") with a logged error, never wiped. A stored
+// value of the wrong type, an integer outside 32 bits included, is not taken (its key reads as the default) and
+// is logged as a warning.
 #include <string>
 #include <string_view>
 
@@ -21,7 +23,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();
+    // Writes the changes now; false (logged) when the store could not be written, the changes then stay
+    // pending for the next save.
+    static bool Save();
 
     // The store file in use; reloaded when the data folder changes.
     static std::string FilePath();
