@@ -1,11 +1,11 @@
 # Shared build rules: warnings, sanitizers, one library per source folder, one test binary per test folder.
 
 function(ringbeat_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wshadow=local)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
   else()
-    target_compile_options(${target} PRIVATE -Wshadow-uncaptured-local)
+    # clang (the fuzz preset) names the same warning otherwise.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow-uncaptured-local -Wno-unused-parameter)
   endif()
   if(RINGBEAT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -134,7 +134,7 @@ void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
                 GameLog::Debug("(Res) Success create asset bundle from memory, tag: {0}", answerTag);
             } else {
                 GameLog::Error("(Res) Failed create asset bundle from memory, tag: {0}", answerTag);
-                if (!why.empty()) GameLog::Error("assetBundle加载失败:{0} - {1}", answerTag, why);
+                if (!why.empty()) GameLog::Error("assetBundle加载失败:{0} - {1}", answerTag, engine::Log::Outside(why));
                 self->state = ResState_UseRemote;
             }
             if (callback) callback(std::move(bundle), answerTag);

@@ -105,10 +105,7 @@ TEST_F(ResmgrNativeHostileTest, HostileGroupLinesLeaveOnlyCheckedFilesOnDisk) {
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Relaunch();
-        engine::Application::SetDataPath(mAssets.path());
-        engine::Web::SetContentServer(server.url());
-        mgr = ResmgrNative::Instance();
+        RelaunchManager();
         std::filesystem::remove_all(Cache(""));
         std::string text = "Ver:5|FileCount:" + std::to_string(c.records.size()) + "\n" + c.lines;
         ServeGroup(text);
@@ -178,10 +175,7 @@ TEST_F(ResmgrNativeHostileTest, AnswersTooLongOrFromElsewhereAreNotMerged) {
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Relaunch();
-        engine::Application::SetDataPath(mAssets.path());
-        engine::Web::SetContentServer(server.url());
-        mgr = ResmgrNative::Instance();
+        RelaunchManager();
         std::filesystem::remove_all(Cache(""));
         testsupport::LoopbackServer other;
         server.SetFault(catalogue, ServerFault::None());

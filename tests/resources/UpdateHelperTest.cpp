@@ -116,10 +116,7 @@ TEST_F(UpdateHelperTest, AFileLeftMarkedIsQueuedAgainAtTheNextBootWithoutARemote
 
     // And a download that fails again is reported, not taken for a success: the mark survives for next time.
     PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash("channel v3") + "|10|17\n");
-    Relaunch();
-    engine::Application::SetDataPath(mAssets.path());
-    engine::Web::SetContentServer(server.url());
-    mgr = ResmgrNative::Instance();
+    RelaunchManager();
     releases = 0;
     helper = Begin(false);
     PumpUntil([&] { return releases > 0; });
@@ -134,10 +131,7 @@ TEST_F(UpdateHelperTest, ADamagedCachedFileIsFetchedAgainAtTheNextOnlineBoot) {
                                                           {"same size, other bytes", "channel v3"}};
     for (const auto& [what, copy] : damage) {
         SCOPED_TRACE(what);
-        Relaunch();
-        engine::Application::SetDataPath(mAssets.path());
-        engine::Web::SetContentServer(server.url());
-        mgr = ResmgrNative::Instance();
+        RelaunchManager();
         std::filesystem::remove_all(Cache(""));
         // An earlier run downloaded version 2 of the table; the copy in the cache folder has since been damaged.
         PutCache("vercache.ver.txt", "Ver:2\ngame-111|config/|x|1\nresources||y|1\n");
@@ -161,10 +155,7 @@ TEST_F(UpdateHelperTest, ADamagedCachedFileIsFetchedAgainAtTheNextOnlineBoot) {
         EXPECT_TRUE(mgr->GetResInfo("game-111", "tables/Channel.txt")->needupdate);
         EXPECT_NE(ReadText(Cache("game-111.ver.txt")).find("|19\n"), std::string::npos);
 
-        Relaunch();
-        engine::Application::SetDataPath(mAssets.path());
-        engine::Web::SetContentServer(server.url());
-        mgr = ResmgrNative::Instance();
+        RelaunchManager();
         releases = 0;
         helper = Begin(true);
         PumpUntil([&] { return releases > 0; });
