@@ -45,6 +45,11 @@ const std::string& ScratchDir() {
     return dir;
 }
 
+#ifdef RINGBEAT_FUZZ_ENGINE
+// Set up before the first input, whichever target runs.
+[[maybe_unused]] const bool kReady = !ScratchDir().empty();
+#endif
+
 std::string WriteScratch(const std::string& name, const uint8_t* data, size_t size) {
     const std::string path = ScratchDir() + "/" + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
