@@ -81,8 +81,15 @@ void LoadFrom(const std::string& path) {
     std::stringstream buf;
     buf << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != kFormat ||
-        !doc.contains("values") || !doc["values"].is_object()) {
+    // Every member is looked at for its type first: a reader that assumed one would throw on a damaged store.
+    auto isStore = [&doc] {
+        if (!doc.is_object()) return false;
+        auto format = doc.find("format");
+        auto values = doc.find("values");
+        return format != doc.end() && format->is_string() && *format == kFormat && values != doc.end() &&
+               values->is_object();
+    };
+    if (doc.is_discarded() || !isStore()) {
         MoveAside(path, doc.is_discarded() ? "not valid JSON" : "not a preference store");
         return;
     }

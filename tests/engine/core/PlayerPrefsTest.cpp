@@ -55,7 +55,9 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
         std::ifstream in(path);
         good.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string damaged[] = {good.substr(0, good.size() / 2), "not json at all", "{\"values\":{}}"};
+    const std::string damaged[] = {good.substr(0, good.size() / 2), "not json at all", "{\"values\":{}}",
+                                   R"({"format":"ringbeat-prefs","format":{"runs":1},"values":{}})",
+                                   R"({"format":"ringbeat-prefs","values":["i",1]})"};
     for (const auto& text : damaged) {
         {
             std::ofstream out(path, std::ios::trunc);
