@@ -1,11 +1,22 @@
 # Shared build rules: warnings, sanitizers, one library per source folder, one test binary per test folder.
 
 function(ringbeat_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
+  else()
+    # clang (the fuzz preset) names the same warning otherwise.
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow-uncaptured-local -Wno-unused-parameter)
+  endif()
   if(RINGBEAT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+if(RINGBEAT_FUZZ)
+  # Everything is instrumented for the fuzzer's coverage; only the fuzz programs link its main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(RINGBEAT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

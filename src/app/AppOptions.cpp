@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -8,15 +10,40 @@
 
 namespace app {
 
+namespace {
+// Frame counts: digits only, 0 or more, within a long long.
+std::string WholeNumber(const std::string& text) {
+    long long n = 0;
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && std::from_chars(text.data(), end, n).ptr == end) return {};
+    return "must be a whole number of 0 or more";
+}
+
+constexpr double kMinStep = 1e-4;
+constexpr double kMaxStep = 1.0;
+
+// Seconds per frame: a finite number within [kMinStep, kMaxStep] (NaN passes no range check by itself).
+std::string StepSeconds(const std::string& text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+    if (ec == std::errc() && ptr == end && std::isfinite(seconds) && seconds >= kMinStep && seconds <= kMaxStep)
+        return {};
+    return "must be a number of seconds from 0.0001 to 1";
+}
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options, std::string& out) {
     CLI::App cli{"ringbeat: a rhythm game. Without a display it runs headless and prints what happened."};
     cli.set_version_flag("--version", engine::Application::productName() + " " + engine::Application::version());
     cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible, on a fixed step");
     cli.add_option("--frames", options.frames, "Number of frames to run headless (0 = until the scene quits)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)");
+        ->check(WholeNumber);
+    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)")
+        ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
     cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame in headless runs")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(StepSeconds);
     cli.add_flag("-q,--quiet", options.quiet, "Print only the summary");
     cli.add_option("--content-url", options.contentUrl,
                    "Content server to update the game's content from (default: offline, the shipped content)")
@@ -53,6 +80,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     author->add_option("--first-sort-id", a.firstSortId, "Sort id of the least dense song (default: the first id)");
     author->add_option("--rows", a.rowsFile, "Write the song-table rows with their header lines to this file");
     author->add_flag("!--no-hard", a.hardCharts, "Do not write the hard charts");
+    author->add_flag("--replace", a.replace,
+                     "Replace songs an earlier run put in the asset folder under the same name");
     std::ostringstream o, e;
     try {
         cli.parse(argc, argv);

@@ -1,8 +1,10 @@
 #include "app/DemoScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -73,7 +75,9 @@ private:
 void RegisterDemoScene() {
     engine::SceneManager::RegisterScene("Demo", [] {
         gStats = {};
-        gStats.runCount = engine::PlayerPrefs::GetInt("DemoRunCount", 0) + 1;
+        // The counter stops at the largest int rather than going back.
+        const int before = std::max(engine::PlayerPrefs::GetInt("DemoRunCount", 0), 0);
+        gStats.runCount = before < std::numeric_limits<int>::max() ? before + 1 : before;
         engine::PlayerPrefs::SetInt("DemoRunCount", gStats.runCount);
         auto* runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
         auto* track = engine::GameObject::Create("Track");
@@ -90,13 +94,20 @@ DemoStats CurrentDemoStats() {
     return s;
 }
 
+int FinishRun(DemoStats& stats) {
+    stats.saved = engine::PlayerPrefs::Save();
+    if (!stats.saved)
+        engine::Log::Error("The run could not be saved: " + engine::PlayerPrefs::FilePath() + " was not written");
+    return stats.saved ? 0 : 1;
+}
+
 std::string FormatStats(const DemoStats& s) {
-    char buf[512];
+    char buf[640];
     std::snprintf(buf, sizeof buf,
                   "frames: %lld\nsimulated seconds: %.3f\nbeats: %d\nrings laid: %d\nrings cleared: %d\n"
-                  "live objects: %d\nrunner angle: %.1f\nrun number: %d\n",
+                  "live objects: %d\nrunner angle: %.1f\nrun number: %d%s\n",
                   s.frames, s.simulatedSeconds, s.beats, s.ringsSpawned, s.ringsCleared, s.liveObjects,
-                  s.runnerAngle, s.runCount);
+                  s.runnerAngle, s.runCount, s.saved ? "" : " (not saved: the data folder could not be written)");
     return buf;
 }
 

@@ -14,12 +14,16 @@ struct DemoStats {
     int liveObjects = 0;
     float runnerAngle = 0;
     int runCount = 0;
+    bool saved = true;  // false once FinishRun could not store the run
 };
 
 // Registers the "Demo" scene.
 void RegisterDemoScene();
 // Reads the counters of the running demo (zeros when it is not loaded).
 DemoStats CurrentDemoStats();
+// Stores the run (the player's preferences) now; the exit code of the run: 0, or 1 when the store could not be
+// written (`stats.saved` then false, and FormatStats says so).
+int FinishRun(DemoStats& stats);
 std::string FormatStats(const DemoStats& stats);
 
 }  // namespace app

@@ -62,12 +62,13 @@ int Run(int argc, char** argv) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     auto stats = app::CurrentDemoStats();
+    const int code = app::FinishRun(stats);
     std::printf("%s", app::FormatStats(stats).c_str());
     std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, wall > 0 ? stats.frames / wall : 0.0);
 
     engine::Engine::Shutdown();
     engine::Engine::Reset();
-    return 0;
+    return code;
 }
 }  // namespace
 

@@ -48,8 +48,17 @@ bool DirExists(const std::string& path) {
     return fs::is_directory(fs::status(path, ec));
 }
 
-// Adds write permission for the owner (follows a symbolic link to its file).
+bool IsLink(const std::string& path) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
+// Adds write permission for the owner. A symbolic link is refused: its target may lie anywhere.
 bool MakeWritable(const std::string& path, std::error_code& ec) {
+    if (IsLink(path)) {
+        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        return false;
+    }
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     return !ec;
 }
@@ -69,10 +78,15 @@ bool WriteAllFd(int fd, const std::uint8_t* data, size_t size, std::error_code& 
 }
 
 // Writes a temporary file beside `path` with `fill`, flushes it and renames it over `path`. On any failure
-// the temporary file is removed and `path` is left as it was.
+// the temporary file is removed and `path` is left as it was; a `path` that is a symbolic link is refused.
 template <typename Fill>
 bool ReplaceFile(const std::string& path, Fill&& fill, std::error_code& ec) {
     static std::atomic<unsigned> counter{0};
+    if (IsLink(path)) {
+        // A link planted where the file should be is left as it is, and nothing is written through it.
+        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        return false;
+    }
     std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -543,7 +557,8 @@ std::optional<FileUtility::Bytes> FileUtility::SafeRead(const char* operation, s
     if (inFile.empty() || !FileExists(Str(inFile))) return std::nullopt;
     Bytes bytes;
     std::error_code ec;
-    if (MakeWritable(Str(inFile), ec) && ReadAll(Str(inFile), bytes, ec)) return bytes;
+    // A link is read, but its target's permissions are not changed.
+    if ((IsLink(Str(inFile)) || MakeWritable(Str(inFile), ec)) && ReadAll(Str(inFile), bytes, ec)) return bytes;
     LogFailure(operation, inFile, ec.message());
     return std::nullopt;
 }
@@ -584,9 +599,16 @@ bool FileUtility::SafeDeleteDir(std::string_view folderPath) {
 }
 
 bool FileUtility::SafeDeleteFile(std::string_view filePath) {
-    if (filePath.empty() || !FileExists(Str(filePath))) return true;
+    if (filePath.empty()) return true;
     std::string path = Str(filePath);
     std::error_code ec;
+    if (IsLink(path)) {
+        // The link goes, its target is not touched.
+        if (fs::remove(path, ec) || !ec) return true;
+        LogFailure("SafeDeleteFile", filePath, ec.message(), ": ");
+        return false;
+    }
+    if (!FileExists(path)) return true;
     if (MakeWritable(path, ec) && (fs::remove(path, ec) || !ec)) return true;
     LogFailure("SafeDeleteFile", filePath, ec.message(), ": ");
     return false;
@@ -601,7 +623,9 @@ bool FileUtility::SafeRenameFile(std::string_view sourceFileName, std::string_vi
         return false;
     }
     std::error_code ec;
-    if (MakeWritable(source, ec)) {
+    if (IsLink(dest)) {
+        ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    } else if (MakeWritable(source, ec)) {
         if (dest.empty()) {
             ec = std::make_error_code(std::errc::invalid_argument);
         } else if (::rename(source.c_str(), dest.c_str()) == 0) {

@@ -10,6 +10,8 @@
 //    helper answers its empty result (see JoinUnder).
 //  - A write that replaces a file writes a temporary file beside it and renames it over the old one, so a
 //    failed write leaves the old file as it was.
+//  - Writes, renames and permission changes refuse a symbolic link where the file should be (a deletion
+//    removes the link itself): a link planted in the data folder never leads them to a file outside it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -5,6 +5,7 @@
 
 #include "data/ShippedText.h"
 #include "data/TableCell.h"
+#include "engine/core/Log.h"
 #include "core/log/GameLog.h"
 
 namespace {
@@ -104,7 +105,8 @@ void TableParser::ReportCell(int rowNumber, int column, std::string_view field, 
                              std::string_view got, std::string_view text, std::string_view line,
                              std::string_view label) {
     std::string message = "ParseError: Row=" + std::to_string(rowNumber) + " Column=" + std::to_string(column) +
-                          " Name=" + std::string(field) + " Want=" + std::string(want) + " Get=" + std::string(got);
+                          " Name=" + std::string(field) + " Want=" + std::string(want) +
+                          " Get=" + engine::Log::Outside(got);
     LogError(message);
     std::string where = "Table " + std::string(label) + ": ";
     if (int fileLine = FileLineOf(text, line.data()); fileLine > 0)
@@ -112,5 +114,5 @@ void TableParser::ReportCell(int rowNumber, int column, std::string_view field, 
     else
         where += "row " + std::to_string(rowNumber);
     LogError(where + " skipped: field " + std::string(field) + " wants " + std::string(want) + ", got \"" +
-             std::string(got) + "\"");
+             engine::Log::Outside(got) + "\"");
 }

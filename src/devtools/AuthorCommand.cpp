@@ -1,5 +1,6 @@
 #include "devtools/AuthorCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,14 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         std::fprintf(stderr, "ringbeat author: %s is not a folder\n", settings.folder.c_str());
         return 2;
     }
+    for (size_t i = 0; i < settings.ids.size(); ++i) {
+        if (std::find(settings.ids.begin(), settings.ids.begin() + static_cast<std::ptrdiff_t>(i), settings.ids[i]) !=
+            settings.ids.begin() + static_cast<std::ptrdiff_t>(i)) {
+            std::fprintf(stderr, "ringbeat author: --ids gives %d twice; every song needs an id of its own\n",
+                         settings.ids[i]);
+            return 2;
+        }
+    }
     if (!settings.assets.empty()) {
         if (!fs::is_directory(settings.assets, ec)) {
             std::fprintf(stderr, "ringbeat author: asset folder %s does not exist\n", settings.assets.c_str());
@@ -34,6 +43,13 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
     // The whole log goes to a file in the data folder; the terminal gets one line per song.
     fs::create_directories(engine::Application::persistentDataPath(), ec);
     const std::string logPath = engine::Application::persistentDataPath() + "/author.log";
+    // Never through a link planted in the data folder.
+    std::error_code linkError;
+    if (fs::is_symlink(fs::symlink_status(logPath, linkError))) {
+        std::fprintf(stderr, "ringbeat author: %s is a symbolic link; not writing the log through it\n",
+                     logPath.c_str());
+        return 2;
+    }
     auto log = std::make_shared<std::ofstream>(logPath, std::ios::trunc);
     const int sink = engine::Log::AddSink([log](engine::LogLevel level, const std::string& text) {
         *log << engine::LogLevelName(level) << " " << text << "\n";
@@ -51,6 +67,7 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
     maker->songIds = settings.ids;
     maker->firstSortId = settings.firstSortId;
     maker->makeHardCharts = settings.hardCharts;
+    maker->replaceExisting = settings.replace;
     engine::Loop::Step();  // Start: folders and tables
     maker->Export();
     // The analysis runs on its own thread; frames only poll it.
@@ -63,8 +80,8 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
     for (const auto& r : maker->results) {
         const bool ok = r.audio && r.chart && (r.hardChart || !settings.hardCharts);
         complete = complete && ok;
-        std::printf("%-40s -> %-44s %s\n", r.source.c_str(), r.noteName.empty() ? "-" : r.noteName.c_str(),
-                    ok ? "ok" : r.error.c_str());
+        std::printf("%-40s -> %-44s %s\n", engine::Log::Outside(r.source).c_str(),
+                    r.noteName.empty() ? "-" : r.noteName.c_str(), ok ? "ok" : r.error.c_str());
     }
     const std::vector<std::string> rows = maker->FinishedRows();
     bool rowsWritten = true;

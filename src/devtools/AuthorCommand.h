@@ -12,10 +12,12 @@ struct AuthorSettings {
     int firstSortId = -1;       // sort id of the least dense song; -1: the first id
     std::string rowsFile;       // song-table file to write (two header lines and the rows); empty: print
     bool hardCharts = true;
+    bool replace = false;       // an earlier run's audio under the same note name is replaced, not refused
 };
 
 class AuthorCommand {
 public:
-    // 0 when every song got its audio, chart and hard chart; 1 when some did not; 2 on bad input.
+    // 0 when every song got its audio, chart and hard chart; 1 when some did not; 2 on bad input (a missing
+    // folder, an id given twice).
     static int Run(const AuthorSettings& settings);
 };

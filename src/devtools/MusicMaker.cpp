@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
 
 #include "core/log/GameLog.h"
 #include "data/TableList.h"
@@ -50,6 +52,13 @@ std::string NoChartReason(const BasicController* controller) {
         case BasicController::State::Running: return "timed out";
         default: return "no generation ended";
     }
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
 }
 
 bool SameContent(const std::string& a, const std::string& b) {
@@ -297,6 +306,7 @@ engine::Routine MusicMaker::ProcessMusic() {
     if (ec) engine::Log::Error("MusicMaker: cannot list " + musicSourceDicPath + ": " + ec.message());
     std::sort(files.begin(), files.end());
 
+    std::set<std::string> written;  // audio files this export put in the song folder
     for (size_t k = 0; k < files.size(); ++k) {
         if (k < songIds.size()) startIndex = songIds[k];
         const std::string source = files[k].string();
@@ -304,13 +314,36 @@ engine::Routine MusicMaker::ProcessMusic() {
         SongResult result;
         result.source = fileName;
         result.songId = startIndex;
+        auto refuse = [&](const std::string& why) {
+            engine::Log::Error("MusicMaker: " + engine::Log::Outside(fileName) + ": " + why +
+                               "; the file is left in place");
+            result.noteName.clear();
+            result.error = why;
+            results.push_back(result);
+        };
+        if (HasControlCharacters(fileName)) {
+            refuse("the file name holds control characters");
+            continue;
+        }
 
         const std::string name = fileName.find(" by ") == std::string::npos ? NameFromTags(source, fileName) : fileName;
         std::string noteName;
         GetSongDataStr(name, noteName);
         result.noteName = noteName;
         const std::string target = musicTargetDicPath + "/" + noteName + ".mp3";
+        std::error_code existsError;
+        const bool existed = fs::exists(fs::symlink_status(target, existsError));
         std::string error;
+        if (written.contains(target)) {
+            songDataStrList.pop_back();
+            refuse("another file of this run already became " + noteName);
+            continue;
+        }
+        if (existed && !replaceExisting) {
+            songDataStrList.pop_back();
+            refuse(noteName + ".mp3 is already in the song folder (--replace replaces it)");
+            continue;
+        }
         if (!CopyVerified(source, target, &error)) {
             // The source stays where it is, and the row goes: a song without audio cannot ship.
             engine::Log::Error("MusicMaker: " + fileName + ": " + error + "; the file is left in place");
@@ -321,11 +354,24 @@ engine::Routine MusicMaker::ProcessMusic() {
             continue;
         }
         result.audio = true;
+        written.insert(target);
         results.push_back(result);
         co_await CreateNotePoint(target);
+        startIndex += 1;
+        SongResult& done = results.back();
+        if (!done.chart) {
+            // No chart, no song: the source stays for another try, and a copy this run added goes again.
+            engine::Log::Error("MusicMaker: " + engine::Log::Outside(fileName) +
+                               " got no chart; the file is left in place");
+            if (!existed) {
+                fs::remove(target, ec);
+                done.audio = false;
+            }
+            if (done.error.empty()) done.error = "no chart";
+            continue;
+        }
         fs::remove(source, ec);
         if (ec) engine::Log::Warning("MusicMaker: cannot delete " + source + ": " + ec.message());
-        startIndex += 1;
     }
 }
 

@@ -8,7 +8,12 @@
 // Files: only files directly inside the source folder whose name ends in ".mp3" (exact case) are taken, in
 // name order. A source file is deleted only after its copy has been read back and found equal; a chart is
 // deleted from the generator's folder only after every copy of it has been verified. A song that yields no
-// chart (too short, too few notes) does not hold up the walk.
+// chart (too short, too few notes) does not hold up the walk; it keeps its source file, and its audio copy is
+// taken back out of the song folder.
+//
+// Refused, with the source kept: a file name with control characters (it would break the row and the file
+// names), a note name another file of this export already took, and one whose audio is already in the song
+// folder from an earlier export unless replaceExisting is set.
 #include <string>
 #include <vector>
 
@@ -38,6 +43,7 @@ public:
     int firstSortId = -1;         // sort id of the least dense row; -1: the same start as the ids
     bool makeHardCharts = true;   // also write "<note name>_challenge.txt"
     double chartTimeoutSeconds = 900.0;  // wall-clock limit on one chart
+    bool replaceExisting = false;  // an audio file of an earlier run under the same note name is replaced
 
     // What became of each file of the last export, in walk order.
     struct SongResult {

@@ -4,8 +4,10 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <vector>
 
+#include "core/FileUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
 #include "engine/text/Utf8.h"
@@ -179,13 +181,9 @@ ReadMP3Icon::Slots ReadMP3Icon::ReadFrame(std::istream& stream, int64_t size, co
                                              : "icon name \"" + iconName + "\" cannot name a cover file");
                     break;
                 }
-                std::error_code ec;
-                std::filesystem::create_directories(coverFolder, ec);
-                std::ofstream out(path, std::ios::binary | std::ios::trunc);
-                out.write(reinterpret_cast<const char*>(body.data() + i),
-                          static_cast<std::streamsize>(body.size() - i));
-                out.close();
-                if (out) {
+                // Replaced whole, and never through a link planted where the cover goes.
+                const auto picture = std::span<const uint8_t>(body).subspan(i);
+                if (FileUtility::SaveFile(picture, path, /*isAbsolutePath*/ true)) {
                     pictureWritten = true;
                 } else {
                     Warn("cannot write the cover " + path);

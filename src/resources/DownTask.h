@@ -37,6 +37,8 @@ public:
     // match is a failure and replaces nothing.
     int64_t expectedSize = 0;
     std::string expectedHash;
+    // Answers kept in memory: the longest one taken (0: no limit); a longer answer fails the request.
+    uint64_t maxBytes = 0;
 
     void AddCaller(std::string callerTag, OnLoad onload, OnProgress onProgress);
 };

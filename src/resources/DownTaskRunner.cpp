@@ -1,6 +1,7 @@
 #include "resources/DownTaskRunner.h"
 
 #include "core/log/GameLog.h"
+#include "engine/web/WebBufferHandler.h"
 #include "engine/web/WebRequest.h"
 
 namespace Pelkan {
@@ -9,7 +10,11 @@ DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> task_) : task(std::move
 
 void DownTaskRunner::WebRequest() {
     www = engine::WebRequest::Get(task->url);
+    // Every remote URL is on the content server: a redirect may not take the request anywhere else.
+    www->SetSameOriginRedirects(true);
     handler.reset();
+    if (!task->download && task->maxBytes > 0)
+        www->SetDownloadHandler(std::make_shared<engine::WebBufferHandler>(task->maxBytes));
     if (task->download) {
         handler = std::make_shared<DownloadTaskHandler>(task->target, *www, task->expectedSize, task->expectedHash);
         www->SetDownloadHandler(handler);

@@ -14,6 +14,7 @@
 #include "core/log/TextFormat.h"
 #include "engine/core/Loop.h"
 #include "engine/web/WebRequest.h"
+#include "resources/ResPath.h"
 
 namespace Pelkan {
 
@@ -48,7 +49,8 @@ DownloadTaskHandler::DownloadTaskHandler(std::string path, engine::WebRequest& r
       mExpectedHash(std::move(expectedHash)) {
     const std::string temp = TempPath();
     FileUtility::CheckFileAndCreateDirWhenNeeded(temp);
-    mFileStream = ::open(temp.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Never through a link planted in the cache folder: the partial file is appended to and truncated.
+    mFileStream = ::open(temp.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (mFileStream < 0) {
         mError = "(DownTaskHandler) cannot open " + temp + ": " + std::strerror(errno);
         GameLog::Error(mError);
@@ -143,7 +145,7 @@ void DownloadTaskHandler::Fail(std::string error, bool deletePartial) {
 }
 
 void DownloadTaskHandler::CompleteContent() {
-    Clean();
+    Close();
     const std::string temp = TempPath();
     std::error_code ec;
     if (!std::filesystem::exists(temp, ec)) {
@@ -207,11 +209,20 @@ void DownloadTaskHandler::CleanTemp() {
 }
 
 void DownloadTaskHandler::Clean() {
+    const bool opened = mFileStream >= 0;
+    Close();
+    // A partial file that never got a byte helps no later attempt: it is not left behind.
+    if (opened && CurFileSize == 0) FileUtility::SafeDeleteFile(TempPath());
+}
+
+void DownloadTaskHandler::Close() {
     if (mFileStream >= 0) {
         ::close(mFileStream);
         mFileStream = -1;
     }
     DownloadSpeed = 0;
 }
+
+std::string DownloadTaskHandler::TempPath() const { return mPath + std::string(ResPath::kDownloadTempSuffix); }
 
 }  // namespace Pelkan

@@ -1,7 +1,7 @@
 #pragma once
-// Writes a download straight into a partial file ("<final path>.temp"), resumes it from where an earlier
-// attempt stopped (the request asks for "Range: bytes=<partial length>-"), and moves it to the final path once
-// the transfer is complete and checked.
+// Writes a download straight into a partial file ("<final path>.temp", never through a symbolic link), resumes
+// it from where an earlier attempt stopped (the request asks for "Range: bytes=<partial length>-"), and moves
+// it to the final path once the transfer is complete and checked. A partial file left empty is removed.
 //
 // The check before anything is replaced: the file must be non-empty, as long as the response announced (when
 // it announced a length), and, when the catalogue gave them, exactly the expected size with the expected
@@ -49,7 +49,7 @@ public:
     float Speed() const;  // kilobytes per second, truncated to two decimals
     int64_t FileSize() const { return TotalFileSize; }
     float DownloadProgress() { return GetProgress(); }
-    std::string TempPath() const { return mPath + ".temp"; }
+    std::string TempPath() const;
 
     void ReceiveContentLength(uint64_t contentLength) override;
     bool ReceiveData(const uint8_t* data, size_t length) override;
@@ -61,7 +61,7 @@ public:
 
     // Closes the partial file and deletes it.
     void CleanTemp();
-    // Close the partial file and set DownloadSpeed to 0.
+    // Closes the partial file (deleting it when it is still empty) and sets DownloadSpeed to 0.
     void Clean();
     void Dispose() { Clean(); }
 
@@ -70,6 +70,7 @@ public:
     const std::string& ReceivedHash() const { return mReceivedHash; }
 
 private:
+    void Close();
     void Fail(std::string error, bool deletePartial);
     int64_t mExpectedSize;
     std::string mExpectedHash;

@@ -6,6 +6,7 @@
 #include "core/Const.h"
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
+#include "engine/core/Log.h"
 #include "engine/web/Sha1.h"
 #include "engine/web/WebRequest.h"
 #include "resources/DiskSpace.h"
@@ -17,6 +18,7 @@ namespace Pelkan {
 
 namespace {
 std::string Str(std::string_view s) { return std::string(s); }
+std::string Outside(std::string_view s) { return engine::Log::Outside(s); }
 }
 
 std::string LocalVersion::CataloguePath() { return Const::RES_BASE + "/" + Const::FILE_VERSION(); }
@@ -97,7 +99,7 @@ void LocalVersion::ReadShippedGroup(VerInfo& group, const std::vector<uint8_t>& 
         if (VersionText::IsHeader(line)) {
             int v = 0, count = 0;
             if (!VersionText::ParseGroupHeader(line, v, count)) {
-                GameLog::Error("(ver)bad group header: " + group.groupname + " " + Str(line));
+                GameLog::Error("(ver)bad group header: " + group.groupname + " " + engine::Log::Outside(line));
                 continue;
             }
             group.listverid = v;
@@ -108,7 +110,7 @@ void LocalVersion::ReadShippedGroup(VerInfo& group, const std::vector<uint8_t>& 
         auto f = VersionText::Split(line, "|@");
         int size = 0;
         if (f.size() < 3 || !VersionText::ParseInt(f[2], size)) {
-            GameLog::Error("(ver)bad group line: " + group.groupname + " " + Str(line));
+            GameLog::Error("(ver)bad group line: " + group.groupname + " " + engine::Log::Outside(line));
             continue;
         }
         auto info = ResInfo::Create(*this, group.groupname, Str(f[0]), Str(f[1]), size);
@@ -134,7 +136,7 @@ void LocalVersion::MergeStored() {
             if (VersionText::IsHeader(line)) {
                 int storedVer = 0;
                 if (!VersionText::ParseCatalogueHeader(line, storedVer))
-                    throw std::runtime_error("bad header " + Str(line));
+                    throw std::runtime_error("bad header " + engine::Log::Outside(line));
                 if (storedVer < ver) GameLog::Info("(ver)储存版本旧了,使用嵌入");
                 if (storedVer > ver) GameLog::Info("(ver)储存版本新，覆盖嵌入");
                 continue;
@@ -145,17 +147,17 @@ void LocalVersion::MergeStored() {
             if (f.size() == 3) {
                 name = Str(f[0]);
                 hash = Str(f[1]);
-                if (!VersionText::ParseInt(f[2], count)) throw std::runtime_error("bad line " + Str(line));
+                if (!VersionText::ParseInt(f[2], count)) throw std::runtime_error("bad line " + Outside(line));
             } else if (f.size() == 4) {
                 name = Str(f[0]);
                 path = Str(f[1]);
                 hash = Str(f[2]);
-                if (!VersionText::ParseInt(f[3], count)) throw std::runtime_error("bad line " + Str(line));
+                if (!VersionText::ParseInt(f[3], count)) throw std::runtime_error("bad line " + Outside(line));
             } else {
-                throw std::runtime_error("bad line " + Str(line));
+                throw std::runtime_error("bad line " + engine::Log::Outside(line));
             }
             if (!ResPath::IsSafeName(name) || !ResPath::IsSafePrefix(path)) {
-                GameLog::Error("(ver)refused unsafe group in stored catalogue: " + Str(line));
+                GameLog::Error("(ver)refused unsafe group in stored catalogue: " + engine::Log::Outside(line));
                 continue;
             }
             auto stored = std::make_shared<VerInfo>(name, path, hash, count);

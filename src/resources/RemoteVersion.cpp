@@ -1,6 +1,7 @@
 #include "resources/RemoteVersion.h"
 
 #include "core/log/GameLog.h"
+#include "engine/core/Log.h"
 #include "engine/web/Sha1.h"
 #include "engine/web/WebRequest.h"
 #include "resources/LocalVersion.h"
@@ -22,20 +23,22 @@ void RemoteVersion::Group::Read(std::string_view text) {
                 ver = v;
                 filecount = count;
             } else {
-                GameLog::Error("(ver)bad remote group header: " + groupname + " " + Str(line));
+                GameLog::Error("(ver)bad remote group header: " + groupname + " " + engine::Log::Outside(line));
             }
             continue;
         }
         auto f = VersionText::Split(line, "|@");
         int length = 0;
         if (f.size() < 3 || !VersionText::ParseInt(f[2], length)) {
-            GameLog::Error("(ver)bad remote group line: " + groupname + " " + Str(line));
+            GameLog::Error("(ver)bad remote group line: " + groupname + " " + engine::Log::Outside(line));
             continue;
         }
         if (!ResPath::IsSafeName(f[0])) {
-            GameLog::Error("(ver)refused unsafe file name in remote group " + groupname + ": " + Str(f[0]));
+            GameLog::Error("(ver)refused unsafe file name in remote group " + groupname + ": " +
+                           engine::Log::Outside(f[0]));
             continue;
         }
+        if (!VersionText::CheckGroupLine(f[1], length, "remote group", groupname, line)) continue;
         files.Set(Str(f[0]), FileInfo{Str(f[0]), Str(f[1]), length});
     }
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/log/GameLog.h"
+#include "engine/core/Log.h"
+#include "engine/web/Sha1.h"
 #include "engine/web/WebRequest.h"
 #include "resources/DownloadTaskHandler.h"
 #include "resources/LocalVersion.h"
@@ -16,7 +18,7 @@ std::shared_ptr<ResInfo> ResInfo::Create(const LocalVersion& live, const std::st
     const auto* owner = live.groups.Find(group);
     if (!owner) return nullptr;
     if (!ResPath::IsSafeName(name)) {
-        GameLog::Error("(ver)refused unsafe file name in group " + group + ": " + name);
+        GameLog::Error("(ver)refused unsafe file name in group " + group + ": " + engine::Log::Outside(name));
         return nullptr;
     }
     auto info = std::make_shared<ResInfo>();
@@ -66,6 +68,32 @@ std::optional<std::vector<uint8_t>> BytesOf(const std::shared_ptr<engine::WebReq
     return www->data();
 }
 
+// Copies this small are hashed on every read from the cache folder; longer ones are checked by size.
+constexpr size_t kHashOnReadBytes = 1 << 20;
+
+// A copy read from the cache folder must still be the file its record describes (when the record knows it): its
+// size, and its SHA-1 when it is small. A missing or damaged copy turns the record back to the server, marked
+// for download and stored so, which the next boot acts on; the read then answers as a failed one.
+bool CachedCopyIntact(ResInfo& info, const std::optional<std::vector<uint8_t>>& bytes) {
+    if (info.size <= 0) return true;
+    const char* damage = nullptr;
+    if (!bytes)
+        damage = "is missing";
+    else if (bytes->size() != static_cast<size_t>(info.size))
+        damage = "has the wrong size";
+    else if (bytes->size() <= kHashOnReadBytes && !info.hash.empty() &&
+             engine::Sha1::HashBase64(bytes->data(), bytes->size()) != info.hash)
+        damage = "does not match its hash";
+    if (!damage) return true;
+    GameLog::Warn("(Res) the cached copy of " + info.Location() + " " + damage + " (" +
+                  std::to_string(bytes ? bytes->size() : 0) + " bytes, the record says " + std::to_string(info.size) +
+                  "): it is fetched again");
+    info.state = ResState_UseRemote;
+    info.needupdate = true;
+    if (auto live = ResmgrNative::Instance()->verLocal()) live->SaveGroup(info.groupname);
+    return false;
+}
+
 // The start every read shares: an empty tag becomes the record's location; a record with no readable copy is
 // logged and answered `empty` at once. The URL to read, or empty when already answered.
 template <typename Callback, typename Empty>
@@ -93,10 +121,12 @@ void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
     GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
                    name);
     auto self = shared_from_this();
+    const bool cached = state == ResState_UseDownloaded;
     ResmgrNative::Instance()->Load(
         url, Location(), tag,
-        [self, callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+        [self, callback, cached](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
             auto bytes = BytesOf(www);
+            if (cached && !CachedCopyIntact(*self, bytes)) bytes.reset();
             std::string why;
             engine::AssetBundlePtr bundle;
             if (bytes && !bytes->empty()) bundle = engine::AssetBundle::LoadFromMemory(*bytes, answerTag, &why);
@@ -104,7 +134,7 @@ void ResInfo::BeginLoadAssetBundle(std::string tag, BundleCallback callback) {
                 GameLog::Debug("(Res) Success create asset bundle from memory, tag: {0}", answerTag);
             } else {
                 GameLog::Error("(Res) Failed create asset bundle from memory, tag: {0}", answerTag);
-                if (!why.empty()) GameLog::Error("assetBundle加载失败:{0} - {1}", answerTag, why);
+                if (!why.empty()) GameLog::Error("assetBundle加载失败:{0} - {1}", answerTag, engine::Log::Outside(why));
                 self->state = ResState_UseRemote;
             }
             if (callback) callback(std::move(bundle), answerTag);
@@ -117,10 +147,13 @@ void ResInfo::BeginLoadAssetData(std::string tag, DataCallback callback) {
     if (url.empty()) return;
     GameLog::Debug(state & 1 ? "(ResmgrNative) Load Asset {0} From Use Local " : "(ResmgrNative) Load Asset {0} From Use Downloaded",
                    name);
+    auto self = shared_from_this();
+    const bool cached = state == ResState_UseDownloaded;
     ResmgrNative::Instance()->Load(
         url, Location(), tag,
-        [callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+        [self, callback, cached](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
             auto bytes = BytesOf(www);
+            if (cached && !CachedCopyIntact(*self, bytes)) bytes.reset();
             if (!bytes || bytes->empty()) {
                 GameLog::Error("(Res) Failed create asset bundle from memory, tag: {0}", answerTag);
                 bytes.reset();
@@ -134,10 +167,12 @@ void ResInfo::BeginLoadTextAsset(std::string tag, TextCallback callback) {
     const std::string url = OpenRead(*this, tag, callback, std::string());
     if (url.empty()) return;
     auto self = shared_from_this();
+    const bool cached = state == ResState_UseDownloaded;
     ResmgrNative::Instance()->Load(
         url, Location(), tag,
-        [self, callback](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
+        [self, callback, cached](const std::shared_ptr<engine::WebRequest>& www, const std::string& answerTag) {
             std::string text = www && !www->failed() ? www->text() : std::string();
+            if (cached && !CachedCopyIntact(*self, BytesOf(www))) text.clear();
             if (text.empty()) self->state = ResState_UseRemote;
             if (callback) callback(text, answerTag);
         },

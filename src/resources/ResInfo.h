@@ -49,7 +49,9 @@ public:
 
     // Reads the file from where `state` says (shipped folder for UseLocal/UseRemote, cache folder for
     // UseDownloaded). A read that gives nothing (missing, empty, not a bundle) turns the record to UseRemote, so
-    // the next asynchronous load downloads it again (bundle and text loads).
+    // the next asynchronous load downloads it again (bundle and text loads). A cached copy is also checked against
+    // the record (its size, and its SHA-1 when it is small): a damaged one answers as a failed read and marks the
+    // record for download, in the stored catalogue too, so the next online boot fetches it again.
     void BeginLoadAssetBundle(std::string tag, BundleCallback callback);
     void BeginLoadAssetData(std::string tag, DataCallback callback);
     void BeginLoadTextAsset(std::string tag, TextCallback callback);

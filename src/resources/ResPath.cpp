@@ -1,8 +1,11 @@
 #include "resources/ResPath.h"
 
+#include <algorithm>
+
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "engine/core/AsciiText.h"
+#include "engine/core/Log.h"
 
 namespace Pelkan {
 
@@ -11,18 +14,36 @@ bool ResPath::IsSafeName(std::string_view name) {
     if (name.find("..") != std::string_view::npos) return false;
     if (name.find('\\') != std::string_view::npos) return false;
     if (name.find('\0') != std::string_view::npos) return false;
-    return FileUtility::IsContainedRelativePath(name);
+    if (!FileUtility::IsContainedRelativePath(name)) return false;
+    // One spelling per file: "a//b", "./a", "a/./b" and "a/" would make a second record for a file.
+    size_t start = 0;
+    for (;;) {
+        size_t end = std::min(name.find('/', start), name.size());
+        std::string_view piece = name.substr(start, end - start);
+        if (piece.empty() || piece == ".") return false;
+        if (end == name.size()) {
+            // The last piece may not be what a writer of the cache folder names its temporary file.
+            if (piece.ends_with(kDownloadTempSuffix) || piece.find(".tmp-") != std::string_view::npos) return false;
+            return true;
+        }
+        start = end + 1;
+    }
 }
 
-bool ResPath::IsSafePrefix(std::string_view prefix) { return prefix.empty() || IsSafeName(prefix); }
+bool ResPath::IsSafePrefix(std::string_view prefix) {
+    if (prefix.empty()) return true;
+    if (prefix.back() == '/') prefix.remove_suffix(1);
+    return IsSafeName(prefix);
+}
 
 std::optional<std::string> ResPath::UnderRoot(std::string_view root, std::string_view relative) {
     if (!IsSafeName(relative)) {
-        GameLog::Error("(ResmgrNative) refused unsafe path: " + std::string(relative));
+        GameLog::Error("(ResmgrNative) refused unsafe path: " + engine::Log::Outside(relative));
         return std::nullopt;
     }
     auto joined = FileUtility::JoinUnder(root, relative);
-    if (!joined) GameLog::Error("(ResmgrNative) refused path outside the cache folder: " + std::string(relative));
+    if (!joined)
+        GameLog::Error("(ResmgrNative) refused path outside the cache folder: " + engine::Log::Outside(relative));
     return joined;
 }
 

@@ -377,7 +377,7 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, R
 
 void ResmgrNative::Load(const std::string& url, const std::string& path, const std::string& tag,
                         DownTask::OnLoad onload, DownTask::OnProgress onProgress, bool download, int64_t expectedSize,
-                        const std::string& expectedHash) {
+                        const std::string& expectedHash, uint64_t maxBytes) {
     if (download && !DiskSpace::IsFreeDiskSpace(mCacheurl)) {
         GameLog::Error("ResmgrNative insufficient memory :" + std::to_string(DiskSpace::GetFreeDiskSpace(mCacheurl)) +
                        "MB");
@@ -399,6 +399,7 @@ void ResmgrNative::Load(const std::string& url, const std::string& path, const s
     if (target) t->target = std::move(*target);
     t->expectedSize = expectedSize;
     t->expectedHash = expectedHash;
+    t->maxBytes = maxBytes;
     taskList.emplace(url, t);
     task.push_back(std::move(t));
     mTaskState.taskcount++;
@@ -412,7 +413,8 @@ void ResmgrNative::LoadFromRemote(const std::string& path, const std::string& ta
     std::string key = ResPath::HasExtension(path) ? path : ResPath::ToLower(path);
     std::string url = mRemoteUrl.UrlOf(key);
     GameLog::Debug("(ResmgrNative)Request url " + url);
-    Load(url, path, tag, std::move(onload), std::move(onProgress), download, expectedSize, expectedHash);
+    Load(url, path, tag, std::move(onload), std::move(onProgress), download, expectedSize, expectedHash,
+         download ? 0 : kMaxAnswerBytes);
 }
 
 void ResmgrNative::LoadFromStreamingAssets(const std::string& path, const std::string& tag, DownTask::OnLoad onload) {

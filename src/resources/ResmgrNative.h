@@ -9,7 +9,9 @@
 // merged and saved, and raises RemoteMergedLate so the caller can queue the newly marked files.
 //
 // The queue (Load and friends): one request per URL; several callers of one URL each get the answer. Downloads
-// are refused while 10 MB or less are free and for paths that would leave the cache folder. At most
+// are refused while 10 MB or less are free and for paths that would leave the cache folder. Remote requests
+// follow redirects only on the content server's own origin, and a remote answer kept in memory is cut off at
+// kMaxAnswerBytes (the request fails). At most
 // taskMaxCount requests run at once; at most one finished request and one frame task are answered per frame.
 #include <deque>
 #include <functional>
@@ -83,10 +85,14 @@ public:
                   ResInfo::ProgressCallback progress);
 
     // ---- the queue ----
-    // `expectedSize` / `expectedHash` (downloads): what the finished file must be, when known.
+    // The most a remote answer kept in memory (the catalogue, a group file) may hold; a longer one fails. A
+    // group file line takes some 80 bytes, so this is room for some 50,000 files.
+    static constexpr uint64_t kMaxAnswerBytes = 4ull << 20;
+    // `expectedSize` / `expectedHash` (downloads): what the finished file must be, when known. `maxBytes`
+    // (answers kept in memory): the longest answer taken, 0 for no limit.
     void Load(const std::string& url, const std::string& path, const std::string& tag, DownTask::OnLoad onload,
               DownTask::OnProgress onProgress, bool download, int64_t expectedSize = 0,
-              const std::string& expectedHash = {});
+              const std::string& expectedHash = {}, uint64_t maxBytes = 0);
     void LoadFromRemote(const std::string& path, const std::string& tag, DownTask::OnLoad onload,
                         DownTask::OnProgress onProgress, bool download, int64_t expectedSize = 0,
                         const std::string& expectedHash = {});

@@ -3,6 +3,7 @@
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
+#include "engine/core/Log.h"
 #include "resources/ResPath.h"
 
 namespace Pelkan {
@@ -39,6 +40,24 @@ std::vector<std::string_view> VersionText::Split(std::string_view line, std::str
 
 bool VersionText::ParseInt(std::string_view text, int& out) { return TextFormat::TryParseInt(text, out); }
 
+bool VersionText::IsFileHash(std::string_view hash) {
+    if (hash.size() != 28 || hash.back() != '=') return false;
+    for (char c : hash.substr(0, 27)) {
+        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                            c == '/';
+        if (!base64) return false;
+    }
+    return true;
+}
+
+bool VersionText::CheckGroupLine(std::string_view hash, int size, std::string_view what, std::string_view group,
+                                 std::string_view line) {
+    if (IsFileHash(hash) && size >= 1) return true;
+    GameLog::Error("(ver)refused " + std::string(what) + " line without a SHA-1 and a size in " + std::string(group) +
+                   ": " + engine::Log::Outside(line));
+    return false;
+}
+
 bool VersionText::ParseCatalogueHeader(std::string_view line, int& ver) {
     if (!IsHeader(line)) return false;
     return ParseInt(line.substr(4), ver);
@@ -70,17 +89,17 @@ void VersionText::ReadCatalogue(std::string_view text, std::string_view what, in
             if (ParseCatalogueHeader(line, v))
                 ver = v;
             else
-                GameLog::Error("(ver)bad " + kind + " header: " + std::string(line));
+                GameLog::Error("(ver)bad " + kind + " header: " + engine::Log::Outside(line));
             continue;
         }
         auto f = Split(line, "|");
         int count = 0;
         if (f.size() != 4 || !ParseInt(f[3], count)) {
-            GameLog::Error("(ver)bad " + kind + " line: " + std::string(line));
+            GameLog::Error("(ver)bad " + kind + " line: " + engine::Log::Outside(line));
             continue;
         }
         if (!ResPath::IsSafeName(f[0]) || !ResPath::IsSafePrefix(f[1])) {
-            GameLog::Error("(ver)refused unsafe group in " + kind + ": " + std::string(line));
+            GameLog::Error("(ver)refused unsafe group in " + kind + ": " + engine::Log::Outside(line));
             continue;
         }
         onEntry(CatalogueEntry{std::string(f[0]), std::string(f[1]), std::string(f[2]), count});

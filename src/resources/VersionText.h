@@ -24,6 +24,13 @@ public:
     static bool ParseGroupHeader(std::string_view line, int& ver, int& count);
     // A decimal integer (en-US, optional sign).
     static bool ParseInt(std::string_view text, int& out);
+    // A Base64 SHA-1 as a group file lists it: 27 Base64 characters and one "=".
+    static bool IsFileHash(std::string_view hash);
+    // The check a remote group line passes before it becomes a record: a file hash and a size of at least 1,
+    // so that every download of it is checked (the content packer writes both; an empty file cannot be
+    // downloaded anyway). False (with the line logged as `what` of `group`) otherwise.
+    static bool CheckGroupLine(std::string_view hash, int size, std::string_view what, std::string_view group,
+                               std::string_view line);
 
     // One catalogue line "group|path|hash|count", checked: a group name or path that could leave the cache is
     // refused.

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/DemoScene.h"
+#include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "support/TestSupport.h"
@@ -104,4 +107,66 @@ TEST(AppOptions, AuthorSubcommand) {
     auto code = app::ParseOptions(2, missing, plain, out);
     ASSERT_TRUE(code.has_value());
     EXPECT_NE(*code, 0);
+}
+
+TEST(AppOptions, RefusesValuesOutsideTheirRangeWithAShortMessage) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* said;  // part of the message
+    };
+    const Case cases[] = {
+        {{"--fixed-step", "nan"}, "from 0.0001 to 1"},
+        {{"--fixed-step", "inf"}, "from 0.0001 to 1"},
+        {{"--fixed-step", "-0.5"}, "from 0.0001 to 1"},
+        {{"--fixed-step", "2"}, "from 0.0001 to 1"},
+        {{"--fixed-step", "0.01x"}, "from 0.0001 to 1"},
+        {{"--frames", "abc"}, "whole number of 0 or more"},
+        {{"--frames", "-3"}, "whole number of 0 or more"},
+        {{"--frames", "1e3"}, "whole number of 0 or more"},
+        {{"--data-dir", ""}, "must name a folder"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"ringbeat"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        app::AppOptions o;
+        std::string out;
+        auto code = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, out);
+        ASSERT_TRUE(code.has_value()) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(*code, 0);
+        EXPECT_NE(out.find(c.said), std::string::npos) << out;
+        EXPECT_LT(out.size(), 400u) << out;
+    }
+    // The edges of the ranges are values, not refusals.
+    app::AppOptions o;
+    std::string out;
+    const char* edges[] = {"ringbeat", "--fixed-step", "1e-4", "--frames", "0"};
+    EXPECT_FALSE(app::ParseOptions(5, edges, o, out).has_value()) << out;
+    EXPECT_DOUBLE_EQ(o.fixedStep, 1e-4);
+    EXPECT_EQ(o.frames, 0);
+    const char* replace[] = {"ringbeat", "author", "/music", "--replace"};
+    EXPECT_FALSE(app::ParseOptions(4, replace, o, out).has_value()) << out;
+    EXPECT_TRUE(o.authorSettings.replace);
+}
+
+TEST_F(DemoScene, RunCounterSaturatesAndAFailedSaveIsTheRunsResult) {
+    const std::pair<int, int> counters[] = {{0, 1}, {41, 42}, {2147483646, 2147483647}, {2147483647, 2147483647}};
+    for (const auto& [stored, shown] : counters) {
+        engine::PlayerPrefs::SetInt("DemoRunCount", stored);
+        app::RegisterDemoScene();
+        engine::SceneManager::LoadScene("Demo");
+        auto stats = app::CurrentDemoStats();
+        EXPECT_EQ(stats.runCount, shown) << stored;
+        EXPECT_EQ(app::FinishRun(stats), 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("DemoRunCount"), shown);
+    }
+    // A data folder that cannot be written: the run says so and fails.
+    { std::ofstream(mData.path() + "/blocked") << "x"; }
+    engine::Application::SetPersistentDataPath(mData.path() + "/blocked/data");
+    engine::SceneManager::LoadScene("Demo");
+    auto stats = app::CurrentDemoStats();
+    EXPECT_EQ(app::FinishRun(stats), 1);
+    EXPECT_FALSE(stats.saved);
+    EXPECT_NE(app::FormatStats(stats).find("run number: 1 (not saved"), std::string::npos) << app::FormatStats(stats);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "could not be saved"));
+    engine::Application::SetPersistentDataPath(mData.path());
 }

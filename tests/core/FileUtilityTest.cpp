@@ -148,6 +148,42 @@ TEST_F(FileUtilityTest, DeletingAFolderRemovesLinksWithoutFollowingThem) {
     EXPECT_EQ(ReadText(P("keep/precious.txt")), "keep me");
 }
 
+TEST_F(FileUtilityTest, LinksPlantedInTheDataFolderAreNeitherWrittenThroughNorMadeWritable) {
+    const std::string outside = Root() + "/../outside-" + std::to_string(::getpid());
+    WriteText(outside + "/target.txt", "outside");
+    fs::permissions(outside + "/target.txt", fs::perms::owner_read, fs::perm_options::replace);
+    WriteText(P("source.txt"), "source");
+    struct Case {
+        const char* what;
+        std::function<bool()> op;
+    };
+    const Case cases[] = {
+        {"text write", [&] { return FileUtility::SafeWriteAllText(P("link"), "new"); }},
+        {"bytes write", [&] { return FileUtility::SafeWriteAllBytes(P("link"), AsBytes("new")); }},
+        {"save", [&] { return FileUtility::SaveFile(std::string_view("new"), P("link"), true).has_value(); }},
+        {"rename onto it", [&] { return FileUtility::SafeRenameFile(P("source.txt"), P("link")); }},
+        {"rename of it", [&] { return FileUtility::SafeRenameFile(P("link"), P("moved.txt")); }},
+        {"copy onto it", [&] { return FileUtility::SafeCopyFile(P("source.txt"), P("link")); }},
+    };
+    for (const Case& c : cases) {
+        fs::remove(P("link"));
+        fs::create_symlink(outside + "/target.txt", P("link"));
+        EXPECT_FALSE(c.op()) << c.what;
+        EXPECT_TRUE(fs::is_symlink(P("link"))) << c.what;
+        EXPECT_EQ(ReadText(outside + "/target.txt"), "outside") << c.what;
+        EXPECT_EQ(fs::status(outside + "/target.txt").permissions() & fs::perms::owner_write, fs::perms::none)
+            << c.what;
+    }
+    EXPECT_EQ(ReadText(P("source.txt")), "source");
+    // A read through the link changes nothing, and a deletion removes the link alone.
+    EXPECT_EQ(FileUtility::SafeReadAllText(P("link")).value_or(""), "outside");
+    EXPECT_TRUE(FileUtility::SafeDeleteFile(P("link")));
+    EXPECT_FALSE(fs::is_symlink(P("link")));
+    EXPECT_EQ(fs::status(outside + "/target.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    fs::permissions(outside + "/target.txt", fs::perms::owner_all, fs::perm_options::replace);
+    fs::remove_all(outside);
+}
+
 TEST_F(FileUtilityTest, DeleteFileLeavesAFolderOfThatNameAlone) {
     fs::create_directories(P("folder"));
     EXPECT_TRUE(FileUtility::SafeDeleteFile(P("folder")));

@@ -62,6 +62,22 @@ TEST_F(AuthorCommand, BadInput) {
     EXPECT_EQ(::AuthorCommand::Run(s), 1);
 }
 
+TEST_F(AuthorCommand, ARepeatedIdIsRefusedBeforeAnyFileIsTouched) {
+    const std::string in = mData.path() + "/in", assets = mData.path() + "/assets";
+    fs::create_directories(in);
+    fs::create_directories(assets);
+    for (const char* name : {"/One by Band.mp3", "/One by Band Artlist.mp3"}) std::ofstream(in + name) << "mp3";
+    AuthorSettings s;
+    s.folder = in;
+    s.assets = assets;
+    s.ids = {5, 5};
+    EXPECT_EQ(::AuthorCommand::Run(s), 2);
+    engine::Application::SetDataPath(RINGBEAT_TEST_ASSETS);
+    EXPECT_TRUE(fs::exists(in + "/One by Band.mp3"));
+    EXPECT_TRUE(fs::exists(in + "/One by Band Artlist.mp3"));
+    EXPECT_FALSE(fs::exists(assets + "/Resources"));
+}
+
 TEST_F(AuthorCommand, RowsFileThatCannotBeWrittenFailsAndStillRemovesTheMaker) {
     fs::create_directories(mData.path() + "/empty");
     { std::ofstream(mData.path() + "/file") << "x"; }

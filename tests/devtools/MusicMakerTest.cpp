@@ -275,10 +275,13 @@ TEST_F(MusicMaker, WalkCopiesChartsAndDeletesOnlyVerifiedSources) {
     }
     EXPECT_NE(ReadText(notes + "1_Alpha_Song_BY_Test_Band.txt"),
               ReadText(notes + "1_Alpha_Song_BY_Test_Band_challenge.txt"));
-    // The short song: audio moved, no chart, and its row keeps its placeholders.
-    EXPECT_TRUE(maker->results[1].audio);
+    // The short song: no chart, so its source stays where it was, its audio copy is taken back out, the failure
+    // is reported, and its row keeps its placeholders.
+    EXPECT_FALSE(maker->results[1].audio);
     EXPECT_FALSE(maker->results[1].chart);
-    EXPECT_FALSE(fs::exists(source + "/Short by Band.mp3"));
+    EXPECT_EQ(maker->results[1].error, "no chart");
+    EXPECT_TRUE(fs::exists(source + "/Short by Band.mp3"));
+    EXPECT_FALSE(fs::exists(songs + "2_Short_BY_Band.mp3"));
     EXPECT_FALSE(fs::exists(notes + "2_Short_BY_Band.txt"));
     EXPECT_TRUE(maker->results[0].chart && maker->results[0].hardChart);
     // What is not an exact ".mp3" directly in the folder stays where it is.
@@ -324,6 +327,58 @@ TEST_F(MusicMaker, FailedCopyKeepsTheSource) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(fs::exists(source + "/Keep-Me by Band.mp3"));
     EXPECT_GT(fs::file_size(source + "/Keep-Me by Band.mp3"), 0u);
+}
+
+TEST_F(MusicMaker, RefusedFilesKeepTheirSourceAndNothingIsOverwritten) {
+    const std::string songs = assets + "/Resources/Sounds/Songs/";
+    // Two files that make one note name under one id, a name with control characters, and a song an earlier
+    // run already put in the song folder.
+    WriteSong(source + "/Same by Band.mp3", 12.0, 3);
+    WriteSong(source + "/Same by Band Artlist.mp3", 12.0, 5);
+    WriteSong(source + "/Bad\tName by Band.mp3", 12.0);
+    WriteSong(source + "/Line\nBreak by Band.mp3", 12.0);
+    WriteSong(source + "/Zold by Band.mp3", 12.0);
+    fs::create_directories(songs);
+    std::ofstream(songs + "9_Zold_BY_Band.mp3") << "an earlier run's song";
+    const auto refusedBytes = testsupport::ReadBytes(source + "/Same by Band.mp3");
+    maker->songIds = {1, 2, 5, 5, 9};  // in name order: Bad, Line, Same Artlist, Same, Zold
+    Export();
+
+    ASSERT_EQ(maker->results.size(), 5u);
+    const std::pair<std::string, std::string> refused[] = {
+        {"Bad\tName by Band.mp3", "control characters"},
+        {"Line\nBreak by Band.mp3", "control characters"},
+        {"Same by Band Artlist.mp3", "no chart"},  // let through, too short to chart
+        {"Same by Band.mp3", "already became 5_Same_BY_Band"},
+        {"Zold by Band.mp3", "already in the song folder"},
+    };
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(maker->results[k].source, refused[k].first);
+        EXPECT_NE(maker->results[k].error.find(refused[k].second), std::string::npos) << maker->results[k].error;
+        EXPECT_TRUE(fs::exists(source + "/" + refused[k].first)) << refused[k].first;
+    }
+    // Nothing with a control character reached a file name or a row.
+    for (const auto& entry : fs::directory_iterator(songs))
+        EXPECT_EQ(entry.path().filename().string().find_first_of("\t\n"), std::string::npos);
+    for (const auto& row : maker->songDataStrList) EXPECT_EQ(row.songDataStr.find('\n'), std::string::npos);
+    EXPECT_EQ(ReadText(songs + "9_Zold_BY_Band.mp3"), "an earlier run's song");
+    EXPECT_TRUE(maker->FinishedRows().empty());
+    EXPECT_EQ(testsupport::ReadBytes(source + "/Same by Band.mp3"), refusedBytes);
+    EXPECT_FALSE(fs::exists(songs + "5_Same_BY_Band.mp3"));  // the uncharted copy was taken back out
+
+    // With replaceExisting an earlier run's song is replaced.
+    maker->replaceExisting = true;
+    maker->songIds = {9};
+    fs::remove(source + "/Bad\tName by Band.mp3");
+    fs::remove(source + "/Line\nBreak by Band.mp3");
+    fs::remove(source + "/Same by Band.mp3");
+    fs::remove(source + "/Same by Band Artlist.mp3");
+    WriteSong(source + "/Zold by Band.mp3", 35.0);
+    Export();
+    ASSERT_EQ(maker->results.size(), 1u);
+    EXPECT_TRUE(maker->results[0].chart) << maker->results[0].error;
+    EXPECT_NE(ReadText(songs + "9_Zold_BY_Band.mp3"), "an earlier run's song");
+    EXPECT_FALSE(fs::exists(source + "/Zold by Band.mp3"));
 }
 
 // ---- bulk import ----

@@ -210,6 +210,14 @@ TEST_F(ReadMP3Icon, CoverPictureIsFoundByItsSignature) {
     Read(Cat({Tag(Frame("APIC", tricky)), kMpegFrame}), "early");
     EXPECT_EQ(Cover("early"), Cat({{0xFF, 0xD8, 'b', 0}, jpeg}));
 
+    // A link planted where a cover goes is not written through.
+    const std::string outside = mData.path() + "/outside.txt";
+    testsupport::WriteText(outside, "not a cover");
+    std::filesystem::create_symlink(outside, ::ReadMP3Icon::coverFolder + "/linked.jpeg");
+    Read(Cat({Tag(Frame("APIC", Cat({apicHead, jpeg}))), kMpegFrame}), "linked");
+    EXPECT_EQ(testsupport::ReadText(outside), "not a cover");
+    EXPECT_TRUE(std::filesystem::is_symlink(::ReadMP3Icon::coverFolder + "/linked.jpeg"));
+
     // No picture: the error names the icon.
     mLog.Clear();
     Read(Cat({Tag(TextFrame("TIT2", "x")), kMpegFrame}), "plain");

@@ -1,5 +1,7 @@
 // Downloads into the cache folder: the partial file, resume by Range, the checks before a file is replaced,
 // and the runner's watchdog.
+#include <unistd.h>
+
 #include "ResKitFixture.h"
 #include "engine/core/Time.h"
 
@@ -117,6 +119,9 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
         {"shorter than the catalogue", kContent, ServerFault::None(), "", 1600, false, false, "catalogue", "gone"},
         {"empty answer", "", ServerFault::IgnoreRange(), "", 0, false, false, "empty", "gone"},
         {"connection cut", kContent, ServerFault::CutAfter(700), "", 1500, true, false, "", "kept"},
+        // A partial file that never got a byte is not left behind.
+        {"404 to a fresh download", kContent, ServerFault::Status(404), "", 1500, true, false, "HTTP/1.1 404", "gone"},
+        {"cut before the first byte", kContent, ServerFault::CutAfter(0), "", 1500, true, false, "", "gone"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +149,24 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
             EXPECT_EQ(Temp().size(), 700u);
         }
     }
+}
+
+TEST_F(DownloadTaskHandlerTest, APartialFileLinkPlantedInTheCacheIsNotFollowed) {
+    const std::string outside = mData.path() + "/../outside-" + std::to_string(::getpid()) + ".txt";
+    WriteText(outside, "not the game's");
+    PutCache(kPath, "good old copy");
+    std::filesystem::create_symlink(outside, Cache(kPath + ".temp"));
+    server.Put(kUrlPath, kContent);
+    for (auto fault : {ServerFault::None(), ServerFault::IgnoreRange()}) {  // appending, and restarting
+        server.SetFault(kUrlPath, fault);
+        auto& r = Download(1500, Hash(kContent));
+        ASSERT_TRUE(r.www);
+        EXPECT_TRUE(r.www->failed());
+        EXPECT_EQ(ReadText(outside), "not the game's");
+        EXPECT_TRUE(std::filesystem::is_symlink(Cache(kPath + ".temp")));
+        EXPECT_EQ(Final(), "good old copy");
+    }
+    std::filesystem::remove(outside);
 }
 
 TEST_F(DownloadTaskHandlerTest, CutDownloadResumesNextTime) {

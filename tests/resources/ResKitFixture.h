@@ -85,6 +85,14 @@ protected:
                        {"game-111", "resources"}, 5, false);
         PumpUntil([&] { return done; });
     }
+    // As a new process on the same folders would start: the engine is reset, the content server set again and
+    // the manager taken anew.
+    void RelaunchManager() {
+        Relaunch();
+        engine::Application::SetDataPath(mAssets.path());
+        engine::Web::SetContentServer(server.url());
+        mgr = Pelkan::ResmgrNative::Instance();
+    }
     // Waits in real time (polling the web module, no frame) until `done` holds.
     void WaitReal(const std::function<bool()>& done, double seconds = 10) {
         ASSERT_TRUE(PollUntil(done, seconds, std::chrono::microseconds(200)));

@@ -116,16 +116,53 @@ TEST_F(UpdateHelperTest, AFileLeftMarkedIsQueuedAgainAtTheNextBootWithoutARemote
 
     // And a download that fails again is reported, not taken for a success: the mark survives for next time.
     PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash("channel v3") + "|10|17\n");
-    Relaunch();
-    engine::Application::SetDataPath(mAssets.path());
-    engine::Web::SetContentServer(server.url());
-    mgr = ResmgrNative::Instance();
+    RelaunchManager();
     releases = 0;
     helper = Begin(false);
     PumpUntil([&] { return releases > 0; });
     EXPECT_EQ(helper->stats().failed, 1);
     EXPECT_EQ(helper->stats().downloaded, 0);
     EXPECT_NE(ReadText(Cache("game-111.ver.txt")).find("|17\n"), std::string::npos);
+}
+
+TEST_F(UpdateHelperTest, ADamagedCachedFileIsFetchedAgainAtTheNextOnlineBoot) {
+    const std::string v2 = "channel v2";
+    const std::pair<const char*, std::string> damage[] = {{"truncated", "chan"}, {"emptied", ""},
+                                                          {"same size, other bytes", "channel v3"}};
+    for (const auto& [what, copy] : damage) {
+        SCOPED_TRACE(what);
+        RelaunchManager();
+        std::filesystem::remove_all(Cache(""));
+        // An earlier run downloaded version 2 of the table; the copy in the cache folder has since been damaged.
+        PutCache("vercache.ver.txt", "Ver:2\ngame-111|config/|x|1\nresources||y|1\n");
+        PutCache("game-111.ver.txt", "Ver:2|FileCount:1\ntables/Channel.txt|" + Hash(v2) + "|10|2\n");
+        PutCache("resources.ver.txt", "Ver:2|FileCount:1\nnotes/a.txt|" + Hash("chart v1") + "|8|1\n");
+        PutCache("config/game-111/tables/Channel.txt", copy);
+        Serve(2, {{"tables/Channel.txt", v2}}, {{"notes/a.txt", "chart v1"}});
+        auto* helper = Begin(true);
+        PumpUntil([&] { return releases > 0; });
+        EXPECT_EQ(helper->stats().queued, 0);  // nothing changed on the server
+
+        // The read does not pass the damaged copy on, and marks the record for download, on disk too.
+        int calls = 0;
+        std::string text = "unanswered";
+        mgr->LoadTextAsset("game-111", "tables/Channel.txt", "", [&](const std::string& t, const std::string&) {
+            ++calls;
+            text = t;
+        });
+        PumpUntil([&] { return calls > 0; });
+        EXPECT_EQ(text, "");
+        EXPECT_TRUE(mgr->GetResInfo("game-111", "tables/Channel.txt")->needupdate);
+        EXPECT_NE(ReadText(Cache("game-111.ver.txt")).find("|19\n"), std::string::npos);
+
+        RelaunchManager();
+        releases = 0;
+        helper = Begin(true);
+        PumpUntil([&] { return releases > 0; });
+        EXPECT_EQ(helper->stats().downloaded, 1);
+        EXPECT_EQ(ReadText(Cache("config/game-111/tables/Channel.txt")), v2);
+        releases = 0;
+    }
 }
 
 }  // namespace

@@ -124,13 +124,15 @@ class LocalVersionFormatTest : public testsupport::EngineTest {};
 TEST_F(LocalVersionFormatTest, ShippedGroupAcceptsBothSeparatorsBomAndLineEnds) {
     auto live = Live();
     auto& group = **live->groups.Find("resources");
-    const std::string text = "\xEF\xBB\xBFVer:7|FileCount:3\r\nnotes/a.txt|ha|10\rnotes/b.txt@hb@20|extra\n\nc.txt|hc@30\r\n";
+    const std::string ha = Hash("a"), hb = Hash("b"), hc = Hash("c");
+    const std::string text = "\xEF\xBB\xBFVer:7|FileCount:3\r\nnotes/a.txt|" + ha + "|10\rnotes/b.txt@" + hb +
+                             "@20|extra\n\nc.txt|" + hc + "@30\r\n";
     group.grouphash = Hash(text);
     group.groupfilecount = 3;
     live->ReadShippedGroup(group, Bytes(text));
     EXPECT_EQ(group.listverid, 7);
     ASSERT_EQ(group.listfiles.size(), 3u);
-    EXPECT_EQ((*group.listfiles.Find("notes/b.txt"))->hash, "hb");
+    EXPECT_EQ((*group.listfiles.Find("notes/b.txt"))->hash, hb);
     EXPECT_EQ((*group.listfiles.Find("notes/b.txt"))->size, 20);
     EXPECT_EQ((*group.listfiles.Find("c.txt"))->size, 30);
     EXPECT_FALSE(mLog.Contains("不匹配"));
@@ -140,26 +142,31 @@ TEST_F(LocalVersionFormatTest, ShippedGroupMismatchesAreOnlyLogged) {
     auto live = Live();
     auto& group = **live->groups.Find("resources");
     group.grouphash = "not-the-hash";
-    live->ReadShippedGroup(group, Bytes("Ver:6|FileCount:5\na.txt|h|1\na.txt|h2|2\n"));
+    const std::string h1 = Hash("1"), h2 = Hash("2");
+    live->ReadShippedGroup(group, Bytes("Ver:6|FileCount:5\na.txt|" + h1 + "|1\na.txt|" + h2 + "|2\n"));
     EXPECT_TRUE(mLog.Contains("(Ver)hash 不匹配:resources"));
     EXPECT_TRUE(mLog.Contains("版本不匹配:resources"));
     EXPECT_TRUE(mLog.Contains("文件数量不匹配:resources"));
     EXPECT_EQ(group.groupfilecount, 2);                            // the catalogue's count stays
-    EXPECT_EQ((*group.listfiles.Find("a.txt"))->hash, "h2");       // a repeated name replaces
+    EXPECT_EQ((*group.listfiles.Find("a.txt"))->hash, h2);         // a repeated name replaces
     EXPECT_EQ(group.listfiles.size(), 1u);
 }
 
 TEST_F(LocalVersionFormatTest, HostileNamesAreRefusedAndLogged) {
     auto live = Live();
     auto& group = **live->groups.Find("resources");
+    // Names that leave the folder, spell one file in a second way, or take a writer's temporary-file name.
     const std::string hostile[] = {"/etc/passwd", "../../x.txt", "notes/../../x.txt", "a..b", "notes\\x.txt",
-                                   std::string("a\0b", 3)};
-    std::string text = "Ver:7|FileCount:7\nok.txt|h|1\n";
-    for (auto& name : hostile) text += name + "|h|1\n";
+                                   std::string("a\0b", 3), "notes//x.txt", "./x.txt", "notes/./x.txt", "notes/",
+                                   "x.txt.temp", "notes/x.txt.tmp-12-0"};
+    const std::string h = Hash("x");
+    std::string text = "Ver:7|FileCount:7\nok.txt|" + h + "|1\nnotes/ok.temp.txt|" + h + "|1\n";
+    for (auto& name : hostile) text += name + "|" + h + "|1\n";
     live->ReadShippedGroup(group, Bytes(text));
-    ASSERT_EQ(group.listfiles.size(), 1u);
+    ASSERT_EQ(group.listfiles.size(), 2u);
     EXPECT_TRUE(group.listfiles.Contains("ok.txt"));
-    EXPECT_EQ(mLog.Count("refused unsafe file name"), 6);
+    EXPECT_EQ(mLog.Count("refused unsafe file name"), 12);
+
 
     LocalVersion catalogue;
     catalogue.ReadShippedCatalogue("Ver:3\ngood||h|1\nbad|../up/|h|1\n/abs||h|1\nworse|a\\b/|h|1\n");
@@ -191,12 +198,24 @@ TEST_F(RemoteVersionFormatTest, CatalogueAndGroupFiles) {
     auto& g = *remote.groups.Find("game-111");
     EXPECT_EQ(g.group(), "config/game-111");
     EXPECT_EQ(g.hash, "gh");
-    g.Read("Ver:9|FileCount:3\r\ntables/a.txt|ha|5\ntables/b.txt@hb@6@x\n../c.txt|hc|7\nd.txt|hd|seven\n");
+    const std::string h = Hash("x");
+    g.Read("Ver:9|FileCount:3\r\ntables/a.txt|" + h + "|5\ntables/b.txt@" + h + "@6@x\n../c.txt|" + h +
+           "|7\nd.txt|" + h + "|seven\ne.txt||0\n");
     EXPECT_EQ(g.ver, 9);
     EXPECT_EQ(g.filecount, 3);
     ASSERT_EQ(g.files.size(), 2u);
     EXPECT_EQ(g.files.Find("tables/b.txt")->length, 6);
     EXPECT_TRUE(mLog.Contains("refused unsafe file name in remote group game-111: ../c.txt"));
+    EXPECT_TRUE(mLog.Contains("refused remote group line without a SHA-1 and a size in game-111: e.txt||0"));
+
+    // A line must carry a SHA-1 and a size of at least 1, or nothing would check its download.
+    mLog.Clear();
+    auto& res = *remote.groups.Find("resources");
+    res.Read("Ver:9|FileCount:5\na.txt||0\nb.txt|" + h + "|0\nc.txt|" + h + "|-3\nd.txt|" + h.substr(0, 27) +
+             "|5\nf.txt|" + h.substr(0, 27) + "!|5\ne.txt|" + h + "|5\n");
+    ASSERT_EQ(res.files.size(), 1u);
+    EXPECT_TRUE(res.files.Contains("e.txt"));
+    EXPECT_EQ(mLog.Count("without a SHA-1 and a size"), 5);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include "engine/core/Application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -53,11 +58,29 @@ std::string Application::persistentDataPath() {
     } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         a.persistentResolved = EnsureDir(std::string(xdg) + "/ringbeat");
     } else {
-        const char* home = std::getenv("HOME");
-        std::string base = home && home[0] ? std::string(home) : std::string("/tmp");
-        a.persistentResolved = EnsureDir(base + "/.local/share/ringbeat");
+        const std::string home = homeFolder();
+        if (home.empty()) {
+            // A shared folder such as /tmp would let another local user plant the player's data first.
+            Log::Error("No home folder: HOME is not set and the password database names none");
+            std::fprintf(stderr, "ringbeat: no home folder to keep the player's data in (HOME is not set and the "
+                                 "password database names none); give one with --data-dir\n");
+            std::exit(2);
+        }
+        a.persistentResolved = EnsureDir(home + "/.local/share/ringbeat");
     }
     return a.persistentResolved;
+}
+
+std::string Application::homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
 }
 
 void Application::SetPersistentDataPath(std::string path) {

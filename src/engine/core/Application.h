@@ -11,6 +11,9 @@ enum class RuntimePlatform { LinuxPlayer, Android };
 class Application {
 public:
     static std::string persistentDataPath();
+    // $HOME when it is an absolute path, else the home folder the password database gives the user; empty when
+    // neither does (persistentDataPath then stops the program with a message rather than use a shared folder).
+    static std::string homeFolder();
     static void SetPersistentDataPath(std::string path);
     static std::string dataPath();
     static void SetDataPath(std::string path);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -46,6 +47,33 @@ void Log::Write(LogLevel level, std::string_view message) {
     // Copy so a sink may add or remove sinks while being called.
     auto sinks = s.sinks;
     for (auto& entry : sinks) entry.sink(level, text);
+}
+
+std::string Log::Outside(std::string_view text, size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const std::string_view shown = text.substr(0, std::min(text.size(), maxBytes));
+    std::string out;
+    out.reserve(shown.size() + 16);
+    for (char c : shown) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    if (shown.size() < text.size()) out += "...(" + std::to_string(text.size()) + " bytes)";
+    return out;
 }
 
 int Log::AddSink(Sink sink) {

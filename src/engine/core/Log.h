@@ -1,5 +1,6 @@
 #pragma once
 // The engine's log: every line has a level; sinks receive them (stderr by default, captured in tests).
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
+
+    // Text from outside (a server's answer, a file, a table cell) made fit for a log line: bytes below 0x20,
+    // 0x7F and the backslash are escaped (as \n, \x1b, \\), and it is cut after `maxBytes` bytes, the cut
+    // said with the whole length. Nothing of it can move the terminal's cursor or fill the log.
+    static constexpr size_t kOutsideBytes = 300;
+    static std::string Outside(std::string_view text, size_t maxBytes = kOutsideBytes);
 
     // Adds a sink and returns its token. While any sink is installed the default stderr sink is silent.
     static int AddSink(Sink sink);

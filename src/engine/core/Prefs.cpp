@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -228,7 +229,7 @@ void LoadFrom(const std::string& path) {
     for (auto& [key, entry] : values->items()) {
         std::string why;
         if (auto v = ReadEntry(entry, why)) s.values.emplace(key, std::move(*v));
-        else Log::Warning("PlayerPrefs: dropped the entry \"" + key + "\" of " + path + " (" + why + ")");
+        else Log::Warning("PlayerPrefs: dropped the entry \"" + Log::Outside(key) + "\" of " + path + " (" + why + ")");
     }
 }
 
@@ -248,7 +249,8 @@ std::string Serialise(const Values& values) {
 // the new one, and once this returns the new one survives a power cut too.
 bool WriteAtomically(const std::string& path, const std::string& text) {
     std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never through a link planted in the data folder.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         Log::Error("PlayerPrefs: cannot write " + tmp + ": " + std::strerror(errno));
         return false;
@@ -372,14 +374,15 @@ void PlayerPrefs::DeleteAll() {
     s.dirty = true;
 }
 
-void PlayerPrefs::Save() {
+bool PlayerPrefs::Save() {
     auto& s = Ready();
     SubmitIfDirty();
     // A write that failed is tried once more with what is in memory now.
     if (W().WaitIdle() && s.loaded) {
         W().Submit({s.loadedFrom, s.values});
-        W().WaitIdle();
+        return !W().WaitIdle();
     }
+    return true;
 }
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + kFileName; }

@@ -27,7 +27,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    static void Save();
+    // Writes the changes now; false (logged) when the store could not be written, the changes then stay
+    // pending for the next save.
+    static bool Save();
 
     // The store file in use; reloaded when the data folder changes.
     static std::string FilePath();

@@ -11,6 +11,7 @@
 
 #include "engine/core/AsciiText.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/web/Web.h"
 #include "engine/web/WebBufferHandler.h"
 #include "engine/web/WebModule.h"
@@ -33,6 +34,37 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool IsRedirect(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
+
+// Scheme, host and port of a URL (the port filled in from the scheme when the URL gives none), with `location`
+// resolved against `base` first when it is given. False when it is no URL.
+struct Origin {
+    std::string url, scheme, host, port;
+};
+bool OriginOf(const std::string& base, const std::string* location, Origin& out) {
+    CURLU* u = curl_url();
+    if (!u) return false;
+    bool ok = curl_url_set(u, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+              (!location || curl_url_set(u, CURLUPART_URL, location->c_str(), 0) == CURLUE_OK);
+    auto part = [&](CURLUPart which, unsigned flags, std::string& into) {
+        char* text = nullptr;
+        if (!ok || curl_url_get(u, which, &text, flags) != CURLUE_OK) {
+            ok = false;
+            return;
+        }
+        into = text;
+        curl_free(text);
+    };
+    part(CURLUPART_URL, 0, out.url);
+    part(CURLUPART_SCHEME, 0, out.scheme);
+    part(CURLUPART_HOST, 0, out.host);
+    part(CURLUPART_PORT, CURLU_DEFAULT_PORT, out.port);
+    curl_url_cleanup(u);
+    return ok;
+}
+
+bool SameOrigin(const Origin& a, const Origin& b) {
+    return AsciiIEquals(a.scheme, b.scheme) && AsciiIEquals(a.host, b.host) && a.port == b.port;
+}
 }  // namespace
 
 namespace webdetail {
@@ -264,7 +296,9 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
     } else if (line.empty()) {
         long code = r->mResponseCode;
         bool interim = code >= 100 && code < 200;
-        bool followed = IsRedirect(code) && !r->GetResponseHeader("Location").empty();
+        const std::string location = r->GetResponseHeader("Location");
+        bool followed = IsRedirect(code) && !location.empty();
+        if (followed && r->mSameOriginRedirects && !r->RedirectStaysHome(location)) return 0;  // stops the transfer
         if (!interim && !followed) r->ReportLength();
     } else if (!r->mLengthReported) {
         size_t colon = line.find(':');
@@ -289,6 +323,17 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
     return length;
 }
 
+bool WebRequest::RedirectStaysHome(const std::string& location) {
+    char* current = nullptr;
+    if (mTransfer && mTransfer->easy) curl_easy_getinfo(mTransfer->easy, CURLINFO_EFFECTIVE_URL, &current);
+    Origin home, target;
+    const bool known = OriginOf(mUrl, nullptr, home) && OriginOf(current ? current : mUrl, &location, target);
+    if (known && SameOrigin(home, target)) return true;
+    mRedirectRefused = "Redirect refused: " + Log::Outside(known ? target.url : location) +
+                       " is not on the origin of " + mUrl;
+    return false;
+}
+
 void WebRequest::FinishTransfer(int curlCode) {
     std::string detail;
     if (mTransfer) detail = mTransfer->errorBuffer;
@@ -296,7 +341,9 @@ void WebRequest::FinishTransfer(int curlCode) {
     if (mState != State::InProgress) return;
     auto code = static_cast<CURLcode>(curlCode);
     bool bodyComplete = code == CURLE_OK || (code == CURLE_WRITE_ERROR && mHandlerStopped);
-    if (mResponseCode >= 400) {
+    if (!mRedirectRefused.empty()) {
+        Finish(WebResult::ConnectionError, mRedirectRefused);
+    } else if (mResponseCode >= 400) {
         Finish(WebResult::ProtocolError, Web::StatusLine(mResponseCode));
     } else if (!bodyComplete) {
         std::string text = curl_easy_strerror(code);

@@ -15,6 +15,8 @@
 // file:// URLs are read from disk: "file:///a/b" and "file:////a/b" both name /a/b; the path is taken as
 // written but for "%" and two hex digits (Web::FileUrlToPath). Request headers do not apply to files. Only http,
 // https and file are served.
+// Redirects are followed (http and https only, at most 10), or with SetSameOriginRedirects only within the
+// request's own origin.
 // While the content server setting is empty (Web::IsOffline) every request that is not a file fails at once.
 #include <cstdint>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     // Before SendWebRequest only.
     void SetRequestHeader(std::string name, std::string value);
     void SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler);
+    // Follow redirects only to this request's own scheme, host and port; a redirect anywhere else fails the
+    // request (ConnectionError naming the target) before anything of the other origin is read.
+    void SetSameOriginRedirects(bool on) { mSameOriginRedirects = on; }
     // Whole-request time limit in seconds (0 = none).
     void SetTimeout(int seconds) { mTimeoutSeconds = seconds; }
     // Called once from Web::Poll when the request finishes by itself (not after Abort).
@@ -89,6 +94,8 @@ private:
     void FinishWithHandler();
     void AdvanceFile(size_t byteBudget);
     void ReportLength();
+    // Whether a redirect to `location` stays on the request's origin; records the refusal when not.
+    bool RedirectStaysHome(const std::string& location);
     std::string StoppedText() const;
     bool Deliver(const uint8_t* data, size_t length);
     void Release();
@@ -100,6 +107,8 @@ private:
     std::shared_ptr<WebDownloadHandler> mHandler;
     std::function<void(WebRequest&)> mOnComplete;
     int mTimeoutSeconds = 0;
+    bool mSameOriginRedirects = false;
+    std::string mRedirectRefused;  // why a redirect was not followed
 
     State mState = State::NotSent;
     WebResult mResult = WebResult::InProgress;

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,7 +79,9 @@ TEST_F(PlayerPrefsTest, CorruptOrTruncatedStoreIsMovedAsideNotWiped) {
                                    "{\"format\": \"ringbeat-prefs\", \"values\": [1, 2]}",
                                    "{\"format\": \"ringbeat-prefs\", \"values\": 7}",
                                    "[\"ringbeat-prefs\"]",
-                                   "\"ringbeat-prefs\""};
+                                   "\"ringbeat-prefs\"",
+                                   R"({"format":"ringbeat-prefs","format":{"runs":1},"values":{}})",
+                                   R"({"format":"ringbeat-prefs","values":["i",1]})"};
     for (const auto& text : damaged) {
         {
             std::ofstream out(path, std::ios::trunc);
@@ -149,4 +153,55 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAValidStore) {
         EXPECT_EQ(PlayerPrefs::GetString("mirror"),
                   std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
     }
+}
+
+TEST_F(PlayerPrefsTest, StoredIntegersOutsideAnIntAreATypeMismatch) {
+    struct Row {
+        const char* stored;
+        bool taken;
+        int value;
+    };
+    const Row rows[] = {
+        {"2147483647", true, 2147483647},   {"-2147483648", true, -2147483648},
+        {"2147483648", false, 0},           {"-2147483649", false, 0},
+        {"4294967297", false, 0},           {"18446744073709551615", false, 0},
+    };
+    for (const Row& row : rows) {
+        {
+            std::ofstream out(PlayerPrefs::FilePath(), std::ios::trunc);
+            out << R"({"format":"ringbeat-prefs","version":1,"values":{"runs":["i",)" << row.stored
+                << R"(],"name":["s","kept"]}})";
+        }
+        mLog.Clear();
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("runs", 7), row.taken ? row.value : 7) << row.stored;
+        EXPECT_EQ(PlayerPrefs::HasKey("runs"), row.taken) << row.stored;
+        EXPECT_EQ(mLog.Contains(LogLevel::Warning, "outside the range of an int"), !row.taken) << row.stored;
+        // The rest of the store is read as it is; nothing is moved aside.
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "kept") << row.stored;
+        EXPECT_FALSE(mLog.Contains("moved it to")) << row.stored;
+    }
+}
+
+TEST_F(PlayerPrefsTest, SaveReportsAStoreThatCouldNotBeWritten) {
+    PlayerPrefs::SetInt("runs", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    // A file stands where the data folder should be: nothing can be written under it.
+    { std::ofstream(mData.path() + "/blocked") << "x"; }
+    Application::SetPersistentDataPath(mData.path() + "/blocked/data");
+    PlayerPrefs::SetInt("runs", 2);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::dirty());
+    Application::SetPersistentDataPath(mData.path());
+}
+
+TEST_F(PlayerPrefsTest, APlantedLinkIsNotWrittenThrough) {
+    const std::string outside = mData.path() + "/../outside-" + std::to_string(::getpid()) + ".txt";
+    { std::ofstream(outside) << "untouched"; }
+    fs::create_symlink(outside, PlayerPrefs::FilePath() + ".tmp");
+    PlayerPrefs::SetInt("runs", 3);
+    PlayerPrefs::Save();
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
+    fs::remove(outside);
 }

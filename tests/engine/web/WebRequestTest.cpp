@@ -9,6 +9,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/web/Web.h"
+#include "engine/web/WebBufferHandler.h"
 #include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
@@ -346,6 +347,65 @@ TEST_F(WebRequestTest, RedirectsFollowOnlyToHttp) {
     Await(evil);
     EXPECT_NE(evil->result(), WebResult::Success);
     EXPECT_EQ(evil->text().find("secret"), std::string::npos);
+}
+
+TEST_F(WebRequestTest, SameOriginRedirectsStayOnTheRequestsServer) {
+    testsupport::LoopbackServer other;
+    other.Put("/catalogue.txt", "from another origin");
+    server.Put("/target.txt", "arrived");
+    server.SetFault("/relative", testsupport::ServerFault::Redirect("/target.txt"));
+    server.SetFault("/absolute", testsupport::ServerFault::Redirect(server.url("/target.txt")));
+    server.SetFault("/away", testsupport::ServerFault::Redirect(other.url("/catalogue.txt")));
+    server.SetFault("/twice", testsupport::ServerFault::Redirect("/away"));
+    struct Case {
+        const char* path;
+        bool followed;
+    };
+    const Case cases[] = {{"/relative", true}, {"/absolute", true}, {"/away", false}, {"/twice", false}};
+    for (const Case& c : cases) {
+        auto r = WebRequest::Get(server.url(c.path));
+        r->SetSameOriginRedirects(true);
+        r->SendWebRequest();
+        Await(r);
+        if (c.followed) {
+            EXPECT_EQ(r->result(), WebResult::Success) << c.path << " " << r->error();
+            EXPECT_EQ(r->text(), "arrived") << c.path;
+        } else {
+            EXPECT_EQ(r->result(), WebResult::ConnectionError) << c.path;
+            EXPECT_NE(r->error().find(other.url("/catalogue.txt")), std::string::npos) << r->error();
+            EXPECT_EQ(r->text(), "") << c.path;
+        }
+    }
+    EXPECT_EQ(other.RequestCount("/catalogue.txt"), 0);
+    // Without the setting a redirect to another http origin is followed.
+    auto open = WebRequest::Get(server.url("/away"));
+    open->SendWebRequest();
+    Await(open);
+    EXPECT_EQ(open->text(), "from another origin");
+}
+
+TEST_F(WebRequestTest, BufferLimitStopsALongAnswerWithOrWithoutALength) {
+    const std::string big = Pattern(6 << 20);
+    server.Put("/big", big);
+    server.Put("/chunked", big);
+    server.SetFault("/chunked", testsupport::ServerFault::NoLength());
+    server.Put("/fits", Pattern(1000));
+    for (const char* path : {"/big", "/chunked", "/fits"}) {
+        auto r = WebRequest::Get(server.url(path));
+        r->SetDownloadHandler(std::make_shared<engine::WebBufferHandler>(1 << 20));
+        r->SendWebRequest();
+        Await(r);
+        if (std::string(path) == "/fits") {
+            EXPECT_EQ(r->result(), WebResult::Success);
+            EXPECT_EQ(r->data().size(), 1000u);
+            continue;
+        }
+        EXPECT_EQ(r->result(), WebResult::DataProcessingError) << path;
+        EXPECT_NE(r->error().find("limit of 1048576 bytes"), std::string::npos) << r->error();
+        EXPECT_TRUE(r->data().empty()) << path;
+        // The transfer stopped: far from all of it went out.
+        EXPECT_LT(server.BytesSent(path), big.size() / 2) << path;
+    }
 }
 
 TEST_F(WebRequestTest, DroppedRequestIsAborted) {
