@@ -72,6 +72,12 @@ public:
         return mLastFailed;
     }
 
+    // Whether the last write failed, without waiting.
+    bool lastFailed() {
+        std::lock_guard lock(mMutex);
+        return mLastFailed;
+    }
+
     void Stop() {
         {
             std::unique_lock lock(mMutex);
@@ -396,6 +402,7 @@ void PlayerPrefs::Reload() {
     Ready();
 }
 
-bool PlayerPrefs::dirty() { return P().dirty; }
+// Changes not yet handed to the writer, or a last write that failed: either way the disk is behind memory.
+bool PlayerPrefs::dirty() { return P().dirty || W().lastFailed(); }
 
 }  // namespace engine

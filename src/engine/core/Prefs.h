@@ -35,6 +35,7 @@ public:
     static std::string FilePath();
     // Drops the in-memory copy and reads the file again (tests, data-folder switch).
     static void Reload();
+    // Whether memory holds changes the file does not: not yet handed to the writer, or its last write failed.
     static bool dirty();
 };
 

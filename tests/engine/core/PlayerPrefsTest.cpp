@@ -176,7 +176,7 @@ TEST_F(PlayerPrefsTest, StoredIntegersOutsideAnIntAreATypeMismatch) {
         PlayerPrefs::Reload();
         EXPECT_EQ(PlayerPrefs::GetInt("runs", 7), row.taken ? row.value : 7) << row.stored;
         EXPECT_EQ(PlayerPrefs::HasKey("runs"), row.taken) << row.stored;
-        EXPECT_EQ(mLog.Contains(LogLevel::Warning, "outside the range of an int"), !row.taken) << row.stored;
+        EXPECT_EQ(mLog.Contains(LogLevel::Warning, "out of range for an int"), !row.taken) << row.stored;
         // The rest of the store is read as it is; nothing is moved aside.
         EXPECT_EQ(PlayerPrefs::GetString("name"), "kept") << row.stored;
         EXPECT_FALSE(mLog.Contains("moved it to")) << row.stored;
