@@ -1,0 +1,60 @@
+#include "track/TrackColorComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "track/ColorScheme.h"
+#include "track/ModifyColor.h"
+
+namespace {
+#define GRADIENT_TYPES                                                                            \
+    {{"Custom", GradientType::Custom},         {"Gradient", GradientType::Gradient},              \
+     {"Highlight", GradientType::Highlight},   {"Scene", GradientType::Scene},                    \
+     {"WeaponFare", GradientType::WeaponFare}, {"NewWeaponFare", GradientType::NewWeaponFare}}
+#define COLOR_TYPES {{"None", ColorType::None}, {"Skate", ColorType::Skate}, {"Weapon", ColorType::Weapon}}
+
+template <typename B, typename M>
+void TargetFields(B& b) {
+    b.Field("materials", &M::materials)
+        .Field("rendererColoPropertyName", &M::rendererColoPropertyName)
+        .Field("particleSystems", &M::particleSystems)
+        .Field("trailRenderers", &M::trailRenderers)
+        .Field("notShareMaterials", &M::notShareMaterials)
+        .Field("notShareMaterialsPropertyName", &M::notShareMaterialsPropertyName)
+        .Field("textures", &M::textures)
+        .Field("colorMaterials", &M::colorMaterials)
+        .Field("colorRender", &M::colorRender);
+}
+}  // namespace
+
+void TrackColorComponents::Register() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Add<MonoColorScheme>("MonoColorScheme")
+        .Field("colorIndex", &MonoColorScheme::colorIndex)
+        .Enum("ColorType", &MonoColorScheme::colorType, COLOR_TYPES);
+    ComponentRegistry::Add<TextureColorScheme>("TextureColorScheme")
+        .Field("colorIndex", &TextureColorScheme::colorIndex)
+        .Enum("ColorType", &TextureColorScheme::colorType, COLOR_TYPES)
+        .Field("textures", &TextureColorScheme::textures)
+        .Field("rendererColoPropertyName", &TextureColorScheme::rendererColoPropertyName)
+        .Field("matIndex", &TextureColorScheme::matIndex);
+
+    auto m1 = ComponentRegistry::Add<ModifyColorrrrr>("ModifyColorrrrr");
+    m1.Field("useCustomAlpha", &ModifyColorrrrr::useCustomAlpha)
+        .Field("alpha", &ModifyColorrrrr::alpha)
+        .Field("ModifyAlpha", &ModifyColorrrrr::ModifyAlpha)
+        .Enum("gradientType", &ModifyColorrrrr::gradientType, GRADIENT_TYPES)
+        .Field("gradient", &ModifyColorrrrr::gradient)
+        .Field("rendererTexturePropertyName", &ModifyColorrrrr::rendererTexturePropertyName);
+    TargetFields<decltype(m1), ModifyColorrrrr>(m1);
+
+    auto m2 = ComponentRegistry::Add<ModifyColorrrrr2>("ModifyColorrrrr2");
+    m2.Field("ModifyAlpha", &ModifyColorrrrr2::ModifyAlpha).Field("colorLst", &ModifyColorrrrr2::colorLst);
+    TargetFields<decltype(m2), ModifyColorrrrr2>(m2);
+
+    ComponentRegistry::Add<ModifyUVColor>("ModifyUVColor")
+        .Enum("gradientType", &ModifyUVColor::gradientType, GRADIENT_TYPES)
+        .Field("gradient", &ModifyUVColor::gradient)
+        .Field("startValue", &ModifyUVColor::startValue)
+        .Field("endValue", &ModifyUVColor::endValue)
+        .Field("times", &ModifyUVColor::times);
+    ComponentRegistry::Add<SceneColorMul>("SceneColorMul").Field("mul", &SceneColorMul::mul);
+}
