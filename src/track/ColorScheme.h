@@ -26,6 +26,7 @@
 enum class ColorType { None = 0, Skate = 1, Weapon = 2 };
 
 struct ColorSchemeData {
+    static constexpr bool kTemplateRecord = true;
     virtual ~ColorSchemeData() = default;
     engine::Ref<engine::Renderer> CRenderer;
     int matIndex = 0;

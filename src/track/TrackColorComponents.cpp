@@ -25,13 +25,38 @@ void TargetFields(B& b) {
 }
 }  // namespace
 
+template <typename R>
+engine::TemplateRecords<R> SchemeRecord() {
+    return engine::TemplateRecords<R>::Field("CRenderer", &R::CRenderer).Field("matIndex", &R::matIndex);
+}
+
 void TrackColorComponents::Register() {
     using engine::ComponentRegistry;
+    SchemeRecord<MaterialColorSchemeData>()
+        .Enum("MGradientType", &MaterialColorSchemeData::MGradientType, GRADIENT_TYPES)
+        .Field("propertyName", &MaterialColorSchemeData::propertyName);
+    SchemeRecord<MaterialCountSchemeData>()
+        .Field("propertyName", &MaterialCountSchemeData::propertyName)
+        .Field("mats", &MaterialCountSchemeData::mats);
+    SchemeRecord<ParticleColorSchemeData>()
+        .Enum("MGradientType", &ParticleColorSchemeData::MGradientType, GRADIENT_TYPES)
+        .Field("particleSystem", &ParticleColorSchemeData::particleSystem);
+    SchemeRecord<TextureSchemeData>()
+        .Field("propertyName", &TextureSchemeData::propertyName)
+        .Field("textures", &TextureSchemeData::textures);
     ComponentRegistry::Add<MonoColorScheme>("MonoColorScheme")
         .Field("colorIndex", &MonoColorScheme::colorIndex)
+        .Field("MaterialColorSchemeDatas", &MonoColorScheme::MaterialColorSchemeDatas)
+        .Field("TextureSchemeDatas", &MonoColorScheme::TextureSchemeDatas)
+        .Field("ParticleColorSchemeDatas", &MonoColorScheme::ParticleColorSchemeDatas)
+        .Field("MaterialCountSchemeDatas", &MonoColorScheme::MaterialCountSchemeDatas)
         .Enum("ColorType", &MonoColorScheme::colorType, COLOR_TYPES);
     ComponentRegistry::Add<TextureColorScheme>("TextureColorScheme")
         .Field("colorIndex", &TextureColorScheme::colorIndex)
+        .Field("MaterialColorSchemeDatas", &TextureColorScheme::MaterialColorSchemeDatas)
+        .Field("TextureSchemeDatas", &TextureColorScheme::TextureSchemeDatas)
+        .Field("ParticleColorSchemeDatas", &TextureColorScheme::ParticleColorSchemeDatas)
+        .Field("MaterialCountSchemeDatas", &TextureColorScheme::MaterialCountSchemeDatas)
         .Enum("ColorType", &TextureColorScheme::colorType, COLOR_TYPES)
         .Field("textures", &TextureColorScheme::textures)
         .Field("rendererColoPropertyName", &TextureColorScheme::rendererColoPropertyName)

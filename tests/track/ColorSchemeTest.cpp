@@ -177,3 +177,51 @@ TEST_F(MonoColorSchemeTest, CreationTakesTheLastPlayerColourOnlyWithAnIndexAndAK
 }
 
 }  // namespace
+
+namespace {
+
+// Scheme entries authored on a template point at each copy's own renderer and particle system.
+TEST_F(MonoColorSchemeTest, TemplateEntriesPointAtTheCopysObjects) {
+    TrackColorComponents::Register();
+    std::string error;
+    auto t = e::GameObjectTemplate::FromText(R"({"name": "Ring", "components": [
+        {"component": "MonoColorScheme",
+         "MaterialColorSchemeDatas": [{"CRenderer": {"ref": "Arc"}, "matIndex": 0, "MGradientType": "Highlight"}],
+         "ParticleColorSchemeDatas": [{"particleSystem": {"ref": "Fx"}, "MGradientType": 1}]}],
+        "children": [{"name": "Arc", "components": [{"component": "MeshRenderer"}]},
+                     {"name": "Fx", "components": [{"component": "ParticleSystem"}]}]})",
+                                             "Ring.prefab", error);
+    ASSERT_TRUE(t) << error;
+    e::GameObject* a = e::Object::Instantiate(t);
+    e::GameObject* b = e::Object::Instantiate(t);
+    auto* sa = a->GetComponent<MonoColorScheme>();
+    ASSERT_EQ(sa->MaterialColorSchemeDatas.size(), 1u);
+    const auto& entry = sa->MaterialColorSchemeDatas[0];
+    EXPECT_EQ(entry.MGradientType, GradientType::Highlight);
+    EXPECT_EQ(entry.propertyName, "_TintColor");  // a record's own default
+    EXPECT_EQ(entry.CRenderer.get(), a->transform()->Find("Arc")->gameObject()->GetComponent<e::Renderer>());
+    EXPECT_EQ(sa->ParticleColorSchemeDatas[0].particleSystem.get(),
+              a->transform()->Find("Fx")->gameObject()->GetComponent<e::ParticleSystem>());
+    EXPECT_EQ(b->GetComponent<MonoColorScheme>()->MaterialColorSchemeDatas[0].CRenderer.get(),
+              b->transform()->Find("Arc")->gameObject()->GetComponent<e::Renderer>());
+
+    // A copy of a live object maps the references to the copy's children too.
+    e::GameObject* c = e::Object::Instantiate(a);
+    EXPECT_EQ(c->GetComponent<MonoColorScheme>()->MaterialColorSchemeDatas[0].CRenderer.get(),
+              c->transform()->Find("Arc")->gameObject()->GetComponent<e::Renderer>());
+
+    // Recolouring one copy leaves the other alone.
+    for (e::GameObject* go : {a, b})
+        go->transform()->Find("Arc")->gameObject()->GetComponent<e::Renderer>()->SetSharedMaterial(
+            std::make_shared<e::Material>("Particles/Additive"));
+    sa->SetColor(2);
+    EXPECT_TRUE(Same(entry.CRenderer->ResolvedColor(0, "_TintColor"), Key(GradientType::Highlight, 2)));
+    EXPECT_FALSE(b->transform()->Find("Arc")->gameObject()->GetComponent<e::Renderer>()->HasPropertyBlock());
+
+    auto bad = e::GameObjectTemplate::FromText(R"({"name": "Ring", "components": [{"component": "MonoColorScheme",
+        "MaterialColorSchemeDatas": [{"matIdx": 1}]}]})", "Bad.prefab", error);
+    EXPECT_FALSE(bad);
+    EXPECT_NE(error.find("matIdx"), std::string::npos) << error;
+}
+
+}  // namespace
