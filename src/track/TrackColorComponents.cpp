@@ -52,12 +52,7 @@ void TrackColorComponents::Register() {
         .Field("MaterialCountSchemeDatas", &MonoColorScheme::MaterialCountSchemeDatas)
         .Enum("ColorType", &MonoColorScheme::colorType, COLOR_TYPES);
     ComponentRegistry::Add<TextureColorScheme>("TextureColorScheme")
-        .Field("colorIndex", &TextureColorScheme::colorIndex)
-        .Field("MaterialColorSchemeDatas", &TextureColorScheme::MaterialColorSchemeDatas)
-        .Field("TextureSchemeDatas", &TextureColorScheme::TextureSchemeDatas)
-        .Field("ParticleColorSchemeDatas", &TextureColorScheme::ParticleColorSchemeDatas)
-        .Field("MaterialCountSchemeDatas", &TextureColorScheme::MaterialCountSchemeDatas)
-        .Enum("ColorType", &TextureColorScheme::colorType, COLOR_TYPES)
+        .Base<MonoColorScheme>()
         .Field("textures", &TextureColorScheme::textures)
         .Field("rendererColoPropertyName", &TextureColorScheme::rendererColoPropertyName)
         .Field("matIndex", &TextureColorScheme::matIndex);

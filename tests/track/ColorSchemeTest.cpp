@@ -174,6 +174,12 @@ TEST_F(MonoColorSchemeTest, CreationTakesTheLastPlayerColourOnlyWithAnIndexAndAK
         e::GameObject* board = e::Object::Instantiate(t);
         EXPECT_EQ(board->GetComponent<MonoColorScheme>()->curIndex(), c.expected) << c.colorIndex << c.kind;
     }
+    // The texture variant takes its base's fields and behaves alike.
+    std::string error;
+    auto t = e::GameObjectTemplate::FromText(R"({"name": "Weapon", "components": [{"component": "TextureColorScheme",
+        "colorIndex": 1, "ColorType": "Weapon", "matIndex": [0]}]})", "Weapon.prefab", error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(e::Object::Instantiate(t)->GetComponent<TextureColorScheme>()->curIndex(), 4);
 }
 
 }  // namespace
