@@ -71,7 +71,10 @@ TEST_F(SettingAssetsTest, ShippedAssetsAreFilledAndCached) {
 
     auto timing = Utils::ColorActionTimeTools();
     ASSERT_NE(timing, nullptr);
-    EXPECT_FLOAT_EQ(timing->Get("IdleCameraFov", 0.0f), 5.0f);
+    EXPECT_FLOAT_EQ(timing->IdleCameraFov, 5.0f);
+    EXPECT_FLOAT_EQ(timing->leftHandRate, 33.33f);
+    EXPECT_FLOAT_EQ(timing->SplitStartAngle, -200.0f);
+    EXPECT_FLOAT_EQ(timing->BlackHoleDelayShowTime, 0.1f);
     auto mesh = Utils::MeshGeneratorSetting();
     ASSERT_NE(mesh, nullptr);
     EXPECT_EQ(mesh->Get("AngelPerVetex", 0), 1);
@@ -92,7 +95,8 @@ TEST_F(SettingAssetsTest, AMissingAssetIsRetriedOnTheNextAccess) {
     EXPECT_FLOAT_EQ(values->innerRadious, 0.6f);  // a new asset's default
     EXPECT_TRUE(values->InitSongs.empty());
     ASSERT_NE(Utils::ColorActionTimeTools(), nullptr);
-    EXPECT_FLOAT_EQ(Utils::ColorActionTimeTools()->Get("turnTime", 0.0f), 3.0f);
+    EXPECT_FLOAT_EQ(Utils::ColorActionTimeTools()->turnTime, 3.0f);
+    EXPECT_FLOAT_EQ(Utils::ColorActionTimeTools()->winDelayTime, 0.9f);  // a new asset's default
 }
 
 TEST_F(SettingAssetsTest, AFieldOfTheWrongKindFailsTheLoadNamingFileAndField) {

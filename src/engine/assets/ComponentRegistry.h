@@ -19,7 +19,8 @@
 // Field kinds: bool, int, long long, float, double, std::string, Vector2/3/4, Quaternion, Color, Rect,
 // enumerations (Enum), std::shared_ptr<Asset> (a resource path, loaded when the template loads),
 // GameObject* / Component pointers and Ref<T> (references inside the template, resolved per copy), and
-// std::vector of any of these. The JSON forms are those of JsonValue.h.
+// std::vector of any of these, and records (plain structs with fields of their own, see TemplateRecords;
+// written as JSON objects). The JSON forms are those of JsonValue.h.
 //
 // Fields are applied before the component's Awake. When a live object is copied, every field is copied
 // through its getter and setter; references to objects inside the copied tree point to their copies,
@@ -234,7 +235,118 @@ struct Codec<V, std::enable_if_t<IsVector<V>::value>> {
     }
 };
 
+// Records: plain structs stored by value in component fields (usually as lists), whose fields are registered
+// once with TemplateRecords<R>::Field. A record type marks itself with `static constexpr bool kTemplateRecord =
+// true;`. References inside a record resolve per copy, as plain reference fields do.
+template <typename R>
+concept TemplateRecord = requires { R::kTemplateRecord; };
+
+template <typename R>
+struct RecordField {
+    std::string name;
+    std::function<bool(const Json&, std::function<void(R&, ObjectMapping&)>&, std::string&, FieldDecodeContext&)> decode;
+    std::function<void(const R&, R&, ObjectMapping&)> copy;
+};
+
+template <typename R>
+struct Codec<R, std::enable_if_t<TemplateRecord<R>>> {
+    using Decoded = std::vector<std::function<void(R&, ObjectMapping&)>>;
+    // The whole record is built in the deferred step, once every object of the copy exists.
+    static constexpr bool kDeferred = true;
+    static std::vector<RecordField<R>>& Fields() {
+        static std::vector<RecordField<R>> fields;
+        return fields;
+    }
+    static bool Decode(const Json& j, Decoded& out, std::string& error, FieldDecodeContext& ctx) {
+        if (!j.is_object()) {
+            error = "expected a record object, found " + JsonKind(j);
+            return false;
+        }
+        Decoded appliers;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const RecordField<R>* field = nullptr;
+            for (const auto& f : Fields())
+                if (f.name == it.key()) field = &f;
+            if (!field) {
+                error = "'" + it.key() + "': not a field of the record";
+                return false;
+            }
+            std::function<void(R&, ObjectMapping&)> apply;
+            std::string why;
+            if (!field->decode(it.value(), apply, why, ctx)) {
+                error = "'" + it.key() + "': " + why;
+                return false;
+            }
+            appliers.push_back(std::move(apply));
+        }
+        out = std::move(appliers);
+        return true;
+    }
+    static R Resolve(const Decoded& d, ObjectMapping& map) {
+        R r{};
+        for (const auto& apply : d) apply(r, map);
+        return r;
+    }
+    static R Copy(const R& v, ObjectMapping& map) {
+        R out = v;
+        for (const auto& f : Fields()) f.copy(v, out, map);
+        return out;
+    }
+};
+
 }  // namespace fieldcodec
+
+// ---------------------------------------------------------------- records
+
+// Registers the fields of a record type (see fieldcodec::TemplateRecord):
+//   engine::TemplateRecords<Entry>::Field("target", &Entry::target).Field("slot", &Entry::slot);
+// Fields of a base record are listed with the derived record's own.
+template <typename R>
+class TemplateRecords {
+public:
+    template <typename V, typename C>
+    static TemplateRecords Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, R>, "the member must belong to the record type");
+        using VC = fieldcodec::Codec<V>;
+        auto& fields = fieldcodec::Codec<R>::Fields();
+        for (const auto& f : fields)
+            if (f.name == name) return {};  // registered already
+        fieldcodec::RecordField<R> f;
+        f.name = name;
+        f.decode = [member](const Json& j, std::function<void(R&, ObjectMapping&)>& out, std::string& error,
+                            FieldDecodeContext& ctx) -> bool {
+            typename VC::Decoded d{};
+            if (!VC::Decode(j, d, error, ctx)) return false;
+            // Records resolve in the deferred step, so references are looked up directly.
+            out = [d, member](R& r, ObjectMapping& map) { r.*member = VC::Resolve(d, map); };
+            return true;
+        };
+        f.copy = [member](const R& from, R& to, ObjectMapping& map) { to.*member = VC::Copy(from.*member, map); };
+        fields.push_back(std::move(f));
+        return {};
+    }
+    // An enumeration written as one of the names (or its number).
+    template <typename E, typename C>
+    static TemplateRecords Enum(std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
+        auto& fields = fieldcodec::Codec<R>::Fields();
+        for (const auto& f : fields)
+            if (f.name == name) return {};
+        std::vector<std::pair<std::string, E>> table;
+        for (auto& [n, v] : names) table.emplace_back(n, v);
+        fieldcodec::RecordField<R> f;
+        f.name = name;
+        f.decode = [member, table](const Json& j, std::function<void(R&, ObjectMapping&)>& out, std::string& error,
+                                   FieldDecodeContext&) -> bool {
+            E value{};
+            if (!EnumFromJson(j, table, value, error)) return false;
+            out = [value, member](R& r, ObjectMapping&) { r.*member = value; };
+            return true;
+        };
+        f.copy = [member](const R& from, R& to, ObjectMapping&) { to.*member = from.*member; };
+        fields.push_back(std::move(f));
+        return {};
+    }
+};
 
 // ---------------------------------------------------------------- registration
 
