@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ void Register() {
         .Field("intensity", &Light::intensity, &Light::SetIntensity)
         .Field("range", &Light::range, &Light::SetRange)
         .Field("cullingMask", &Light::cullingMask, &Light::SetCullingMask);
+
+    ComponentRegistry::Add<SortingGroup>("SortingGroup")
+        .Field("sortingLayerName", &SortingGroup::sortingLayerName, &SortingGroup::SetSortingLayerName)
+        .Field("sortingOrder", &SortingGroup::sortingOrder, &SortingGroup::SetSortingOrder);
 
     ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();
