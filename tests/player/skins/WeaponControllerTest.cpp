@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SkinTestSupport.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/LayerMask.h"
@@ -119,6 +120,24 @@ TEST_F(WeaponControllerTest, ParticlesDrawAtTheCanvasOrderAndTheShadowKnifeOneAb
         EXPECT_EQ(weapon.Model()->Find("Sparks")->gameObject()->layer(), e::LayerMask::NameToLayer(c.layer));
         weapon.Clear();
     }
+}
+
+TEST_F(WeaponControllerTest, TheFirstActiveAnimatorIsEnabled) {
+    e::GameObject* knife = DataManager::allWeapons["Knife_A"].get();
+    e::GameObject* hidden = e::GameObject::Create("Hidden", knife->transform());
+    hidden->SetActive(false);
+    hidden->AddComponent<e::Animator>()->SetEnabled(false);
+    e::GameObject::Create("Body", knife->transform())->AddComponent<e::Animator>()->SetEnabled(false);
+    e::GameObject::Create("Tail", knife->transform())->AddComponent<e::Animator>()->SetEnabled(false);
+    WeaponController weapon(anchor);
+    weapon.ChangeSkin(4001);
+    ASSERT_NE(weapon.Model(), nullptr);
+    auto enabled = [&](const char* child) {
+        return weapon.Model()->Find(child)->gameObject()->GetComponent<e::Animator>()->enabled();
+    };
+    EXPECT_FALSE(enabled("Hidden"));
+    EXPECT_TRUE(enabled("Body"));
+    EXPECT_FALSE(enabled("Tail"));
 }
 
 TEST_F(WeaponControllerTest, ChangeSkinRecyclesTheOldModelBeforeSpawning) {
