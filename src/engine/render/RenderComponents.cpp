@@ -24,7 +24,8 @@ namespace {
 void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
-        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
+        .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName);
 
     ComponentRegistry::Add<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
