@@ -36,22 +36,12 @@ void StateMachine::Clear() {
     stateList.clear();
 }
 
-void IdleState::OnEnter() {
+void IdleStep::OnEnter() {
     deltaTime = 0;
-    e::Messenger::Send("TriggerArea", std::string("idlenormal"));
+    e::Messenger::Send("TriggerArea", std::string(mTrigger));
 }
 
-void IdleState::OnUpdate() {
+void IdleStep::OnUpdate() {
     deltaTime += e::Time::deltaTime();
-    if (deltaTime > times) m_machine.ChangeState<IdleJumpState>();
-}
-
-void IdleJumpState::OnEnter() {
-    deltaTime = 0;
-    e::Messenger::Send("TriggerArea", std::string("idle2"));
-}
-
-void IdleJumpState::OnUpdate() {
-    deltaTime += e::Time::deltaTime();
-    if (deltaTime > times) m_machine.ChangeState<IdleState>();
+    if (deltaTime > mLimit) m_machine.ChangeState(mNext);
 }

@@ -49,28 +49,41 @@ private:
     std::string mName;
 };
 
-// The character's idle: sends "TriggerArea" "idlenormal" on entering, then jumps to IdleJumpState after 2.4 s.
-class IdleState : public State {
+// One step of the character's idle: sends "TriggerArea" with its trigger on entering, then hands over to the
+// next step once its time has passed.
+class IdleStep : public State {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override {}
+
+protected:
+    IdleStep(StateMachine& machine, std::string name, const char* trigger, const float& limit, std::type_index next)
+        : State(machine, std::move(name)), mTrigger(trigger), mLimit(limit), mNext(next) {}
+
+private:
+    const char* mTrigger;
+    const float& mLimit;
+    std::type_index mNext;
+    float deltaTime = 0;
+};
+
+class IdleJumpState;
+
+// The standing idle: "idlenormal", then IdleJumpState after `times` (2.4 s).
+class IdleState : public IdleStep {
 public:
     static inline float times = 2.4f;
-    explicit IdleState(StateMachine& machine) : State(machine, "IdleState") {}
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override {}
-
-private:
-    float deltaTime = 0;
+    explicit IdleState(StateMachine& machine);
 };
 
-// The idle jump: sends "TriggerArea" "idle2" on entering, back to IdleState after 2.3 s.
-class IdleJumpState : public State {
+// The idle jump: "idle2", then back to IdleState after 2.3 s.
+class IdleJumpState : public IdleStep {
 public:
-    static constexpr float times = 2.3f;
-    explicit IdleJumpState(StateMachine& machine) : State(machine, "IdleJumpState") {}
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override {}
-
-private:
-    float deltaTime = 0;
+    static inline const float times = 2.3f;
+    explicit IdleJumpState(StateMachine& machine)
+        : IdleStep(machine, "IdleJumpState", "idle2", times, typeid(IdleState)) {}
 };
+
+inline IdleState::IdleState(StateMachine& machine)
+    : IdleStep(machine, "IdleState", "idlenormal", times, typeid(IdleJumpState)) {}
