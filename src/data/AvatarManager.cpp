@@ -5,3 +5,9 @@ void AvatarManager::Init() {
     mAvatars.clear();
     mInited = true;
 }
+
+AvatarManager* AvatarManager::This() {
+    AvatarManager* manager = Instance();
+    manager->Init();
+    return manager;
+}

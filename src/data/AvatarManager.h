@@ -3,6 +3,9 @@
 // player data start-up only initialises it.
 //
 //   AvatarManager::Instance()->Init();   // the first call makes the empty map; later calls do nothing
+//   AvatarManager::This();               // Init, then the manager
+//
+// `reloaded` marks that the one-time avatar preload of this run has started (the player layer runs it).
 #include <map>
 #include <string>
 
@@ -13,6 +16,10 @@
 class AvatarManager : public Singleton<AvatarManager> {
 public:
     void Init() override;
+    // Runs Init and returns the manager.
+    static AvatarManager* This();
+
+    bool reloaded = false;
 
     bool IsInited() const { return mInited; }
     // Model name -> the loaded skin model (empty before Init).

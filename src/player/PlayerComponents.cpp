@@ -3,9 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SendMessage.h"
 #include "player/PlayerController.h"
+#include "player/skins/SkinComponents.h"
 
 void PlayerComponents::Register() {
     using engine::ComponentRegistry;
+    SkinComponents::Register();
     ComponentRegistry::Add<PlayerController>("PlayerController")
         .Field("animator", &PlayerController::animator)
         .Field("waitResetMoveDir", &PlayerController::waitResetMoveDir);

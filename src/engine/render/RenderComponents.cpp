@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ namespace {
 void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
-        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
+        .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
+        .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName);
 
     ComponentRegistry::Add<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
@@ -48,6 +50,10 @@ void Register() {
         .Field("intensity", &Light::intensity, &Light::SetIntensity)
         .Field("range", &Light::range, &Light::SetRange)
         .Field("cullingMask", &Light::cullingMask, &Light::SetCullingMask);
+
+    ComponentRegistry::Add<SortingGroup>("SortingGroup")
+        .Field("sortingLayerName", &SortingGroup::sortingLayerName, &SortingGroup::SetSortingLayerName)
+        .Field("sortingOrder", &SortingGroup::sortingOrder, &SortingGroup::SetSortingOrder);
 
     ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();

@@ -10,6 +10,7 @@
 // warning.
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
 
     int sortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
+    // The sorting layer (a name of the project's sorting-layer table) the renderer draws in among the
+    // interface's canvases; "Default" unless set.
+    const std::string& sortingLayerName() const { return mSortingLayerName; }
+    void SetSortingLayerName(std::string_view name) { mSortingLayerName = std::string(name); }
 
     // The renderer's block: copied in; an empty block removes it.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -63,6 +68,7 @@ private:
     std::vector<MaterialPtr> mShared;
     std::vector<bool> mOwned;  // which slots already hold this renderer's own copy
     int mSortingOrder = 0;
+    std::string mSortingLayerName = "Default";
     MaterialPropertyBlock mBlock;
     std::vector<std::optional<MaterialPropertyBlock>> mSlotBlocks;
 };

@@ -1,7 +1,14 @@
 #include "engine/ui/UIDrawList.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -28,7 +35,36 @@ struct Walk {
     const Canvas& canvas;
     const Camera* camera;
     std::vector<UIDrawItem>& out;
+    std::vector<const Renderer*>& inline3d;  // drawn after the canvas's graphics
+    std::vector<const Renderer*>* sorted;    // drawn at their own layer and order
 };
+
+// A renderer sorts on its own when it is a particle renderer or inside a sorting group.
+bool SortsOnItsOwn(const Renderer& r) {
+    return dynamic_cast<const ParticleSystemRenderer*>(&r) || SortingGroup::NearestOf(r.gameObject());
+}
+
+void Collect3D(const Walk& w, const GameObject& go) {
+    if (go.layer() != LayerMask::kUI) return;
+    for (const auto& c : go.components()) {
+        auto* r = dynamic_cast<const Renderer*>(c.get());
+        if (!r || !r->enabled() || r->IsDestroying()) continue;
+        if (!SortsOnItsOwn(*r)) {
+            w.inline3d.push_back(r);
+        } else if (w.sorted) {
+            w.sorted->push_back(r);
+        }
+    }
+}
+
+UIDrawItem Item3D(const Renderer& r, const Canvas* canvas, const Camera* camera) {
+    UIDrawItem item;
+    item.renderer = &r;
+    item.canvas = canvas;
+    item.camera = camera;
+    item.material = r.sharedMaterial();
+    return item;
+}
 
 void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float groupAlpha) {
     UIDrawItem& item = w.out.emplace_back();
@@ -84,19 +120,23 @@ void Visit(const Walk& w, const GameObject* go, const Affine& parentMatrix, cons
             if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) Emit(w, *g, m, rect, alpha);
         }
     }
+    Collect3D(w, *go);
     for (const Transform* child : t->children())
         Visit(w, child->gameObject(), m, rect, rt != nullptr, alpha, false);
 }
 
 }  // namespace
 
-void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out) {
+void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out,
+                              std::vector<const Renderer*>* sorted) {
     const GameObject* go = canvas.gameObject();
     if (!canvas.isActiveAndEnabled()) return;
-    const Walk walk{canvas, canvas.drawingCamera(), out};
+    std::vector<const Renderer*> inline3d;
+    const Walk walk{canvas, canvas.drawingCamera(), out, inline3d, sorted};
     const Transform* parent = go->transform()->parent();
     const float above = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
     Visit(walk, go, Affine{}, Rect{}, false, above, true);
+    for (const Renderer* r : inline3d) out.push_back(Item3D(*r, &canvas, walk.camera));
 }
 
 std::vector<UIDrawItem> UIDrawList::Build() {
@@ -105,7 +145,40 @@ std::vector<UIDrawItem> UIDrawList::Build() {
     static thread_local size_t lastCount = 0;
     std::vector<UIDrawItem> out;
     out.reserve(lastCount);
-    for (const Canvas* c : Canvas::SortedCanvases()) AppendCanvas(*c, out);
+    // Self-sorting 3D renderers go between the canvases by (layer index, order); at a tie the canvas
+    // comes first, and renderers keep the order they were found in.
+    struct Sorted {
+        const Renderer* renderer;
+        const Canvas* canvas;
+        int layer, order;
+    };
+    std::vector<Sorted> pending;
+    std::vector<const Renderer*> found;
+    const auto canvases = Canvas::SortedCanvases();
+    size_t next = 0;
+    auto flushUpTo = [&](int layer, int order) {
+        while (next < pending.size() && std::tie(pending[next].layer, pending[next].order) < std::tie(layer, order)) {
+            const Sorted& p = pending[next++];
+            out.push_back(Item3D(*p.renderer, p.canvas, p.canvas->drawingCamera()));
+        }
+    };
+    for (const Canvas* c : canvases) {
+        flushUpTo(c->sortingLayerID(), c->sortingOrder());
+        found.clear();
+        AppendCanvas(*c, out, &found);
+        for (const Renderer* r : found) {
+            const SortingGroup* group = SortingGroup::NearestOf(r->gameObject());
+            const std::string& layerName = group ? group->sortingLayerName() : r->sortingLayerName();
+            const int layer = std::max(0, SortingLayer::NameToIndex(layerName));
+            pending.push_back({r, c, layer, group ? group->sortingOrder() : r->sortingOrder()});
+        }
+        // The canvas drawn comes before what ties with it; what is still pending keeps its place.
+        std::stable_sort(pending.begin() + static_cast<long>(next), pending.end(), [](const Sorted& a, const Sorted& b) {
+            return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+        });
+    }
+    for (; next < pending.size(); ++next)
+        out.push_back(Item3D(*pending[next].renderer, pending[next].canvas, pending[next].canvas->drawingCamera()));
     lastCount = out.size();
     return out;
 }

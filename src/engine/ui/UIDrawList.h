@@ -6,6 +6,12 @@
 // camera only those on the layers of its culling mask; fully transparent graphics stay in the list (they
 // still take pointer hits).
 //
+// 3D inside the interface: renderers on the layer "UI" below a canvas draw in the list too. One without a
+// sorting of its own (a mesh renderer outside any sorting group) draws right after the graphics of its
+// nearest canvas; particle renderers and renderers in a sorting group draw at their own sorting layer and
+// order (the group's, for a group) among the canvases, after a canvas of the same layer and order. Only 3D
+// items test depth, and only against each other.
+//
 // Headless runs compute it like the drawn backend does; tests read it.
 //
 //   for (const UIDrawItem& item : UIDrawList::Build()) { ... item.quad, item.color, item.text ... }
@@ -24,8 +30,11 @@ class Material;
 class Sprite;
 class Texture2D;
 
+class Renderer;
+
 struct UIDrawItem {
     const Graphic* graphic = nullptr;
+    const Renderer* renderer = nullptr;  // a 3D item (graphic is null); it tests depth against other 3D items
     const Canvas* canvas = nullptr;  // the canvas whose order it draws in
     const Camera* camera = nullptr;  // the camera that draws it; null for an overlay canvas
     // The graphic's rect on the screen in pixels (origin bottom left): bottom-left, top-left, top-right,
@@ -48,8 +57,10 @@ class UIDrawList {
 public:
     // Lays the root canvases out over the screen, then lists what every canvas draws.
     static std::vector<UIDrawItem> Build();
-    // What one canvas draws in its own order (graphics of nested overriding canvases left out).
-    static void AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out);
+    // What one canvas draws in its own order (graphics of nested overriding canvases left out), with its
+    // 3D renderers that have no sorting of their own; those that have are added to `sorted` when given.
+    static void AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out,
+                             std::vector<const Renderer*>* sorted = nullptr);
 };
 
 }  // namespace engine

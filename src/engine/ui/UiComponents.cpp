@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIModelView.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -77,6 +78,10 @@ void Register() {
         .Base<Graphic>()
         .Field("texture", &RawImage::texture, &RawImage::SetTexture)
         .Field("uvRect", &RawImage::uvRect, &RawImage::SetUvRect);
+
+    ComponentRegistry::Add<UIModelView>("UIModelView")
+        .Field("model", &UIModelView::model)
+        .Field("targetRotation", &UIModelView::targetRotation, &UIModelView::SetTargetRotation);
 
     ComponentRegistry::Add<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)

@@ -5,6 +5,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,7 +45,8 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<UIDrawItem>& items) {
         std::vector<std::string> out;
-        for (const UIDrawItem& i : items) out.push_back(i.graphic->gameObject()->name());
+        for (const UIDrawItem& i : items)
+            out.push_back(i.graphic ? i.graphic->gameObject()->name() : i.renderer->gameObject()->name());
         return out;
     }
 };
@@ -207,4 +211,40 @@ TEST_F(Canvas, ACameraCanvasListsOnlyTheLayersItsCameraDraws) {
     // The camera's view: the canvas fills the screen, so a centred 100 x 50 image sits at the centre.
     EXPECT_NEAR(items[0].quad[0].x, 490, 0.05f);
     EXPECT_NEAR(items[0].quad[2].y, 985, 0.05f);
+}
+
+TEST_F(Canvas, ModelsOnTheInterfaceLayerDrawAmongTheCanvases) {
+    e::Canvas* shop = MakeCanvas("shop", "Default", 20);
+    e::Canvas* popup = MakeCanvas("popup", "Default", 22);
+    MakeImage("shop.image", shop->transform());
+    MakeImage("popup.image", popup->transform());
+    auto model = [](const char* name, e::Transform* parent, int layer) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->SetLayer(layer);
+        return go;
+    };
+    // A weapon: its mesh right after the shop's graphics, its particles at their own order 21.
+    GameObject* weapon = model("weapon", shop->transform(), e::LayerMask::kUI);
+    weapon->AddComponent<e::MeshRenderer>();
+    GameObject* sparks = model("sparks", weapon->transform(), e::LayerMask::kUI);
+    sparks->AddComponent<e::ParticleSystem>();
+    sparks->AddComponent<e::ParticleSystemRenderer>()->SetSortingOrder(21);
+    // A grouped board sorts by its group (order 30, after the popup); a mesh on another layer is not listed.
+    GameObject* board = model("board", shop->transform(), e::LayerMask::kUI);
+    board->AddComponent<e::SortingGroup>()->SetSortingOrder(30);
+    model("board.mesh", board->transform(), e::LayerMask::kUI)->AddComponent<e::MeshRenderer>();
+    model("scenery", shop->transform(), e::LayerMask::kDefault)->AddComponent<e::MeshRenderer>();
+    // Particles tied with the popup's order draw after the popup.
+    GameObject* glow = model("glow", shop->transform(), e::LayerMask::kUI);
+    glow->AddComponent<e::ParticleSystemRenderer>()->SetSortingOrder(22);
+
+    const auto items = UIDrawList::Build();
+    EXPECT_EQ(Names(items), (std::vector<std::string>{"shop.image", "weapon", "sparks", "popup.image", "glow",
+                                                      "board.mesh"}));
+    EXPECT_EQ(items[1].canvas, shop);
+    EXPECT_EQ(items[1].graphic, nullptr);
+
+    popup->transform()->gameObject()->SetActive(false);  // the sorted ones still come, in order, at the end
+    EXPECT_EQ(Names(UIDrawList::Build()), (std::vector<std::string>{"shop.image", "weapon", "sparks", "glow",
+                                                                    "board.mesh"}));
 }

@@ -142,7 +142,7 @@ TEST_F(UIRootTest, PutOnCanvasKeepsTheScreenPosition) {
     // And it draws where it was.
     badge->SetLayer(5);
     for (const e::UIDrawItem& item : e::UIDrawList::Build()) {
-        if (item.graphic->gameObject() != badge) continue;
+        if (!item.graphic || item.graphic->gameObject() != badge) continue;
         EXPECT_NEAR((item.quad[0].x + item.quad[2].x) / 2, 640, 0.05f);
         EXPECT_NEAR((item.quad[0].y + item.quad[2].y) / 2, 660, 0.05f);
     }

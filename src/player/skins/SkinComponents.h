@@ -1,0 +1,8 @@
+#pragma once
+// Makes the skin components known to templates by name ("WeaponDefaultColor", "AvatarController",
+// "TailController", "RotateAnimation", "UIPlayer", "SlotShowManager"). Called by the player's registration;
+// calling it again is harmless.
+class SkinComponents {
+public:
+    static void Register();
+};
