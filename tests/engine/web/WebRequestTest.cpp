@@ -385,7 +385,8 @@ TEST_F(WebRequestTest, SameOriginRedirectsStayOnTheRequestsServer) {
 }
 
 TEST_F(WebRequestTest, BufferLimitStopsALongAnswerWithOrWithoutALength) {
-    const std::string big = Pattern(6 << 20);
+    // Large enough that what the loopback socket buffers take before the abort stays far below half of it.
+    const std::string big = Pattern(32 << 20);
     server.Put("/big", big);
     server.Put("/chunked", big);
     server.SetFault("/chunked", testsupport::ServerFault::NoLength());
