@@ -73,15 +73,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();
-    AuthorSettings& a = options.authorSettings;
-    author->add_option("folder", a.folder, "Folder of new .mp3 files (only files directly inside it)")->required();
-    author->add_option("--assets", a.assets, "Asset folder that receives the audio and charts (default: the game's)");
-    author->add_option("--ids", a.ids, "Song ids for the files in name order, comma-separated")->delimiter(',');
-    author->add_option("--first-sort-id", a.firstSortId, "Sort id of the least dense song (default: the first id)");
-    author->add_option("--rows", a.rowsFile, "Write the song-table rows with their header lines to this file");
-    author->add_flag("!--no-hard", a.hardCharts, "Do not write the hard charts");
-    author->add_flag("--replace", a.replace,
-                     "Replace songs an earlier run put in the asset folder under the same name");
+    AuthorCommand::AddOptions(*author, options.authorSettings);
     std::ostringstream o, e;
     try {
         cli.parse(argc, argv);

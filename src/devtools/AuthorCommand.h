@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace CLI {
+class App;
+}
+
 struct AuthorSettings {
     std::string folder;         // the new music files
     std::string assets;         // the asset folder; empty: the application's
@@ -20,4 +24,6 @@ public:
     // 0 when every song got its audio, chart and hard chart; 1 when some did not; 2 on bad input (a missing
     // folder, an id given twice).
     static int Run(const AuthorSettings& settings);
+    // The command's arguments and options, filling settings when parsed (`ringbeat author`, `ringbeat-author`).
+    static void AddOptions(CLI::App& command, AuthorSettings& settings);
 };

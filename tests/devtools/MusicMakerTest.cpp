@@ -11,6 +11,8 @@
 #include "data/TableParser.h"
 #include "devtools/ImportSongs.h"
 #include "devtools/ReadMP3Icon.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Application.h"
 #include "rhythm/BasicController.h"
@@ -418,6 +420,7 @@ namespace {
 struct Catalogue {
     std::string assets = RINGBEAT_TEST_ASSETS;
     std::string built = std::string(RINGBEAT_TEST_BINARY_DIR) + "/demo_songs/assets";
+    std::string generated = std::string(RINGBEAT_TEST_BINARY_DIR) + "/assets";
     std::string rowsFile(const std::string& root) const {
         return root + "/Resources/Tables/SongData_Orvel2_demo.txt";
     }
@@ -450,8 +453,9 @@ TEST_F(MusicMaker, ShippedCatalogueAgreesWithItsAudio) {
         EXPECT_EQ(r.File, r.Note);
         EXPECT_EQ(r.ExistHardLevel, 0);
 
-        // The audio: rendered by this build, named after the row, tagged with its title and artist.
-        const std::string audio = c.assets + "/Resources/Sounds/Songs/" + r.File + ".mp3";
+        // The audio: rendered by this build into its own tree, named after the row, tagged with its title
+        // and artist.
+        const std::string audio = c.built + "/Resources/Sounds/Songs/" + r.File + ".mp3";
         ASSERT_TRUE(fs::exists(audio)) << audio << " is made by the build (target demo_audio)";
         const auto tags = ReadMP3Icon::ReadMp3(audio, "");
         EXPECT_EQ(ReadMP3Icon::Text(tags, ReadMP3Icon::Title), r.Name);
@@ -489,18 +493,27 @@ TEST_F(MusicMaker, ShippedCatalogueIsWhatTheToolsMake) {
         ++charts;
     }
     EXPECT_EQ(charts, 16);
+    // The audio is not shipped: the game finds this build's copy in its generated asset folder.
+    int songs = 0;
     for (const auto& e : fs::directory_iterator(c.built + "/Resources/Sounds/Songs")) {
         const std::string name = e.path().filename().string();
-        EXPECT_EQ(testsupport::ReadBytes(c.assets + "/Resources/Sounds/Songs/" + name),
+        EXPECT_EQ(testsupport::ReadBytes(c.generated + "/Resources/Sounds/Songs/" + name),
                   testsupport::ReadBytes(e.path().string()))
             << name;
+        ++songs;
     }
+    EXPECT_EQ(songs, 8);
+    // ... and loads it by name like any shipped clip.
+    engine::Application::SetDataPath("");
+    for (const AuthoredRow& r : c.Rows())
+        EXPECT_TRUE(engine::Resources::Exists<engine::AudioClip>("Sounds/Songs/" + r.File)) << r.File;
+    engine::Application::SetDataPath(assets);
 
     // And the chart follows from the audio alone: the generator makes it again, byte for byte.
     const auto rows = c.Rows();
     ASSERT_FALSE(rows.empty());
     const AuthoredRow& r = rows.front();
-    auto clip = engine::AudioDecoder::DecodeFile(c.assets + "/Resources/Sounds/Songs/" + r.File + ".mp3");
+    auto clip = engine::AudioDecoder::DecodeFile(c.built + "/Resources/Sounds/Songs/" + r.File + ".mp3");
     ASSERT_TRUE(clip);
     auto* gen = go->GetComponent<BasicController>();
     auto* tool = go->GetComponent<RhythmTool>();

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "engine/animation/AnimationJson.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationJson.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine::detail {
 
 bool AnimJsonReader::IsObject() const {

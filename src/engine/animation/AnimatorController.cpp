@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 #include "engine/animation/AnimationJson.h"

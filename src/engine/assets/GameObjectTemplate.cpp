@@ -1,5 +1,7 @@
 #include "engine/assets/GameObjectTemplate.h"
 
+#include "engine/assets/ComponentRegistry.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ComponentType.h"
 #include "engine/assets/JsonValue.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/Resources.h"
 

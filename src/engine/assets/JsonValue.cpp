@@ -1,5 +1,7 @@
 #include "engine/assets/JsonValue.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>

@@ -9,11 +9,14 @@
 //   Color: [r, g, b(, a)] in 0..1, {"r", "g", "b"(, "a")} or "#RRGGBB" / "#RRGGBBAA"
 //   Rect: [x, y, width, height] or {"x", "y", "width", "height"}
 //   std::vector<T>: an array of T
+// Only the JSON declarations are included: the templates below take their JSON type as a parameter, so they
+// are checked where they are used, and the callers' sources include <nlohmann/json.hpp> themselves.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <concepts>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -34,8 +37,9 @@ bool FromJson(const Json& j, Quaternion& out, std::string& error);
 bool FromJson(const Json& j, Color& out, std::string& error);
 bool FromJson(const Json& j, Rect& out, std::string& error);
 
-template <typename T>
-bool FromJson(const Json& j, std::vector<T>& out, std::string& error) {
+template <typename T, typename J>
+    requires std::same_as<J, Json>
+bool FromJson(const J& j, std::vector<T>& out, std::string& error) {
     if (!j.is_array()) {
         error = "expected an array";
         return false;
@@ -56,17 +60,18 @@ bool FromJson(const Json& j, std::vector<T>& out, std::string& error) {
 }
 
 // An enumeration written as one of the names of `names` (pairs of name and value) or as its number.
-template <typename E, typename Names>
-bool EnumFromJson(const Json& j, const Names& names, E& out, std::string& error) {
+template <typename E, typename Names, typename J>
+    requires std::same_as<J, Json>
+bool EnumFromJson(const J& j, const Names& names, E& out, std::string& error) {
     if (j.is_string()) {
-        const std::string text = j.get<std::string>();
+        const std::string text = j.template get<std::string>();
         for (auto& [n, v] : names)
             if (text == n) {
                 out = v;
                 return true;
             }
     } else if (j.is_number_integer()) {
-        out = static_cast<E>(j.get<int>());
+        out = static_cast<E>(j.template get<int>());
         return true;
     }
     std::string choices;

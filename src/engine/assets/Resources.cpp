@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/AsciiText.h"
@@ -64,7 +65,7 @@ struct IndexEntry {
 
 struct State {
     bool indexed = false;
-    std::string indexedRoot;
+    std::string indexedRoot;  // the folders indexed
     std::unordered_map<std::string, std::vector<IndexEntry>> index;  // key: lower-case stem
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
 };
@@ -183,14 +184,13 @@ std::map<std::type_index, Loader>& Loaders() {
     return loaders;
 }
 
-void BuildIndex() {
+// Indexes one folder; a stem found here replaces what earlier folders gave for it.
+void IndexFolder(const std::string& folder) {
     auto& s = S();
-    s.index.clear();
-    s.indexedRoot = Application::resourcesPath();
-    s.indexed = true;
     std::error_code ec;
-    fs::path root(s.indexedRoot);
-    if (!fs::is_directory(root, ec)) return;
+    fs::path root(folder);
+    if (folder.empty() || !fs::is_directory(root, ec)) return;
+    std::unordered_set<std::string> seen;
     fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
@@ -203,14 +203,29 @@ void BuildIndex() {
         std::string rel = p.lexically_relative(root).generic_string();
         std::string ext = Lower(p.extension().string());
         std::string stem = rel.substr(0, rel.size() - ext.size());
-        s.index[Lower(stem)].push_back({stem, ext, p.string()});
+        std::string key = Lower(stem);
+        auto& entries = s.index[key];
+        if (seen.insert(key).second) entries.clear();
+        entries.push_back({stem, ext, p.string()});
     }
-    if (ec) Log::Warning("Resources: listing " + s.indexedRoot + " stopped early: " + ec.message());
+    if (ec) Log::Warning("Resources: listing " + folder + " stopped early: " + ec.message());
+}
+
+// The shipped Resources folder, then the build's generated one (newer than any stale copy in the source tree).
+std::string IndexKey() { return Application::resourcesPath() + '\n' + Application::generatedResourcesPath(); }
+
+void BuildIndex() {
+    auto& s = S();
+    s.index.clear();
+    s.indexedRoot = IndexKey();
+    s.indexed = true;
+    IndexFolder(Application::resourcesPath());
+    IndexFolder(Application::generatedResourcesPath());
 }
 
 void EnsureIndex() {
     auto& s = S();
-    if (!s.indexed || s.indexedRoot != Application::resourcesPath()) BuildIndex();
+    if (!s.indexed || s.indexedRoot != IndexKey()) BuildIndex();
 }
 
 const IndexEntry* Find(const std::string& path, const Loader& loader) {

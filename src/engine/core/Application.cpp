@@ -15,6 +15,9 @@
 #ifndef RINGBEAT_DEFAULT_ASSETS
 #define RINGBEAT_DEFAULT_ASSETS ""
 #endif
+#ifndef RINGBEAT_GENERATED_ASSETS
+#define RINGBEAT_GENERATED_ASSETS ""
+#endif
 #ifndef RINGBEAT_VERSION
 #define RINGBEAT_VERSION "0.0.0"
 #endif
@@ -120,6 +123,12 @@ void Application::SetDataPath(std::string path) {
 }
 std::string Application::streamingAssetsPath() { return dataPath() + "/StreamingAssets"; }
 std::string Application::resourcesPath() { return dataPath() + "/Resources"; }
+std::string Application::generatedResourcesPath() {
+    if (!A().dataOverride.empty()) return {};
+    const char* env = std::getenv("RINGBEAT_GENERATED_ASSETS");
+    const std::string root = env ? env : RINGBEAT_GENERATED_ASSETS;
+    return root.empty() ? std::string() : root + "/Resources";
+}
 
 std::string Application::version() { return A().version; }
 void Application::SetVersion(std::string v) { A().version = std::move(v); }

@@ -2,6 +2,9 @@
 // Application facts and folders.
 //   persistentDataPath: $XDG_DATA_HOME/ringbeat (or ~/.local/share/ringbeat), or --data-dir.
 //   dataPath: the installed or source "assets" folder; streamingAssetsPath = dataPath + "/StreamingAssets".
+//   generatedResourcesPath: the Resources folder of what the build makes from our own tools (the demo songs'
+//     audio) and keeps in the build tree, never in the source tree: $RINGBEAT_GENERATED_ASSETS/Resources, else
+//     the build's own folder; none once SetDataPath chose another asset folder.
 #include <string>
 
 namespace engine {
@@ -19,6 +22,7 @@ public:
     static void SetDataPath(std::string path);
     static std::string streamingAssetsPath();
     static std::string resourcesPath();
+    static std::string generatedResourcesPath();
 
     static std::string version();
     static void SetVersion(std::string v);

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Primitives.h"
 
+#include <nlohmann/json.hpp>
+
 #include <tiny_obj_loader.h>
 
 #include <cmath>

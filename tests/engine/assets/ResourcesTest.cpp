@@ -364,6 +364,29 @@ TEST_F(Resources, RefreshSeesNewFilesAndANewFolderIsIndexedAgain) {
     EXPECT_FALSE(e::Resources::Load<TextAsset>("Notes/a"));
 }
 
+TEST_F(Resources, TheBuildsGeneratedFolderAddsToTheShippedOneAndWinsOnTheSameName) {
+    testsupport::TempDir shipped, generated;
+    auto write = [](const testsupport::TempDir& root, const std::string& rel, const std::string& text) {
+        testsupport::WriteText(root.path() + "/Resources/" + rel, text);
+    };
+    write(shipped, "Songs/only_shipped.txt", "shipped");
+    write(shipped, "Songs/both.txt", "stale copy");
+    write(generated, "Songs/both.txt", "fresh");
+    write(generated, "Songs/only_built.txt", "built");
+    testsupport::ScopedEnv assets("RINGBEAT_ASSETS", shipped.path().c_str());
+    testsupport::ScopedEnv built("RINGBEAT_GENERATED_ASSETS", generated.path().c_str());
+    Application::SetDataPath("");  // the default folders, as the game finds them
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Songs/only_shipped")->text(), "shipped");
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Songs/both")->text(), "fresh");
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Songs/only_built")->text(), "built");
+    EXPECT_EQ(e::Resources::LoadAll<TextAsset>("songs").size(), 3u);
+
+    // A chosen asset folder stands alone.
+    Application::SetDataPath(shipped.path());
+    EXPECT_FALSE(e::Resources::Load<TextAsset>("Songs/only_built"));
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Songs/both")->text(), "stale copy");
+}
+
 TEST_F(Resources, LoadAllReturnsEveryAssetOfTheTypeInAFolder) {
     Write("Sounds/b.txt", "b");
     Write("Sounds/A.txt", "a");
