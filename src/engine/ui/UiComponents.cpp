@@ -6,10 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/Loop.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -78,6 +81,20 @@ void Register() {
         .Field("texture", &RawImage::texture, &RawImage::SetTexture)
         .Field("uvRect", &RawImage::uvRect, &RawImage::SetUvRect);
 
+    ComponentRegistry::Add<GraphicRaycaster>("GraphicRaycaster");
+
+    ComponentRegistry::AddBase<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable, &Selectable::SetInteractable);
+    ComponentRegistry::Add<Button>("Button").Base<Selectable>();
+    ComponentRegistry::Add<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    // The group before the value, so a template's on toggle joins first and the group rules see it.
+    ComponentRegistry::Add<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Field("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+        .Field("group", &Toggle::group, &Toggle::SetGroup)
+        .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
+
     ComponentRegistry::Add<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
         .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
@@ -136,6 +153,8 @@ void Register() {
 }
 
 const detail::ModuleComponents kComponents(&Register);
+[[maybe_unused]] const int kEventsSlot = Loop::AddToSlot(EngineSlot::InterfaceEvents, [] { EventSystem::Process(); });
+[[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] { EventSystem::Reset(); });
 
 }  // namespace
 }  // namespace engine
