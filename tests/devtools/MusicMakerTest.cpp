@@ -13,7 +13,6 @@
 #include "devtools/ReadMP3Icon.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Application.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -23,6 +22,7 @@
 #include "rhythm/RhythmTool.h"
 #include "rhythm/TestClips.h"
 #include "support/AudioFixtures.h"
+#include "support/PointerInput.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -242,11 +242,7 @@ TEST_F(MusicMaker, ClickOnButtonStartsTheExportOnce) {
     button->AddComponent<engine::Button>();
     Frames(1);  // the tool's start binds the export
     EXPECT_FALSE(maker->exported());
-    engine::Input::FeedMousePosition({540, 960});
-    engine::Input::FeedMouseButton(0, true);
-    Frames(1);
-    engine::Input::FeedMouseButton(0, false);
-    Frames(1);
+    testsupport::PointerTap({540, 960});
     ASSERT_TRUE(FramesUntil([&] { return maker->exported(); }, 300, std::chrono::microseconds(100)));
     Frames(5);
     EXPECT_EQ(mLog.Count("哦了~~"), 1);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "support/PointerInput.h"
 #include "support/TestSupport.h"
 
 using engine::GameObject;
@@ -74,24 +75,10 @@ protected:
     }
     static Vector2 Screen(Vector2 local) { return {540 + local.x, 960 + local.y}; }
 
-    static void Press(Vector2 p) {
-        Input::FeedMousePosition(p);
-        Input::FeedMouseButton(0, true);
-        Loop::Step();
-    }
-    static void MoveTo(Vector2 p) {
-        Input::FeedMousePosition(p);
-        Loop::Step();
-    }
-    static void Release(Vector2 p) {
-        Input::FeedMousePosition(p);
-        Input::FeedMouseButton(0, false);
-        Loop::Step();
-    }
-    static void Tap(Vector2 p) {
-        Press(p);
-        Release(p);
-    }
+    static void Press(Vector2 p) { testsupport::PointerPress(p); }
+    static void MoveTo(Vector2 p) { testsupport::PointerMoveTo(p); }
+    static void Release(Vector2 p) { testsupport::PointerRelease(p); }
+    static void Tap(Vector2 p) { testsupport::PointerTap(p); }
     template <typename T>
     T* Record(GameObject* go) {
         T* r = go->AddComponent<T>();

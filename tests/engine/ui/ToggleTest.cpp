@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "support/PointerInput.h"
 #include "support/TestSupport.h"
 
 using engine::GameObject;
@@ -42,12 +43,7 @@ public:
         return s;
     }
     void TapTab(int i) {
-        e::Vector2 p{540.0f - 200.0f + 200.0f * i, 960.0f};
-        e::Input::FeedMousePosition(p);
-        e::Input::FeedMouseButton(0, true);
-        e::Loop::Step();
-        e::Input::FeedMouseButton(0, false);
-        e::Loop::Step();
+        testsupport::PointerTap({540.0f - 200.0f + 200.0f * i, 960.0f});
     }
     e::ToggleGroup* group = nullptr;
     std::vector<e::Toggle*> tabs;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIDrawList.h"
 #include "game/UIInputManager.h"
+#include "support/PointerInput.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/ComToggle.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -53,16 +54,8 @@ protected:
         cell->rectTransform()->SetSizeDelta({200, 100});
         cell->AddComponent<e::Image>();
     }
-    static void Press(Vector2 p) {
-        Input::FeedMousePosition(p);
-        Input::FeedMouseButton(0, true);
-        Loop::Step();
-    }
-    static void Release(Vector2 p) {
-        Input::FeedMousePosition(p);
-        Input::FeedMouseButton(0, false);
-        Loop::Step();
-    }
+    static void Press(Vector2 p) { testsupport::PointerPress(p); }
+    static void Release(Vector2 p) { testsupport::PointerRelease(p); }
     static constexpr Vector2 kCentre{540, 960};
     GameObject* canvas = nullptr;
     GameObject* list = nullptr;
