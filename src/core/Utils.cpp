@@ -12,6 +12,7 @@
 #include "engine/core/Loop.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "platform/AndroidBridge.h"
 #include "platform/DeviceInfo.h"
 
@@ -94,6 +95,12 @@ engine::Color Utils::HexToColor(std::string_view hex) {
         if (n == 5) a = doubled(s + 3);
     }
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+engine::Vector3 Utils::GetInputPos() {
+    if (engine::Input::touchCount() == 0) return {};
+    engine::Vector2 p = engine::Input::GetTouch(0).position;
+    return {p.x, p.y, 0.0f};
 }
 
 void Utils::SetLayerRecursively(engine::GameObject* go, int layer) {

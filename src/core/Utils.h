@@ -47,6 +47,10 @@ public:
     // is not of that form.
     static engine::Color HexToColor(std::string_view hex);
 
+    // Where the first touch is this frame, as (x, y, 0) in screen pixels; (0, 0, 0) without a touch (a held
+    // mouse button counts as the first touch where there is no touch screen).
+    static engine::Vector3 GetInputPos();
+
     // The layer of the object and of all its descendants, inactive ones included.
     static void SetLayerRecursively(engine::GameObject* go, int layer);
 

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/ui/Selectable.h"
 #include "engine/web/Web.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
@@ -94,6 +95,20 @@ void MusicMaker::Start() {
     if (noteTargetDicPath.empty()) noteTargetDicPath = assets + "/Resources/Notes";
     if (!_basicController) _basicController.Reset(GetComponent<BasicController>());
     LoadAllTables();
+    BindExportButton();
+}
+
+void MusicMaker::BindExportButton() {
+    engine::GameObject* go = engine::GameObject::Find("Button");
+    engine::Button* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        engine::Log::Warning("MusicMaker: no scene object \"Button\" with a button; the export is not bound");
+        return;
+    }
+    engine::Ref<MusicMaker> self(this);
+    button->onClick().Add([self] {
+        if (self) self->Export();
+    });
 }
 
 // ---- tables ----

@@ -92,6 +92,8 @@ protected:
 
 private:
     engine::Routine ExportRoutine();
+    // A click on the scene object "Button" starts the export.
+    void BindExportButton();
     engine::Routine MakeChart(engine::AudioClipPtr clip, bool challenge, bool* written);
     std::string NameFromTags(const std::string& path, const std::string& fileName) const;
     bool MoveChart(const std::string& fileName, std::string& error);

@@ -5,7 +5,9 @@
 
 #include "core/GoTools.h"
 #include "core/Util.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "platform/AndroidBridge.h"
 #include "platform/DeviceInfo.h"
 #include "support/TestSupport.h"
@@ -142,4 +144,17 @@ TEST_F(UtilsTest, GoToolsComparesWithTheOwnFlagAndSkipsDestroyedObjects) {
     engine::Object::Destroy(gone.get());
     GoTools::SetActive(gone, false);  // pending destruction: left alone
     EXPECT_TRUE(gone->activeSelf());
+}
+
+TEST_F(UtilsTest, InputPosIsTouchZero) {
+    engine::Loop::Step();
+    EXPECT_EQ(Utils::GetInputPos(), (engine::Vector3{0, 0, 0}));
+    engine::Input::FeedMousePosition({120, 340});
+    engine::Input::FeedMouseButton(0, true);
+    engine::Loop::Step();
+    EXPECT_EQ(Utils::GetInputPos(), (engine::Vector3{120, 340, 0}));
+    engine::Input::SetTouchSupported(true);
+    engine::Input::FeedTouch(3, {7, 9});
+    engine::Loop::Step();
+    EXPECT_EQ(Utils::GetInputPos(), (engine::Vector3{7, 9, 0}));
 }

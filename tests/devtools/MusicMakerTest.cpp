@@ -15,11 +15,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
 #include "rhythm/RhythmTool.h"
 #include "rhythm/TestClips.h"
 #include "support/AudioFixtures.h"
+#include "support/PointerInput.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -226,6 +231,23 @@ TEST_F(MusicMaker, NewSongsContinueTheTablesIdRange) {
     EXPECT_EQ(::MusicMaker::startIndex, 11302);
     EXPECT_EQ(::MusicMaker::startSortId, 11302);
     EXPECT_TRUE(mLog.Contains("SongDataManager  loaded."));
+}
+
+// The authoring scene's "Button": one click starts one export (the sorted table is written once).
+TEST_F(MusicMaker, ClickOnButtonStartsTheExportOnce) {
+    engine::GameObject* canvas = engine::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* button = engine::GameObject::CreateUI("Button", canvas->transform());
+    button->rectTransform()->SetSizeDelta({200, 80});
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    Frames(1);  // the tool's start binds the export
+    EXPECT_FALSE(maker->exported());
+    testsupport::PointerTap({540, 960});
+    ASSERT_TRUE(FramesUntil([&] { return maker->exported(); }, 300, std::chrono::microseconds(100)));
+    Frames(5);
+    EXPECT_EQ(mLog.Count("哦了~~"), 1);
 }
 
 TEST_F(MusicMaker, TitleCase) {

@@ -30,7 +30,9 @@ enum class FramePhase { Input, FixedUpdate, PreUpdate, PostUpdate, PreLateUpdate
 
 enum class EngineSlot {
     // Input
+    InputFeed,        // fed device changes become the frame's input readings (before anything reads them)
     HeadlessDevice,   // the headless audio device mixes up to the frame's clock
+    InterfaceEvents,  // pointer and key events go to the interface (after the input is read)
     // FixedUpdate (once per fixed step)
     PhysicsStep,      // colliders are stepped; trigger and collision messages are sent
     // PreUpdate
@@ -57,7 +59,9 @@ struct EngineSlotInfo {
 };
 
 inline constexpr std::array<EngineSlotInfo, static_cast<size_t>(EngineSlot::Count)> kEngineSlots{{
+    {EngineSlot::InputFeed, FramePhase::Input, "input feed"},
     {EngineSlot::HeadlessDevice, FramePhase::Input, "headless audio device"},
+    {EngineSlot::InterfaceEvents, FramePhase::Input, "interface events"},
     {EngineSlot::PhysicsStep, FramePhase::FixedUpdate, "physics step"},
     {EngineSlot::WebPoll, FramePhase::PreUpdate, "web polling"},
     {EngineSlot::WorkerAnswers, FramePhase::PreUpdate, "worker answers"},
@@ -94,6 +98,7 @@ enum class ResetSlot {
     Language,        // the system language override
     Random,          // the shared generator's seed
     Clock,           // an injected wall clock
+    Input,           // fed and read device state, the pointer's event state
     Count
 };
 

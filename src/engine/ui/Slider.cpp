@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -63,6 +65,26 @@ void Slider::SetFillRect(RectTransform* rt) {
 void Slider::SetHandleRect(RectTransform* rt) {
     mHandleRect.Reset(rt);
     UpdateVisuals();
+}
+
+void Slider::FollowPointer(const PointerEventData& d, const Camera* cam) {
+    if (!isActiveAndEnabled() || !mInteractable || !CanvasGroup::GroupInteractable(gameObject()) || d.button != 0) return;
+    RectTransform* area = nullptr;
+    if (RectTransform* h = mHandleRect.get()) area = dynamic_cast<RectTransform*>(h->parent());
+    if (!area)
+        if (RectTransform* f = mFillRect.get()) area = dynamic_cast<RectTransform*>(f->parent());
+    if (!area) area = dynamic_cast<RectTransform*>(transform());
+    if (!area) return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, d.position, cam, local)) return;
+    const Rect r = area->rect();
+    const bool vertical = mDirection == Direction::BottomToTop || mDirection == Direction::TopToBottom;
+    const bool reversed = mDirection == Direction::RightToLeft || mDirection == Direction::TopToBottom;
+    const float size = vertical ? r.height : r.width;
+    if (size <= 0.0f) return;
+    float t = vertical ? (local.y - r.y) / size : (local.x - r.x) / size;
+    t = Mathf::Clamp01(t);
+    SetNormalizedValue(reversed ? 1.0f - t : t);
 }
 
 void Slider::UpdateVisuals() {

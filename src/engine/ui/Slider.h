@@ -1,13 +1,19 @@
 #pragma once
 // Slider: a value between a minimum and a maximum, optionally whole numbers only. Changing the value raises
 // onValueChanged (unless set "without notify") and moves the fill and handle rectangles along its direction.
+// A press or drag on an interactable slider sets the value from where the pointer is along the handle's
+// parent rect (else the fill's parent, else the slider's own), clamped to the ends.
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
-class Slider : public Behaviour {
+class Camera;
+
+class Slider : public Behaviour, public IPointerDownHandler, public IInitializePotentialDragHandler,
+               public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -40,6 +46,11 @@ public:
 
     Event<float>& onValueChanged() { return mOnValueChanged; }
 
+    void OnPointerDown(PointerEventData& d) override { FollowPointer(d, d.pressEventCamera); }
+    // Drags follow the pointer from the first pixel.
+    void OnInitializePotentialDrag(PointerEventData& d) override { d.useDragThreshold = false; }
+    void OnDrag(PointerEventData& d) override { FollowPointer(d, d.pressEventCamera); }
+
 protected:
     void OnEnable() override { UpdateVisuals(); }
 
@@ -47,6 +58,7 @@ private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
     void UpdateVisuals();
+    void FollowPointer(const PointerEventData& d, const Camera* cam);
 
     float mMin = 0.0f;
     float mMax = 1.0f;

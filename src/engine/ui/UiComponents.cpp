@@ -7,10 +7,13 @@
 #include "engine/ui/UIModelView.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/Loop.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -83,6 +86,20 @@ void Register() {
         .Field("model", &UIModelView::model)
         .Field("targetRotation", &UIModelView::targetRotation, &UIModelView::SetTargetRotation);
 
+    ComponentRegistry::Add<GraphicRaycaster>("GraphicRaycaster");
+
+    ComponentRegistry::AddBase<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable, &Selectable::SetInteractable);
+    ComponentRegistry::Add<Button>("Button").Base<Selectable>();
+    ComponentRegistry::Add<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    // The group before the value, so a template's on toggle joins first and the group rules see it.
+    ComponentRegistry::Add<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Field("graphic", &Toggle::graphic, &Toggle::SetGraphic)
+        .Field("group", &Toggle::group, &Toggle::SetGroup)
+        .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
+
     ComponentRegistry::Add<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)
         .Field("interactable", &CanvasGroup::interactable, &CanvasGroup::SetInteractable)
@@ -141,6 +158,8 @@ void Register() {
 }
 
 const detail::ModuleComponents kComponents(&Register);
+[[maybe_unused]] const int kEventsSlot = Loop::AddToSlot(EngineSlot::InterfaceEvents, [] { EventSystem::Process(); });
+[[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] { EventSystem::Reset(); });
 
 }  // namespace
 }  // namespace engine

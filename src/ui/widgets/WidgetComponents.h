@@ -1,0 +1,8 @@
+#pragma once
+// Makes the pointer and two-state widget components known to templates by name ("EventTriggerListener",
+// "ComToggle", ...). Start-up calls Register once, before the first template that names one is loaded;
+// calling it again is harmless.
+class WidgetComponents {
+public:
+    static void Register();
+};
