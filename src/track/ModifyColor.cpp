@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "track/ColorIndex.h"
 
 namespace {
@@ -124,6 +125,8 @@ engine::Routine ModifyUVColor::Wipe(engine::Color c, int steps) {
 }
 
 #if RINGBEAT_EDITOR
+bool ModifyUVColor::KeyboardS() { return engine::Input::GetKey(engine::KeyCode::S); }
+
 void ModifyUVColor::Update() {
     if (debugKeyPressed && debugKeyPressed()) ModifyColor(engine::Random::Range(0, 4), -1);
 }

@@ -109,9 +109,10 @@ protected:
     void Update() override;
 
 public:
-    // The developer key (S): while it answers true in a frame, a random index 0 to 3 is set at once. The
-    // keyboard belongs to the input module; start-up points this at it.
-    static inline bool (*debugKeyPressed)() = nullptr;
+    // The developer key (S on the keyboard): while it answers true in a frame, a random index 0 to 3 is set at
+    // once. Tests may point it elsewhere.
+    static bool KeyboardS();
+    static inline bool (*debugKeyPressed)() = &KeyboardS;
 #endif
 
 private:

@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "core/UtilsColorSO.h"
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TestSupport.h"
 
@@ -209,8 +210,18 @@ TEST_F(ModifyUVColorTest, DeveloperKeySetsARandomColourAtOnce) {
     pressed = true;
     Frames(1);
     pressed = false;
-    ModifyUVColor::debugKeyPressed = nullptr;
+    ModifyUVColor::debugKeyPressed = &ModifyUVColor::KeyboardS;
     bool inRange = false;
+    for (int i = 0; i < 4; ++i) inRange = inRange || SameRGB(Shown(), Key(GradientType::Scene, i));
+    EXPECT_TRUE(inRange);
+    // The game's hook reads S on the keyboard.
+    m->ModifyColor(4, -1);
+    Frames(2);
+    EXPECT_TRUE(SameRGB(Shown(), Key(GradientType::Scene, 4)));
+    engine::Input::FeedKey(engine::KeyCode::S, true);
+    Frames(1);
+    engine::Input::FeedKey(engine::KeyCode::S, false);
+    inRange = false;
     for (int i = 0; i < 4; ++i) inRange = inRange || SameRGB(Shown(), Key(GradientType::Scene, i));
     EXPECT_TRUE(inRange);
 }
