@@ -77,9 +77,9 @@ std::shared_ptr<e::AnimatorController> CrossFading() {
     for (auto [name, phase] : {std::pair{"A", 0.0f}, std::pair{"B", 2.0f}}) {
         int s = c->AddState(0, name, Clip(name, phase));
         for (int i = 0; i < 2; ++i) {
-            e::StateBehaviourSpec spec;
-            spec.type = e::StateMachineBehaviours::Find("BenchCounting");
-            c->layer(0).states[static_cast<size_t>(s)].behaviours.push_back(std::move(spec));
+            e::StateBehaviourEntry entry;
+            entry.type = e::StateMachineBehaviours::Find("BenchCounting");
+            c->layer(0).states[static_cast<size_t>(s)].behaviours.push_back(std::move(entry));
         }
     }
     // Each state hands over at half its loop with a 0.4 s cross-fade: most frames blend two clips.

@@ -16,8 +16,8 @@ FIXTURE = os.path.join(HERE, "layering-fixture")
 def load_script():
     path = os.path.join(ROOT, "scripts", "check-layering")
     loader = importlib.machinery.SourceFileLoader("check_layering", path)
-    spec = importlib.util.spec_from_loader("check_layering", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("check_layering", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module
 

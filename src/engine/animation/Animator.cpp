@@ -182,7 +182,7 @@ struct Animator::Impl {
             l.weight = layers.empty() ? 1.0f : def.defaultWeight;
             for (const AnimatorState& s : def.states) {
                 std::vector<std::unique_ptr<StateMachineBehaviour>> list;
-                for (const StateBehaviourSpec& spec : s.behaviours) list.push_back(spec.Make());
+                for (const StateBehaviourEntry& entry : s.behaviours) list.push_back(entry.Make());
                 l.behaviours.push_back(std::move(list));
             }
             layers.push_back(std::move(l));
@@ -286,7 +286,7 @@ struct Animator::Impl {
         if (run.state < 0) return true;
         const std::shared_ptr<AnimatorController> keep = applied;
         auto& list = layers[static_cast<size_t>(layer)].behaviours[static_cast<size_t>(run.state)];
-        const auto& specs = controller()->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)].behaviours;
+        const auto& entries = controller()->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(run.state)].behaviours;
         const AnimatorStateInfo info = Info(layer, run);
         for (size_t i = 0; i < list.size(); ++i) {
             StateMachineBehaviour* b = list[i].get();
@@ -297,9 +297,9 @@ struct Animator::Impl {
                     case Phase::Exit: b->OnStateExit(self, info, layer); break;
                 }
             } catch (const std::exception& e) {
-                Log::Error(Who() + ": " + specs[i].type->name + "." + PhaseName(phase) + " failed: " + e.what());
+                Log::Error(Who() + ": " + entries[i].type->name + "." + PhaseName(phase) + " failed: " + e.what());
             } catch (...) {
-                Log::Error(Who() + ": " + specs[i].type->name + "." + PhaseName(phase) + " failed");
+                Log::Error(Who() + ": " + entries[i].type->name + "." + PhaseName(phase) + " failed");
             }
             if (applied != keep || layers[static_cast<size_t>(layer)].generation != generation) return false;
         }

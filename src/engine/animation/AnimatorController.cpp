@@ -18,7 +18,7 @@ int AnimatorHash(std::string_view name) {
     return static_cast<int>(h);
 }
 
-std::unique_ptr<StateMachineBehaviour> StateBehaviourSpec::Make() const {
+std::unique_ptr<StateMachineBehaviour> StateBehaviourEntry::Make() const {
     auto b = type->make();
     for (auto& apply : fields) apply(*b);
     return b;
@@ -119,22 +119,22 @@ bool ReadParameter(const Json& j, const std::string& where, AnimatorControllerPa
     return true;
 }
 
-bool ReadBehaviour(const Json& j, const std::string& where, StateBehaviourSpec& spec, std::string& error) {
+bool ReadBehaviour(const Json& j, const std::string& where, StateBehaviourEntry& entry, std::string& error) {
     AnimJsonReader r(j, where, error);
     if (!r.IsObject()) return false;
     std::string typeName;
     if (!r.Read("behaviour", typeName, true)) return false;
-    spec.type = StateMachineBehaviours::Find(typeName);
-    if (!spec.type) return r.Fail("behaviour", "no state behaviour is registered as '" + typeName + "'");
+    entry.type = StateMachineBehaviours::Find(typeName);
+    if (!entry.type) return r.Fail("behaviour", "no state behaviour is registered as '" + typeName + "'");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         if (key == "behaviour" || key.starts_with("//")) continue;
-        const StateBehaviourType::FieldInfo* f = spec.type->FindField(key);
+        const StateBehaviourType::FieldInfo* f = entry.type->FindField(key);
         if (!f) return r.Fail(key, "unknown field of " + typeName);
         BehaviourFieldApplier apply;
         std::string why;
         if (!f->decode(it.value(), apply, why)) return r.Fail(key, why);
-        spec.fields.push_back(std::move(apply));
+        entry.fields.push_back(std::move(apply));
     }
     return true;
 }
@@ -157,9 +157,9 @@ bool ReadState(const Json& j, const std::string& where, const std::string& layer
     bool ok = true;
     if (const Json* list = ArrayField(r, "behaviours", false, ok)) {
         for (size_t i = 0; i < list->size(); ++i) {
-            StateBehaviourSpec spec;
-            if (!ReadBehaviour((*list)[i], r.PathOf("behaviours", i), spec, error)) return false;
-            s.behaviours.push_back(std::move(spec));
+            StateBehaviourEntry entry;
+            if (!ReadBehaviour((*list)[i], r.PathOf("behaviours", i), entry, error)) return false;
+            s.behaviours.push_back(std::move(entry));
         }
     }
     return ok;

@@ -54,7 +54,7 @@ struct AnimatorStateTransition {
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
-struct StateBehaviourSpec {
+struct StateBehaviourEntry {
     const StateBehaviourType* type = nullptr;
     std::vector<BehaviourFieldApplier> fields;
     std::unique_ptr<StateMachineBehaviour> Make() const;
@@ -66,7 +66,7 @@ struct AnimatorState {
     int fullPathHash = 0;  // hash of "<layer name>.<state name>"
     std::shared_ptr<AnimationClip> clip;  // none: a pose-less state one second long
     float speed = 1;
-    std::vector<StateBehaviourSpec> behaviours;
+    std::vector<StateBehaviourEntry> behaviours;
     float length() const { return clip ? clip->length() : 1.0f; }
     bool loop() const { return clip && clip->isLooping(); }
 };

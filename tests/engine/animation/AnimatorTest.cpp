@@ -14,11 +14,11 @@ using Mode = e::AnimatorConditionMode;
 
 namespace {
 
-e::StateBehaviourSpec Rec(const std::string& tag) {
-    e::StateBehaviourSpec spec;
-    spec.type = e::StateMachineBehaviours::Find("Recorder");
-    spec.fields.push_back([tag](e::StateMachineBehaviour& b) { static_cast<animtest::Recorder&>(b).tag = tag; });
-    return spec;
+e::StateBehaviourEntry Rec(const std::string& tag) {
+    e::StateBehaviourEntry entry;
+    entry.type = e::StateMachineBehaviours::Find("Recorder");
+    entry.fields.push_back([tag](e::StateMachineBehaviour& b) { static_cast<animtest::Recorder&>(b).tag = tag; });
+    return entry;
 }
 
 // A model with a child "Arm" and an animator on the root.
@@ -370,7 +370,7 @@ TEST_F(Animator, ABehaviourMaySwapItsControllerMidStep) {
     e::StateMachineBehaviours::Add<Swapper>("Swapper");
     State("Idle", nullptr);
     int spin = State("Spin", MoveX("spin", "Arm", 2, 2, 1, true));
-    e::StateBehaviourSpec swap;
+    e::StateBehaviourEntry swap;
     swap.type = e::StateMachineBehaviours::Find("Swapper");
     c->layer(0).states[static_cast<size_t>(spin)].behaviours.push_back(swap);
     c->layer(0).defaultState = spin;
