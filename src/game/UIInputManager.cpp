@@ -1,11 +1,8 @@
 #include "game/UIInputManager.h"
 
-#include "engine/core/Loop.h"
+#include "engine/assets/ComponentRegistry.h"
 
 namespace {
-bool gInputEnable = false;
-[[maybe_unused]] const int kReset = engine::Engine::AddResetHook([] { gInputEnable = false; });
+void Register() { engine::ComponentRegistry::Add<UIInputManager>("UIInputManager"); }
+const engine::detail::ModuleComponents kComponents(&Register);
 }  // namespace
-
-bool UIInputManager::isInputEnable() { return gInputEnable; }
-void UIInputManager::SetIsInputEnable(bool on) { gInputEnable = on; }

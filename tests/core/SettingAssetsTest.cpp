@@ -71,7 +71,7 @@ TEST_F(SettingAssetsTest, ShippedAssetsAreFilledAndCached) {
 
     auto timing = Utils::ColorActionTimeTools();
     ASSERT_NE(timing, nullptr);
-    EXPECT_FLOAT_EQ(timing->IdleCameraFov, 5.0f);
+    EXPECT_FLOAT_EQ(timing->IdleCameraFov, 60.0f);
     EXPECT_FLOAT_EQ(timing->leftHandRate, 33.33f);
     EXPECT_FLOAT_EQ(timing->SplitStartAngle, -200.0f);
     EXPECT_FLOAT_EQ(timing->BlackHoleDelayShowTime, 0.1f);

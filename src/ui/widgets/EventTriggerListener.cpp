@@ -67,5 +67,5 @@ void EmptyForRaycastDragger::OnEndDrag(PointerEventData& d) {
     if (onEndDrag) onEndDrag(gameObject(), d);
 }
 
-void TouchRecord::OnPointerDown(PointerEventData&) { UIInputManager::SetIsInputEnable(true); }
-void TouchRecord::OnPointerUp(PointerEventData&) { UIInputManager::SetIsInputEnable(false); }
+void TouchRecord::OnPointerDown(PointerEventData&) { UIInputManager::Instance()->SetEnable(true); }
+void TouchRecord::OnPointerUp(PointerEventData&) { UIInputManager::Instance()->SetEnable(false); }

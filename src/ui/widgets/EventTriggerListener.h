@@ -133,7 +133,7 @@ public:
     void OnEndDrag(engine::PointerEventData& d) override;
 };
 
-// A touch surface: pressing it opens the in-song steering gate (UIInputManager::isInputEnable), releasing
+// A touch surface: pressing it opens the window drag gate (UIInputManager::isInputEnable), releasing
 // the press closes it, wherever the release happens.
 class TouchRecord : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:

@@ -147,9 +147,9 @@ TEST_F(EventTriggerListenerTest, DelayedClickRaisesTheFieldAsItIsThen) {
 TEST_F(EventTriggerListenerTest, TouchRecordReleasedOutsideClearsTheFlag) {
     cell->AddComponent<TouchRecord>();
     Press(kCentre);
-    EXPECT_TRUE(UIInputManager::isInputEnable());
+    EXPECT_TRUE(UIInputManager::Instance()->isInputEnable);
     Release({10, 10});
-    EXPECT_FALSE(UIInputManager::isInputEnable());
+    EXPECT_FALSE(UIInputManager::Instance()->isInputEnable);
 }
 
 TEST_F(EventTriggerListenerTest, EmptyDraggerDrawsNothingButBlocksAndReportsDrags) {

@@ -1,0 +1,121 @@
+#pragma once
+// The windows the game library talks to. The window classes live in the interface libraries above this one;
+// each implements its interface here and registers itself while it exists:
+//
+//   class IngameWnd : public Window, public IIngameWnd { ... };
+//   GameWindows::Ingame.Register(this);      // when it is created
+//   GameWindows::Ingame.Unregister(this);    // when it is destroyed
+//
+// Game code asks a slot for its window and skips the call when there is none:
+//
+//   if (IIngameWnd* wnd = GameWindows::Ingame.Existing()) wnd->RefreshScore(score);
+//
+// `Existing()` is the registered window when it also answers `Exist()`; `Registered()` is the registered one
+// as it stands. A window registered twice replaces the first; unregistering a window that is not the
+// registered one changes nothing. Main thread only; Engine::Reset forgets every registration.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Loop.h"
+
+class SongData;
+
+// What every window reached from here answers and does.
+class IGameWindow {
+public:
+    virtual ~IGameWindow() = default;
+    // The window's object exists (it was opened and not destroyed).
+    virtual bool Exist() const = 0;
+    virtual bool Visible() const = 0;
+    // Opens the window (creating it on first use, else showing it again) and runs `onOpen` once it is open.
+    virtual void Open(std::function<void()> onOpen = {}) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void Close() = 0;
+};
+
+// The in-song display: progress bar with its star marks, score, diamonds and the cheer effect.
+class IIngameWnd : public IGameWindow {
+public:
+    // Unless the song is already passed, sets the progress bar to 0.8 x rate.
+    virtual void RefreshProgress(float rate) = 0;
+    // Places the star marks along the bar at these fractions of the song.
+    virtual void SetStarPos(const std::vector<float>& starValues) = 0;
+    virtual void RefreshScore(int score) = 0;
+    // Writes "Score:" + score and "Diamond:" + diamonds into the debug texts and the score into the score text.
+    virtual void ChangeScoreDiamond(int score, int diamonds) = 0;
+    // Hides the display's diamond counter.
+    virtual void HideResourceBar() = 0;
+    virtual void Cheer() = 0;
+};
+
+// The preparation window over the live level.
+class IPrepareWnd : public IGameWindow {
+public:
+    // Its tap-to-play action: sends "StartGame" and closes the window (ignored while it is still loading).
+    virtual void StartGame() = 0;
+    virtual void FadeShow() = 0;
+};
+
+// The pause window; it sends "GameContinue", or "GameOver" with 1 from its back button.
+class IPauseWnd : public IGameWindow {};
+
+// The revive offer; it sends "Revive", or ends the run when the player declines.
+class IReviveWnd : public IGameWindow {
+public:
+    // The revive-coin price of the next coin revive; doubled after each coin revive, back to 1 at every run
+    // reset.
+    static inline int CoinCount = 1;
+};
+
+// The results window.
+class ISettlementWnd : public IGameWindow {
+public:
+    // The song row of the next game (none before it is chosen).
+    virtual const SongData* nextSongData() const = 0;
+    virtual void PlayNextGame() = 0;
+    // While true the window's clicks are blocked.
+    virtual void SetEmptyRay(bool status) = 0;
+};
+
+// The song-list window.
+class ISongListWnd : public IGameWindow {
+public:
+    // Fades the window to transparent, then runs `fadeOverFunc`, closing the window when `needClose`.
+    virtual void FadeClose(bool needClose, std::function<void()> fadeOverFunc) = 0;
+};
+
+// One registration per window interface.
+template <typename Wnd>
+class GameWindowSlot {
+public:
+    void Register(Wnd* wnd) {
+        HookReset();
+        mWnd = wnd;
+    }
+    void Unregister(Wnd* wnd) {
+        if (mWnd == wnd) mWnd = nullptr;
+    }
+    Wnd* Registered() const { return mWnd; }
+    Wnd* Existing() const { return mWnd && mWnd->Exist() ? mWnd : nullptr; }
+
+private:
+    void HookReset() {
+        if (mResetHooked) return;
+        mResetHooked = true;
+        engine::Engine::AddResetHook([this] { mWnd = nullptr; });
+    }
+    Wnd* mWnd = nullptr;
+    bool mResetHooked = false;
+};
+
+class GameWindows {
+public:
+    GameWindows() = delete;
+    static inline GameWindowSlot<IIngameWnd> Ingame;
+    static inline GameWindowSlot<IPrepareWnd> Prepare;
+    static inline GameWindowSlot<IPauseWnd> Pause;
+    static inline GameWindowSlot<IReviveWnd> Revive;
+    static inline GameWindowSlot<ISettlementWnd> Settlement;
+    static inline GameWindowSlot<ISongListWnd> SongList;
+};
