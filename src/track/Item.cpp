@@ -11,7 +11,7 @@
 #include "rhythm/RingData.h"
 #include "track/ISongContext.h"
 #include "track/ItemManager.h"
-#include "track/NoteEvents.h"
+#include "track/RingSceneEVManager.h"
 
 namespace {
 // An item stays in view this long after its time.
@@ -117,7 +117,8 @@ void Item::DoAction(const RingData& note) {
         engine::Messenger::Send("FlashEnd", note.Index);
     }
     if (note.Type == static_cast<int>(ItemType::ColorRing)) return;
-    for (const auto& [key, value] : tokens) NoteEvents::Invoke(key, note.Index);
+    RingSceneEVManager* events = RingSceneEVManager::Instance();
+    for (const auto& [key, value] : tokens) events->InvokeEvent(key, note.Index);
 }
 
 bool Item::IsCheckPoint() const {

@@ -6,7 +6,6 @@
 
 #include "TrackFixture.h"
 #include "engine/core/Messages.h"
-#include "track/NoteEvents.h"
 
 namespace e = engine;
 using trackfakes::Note;
@@ -82,18 +81,19 @@ TEST_F(ItemTest, AttachRingCarriesTheNextItemAndNoneForTheLast) {
 }
 
 TEST_F(ItemTest, NoteActionsSendOneFlashAndSceneEventsExceptForColourRings) {
+    // "uvMover_2" is a token the scenery runs a scene event for: its mover sends "PlayerUVMoverColor".
     struct Case {
         ItemType type;
         std::string action;
         std::string flash;
-        std::vector<std::string> events;
+        int sceneEvents;
     };
     const Case cases[] = {
-        {ItemType::Diamond, "flicker_end|flicker", "FlashEffect", {"flicker", "flicker_end"}},
-        {ItemType::Diamond, "flicker_end|flicker_start", "FlashStart", {"flicker_end", "flicker_start"}},
-        {ItemType::Diamond, "flicker_end", "FlashEnd", {"flicker_end"}},
-        {ItemType::Diamond, "hitA", "", {"hitA"}},
-        {ItemType::ColorRing, "flicker|hitA", "FlashEffect", {}},
+        {ItemType::Diamond, "flicker_end|flicker|uvMover_2", "FlashEffect", 1},
+        {ItemType::Diamond, "flicker_end|flicker_start", "FlashStart", 0},
+        {ItemType::Diamond, "flicker_end", "FlashEnd", 0},
+        {ItemType::Diamond, "hitA|uvMover_2", "", 1},
+        {ItemType::ColorRing, "flicker|uvMover_2", "FlashEffect", 0},
     };
     std::vector<std::pair<std::string, int>> flashes;
     for (const char* name : {"FlashEffect", "FlashStart", "FlashEnd"}) {
@@ -101,15 +101,12 @@ TEST_F(ItemTest, NoteActionsSendOneFlashAndSceneEventsExceptForColourRings) {
             flashes.emplace_back(name, std::any_cast<int>(data));
         });
     }
-    std::vector<std::string> events;
-    NoteEvents::SetHandler([&](const std::string& key, int index) {
-        events.push_back(key);
-        EXPECT_EQ(index, 42);
-    });
+    int events = 0;
+    e::Messenger::AddListener("PlayerUVMoverColor", [&](const std::any&) { ++events; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         flashes.clear();
-        events.clear();
+        events = 0;
         RingData note = Note(c.type, 1.0f, 0.0f, c.action);
         note.Index = 42;
         Item item;
@@ -122,7 +119,7 @@ TEST_F(ItemTest, NoteActionsSendOneFlashAndSceneEventsExceptForColourRings) {
             EXPECT_EQ(flashes[0].first, c.flash);
             EXPECT_EQ(flashes[0].second, 42);
         }
-        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(events, c.sceneEvents);
     }
 }
 
