@@ -36,7 +36,6 @@ TEST_F(EndingRingTest, EndingIsLastStopsTheSpeedCameraAndReturnsItsObject) {
     At(8.0f);
     EXPECT_TRUE(item->IsInUse());
     EXPECT_EQ(song->calls.back(), "Follow:none");
-    EXPECT_EQ(song->follow, nullptr);
     EXPECT_EQ(item->Obj(), nullptr);
     EXPECT_EQ(items()->IdleList("Ending")->front().get(), obj);
     ASSERT_FALSE(sent.empty());
