@@ -4,4 +4,9 @@
 class GlobalFunc {
 public:
     GlobalFunc() = delete;
+
+    // Ring skins (GlobalFuncRingSkin.cpp).
+    // Gives the ring skin row of `ringSkinId` to the running song's controller, when there is one, and to the
+    // item manager, so rings already built take the new look at once; nothing for an id without a row.
+    static void SwitchRing(int ringSkinId);
 };

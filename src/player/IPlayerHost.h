@@ -11,6 +11,7 @@
 //   if (IPlayerHost* host = IPlayerHost::Current()) host->DoubleAttack(false);
 #include <memory>
 
+class IAIMove;
 class Player;  // the runner
 
 class IPlayerHost {
@@ -38,6 +39,14 @@ public:
     // The item manager's flags, set by a ring just before it reports a hit.
     virtual bool IsStar() const = 0;
     virtual bool IsCheck() const = 0;
+
+    // The item manager's items in chart order (its m_ItemLst), as auto-steering walks them by index. A host
+    // without an item manager has no items.
+    virtual int ItemCount() const { return 0; }
+    virtual IAIMove* ItemAt(int index) const {
+        (void)index;
+        return nullptr;
+    }
 
     // The current host, or none. The handle is weak: it empties once `life` (the owning object's life token)
     // expires, so a destroyed in-song controller is never reached.

@@ -10,6 +10,7 @@
 //   if (ISongContext* song = ISongContext::Current()) z = song->speedOrDis() * CurTime();
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Material.h"
 
@@ -22,6 +23,10 @@ class Transform;
 class ISongContext {
 public:
     virtual ~ISongContext() = default;
+
+    // The level's chart, read by the track build; the items point into it, so it must not change size while
+    // a track built from it lives. None when the context has no chart.
+    virtual std::vector<RingData>* noteDataList() { return nullptr; }
 
     // The song clock and the view window.
     virtual float PassedTime() const = 0;    // song time in seconds

@@ -23,8 +23,8 @@ public:
     RingData* wrong = nullptr;
     int sceneId = 0;
     engine::MaterialPtr materials[5];
-    std::vector<std::string> calls;  // "ForceSwitchRing:<ColorName>", "ShowBlackHole", "Follow:none", ...
-    engine::Transform* follow = reinterpret_cast<engine::Transform*>(1);  // not yet set
+    std::vector<std::string> calls;  // in order: "ForceSwitchRing:<ColorName>", "ShowBlackHole", "Follow:none", ...
+    engine::Transform* follow = nullptr;  // the last speed-camera target set
 
     FakeSong() { ISongContext::SetCurrent(this, mLife); }
     ~FakeSong() override { ISongContext::ClearCurrent(this); }
