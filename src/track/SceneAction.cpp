@@ -31,6 +31,14 @@ void SceneMatAction::JustDoIt(bool, int ColorIndex) {
     }
     if (_fade) StopRoutine(*_fade);
     _fade.reset();
+    if (!gameObject()->activeInHierarchy()) {
+        // A hidden part (inside a tunnel, say) cannot run a fade: it takes the colour at once, so it shows the
+        // player's colour when it comes back.
+        UpdateGradient();
+        colorIndex = ColorIndex;
+        if (HasTargets()) SetAtOnce();
+        return;
+    }
     _fade = StartRoutine(Fade(colorIndex, ColorIndex));
 }
 

@@ -5,6 +5,7 @@
 #include "data/tables/SceneDataManager.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Loop.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "track/ModifyColor.h"
@@ -12,9 +13,21 @@
 
 namespace {
 std::string TemplatePath(const std::string& name) { return "Scene/" + name; }
+
+// Engine::Reset (between tests) forgets the loaded sceneries and the tunnel flag, as a new process would.
+void HookSceneryReset() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    engine::Engine::AddResetHook([] {
+        SceneModel::_sceneAsset.clear();
+        SceneModel::isInTimeTuel = true;
+    });
+}
 }  // namespace
 
 engine::Routine SceneModel::PreLoadAll() {
+    HookSceneryReset();
     _sceneAsset.clear();
     for (const SceneData& row : SceneDataManager::Instance()->GetAllItem()) {
         if (_sceneAsset.contains(row.Name)) continue;
@@ -32,6 +45,7 @@ engine::Routine SceneModel::PreLoadAll() {
 const SceneModel::TemplatePtr* SceneModel::TemplateOf(const std::string& sceneName) {
     auto it = _sceneAsset.find(sceneName);
     if (it != _sceneAsset.end()) return &it->second;
+    HookSceneryReset();
     // A scenery asked for before the preload (or missing from the table) is loaded on demand.
     if (!engine::Resources::Exists<engine::GameObjectTemplate>(TemplatePath(sceneName))) return nullptr;
     auto loaded = engine::Resources::Load<engine::GameObjectTemplate>(TemplatePath(sceneName));
@@ -101,6 +115,7 @@ void SceneModel::InitSceneColor(int colorIndex) {
 }
 
 void SceneModel::SetBlackHoleScene(bool state) {
+    HookSceneryReset();
     isInTimeTuel = state;
     if (SceneMonoData* smd = m_SMD.get()) smd->SetBlackHoleScene(state);
     if (DataManager::TimeStateChangeEvent) DataManager::TimeStateChangeEvent(state);
@@ -111,7 +126,9 @@ void SceneModel::PlaySceneAction(int colorIndex) {
 }
 
 engine::Transform* SceneModel::FollowNodeIfAny() {
-    auto* host = engine::Object::FindObjectOfType<SceneModel>(true);
+    // Looked up again only once the host known last is gone.
+    static engine::Ref<SceneModel> host;
+    if (!host) host = engine::Object::FindObjectOfType<SceneModel>(true);
     return host ? host->followNode.get() : nullptr;
 }
 

@@ -14,7 +14,9 @@ void MoveOnceBling::JustDoIt(float duration, int ColorIndex) {
 
 void UVMoveOnceRoutine::Restart(engine::Routine routine) {
     if (_running) StopRoutine(*_running);
-    _running = StartRoutine(std::move(routine));
+    _running.reset();
+    // A hidden mover has nothing to show.
+    if (gameObject()->activeInHierarchy()) _running = StartRoutine(std::move(routine));
 }
 
 int MoveFaceBling::faceToAlpha() const { return SceneParams::faceAlpha; }

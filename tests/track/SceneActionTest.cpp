@@ -141,6 +141,15 @@ TEST_F(SceneColorMulMatActionTest, AReusedSceneryFadesFromItsLastColour) {
     ExpectRGB(Shown(), Mix(Key(2), Key(4), kStep / 0.5f));
 }
 
+TEST_F(SceneColorMulMatActionTest, AHiddenActionTakesTheNewColourAtOnce) {
+    action->JustDoIt(true, 1);
+    go->SetActive(false);  // inside a tunnel, say
+    action->JustDoIt(false, 3);
+    EXPECT_EQ(action->colorIndex, 3);
+    ExpectRGB(Shown(), Key(3));
+    EXPECT_TRUE(mLog.Lines(e::LogLevel::Error).empty());
+}
+
 class SceneRenderMatActionTest : public testsupport::EngineTest {
 protected:
     e::MeshRenderer* MakeRenderer(const char* name) {
