@@ -22,28 +22,28 @@ engine::Tween GroupAlphaAction::FadeTo(float end) {
     return engine::Tween::To([this] { return progress; }, [this](float v) { UpdateAlpha(v); }, end, delta);
 }
 
-void GroupAlphaAction::FlashStartAlpha() {
-    if (FlashType == EFlashType::Effect) return;
+void GroupAlphaAction::Play(std::initializer_list<float> targets) {
     Kill();
     _sequence = engine::Sequence::Create();
-    _sequence.Append(FadeTo(1.0f));
+    bool first = true;
+    for (float end : targets) {
+        if (!first) _sequence.AppendInterval(0.1f);
+        _sequence.Append(FadeTo(end));
+        first = false;
+    }
     _sequence.SetLink(gameObject());
+}
+
+void GroupAlphaAction::FlashStartAlpha() {
+    if (FlashType != EFlashType::Effect) Play({1.0f});
 }
 
 void GroupAlphaAction::FlashEndAlpha() {
-    if (FlashType == EFlashType::Effect) return;
-    Kill();
-    _sequence = engine::Sequence::Create();
-    _sequence.Append(FadeTo(0.0f));
-    _sequence.SetLink(gameObject());
+    if (FlashType != EFlashType::Effect) Play({0.0f});
 }
 
 void GroupAlphaAction::FlashAlphaEffect() {
-    if (FlashType == EFlashType::AlwaysOn) return;
-    Kill();
-    _sequence = engine::Sequence::Create();
-    _sequence.Append(FadeTo(1.0f)).AppendInterval(0.1f).Append(FadeTo(0.0f));
-    _sequence.SetLink(gameObject());
+    if (FlashType != EFlashType::AlwaysOn) Play({1.0f, 0.0f});
 }
 
 void GroupAlphaAction::OnBreak() {

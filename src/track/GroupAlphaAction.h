@@ -5,6 +5,7 @@
 //
 // `progress` 0 puts every entry at its `inAlpha`, 1 at its `outAlpha`. Each fade tweens progress from where
 // it is, so a fade that interrupts another starts from the alpha reached.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ protected:
 
 private:
     engine::Tween FadeTo(float end);
+    // Fades through the targets in turn, holding 0.1 s between them.
+    void Play(std::initializer_list<float> targets);
     engine::Sequence _sequence;
 };
 

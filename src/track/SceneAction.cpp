@@ -74,34 +74,28 @@ float AlphaIn(const engine::MaterialPropertyBlock& block, const engine::Renderer
 
 void SceneRenderMatAction::SetAtOnce() {
     if (renderers.empty()) return;
-    auto c = KeyColor(colorIndex);
-    if (!c) return;
-    engine::MaterialPropertyBlock& block = *_materialPropertyBlock;
-    const size_t n = std::min(renderers.size(), rendererColoPropertyName.size());
-    for (size_t i = 0; i < n; ++i) {
-        engine::Renderer* r = renderers[i].get();
-        if (!r) continue;
-        const int slot = SlotOf(i);
-        r->GetPropertyBlock(block, slot);
-        const float alpha = AlphaIn(block, *r, slot, rendererColoPropertyName[i]);
-        block.SetColor(rendererColoPropertyName[i], {c->r, c->g, c->b, alpha});
-        r->SetPropertyBlock(block, slot);
-    }
+    if (auto c = KeyColor(colorIndex)) Write(*c, true);
 }
 
 void SceneRenderMatAction::Blend(int from, int to, float progress) {
     auto s = KeyColor(from);
     auto e = KeyColor(to);
-    if (!s || !e) return;
-    const float t = std::clamp(progress, 0.0f, 1.0f);
+    if (s && e) Write(Lerp(*s, *e, std::clamp(progress, 0.0f, 1.0f)), false);
+}
+
+void SceneRenderMatAction::Write(engine::Color rgb, bool readSlotBlock) {
     engine::MaterialPropertyBlock& block = *_materialPropertyBlock;
     const size_t n = std::min(renderers.size(), rendererColoPropertyName.size());
     for (size_t i = 0; i < n; ++i) {
         engine::Renderer* r = renderers[i].get();
         if (!r) continue;
         const int slot = SlotOf(i);
-        r->GetPropertyBlock(block);
-        engine::Color c = Lerp(*s, *e, t);
+        // Setting at once reads the slot's block; a fade step reads the renderer's (not slot-specific) one.
+        if (readSlotBlock)
+            r->GetPropertyBlock(block, slot);
+        else
+            r->GetPropertyBlock(block);
+        engine::Color c = rgb;
         c.a = AlphaIn(block, *r, slot, rendererColoPropertyName[i]);
         block.SetColor(rendererColoPropertyName[i], c);
         r->SetPropertyBlock(block, slot);

@@ -95,6 +95,8 @@ protected:
 
 private:
     int SlotOf(size_t i) const;
+    // Writes `rgb` with each renderer's kept alpha into the slot of every listed renderer.
+    void Write(engine::Color rgb, bool readSlotBlock);
     static inline std::unique_ptr<engine::MaterialPropertyBlock> _materialPropertyBlock;
 };
 
