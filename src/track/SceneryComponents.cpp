@@ -15,15 +15,10 @@ struct AlphaMidEntry {
     int alpha = 0;
 };
 
-#define SCENE_GRADIENT_TYPES                                                                      \
-    {{"Custom", GradientType::Custom},         {"Gradient", GradientType::Gradient},              \
-     {"Highlight", GradientType::Highlight},   {"Scene", GradientType::Scene},                    \
-     {"WeaponFare", GradientType::WeaponFare}, {"NewWeaponFare", GradientType::NewWeaponFare}}
-
 template <typename T>
 engine::ComponentTypeBuilder<T> Action(const char* name) {
     return engine::ComponentRegistry::Add<T>(name)
-        .Enum("gradientType", &T::gradientType, SCENE_GRADIENT_TYPES)
+        .Enum("gradientType", &T::gradientType, TRACK_GRADIENT_TYPE_NAMES)
         .Field("gradient", &T::gradient)
         .Field("duration", &T::duration);
 }

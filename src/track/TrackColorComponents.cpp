@@ -5,10 +5,6 @@
 #include "track/ModifyColor.h"
 
 namespace {
-#define GRADIENT_TYPES                                                                            \
-    {{"Custom", GradientType::Custom},         {"Gradient", GradientType::Gradient},              \
-     {"Highlight", GradientType::Highlight},   {"Scene", GradientType::Scene},                    \
-     {"WeaponFare", GradientType::WeaponFare}, {"NewWeaponFare", GradientType::NewWeaponFare}}
 #define COLOR_TYPES {{"None", ColorType::None}, {"Skate", ColorType::Skate}, {"Weapon", ColorType::Weapon}}
 
 template <typename B, typename M>
@@ -33,13 +29,13 @@ engine::TemplateRecords<R> SchemeRecord() {
 void TrackColorComponents::Register() {
     using engine::ComponentRegistry;
     SchemeRecord<MaterialColorSchemeData>()
-        .Enum("MGradientType", &MaterialColorSchemeData::MGradientType, GRADIENT_TYPES)
+        .Enum("MGradientType", &MaterialColorSchemeData::MGradientType, TRACK_GRADIENT_TYPE_NAMES)
         .Field("propertyName", &MaterialColorSchemeData::propertyName);
     SchemeRecord<MaterialCountSchemeData>()
         .Field("propertyName", &MaterialCountSchemeData::propertyName)
         .Field("mats", &MaterialCountSchemeData::mats);
     SchemeRecord<ParticleColorSchemeData>()
-        .Enum("MGradientType", &ParticleColorSchemeData::MGradientType, GRADIENT_TYPES)
+        .Enum("MGradientType", &ParticleColorSchemeData::MGradientType, TRACK_GRADIENT_TYPE_NAMES)
         .Field("particleSystem", &ParticleColorSchemeData::particleSystem);
     SchemeRecord<TextureSchemeData>()
         .Field("propertyName", &TextureSchemeData::propertyName)
@@ -61,7 +57,7 @@ void TrackColorComponents::Register() {
     m1.Field("useCustomAlpha", &ModifyColorrrrr::useCustomAlpha)
         .Field("alpha", &ModifyColorrrrr::alpha)
         .Field("ModifyAlpha", &ModifyColorrrrr::ModifyAlpha)
-        .Enum("gradientType", &ModifyColorrrrr::gradientType, GRADIENT_TYPES)
+        .Enum("gradientType", &ModifyColorrrrr::gradientType, TRACK_GRADIENT_TYPE_NAMES)
         .Field("gradient", &ModifyColorrrrr::gradient)
         .Field("rendererTexturePropertyName", &ModifyColorrrrr::rendererTexturePropertyName);
     TargetFields<decltype(m1), ModifyColorrrrr>(m1);
@@ -71,7 +67,7 @@ void TrackColorComponents::Register() {
     TargetFields<decltype(m2), ModifyColorrrrr2>(m2);
 
     ComponentRegistry::Add<ModifyUVColor>("ModifyUVColor")
-        .Enum("gradientType", &ModifyUVColor::gradientType, GRADIENT_TYPES)
+        .Enum("gradientType", &ModifyUVColor::gradientType, TRACK_GRADIENT_TYPE_NAMES)
         .Field("gradient", &ModifyUVColor::gradient)
         .Field("startValue", &ModifyUVColor::startValue)
         .Field("endValue", &ModifyUVColor::endValue)

@@ -5,3 +5,9 @@ class TrackColorComponents {
 public:
     static void Register();
 };
+
+// The authored names of `GradientType`, for every template field of that type.
+#define TRACK_GRADIENT_TYPE_NAMES                                                                 \
+    {{"Custom", GradientType::Custom},         {"Gradient", GradientType::Gradient},              \
+     {"Highlight", GradientType::Highlight},   {"Scene", GradientType::Scene},                    \
+     {"WeaponFare", GradientType::WeaponFare}, {"NewWeaponFare", GradientType::NewWeaponFare}}
