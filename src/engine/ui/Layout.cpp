@@ -6,15 +6,29 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/TypeTest.h"
 #include "engine/assets/Sprite.h"
 
 namespace engine {
 namespace {
 
-bool Enabled(const Component* c) {
-    auto* b = dynamic_cast<const Behaviour*>(c);
-    return !c->IsDestroying() && (!b || b->isActiveAndEnabled());
+// What a component is to layout, one lookup per component.
+constexpr unsigned kElement = 1, kGroup = 2, kText = 4, kImage = 8, kController = 16, kFitter = 32, kBehaviour = 64;
+struct LayoutKindTag;
+
+unsigned KindOf(const Component* c) {
+    return PerType<LayoutKindTag>(c, [](const Component* x) {
+        return (dynamic_cast<const LayoutElement*>(x) ? kElement : 0u) | (dynamic_cast<const LayoutGroup*>(x) ? kGroup : 0u) |
+               (dynamic_cast<const Text*>(x) ? kText : 0u) | (dynamic_cast<const Image*>(x) ? kImage : 0u) |
+               (dynamic_cast<const LayoutController*>(x) ? kController : 0u) |
+               (dynamic_cast<const ContentSizeFitter*>(x) ? kFitter : 0u) | (dynamic_cast<const Behaviour*>(x) ? kBehaviour : 0u);
+    });
 }
+
+bool Enabled(const Component* c, unsigned kind) {
+    return !c->IsDestroying() && (!(kind & kBehaviour) || static_cast<const Behaviour*>(c)->isActiveAndEnabled());
+}
+
 
 float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
@@ -25,21 +39,25 @@ struct Ask {
     int priority = 0;
 };
 
-bool AskOf(const Component* c, int axis, Ask& out) {
-    if (auto* e = dynamic_cast<const LayoutElement*>(c)) {
+bool AskOf(const Component* c, unsigned kind, int axis, Ask& out) {
+    if (kind & kElement) {
+        auto* e = static_cast<const LayoutElement*>(c);
         out = axis == 0 ? Ask{e->minWidth(), e->preferredWidth(), e->flexibleWidth(), e->layoutPriority()}
                         : Ask{e->minHeight(), e->preferredHeight(), e->flexibleHeight(), e->layoutPriority()};
         return true;
     }
-    if (auto* g = dynamic_cast<const LayoutGroup*>(c)) {
+    if (kind & kGroup) {
+        auto* g = static_cast<const LayoutGroup*>(c);
         out = {g->minSize(axis), g->preferredSize(axis), g->flexibleSize(axis), 0};
         return true;
     }
-    if (auto* t = dynamic_cast<const Text*>(c)) {
+    if (kind & kText) {
+        auto* t = static_cast<const Text*>(c);
         out = {0, axis == 0 ? t->preferredWidth() : t->preferredHeight(), -1, 0};
         return true;
     }
-    if (auto* i = dynamic_cast<const Image*>(c)) {
+    if (kind & kImage) {
+        auto* i = static_cast<const Image*>(c);
         float size = 0;
         if (i->sprite()) {
             const Rect r = i->sprite()->rect();
@@ -51,33 +69,42 @@ bool AskOf(const Component* c, int axis, Ask& out) {
     return false;
 }
 
-enum class Which { Min, Preferred, Flexible };
+struct Sizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
 
-float Query(const RectTransform* rect, int axis, Which which, float fallback) {
-    if (!rect) return fallback;
-    float value = fallback;
-    int best = INT_MIN;
+// All three sizes in one pass over the components.
+Sizes SizesOf(const RectTransform* rect, int axis) {
+    Sizes out;
+    if (!rect) return out;
+    float* values[3] = {&out.min, &out.preferred, &out.flexible};
+    int best[3] = {INT_MIN, INT_MIN, INT_MIN};
     for (const auto& c : rect->gameObject()->components()) {
+        const unsigned kind = KindOf(c.get());
         Ask a;
-        if (!Enabled(c.get()) || !AskOf(c.get(), axis, a)) continue;
-        const float v = which == Which::Min ? a.min : which == Which::Preferred ? a.preferred : a.flexible;
-        if (v < 0) continue;
-        if (a.priority > best) {
-            best = a.priority;
-            value = v;
-        } else if (a.priority == best) {
-            value = std::max(value, v);
+        if (!(kind & (kElement | kGroup | kText | kImage)) || !Enabled(c.get(), kind) || !AskOf(c.get(), kind, axis, a)) continue;
+        const float asked[3] = {a.min, a.preferred, a.flexible};
+        for (int k = 0; k < 3; ++k) {
+            if (asked[k] < 0) continue;
+            if (a.priority > best[k]) {
+                best[k] = a.priority;
+                *values[k] = asked[k];
+            } else if (a.priority == best[k]) {
+                *values[k] = std::max(*values[k], asked[k]);
+            }
         }
     }
-    return value;
+    out.preferred = std::max(out.min, out.preferred);
+    return out;
 }
 
-// The first enabled controller of `go` (groups and fitters), or null.
-template <typename T>
-T* Enabled(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && Enabled(t)) return t;
-    return nullptr;
+// Whether `go` has an enabled component of the kind (kGroup, kController ...).
+bool HasEnabled(const GameObject* go, unsigned wanted) {
+    for (const auto& c : go->components()) {
+        const unsigned kind = KindOf(c.get());
+        if ((kind & wanted) && Enabled(c.get(), kind)) return true;
+    }
+    return false;
 }
 
 RectTransform* AsRect(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
@@ -98,13 +125,13 @@ Registry& R() {
 void Calculate(RectTransform* rect, int axis) {
     GameObject* go = rect->gameObject();
     if (!go->activeInHierarchy()) return;
-    LayoutGroup* group = Enabled<LayoutGroup>(go);
-    if (group)
+    if (HasEnabled(go, kGroup))
         for (Transform* child : rect->children())
             if (RectTransform* r = AsRect(child)) Calculate(r, axis);
     for (const auto& c : go->components()) {
-        auto* g = dynamic_cast<LayoutGroup*>(c.get());
-        if (!g || !Enabled(g)) continue;
+        const unsigned kind = KindOf(c.get());
+        if (!(kind & kGroup) || !Enabled(c.get(), kind)) continue;
+        auto* g = static_cast<LayoutGroup*>(c.get());
         if (axis == 0) g->CalculateLayoutInputHorizontal();
         else g->CalculateLayoutInputVertical();
     }
@@ -117,9 +144,9 @@ void Control(RectTransform* rect, int axis, std::vector<LayoutController*>& visi
     bool any = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& c : go->components()) {
-            auto* ctl = dynamic_cast<LayoutController*>(c.get());
-            if (!ctl || !Enabled(ctl)) continue;
-            if ((dynamic_cast<ContentSizeFitter*>(ctl) != nullptr) != (pass == 0)) continue;
+            const unsigned kind = KindOf(c.get());
+            if (!(kind & kController) || !Enabled(c.get(), kind) || ((kind & kFitter) != 0) != (pass == 0)) continue;
+            auto* ctl = static_cast<LayoutController*>(c.get());
             any = true;
             if (axis == 0) ctl->SetLayoutHorizontal();
             else ctl->SetLayoutVertical();
@@ -146,17 +173,18 @@ void Rebuild(RectTransform* root) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return Query(rect, axis, Which::Min, 0); }
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return SizesOf(rect, axis).min; }
 
-float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    return std::max(Query(rect, axis, Which::Min, 0), Query(rect, axis, Which::Preferred, 0));
-}
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) { return SizesOf(rect, axis).preferred; }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) { return Query(rect, axis, Which::Flexible, 0); }
+float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) { return SizesOf(rect, axis).flexible; }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
-    for (LayoutElement* e : rect->gameObject()->GetComponents<LayoutElement>())
-        if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
+    for (const auto& c : rect->gameObject()->components())
+        if (KindOf(c.get()) & kElement) {
+            auto* e = static_cast<const LayoutElement*>(c.get());
+            if (e->isActiveAndEnabled() && e->ignoreLayout()) return true;
+        }
     return false;
 }
 
@@ -167,9 +195,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     Registry& r = R();
     if (r.depth > 0) return;  // a rebuild's own changes
     RectTransform* root = rect;
-    for (RectTransform* p = AsRect(root->parent()); p && Enabled<LayoutGroup>(p->gameObject()); p = AsRect(p->parent()))
+    for (RectTransform* p = AsRect(root->parent()); p && HasEnabled(p->gameObject(), kGroup); p = AsRect(p->parent()))
         root = p;
-    if (root == rect && !Enabled<LayoutController>(rect->gameObject())) return;
+    if (root == rect && !HasEnabled(rect->gameObject(), kController)) return;
     for (const Ref<RectTransform>& d : r.dirty)
         if (d.get() == root) return;
     r.dirty.emplace_back(root);
@@ -284,9 +312,9 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
-float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? mPadding.horizontal() : mPadding.vertical());
-    const float surplus = Axis(rectSize(), axis) - required;
+    const float surplus = available - required;
     return static_cast<float>(axis == 0 ? mPadding.left : mPadding.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
@@ -317,9 +345,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform* child, 
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const Sizes s = SizesOf(child, axis);
+        min = s.min;
+        preferred = s.preferred;
+        flexible = s.flexible;
     }
     if (mForceExpand[axis]) flexible = std::max(flexible, 1.0f);
 }
@@ -359,7 +388,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             float min, preferred, flexible;
             GetChildSizes(child, axis, min, preferred, flexible);
             const float required = std::clamp(inner, min, std::max(min, flexible > 0 ? size : preferred));
-            const float start = GetStartOffset(axis, required);
+            const float start = GetStartOffset(axis, required, size);
             if (mControl[axis]) SetChildAlongAxis(child, axis, start, required);
             else SetChildAlongAxis(child, axis, start + (required - Axis(child->sizeDelta(), axis)) * alignment);
         }
@@ -369,7 +398,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float flexibleMultiplier = 0;
     const float surplus = size - preferredSize(axis);
     if (surplus > 0) {
-        if (flexibleSize(axis) == 0) pos = GetStartOffset(axis, preferredSize(axis) - padding);
+        if (flexibleSize(axis) == 0) pos = GetStartOffset(axis, preferredSize(axis) - padding, size);
         else if (flexibleSize(axis) > 0) flexibleMultiplier = surplus / flexibleSize(axis);
     }
     float minMaxLerp = 0;
@@ -477,7 +506,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
     const Vector2 required{static_cast<float>(actualX) * mCellSize.x + static_cast<float>(actualX - 1) * mSpacing.x,
                            static_cast<float>(actualY) * mCellSize.y + static_cast<float>(actualY - 1) * mSpacing.y};
-    const Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
+    const Vector2 start{GetStartOffset(0, required.x, size.x), GetStartOffset(1, required.y, size.y)};
     for (int i = 0; i < count; ++i) {
         int x = mStartAxis == Axis::Horizontal ? i % perMainAxis : i / perMainAxis;
         int y = mStartAxis == Axis::Horizontal ? i / perMainAxis : i % perMainAxis;

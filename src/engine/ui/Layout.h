@@ -117,8 +117,9 @@ protected:
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     // 0 (start), 0.5 or 1 (end) along the axis, from the child alignment (y counts from the top).
     float GetAlignmentOnAxis(int axis) const;
-    // Where content of this size (padding left out) starts along the axis, aligned in the group's rect.
-    float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // Where content of this size (padding left out) starts along the axis, aligned in `available` (the size of
+    // the group's rect along it).
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
     // Places a child from the group's left (x) or top (y) edge, with or without sizing it.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);

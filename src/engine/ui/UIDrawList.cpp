@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/TypeTest.h"
 
 namespace engine {
 namespace {
@@ -28,10 +29,25 @@ struct Affine {
         return {ApplyDir(local.x), ApplyDir(local.y), ApplyDir(local.z), Apply(local.t)};
     }
     static Affine Of(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0)  // most interface objects
+            return {{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, position};
         return {rotation * Vector3{scale.x, 0, 0}, rotation * Vector3{0, scale.y, 0}, rotation * Vector3{0, 0, scale.z},
                 position};
     }
 };
+
+// What a component is to the walk.
+constexpr unsigned kGraphic = 1, kGroup = 2, kCanvas = 4, kRectMask = 8, kMask = 16, kRenderer = 32;
+
+struct KindTag;
+
+unsigned KindOf(const Component* c) {
+    return PerType<KindTag>(c, [](const Component* x) {
+        return (dynamic_cast<const Graphic*>(x) ? kGraphic : 0u) | (dynamic_cast<const CanvasGroup*>(x) ? kGroup : 0u) |
+               (dynamic_cast<const Canvas*>(x) ? kCanvas : 0u) | (dynamic_cast<const RectMask2D*>(x) ? kRectMask : 0u) |
+               (dynamic_cast<const Mask*>(x) ? kMask : 0u) | (dynamic_cast<const Renderer*>(x) ? kRenderer : 0u);
+    });
+}
 
 struct Walk {
     const Canvas& canvas;
@@ -49,8 +65,9 @@ bool SortsOnItsOwn(const Renderer& r) {
 void Collect3D(const Walk& w, const GameObject& go) {
     if (go.layer() != LayerMask::kUI) return;
     for (const auto& c : go.components()) {
-        auto* r = dynamic_cast<const Renderer*>(c.get());
-        if (!r || !r->enabled() || r->IsDestroying()) continue;
+        if (!(KindOf(c.get()) & kRenderer)) continue;
+        auto* r = static_cast<const Renderer*>(c.get());
+        if (!r->enabled() || r->IsDestroying()) continue;
         if (!SortsOnItsOwn(*r)) {
             w.inline3d.push_back(r);
         } else if (w.sorted) {
@@ -130,24 +147,28 @@ bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     for (const auto& c : go->components()) {
         const Component* component = c.get();
         if (component == t || component->IsDestroying()) continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+        const unsigned kind = KindOf(component);
+        if (kind & kGroup) {
+            auto* group = static_cast<const CanvasGroup*>(component);
             if (group->enabled()) n.self.alpha = (group->ignoreParentGroups() ? 1.0f : n.self.alpha) * group->alpha();
-        } else if (auto* cv = dynamic_cast<const Canvas*>(component)) {
+        } else if (kind & kCanvas) {
+            auto* cv = static_cast<const Canvas*>(component);
             if (!canvas && cv->enabled()) canvas = cv;
-        } else if (auto* rm = dynamic_cast<const RectMask2D*>(component)) {
-            rectMask = rectMask || rm->enabled();
-        } else if (auto* mk = dynamic_cast<const Mask*>(component)) {
+        } else if (kind & kRectMask) {
+            rectMask = rectMask || static_cast<const RectMask2D*>(component)->enabled();
+        } else if (kind & kMask) {
+            auto* mk = static_cast<const Mask*>(component);
             if (!n.mask && mk->enabled() && mk->graphic()) n.mask = mk;
         }
     }
     if (!isCanvasRoot && canvas && canvas->overrideSorting()) return false;  // drawn as a canvas of its own
     n.rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
-    Vector3 local = t->localPosition();
+    // Rects and positions from the parent's rect already known, not by a walk up the tree.
+    Vector3 local;
     Rect rect;
-    if (n.rt) {
-        rect = parent.isRect ? n.rt->RectIn(parent.rect) : n.rt->rect();
-        if (parent.isRect) local = n.rt->LocalPositionIn(parent.rect);
-    }
+    if (n.rt) rect = parent.isRect ? n.rt->RectIn(parent.rect) : n.rt->rect();
+    if (n.rt && parent.isRect) local = n.rt->LocalPositionIn(parent.rect);
+    else if (!isCanvasRoot) local = t->localPosition();
     n.self.m = isCanvasRoot ? Affine::Of(t->position(), t->rotation(), t->lossyScale())
                             : parent.m.Then(Affine::Of(local, t->localRotation(), t->localScale()));
     n.self.rect = rect;
@@ -184,9 +205,9 @@ void Visit(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     if (!Enter(w, go, parent, isCanvasRoot, n)) return;
     if (n.drawn) {
         for (const auto& c : go->components()) {
-            if (c.get() == go->transform() || c->IsDestroying()) continue;
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (!g || !g->enabled()) continue;
+            if (c.get() == go->transform() || c->IsDestroying() || !(KindOf(c.get()) & kGraphic)) continue;
+            auto* g = static_cast<const Graphic*>(c.get());
+            if (!g->enabled()) continue;
             UIDrawItem& item = w.out.emplace_back();
             Place(w, item, *g, n);
             item.material = g->material();
@@ -210,9 +231,9 @@ bool VisitReversed(const Walk& w, const GameObject* go, const Frame& parent, boo
     if (!n.drawn || (n.own.clipped && !n.own.clip.Contains(point))) return false;
     const auto& components = go->components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        if (it->get() == go->transform() || (*it)->IsDestroying()) continue;
-        auto* g = dynamic_cast<const Graphic*>(it->get());
-        if (!g || !g->enabled()) continue;
+        if (it->get() == go->transform() || (*it)->IsDestroying() || !(KindOf(it->get()) & kGraphic)) continue;
+        auto* g = static_cast<const Graphic*>(it->get());
+        if (!g->enabled()) continue;
         UIDrawItem item;
         Place(w, item, *g, n);
         if (visit(item)) return true;
