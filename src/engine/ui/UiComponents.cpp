@@ -1,6 +1,7 @@
 // Registration of the interface components (canvases and scalers, graphics, images, groups, sliders, text,
 // masks, layout groups and fitters, scroll and snap views),
 // so templates can name them and copies carry their fields.
+#include <initializer_list>
 #include <utility>
 
 #include "engine/assets/ComponentRegistry.h"
@@ -28,6 +29,12 @@ namespace engine {
 namespace {
 
 void Register() {
+    const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors{
+        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
     // Sorting before the camera and mode, so nothing depends on the order of the template's fields.
     ComponentRegistry::Add<Canvas>("Canvas")
         .RequiresRectTransform()
@@ -147,15 +154,7 @@ void Register() {
         .Field("paddingTop", topGet, topSet)
         .Field("paddingBottom", bottomGet, bottomSet)
         .Enum<TextAnchor>("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment,
-                          {{"UpperLeft", TextAnchor::UpperLeft},
-                           {"UpperCenter", TextAnchor::UpperCenter},
-                           {"UpperRight", TextAnchor::UpperRight},
-                           {"MiddleLeft", TextAnchor::MiddleLeft},
-                           {"MiddleCenter", TextAnchor::MiddleCenter},
-                           {"MiddleRight", TextAnchor::MiddleRight},
-                           {"LowerLeft", TextAnchor::LowerLeft},
-                           {"LowerCenter", TextAnchor::LowerCenter},
-                           {"LowerRight", TextAnchor::LowerRight}});
+                          kAnchors);
     ComponentRegistry::AddBase<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
         .Base<LayoutGroup>()
         .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing, &HorizontalOrVerticalLayoutGroup::SetSpacing)
@@ -244,15 +243,7 @@ void Register() {
         .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
         .Field("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
         .Enum<TextAnchor>("alignment", &Text::alignment, &Text::SetAlignment,
-                          {{"UpperLeft", TextAnchor::UpperLeft},
-                           {"UpperCenter", TextAnchor::UpperCenter},
-                           {"UpperRight", TextAnchor::UpperRight},
-                           {"MiddleLeft", TextAnchor::MiddleLeft},
-                           {"MiddleCenter", TextAnchor::MiddleCenter},
-                           {"MiddleRight", TextAnchor::MiddleRight},
-                           {"LowerLeft", TextAnchor::LowerLeft},
-                           {"LowerCenter", TextAnchor::LowerCenter},
-                           {"LowerRight", TextAnchor::LowerRight}})
+                          kAnchors)
         .Enum<HorizontalWrapMode>("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow,
                                   {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})
         .Enum<VerticalWrapMode>("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow,

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/PointerInput.h"
+#include "support/ScrollViewScene.h"
 #include "support/TestSupport.h"
 
 using engine::GameObject;
@@ -22,20 +23,13 @@ class ScrollRect : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject* canvas = GameObject::CreateUI("canvas");
-        canvas->AddComponent<e::Canvas>();
-        canvas->AddComponent<e::GraphicRaycaster>();
-        GameObject* view = GameObject::CreateUI("view", canvas->transform());
-        view->rectTransform()->SetSizeDelta({400, 400});
-        view->AddComponent<e::Image>();
-        scroll = view->AddComponent<e::ScrollRect>();
-        GameObject* c = GameObject::CreateUI("content", view->transform());
-        content = c->rectTransform();
+        const testsupport::ScrollViewScene scene = testsupport::MakeScrollView({400, 400});
+        scroll = scene.scroll;
+        content = scene.content;
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({0, 1});
         content->SetPivot({0, 1});
         content->SetSizeDelta({400, 2000});
-        scroll->SetContent(content);
         scroll->SetHorizontal(false);
         scroll->onValueChanged.Add([this](Vector2) { ++changes; });
         Frames(1);

@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
 #include "support/PointerInput.h"
+#include "support/ScrollViewScene.h"
 #include "support/TestSupport.h"
 
 using engine::GameObject;
@@ -21,17 +22,11 @@ class ScrollSnap : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject* canvas = GameObject::CreateUI("canvas");
-        canvas->AddComponent<e::Canvas>();
-        canvas->AddComponent<e::GraphicRaycaster>();
-        GameObject* view = GameObject::CreateUI("view", canvas->transform());
-        view->rectTransform()->SetSizeDelta({400, 300});
-        view->AddComponent<e::Image>();
-        scroll = view->AddComponent<e::ScrollRect>();
+        const testsupport::ScrollViewScene scene = testsupport::MakeScrollView({400, 300});
+        scroll = scene.scroll;
         scroll->SetVertical(false);
-        content = GameObject::CreateUI("content", view->transform())->rectTransform();
-        scroll->SetContent(content);
-        snap = view->AddComponent<e::ScrollSnap>();
+        content = scene.content;
+        snap = scene.view->AddComponent<e::ScrollSnap>();
         snap->SetSpacing(20);
         for (int i = 0; i < 5; ++i) GameObject::CreateUI("panel", content->transform())->rectTransform()->SetSizeDelta({200, 200});
         snap->onPanelSelected.Add([this](int p) { selected.push_back(p); });

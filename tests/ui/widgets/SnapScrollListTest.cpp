@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/PointerInput.h"
+#include "support/ScrollViewScene.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/SnapScrollList.h"
 
@@ -22,16 +23,10 @@ class SnapScrollListTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameObject* canvas = GameObject::CreateUI("canvas");
-        canvas->AddComponent<e::Canvas>();
-        canvas->AddComponent<e::GraphicRaycaster>();
-        GameObject* view = GameObject::CreateUI("view", canvas->transform());
-        view->rectTransform()->SetSizeDelta({400, 300});
-        view->AddComponent<e::Image>();
-        auto* scroll = view->AddComponent<e::ScrollRect>();
-        scroll->SetVertical(false);
-        scroll->SetContent(GameObject::CreateUI("content", view->transform())->rectTransform());
-        list = view->AddComponent<SnapScrollList>();
+        const testsupport::ScrollViewScene scene = testsupport::MakeScrollView({400, 300});
+        scene.scroll->SetVertical(false);
+        GameObject* canvas = scene.canvas;
+        list = scene.view->AddComponent<SnapScrollList>();
         list->SetSpacing(20);
         cell = GameObject::CreateUI("cellTemplate", canvas->transform());
         cell->rectTransform()->SetSizeDelta({200, 200});
