@@ -17,20 +17,19 @@ std::vector<Canvas*>& Enabled() {
     return canvases;
 }
 
-// Sibling indices from the root down: the hierarchy order of two objects compares as these lists do.
-std::vector<int> HierarchyKey(const Transform* t) {
+// Sibling indices from the root down: the hierarchy order of two objects compares as these lists do. A root's
+// index is its place among the scene's roots (`roots`, filled on first need).
+std::vector<int> HierarchyKey(const Transform* t, std::vector<const Transform*>& roots) {
     std::vector<int> key;
     for (; t; t = t->parent()) {
         if (t->parent()) {
             const auto& s = t->parent()->children();
             key.push_back(static_cast<int>(std::find(s.begin(), s.end(), t) - s.begin()));
         } else {
-            int i = 0;
-            for (GameObject* go : World::All()) {
-                if (go->transform() == t) break;
-                if (!go->transform()->parent()) ++i;
-            }
-            key.push_back(i);
+            if (roots.empty())
+                for (GameObject* go : World::All())
+                    if (!go->transform()->parent()) roots.push_back(go->transform());
+            key.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
         }
     }
     std::reverse(key.begin(), key.end());
@@ -186,9 +185,10 @@ std::vector<Canvas*> Canvas::SortedCanvases() {
         std::vector<int> key;
     };
     std::vector<Entry> entries;
+    std::vector<const Transform*> roots;
     for (Canvas* c : Enabled()) {
         if (!c->isActiveAndEnabled() || c->sortingCanvas() != c) continue;
-        entries.push_back({c, c->sortingLayerID(), c->sortingOrder(), HierarchyKey(c->transform())});
+        entries.push_back({c, c->sortingLayerID(), c->sortingOrder(), HierarchyKey(c->transform(), roots)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.layer != b.layer) return a.layer < b.layer;

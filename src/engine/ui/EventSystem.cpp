@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Guard.h"
@@ -211,20 +212,44 @@ void SendKeys(PointerEventData& d) {
 
 }  // namespace
 
+namespace {
+
+// Walks the canvases from the topmost down and hands every hit to `take` until it answers true.
+void Raycast(Vector2 p, const std::function<bool(const RaycastResult&)>& take) {
+    UIDrawList::Prepare();
+    const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        const bool stopped = UIDrawList::VisitTopmostFirst(**c, p, [&](const UIDrawItem& item) {
+            const Graphic* g = item.graphic;
+            if (!g->raycastTarget() || !g->isActiveAndEnabled()) return false;
+            if (item.clipped && !item.clipRect.Contains(p)) return false;
+            if (!InsideQuad(item.quad, p)) return false;
+            const GraphicRaycaster* r = RaycasterOf(g->gameObject());
+            if (!r || !r->isActiveAndEnabled()) return false;
+            if (!GroupsBlock(g->gameObject())) return false;
+            return take({g->gameObject(), g, item.camera, p});
+        });
+        if (stopped) return;
+    }
+}
+
+}  // namespace
+
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vector2 p) {
     std::vector<RaycastResult> out;
-    std::vector<UIDrawItem> items = UIDrawList::Build();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const UIDrawItem& item = *it;
-        const Graphic* g = item.graphic;
-        if (!g || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
-        if (item.clipped && !item.clipRect.Contains(p)) continue;
-        if (!InsideQuad(item.quad, p)) continue;
-        const GraphicRaycaster* r = RaycasterOf(g->gameObject());
-        if (!r || !r->isActiveAndEnabled()) continue;
-        if (!GroupsBlock(g->gameObject())) continue;
-        out.push_back({g->gameObject(), g, item.camera, p});
-    }
+    Raycast(p, [&](const RaycastResult& hit) {
+        out.push_back(hit);
+        return false;
+    });
+    return out;
+}
+
+RaycastResult GraphicRaycaster::RaycastTopmost(Vector2 p) {
+    RaycastResult out;
+    Raycast(p, [&](const RaycastResult& hit) {
+        out = hit;
+        return true;
+    });
     return out;
 }
 
@@ -300,9 +325,7 @@ void EventSystem::Process() {
     d.scrollDelta = Input::mouseScrollDelta();
 
     bool hovering = touching || !Input::touchSupported();
-    std::vector<RaycastResult> hits;
-    if (hovering || s.pressed) hits = GraphicRaycaster::RaycastAll(pos);
-    d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    d.pointerCurrentRaycast = hovering || s.pressed ? GraphicRaycaster::RaycastTopmost(pos) : RaycastResult{};
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
     d.enterEventCamera = d.pointerCurrentRaycast.camera;
 

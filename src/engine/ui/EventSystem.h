@@ -115,6 +115,8 @@ class GraphicRaycaster : public Behaviour {
 public:
     // Graphics hit at the screen point across every raycaster's canvas, topmost first.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+    // The topmost hit only (an empty result when nothing is hit); the walk stops there.
+    static RaycastResult RaycastTopmost(Vector2 screenPoint);
 };
 
 class ExecuteEvents {

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // LayoutElement: sizes an interface object asks of the layout groups that place it (minimum, preferred and
 // flexible width and height; -1 means "not set", so the object's own graphic answers), or takes the object out
-// of layout altogether. Every change marks the layout of the object dirty through `onChanged`.
+// of layout altogether. Every change marks the layout of the object dirty (engine/ui/Layout.h) and raises
+// `onChanged`.
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -29,11 +30,18 @@ public:
     // Raised after any field changed value.
     Event<> onChanged;
 
+protected:
+    void OnEnable() override { MarkDirty(); }
+    void OnDisable() override { MarkDirty(); }
+
 private:
+    // The layout that places this object is rebuilt before the next raycast or draw.
+    void MarkDirty();
     template <typename T>
     void Set(T& field, T value) {
         if (field == value) return;
         field = value;
+        MarkDirty();
         onChanged.Invoke();
     }
     bool mIgnoreLayout = false;

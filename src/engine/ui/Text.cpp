@@ -99,6 +99,7 @@ float Text::WrapWidthIn(const Rect& rect) const {
 }
 
 float Text::WrapWidth() const {
+    if (mHorizontalOverflow != HorizontalWrapMode::Wrap) return 0.0f;
     RectTransform* rect = rectTransform();
     return rect ? WrapWidthIn(rect->rect()) : 0.0f;
 }

@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/TypeTest.h"
 
 namespace engine {
 namespace {
@@ -26,10 +29,25 @@ struct Affine {
         return {ApplyDir(local.x), ApplyDir(local.y), ApplyDir(local.z), Apply(local.t)};
     }
     static Affine Of(Vector3 position, Quaternion rotation, Vector3 scale) {
+        if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0)  // most interface objects
+            return {{scale.x, 0, 0}, {0, scale.y, 0}, {0, 0, scale.z}, position};
         return {rotation * Vector3{scale.x, 0, 0}, rotation * Vector3{0, scale.y, 0}, rotation * Vector3{0, 0, scale.z},
                 position};
     }
 };
+
+// What a component is to the walk.
+constexpr unsigned kGraphic = 1, kGroup = 2, kCanvas = 4, kRectMask = 8, kMask = 16, kRenderer = 32;
+
+struct KindTag;
+
+unsigned KindOf(const Component* c) {
+    return PerType<KindTag>(c, [](const Component* x) {
+        return (dynamic_cast<const Graphic*>(x) ? kGraphic : 0u) | (dynamic_cast<const CanvasGroup*>(x) ? kGroup : 0u) |
+               (dynamic_cast<const Canvas*>(x) ? kCanvas : 0u) | (dynamic_cast<const RectMask2D*>(x) ? kRectMask : 0u) |
+               (dynamic_cast<const Mask*>(x) ? kMask : 0u) | (dynamic_cast<const Renderer*>(x) ? kRenderer : 0u);
+    });
+}
 
 struct Walk {
     const Canvas& canvas;
@@ -47,8 +65,9 @@ bool SortsOnItsOwn(const Renderer& r) {
 void Collect3D(const Walk& w, const GameObject& go) {
     if (go.layer() != LayerMask::kUI) return;
     for (const auto& c : go.components()) {
-        auto* r = dynamic_cast<const Renderer*>(c.get());
-        if (!r || !r->enabled() || r->IsDestroying()) continue;
+        if (!(KindOf(c.get()) & kRenderer)) continue;
+        auto* r = static_cast<const Renderer*>(c.get());
+        if (!r->enabled() || r->IsDestroying()) continue;
         if (!SortsOnItsOwn(*r)) {
             w.inline3d.push_back(r);
         } else if (w.sorted) {
@@ -66,63 +85,160 @@ UIDrawItem Item3D(const Renderer& r, const Canvas* canvas, const Camera* camera)
     return item;
 }
 
-void Emit(const Walk& w, const Graphic& g, const Affine& m, const Rect& r, float groupAlpha) {
-    UIDrawItem& item = w.out.emplace_back();
-    item.graphic = &g;
-    item.canvas = &w.canvas;
-    item.camera = w.camera;
-    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
-                                {r.xMax(), r.yMin(), 0}};
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 world = m.Apply(corners[i]);
-        if (w.camera) {
-            const Vector3 s = w.camera->WorldToScreenPoint(world);
-            item.quad[i] = {s.x, s.y};
-        } else {
-            item.quad[i] = {world.x, world.y};
-        }
-    }
-    item.color = g.color();
-    item.color.a *= groupAlpha;
-    item.material = g.material();
-    g.FillDrawItem(item, r);
+// Where the walk stands at an object: the pose and rect its children are laid out in, the group alpha and
+// the clip that masks above it set.
+struct Frame {
+    Affine m;
+    Rect rect;
+    bool isRect = false;
+    float alpha = 1.0f;
+    bool clipped = false;
+    Rect clip;
+};
+
+Vector2 ToScreen(const Camera* camera, const Affine& m, Vector3 local) {
+    const Vector3 world = m.Apply(local);
+    if (!camera) return {world.x, world.y};
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
 }
 
-void Visit(const Walk& w, const GameObject* go, const Affine& parentMatrix, const Rect& parentRect, bool parentIsRect,
-           float parentAlpha, bool isCanvasRoot) {
-    if (!go->activeInHierarchy() || go->IsDestroying()) return;
+// The screen bounding box of a local rect.
+Rect ScreenBox(const Camera* camera, const Affine& m, const Rect& r) {
+    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
+                                {r.xMax(), r.yMin(), 0}};
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (const Vector3& c : corners) {
+        const Vector2 s = ToScreen(camera, m, c);
+        lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+        hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void Intersect(Frame& f, const Rect& r) {
+    if (!f.clipped) {
+        f.clipped = true;
+        f.clip = r;
+        return;
+    }
+    const float x0 = std::max(f.clip.xMin(), r.xMin()), y0 = std::max(f.clip.yMin(), r.yMin());
+    const float x1 = std::min(f.clip.xMax(), r.xMax()), y1 = std::min(f.clip.yMax(), r.yMax());
+    f.clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// What an object draws with. `own` is the clip of the object's graphics, `self` the frame its children get;
+// false when the object and its subtree are not drawn here (inactive, or a canvas that sorts on its own).
+struct Node {
+    Frame self;
+    Frame own;
+    const RectTransform* rt = nullptr;
+    const Mask* mask = nullptr;  // an enabled mask on the object
+    bool drawn = false;          // the canvas's camera draws the object's layer
+};
+
+bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, Node& n) {
+    if (!go->activeInHierarchy() || go->IsDestroying()) return false;
     const Transform* t = go->transform();
-    // The first enabled canvas and the enabled groups of the object.
+    // The first enabled canvas, the enabled groups and the masks of the object.
     const Canvas* canvas = nullptr;
-    float alpha = parentAlpha;
+    bool rectMask = false;
+    n.self = parent;
     for (const auto& c : go->components()) {
         const Component* component = c.get();
         if (component == t || component->IsDestroying()) continue;
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-            if (group->enabled()) alpha = (group->ignoreParentGroups() ? 1.0f : alpha) * group->alpha();
-        } else if (auto* cv = dynamic_cast<const Canvas*>(component)) {
+        const unsigned kind = KindOf(component);
+        if (kind & kGroup) {
+            auto* group = static_cast<const CanvasGroup*>(component);
+            if (group->enabled()) n.self.alpha = (group->ignoreParentGroups() ? 1.0f : n.self.alpha) * group->alpha();
+        } else if (kind & kCanvas) {
+            auto* cv = static_cast<const Canvas*>(component);
             if (!canvas && cv->enabled()) canvas = cv;
+        } else if (kind & kRectMask) {
+            rectMask = rectMask || static_cast<const RectMask2D*>(component)->enabled();
+        } else if (kind & kMask) {
+            auto* mk = static_cast<const Mask*>(component);
+            if (!n.mask && mk->enabled() && mk->graphic()) n.mask = mk;
         }
     }
-    if (!isCanvasRoot && canvas && canvas->overrideSorting()) return;  // drawn as a canvas of its own
-    const auto* rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    if (!isCanvasRoot && canvas && canvas->overrideSorting()) return false;  // drawn as a canvas of its own
+    n.rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    // Rects and positions from the parent's rect already known, not by a walk up the tree.
+    Vector3 local;
     Rect rect;
-    Vector3 local = t->localPosition();
-    if (rt) {
-        rect = parentIsRect ? rt->RectIn(parentRect) : rt->rect();
-        if (parentIsRect) local = rt->LocalPositionIn(parentRect);
+    if (n.rt) rect = parent.isRect ? n.rt->RectIn(parent.rect) : n.rt->rect();
+    if (n.rt && parent.isRect) local = n.rt->LocalPositionIn(parent.rect);
+    else if (!isCanvasRoot) local = t->localPosition();
+    n.self.m = isCanvasRoot ? Affine::Of(t->position(), t->rotation(), t->lossyScale())
+                            : parent.m.Then(Affine::Of(local, t->localRotation(), t->localScale()));
+    n.self.rect = rect;
+    n.self.isRect = n.rt != nullptr;
+    n.drawn = n.rt && (!w.camera || w.camera->Draws(*go));
+    if (n.rt && rectMask) Intersect(n.self, ScreenBox(w.camera, n.self.m, rect));
+    n.own = n.self;
+    if (n.rt && n.mask) {
+        n.own.clipped = parent.clipped;
+        n.own.clip = parent.clip;
+        Intersect(n.self, ScreenBox(w.camera, n.self.m, rect));
     }
-    const Affine m = isCanvasRoot ? Affine::Of(t->position(), t->rotation(), t->lossyScale())
-                                  : parentMatrix.Then(Affine::Of(local, t->localRotation(), t->localScale()));
-    if (rt && (!w.camera || w.camera->Draws(*go))) {
+    return true;
+}
+
+// The entry of one graphic: which canvas and camera, the screen quad, colour and clip (not what it shows).
+void Place(const Walk& w, UIDrawItem& item, const Graphic& g, const Node& n) {
+    item.graphic = &g;
+    item.canvas = &w.canvas;
+    item.camera = w.camera;
+    const Rect& r = n.self.rect;
+    const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
+                                {r.xMax(), r.yMin(), 0}};
+    for (int i = 0; i < 4; ++i) item.quad[i] = ToScreen(w.camera, n.self.m, corners[i]);
+    item.color = g.color();
+    item.color.a *= n.self.alpha;
+    if (n.mask && n.mask->graphic() == &g && !n.mask->showMaskGraphic()) item.color.a = 0.0f;
+    item.clipped = n.own.clipped;
+    item.clipRect = n.own.clip;
+}
+
+void Visit(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot) {
+    Node n;
+    if (!Enter(w, go, parent, isCanvasRoot, n)) return;
+    if (n.drawn) {
         for (const auto& c : go->components()) {
-            if (c.get() == t || c->IsDestroying()) continue;
-            if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) Emit(w, *g, m, rect, alpha);
+            if (c.get() == go->transform() || c->IsDestroying() || !(KindOf(c.get()) & kGraphic)) continue;
+            auto* g = static_cast<const Graphic*>(c.get());
+            if (!g->enabled()) continue;
+            UIDrawItem& item = w.out.emplace_back();
+            Place(w, item, *g, n);
+            item.material = g->material();
+            g->FillDrawItem(item, n.self.rect);
         }
     }
     Collect3D(w, *go);
-    for (const Transform* child : t->children())
-        Visit(w, child->gameObject(), m, rect, rt != nullptr, alpha, false);
+    for (const Transform* child : go->transform()->children()) Visit(w, child->gameObject(), n.self, false);
+}
+
+// Topmost first: the children from the last, then the object's own graphics from the last; subtrees whose
+// clip leaves the point out are skipped.
+bool VisitReversed(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, Vector2 point,
+                   const std::function<bool(const UIDrawItem&)>& visit) {
+    Node n;
+    if (!Enter(w, go, parent, isCanvasRoot, n)) return false;
+    const auto& children = go->transform()->children();
+    if (!n.self.clipped || n.self.clip.Contains(point))
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (VisitReversed(w, (*it)->gameObject(), n.self, false, point, visit)) return true;
+    if (!n.drawn || (n.own.clipped && !n.own.clip.Contains(point))) return false;
+    const auto& components = go->components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        if (it->get() == go->transform() || (*it)->IsDestroying() || !(KindOf(it->get()) & kGraphic)) continue;
+        auto* g = static_cast<const Graphic*>(it->get());
+        if (!g->enabled()) continue;
+        UIDrawItem item;
+        Place(w, item, *g, n);
+        if (visit(item)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -134,13 +250,31 @@ void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out
     std::vector<const Renderer*> inline3d;
     const Walk walk{canvas, canvas.drawingCamera(), out, inline3d, sorted};
     const Transform* parent = go->transform()->parent();
-    const float above = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
-    Visit(walk, go, Affine{}, Rect{}, false, above, true);
+    Frame top;
+    top.alpha = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
+    Visit(walk, go, top, true);
     for (const Renderer* r : inline3d) out.push_back(Item3D(*r, &canvas, walk.camera));
 }
 
-std::vector<UIDrawItem> UIDrawList::Build() {
+bool UIDrawList::VisitTopmostFirst(const Canvas& canvas, Vector2 screenPoint,
+                                   const std::function<bool(const UIDrawItem&)>& visit) {
+    if (!canvas.isActiveAndEnabled()) return false;
+    std::vector<UIDrawItem> unusedOut;
+    std::vector<const Renderer*> unused3d;
+    const Walk walk{canvas, canvas.drawingCamera(), unusedOut, unused3d, nullptr};
+    const Transform* parent = canvas.transform()->parent();
+    Frame top;
+    top.alpha = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
+    return VisitReversed(walk, canvas.gameObject(), top, true, screenPoint, visit);
+}
+
+void UIDrawList::Prepare() {
     Canvas::ForceUpdateCanvases();
+    LayoutRebuilder::RebuildDirty();
+}
+
+std::vector<UIDrawItem> UIDrawList::Build() {
+    Prepare();
     // Frames look alike: start with room for as many entries as the last list had.
     static thread_local size_t lastCount = 0;
     std::vector<UIDrawItem> out;

@@ -15,6 +15,7 @@
 // Headless runs compute it like the drawn backend does; tests read it.
 //
 //   for (const UIDrawItem& item : UIDrawList::Build()) { ... item.quad, item.color, item.text ... }
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,8 @@ struct UIDrawItem {
     std::shared_ptr<Texture2D> texture; // the sprite's texture, or a raw image's
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<Material> material; // empty: the default interface material
-    // Screen rect outside which nothing of the graphic shows (set by clipping masks).
+    // Screen rect outside which nothing of the graphic shows and no pointer hits it: the intersection of the
+    // masks above it (engine/ui/Mask.h); `clipped` false means no mask clips it.
     bool clipped = false;
     Rect clipRect;
     // Texts: the placed lines and glyph runs (local rect space).
@@ -55,8 +57,15 @@ struct UIDrawItem {
 
 class UIDrawList {
 public:
-    // Lays the root canvases out over the screen, then lists what every canvas draws.
+    // Lays the root canvases out over the screen, rebuilds dirty layouts, then lists what every canvas draws.
     static std::vector<UIDrawItem> Build();
+    // The first two steps of Build (what a raycast needs before it walks the canvases).
+    static void Prepare();
+    // The graphics of one canvas from the topmost down (the reverse of AppendCanvas, without 3D items or
+    // what the graphics show: sprite, texture and text are left empty) whose clip holds `screenPoint`, until
+    // `visit` answers true; true when it did. Call Prepare first.
+    static bool VisitTopmostFirst(const Canvas& canvas, Vector2 screenPoint,
+                                  const std::function<bool(const UIDrawItem&)>& visit);
     // What one canvas draws in its own order (graphics of nested overriding canvases left out), with its
     // 3D renderers that have no sorting of their own; those that have are added to `sorted` when given.
     static void AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out,

@@ -1,5 +1,9 @@
-// Registration of the interface components (canvases and scalers, graphics, images, groups, sliders, text),
+// Registration of the interface components (canvases and scalers, graphics, images, groups, sliders, text,
+// masks, layout groups and fitters, scroll and snap views),
 // so templates can name them and copies carry their fields.
+#include <initializer_list>
+#include <utility>
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -11,8 +15,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,6 +29,12 @@ namespace engine {
 namespace {
 
 void Register() {
+    const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors{
+        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
     // Sorting before the camera and mode, so nothing depends on the order of the template's fields.
     ComponentRegistry::Add<Canvas>("Canvas")
         .RequiresRectTransform()
@@ -116,6 +130,93 @@ void Register() {
         .Field("flexibleHeight", &LayoutElement::flexibleHeight, &LayoutElement::SetFlexibleHeight)
         .Field("layoutPriority", &LayoutElement::layoutPriority, &LayoutElement::SetLayoutPriority);
 
+    ComponentRegistry::Add<RectMask2D>("RectMask2D").RequiresRectTransform();
+    ComponentRegistry::Add<Mask>("Mask")
+        .RequiresRectTransform()
+        .Field("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
+
+    auto pad = [](int RectOffset::*side) {
+        return std::make_pair([side](const LayoutGroup& g) { return g.padding().*side; },
+                              [side](LayoutGroup& g, int v) {
+                                  RectOffset p = g.padding();
+                                  p.*side = v;
+                                  g.SetPadding(p);
+                              });
+    };
+    const auto [leftGet, leftSet] = pad(&RectOffset::left);
+    const auto [rightGet, rightSet] = pad(&RectOffset::right);
+    const auto [topGet, topSet] = pad(&RectOffset::top);
+    const auto [bottomGet, bottomSet] = pad(&RectOffset::bottom);
+    ComponentRegistry::AddBase<LayoutGroup>("LayoutGroup")
+        .RequiresRectTransform()
+        .Field("paddingLeft", leftGet, leftSet)
+        .Field("paddingRight", rightGet, rightSet)
+        .Field("paddingTop", topGet, topSet)
+        .Field("paddingBottom", bottomGet, bottomSet)
+        .Enum<TextAnchor>("childAlignment", &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment,
+                          kAnchors);
+    ComponentRegistry::AddBase<HorizontalOrVerticalLayoutGroup>("HorizontalOrVerticalLayoutGroup")
+        .Base<LayoutGroup>()
+        .Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing, &HorizontalOrVerticalLayoutGroup::SetSpacing)
+        .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth,
+               &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth)
+        .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight,
+               &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight)
+        .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth,
+               &HorizontalOrVerticalLayoutGroup::SetChildControlWidth)
+        .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight,
+               &HorizontalOrVerticalLayoutGroup::SetChildControlHeight);
+    ComponentRegistry::Add<HorizontalLayoutGroup>("HorizontalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    ComponentRegistry::Add<VerticalLayoutGroup>("VerticalLayoutGroup").Base<HorizontalOrVerticalLayoutGroup>();
+    ComponentRegistry::Add<GridLayoutGroup>("GridLayoutGroup")
+        .Base<LayoutGroup>()
+        .Field("cellSize", &GridLayoutGroup::cellSize, &GridLayoutGroup::SetCellSize)
+        .Field("spacing", &GridLayoutGroup::spacing, &GridLayoutGroup::SetSpacing)
+        .Enum<GridLayoutGroup::Corner>("startCorner", &GridLayoutGroup::startCorner, &GridLayoutGroup::SetStartCorner,
+                                       {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                        {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                        {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                        {"LowerRight", GridLayoutGroup::Corner::LowerRight}})
+        .Enum<GridLayoutGroup::Axis>("startAxis", &GridLayoutGroup::startAxis, &GridLayoutGroup::SetStartAxis,
+                                     {{"Horizontal", GridLayoutGroup::Axis::Horizontal},
+                                      {"Vertical", GridLayoutGroup::Axis::Vertical}})
+        .Enum<GridLayoutGroup::Constraint>("constraint", &GridLayoutGroup::constraint, &GridLayoutGroup::SetConstraint,
+                                           {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                            {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                            {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}})
+        .Field("constraintCount", &GridLayoutGroup::constraintCount, &GridLayoutGroup::SetConstraintCount);
+    ComponentRegistry::Add<ContentSizeFitter>("ContentSizeFitter")
+        .RequiresRectTransform()
+        .Enum<ContentSizeFitter::FitMode>("horizontalFit", &ContentSizeFitter::horizontalFit,
+                                          &ContentSizeFitter::SetHorizontalFit,
+                                          {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                           {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                           {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}})
+        .Enum<ContentSizeFitter::FitMode>("verticalFit", &ContentSizeFitter::verticalFit,
+                                          &ContentSizeFitter::SetVerticalFit,
+                                          {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                           {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                           {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+
+    ComponentRegistry::Add<ScrollRect>("ScrollRect")
+        .RequiresRectTransform()
+        .Field("content", &ScrollRect::content, &ScrollRect::SetContent)
+        .Field("viewport", &ScrollRect::viewport, &ScrollRect::SetViewport)
+        .Field("horizontal", &ScrollRect::horizontal, &ScrollRect::SetHorizontal)
+        .Field("vertical", &ScrollRect::vertical, &ScrollRect::SetVertical)
+        .Enum<ScrollRect::MovementType>("movementType", &ScrollRect::movementType, &ScrollRect::SetMovementType,
+                                        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                         {"Elastic", ScrollRect::MovementType::Elastic},
+                                         {"Clamped", ScrollRect::MovementType::Clamped}})
+        .Field("elasticity", &ScrollRect::elasticity, &ScrollRect::SetElasticity)
+        .Field("inertia", &ScrollRect::inertia, &ScrollRect::SetInertia)
+        .Field("decelerationRate", &ScrollRect::decelerationRate, &ScrollRect::SetDecelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity, &ScrollRect::SetScrollSensitivity);
+    ComponentRegistry::Add<ScrollSnap>("ScrollSnap")
+        .Field("spacing", &ScrollSnap::spacing, &ScrollSnap::SetSpacing)
+        .Field("snapSpeed", &ScrollSnap::snapSpeed, &ScrollSnap::SetSnapSpeed)
+        .Field("transitionSpeed", &ScrollSnap::transitionSpeed, &ScrollSnap::SetTransitionSpeed);
+
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")
         .RequiresRectTransform()
@@ -142,15 +243,7 @@ void Register() {
         .Field("lineSpacing", &Text::lineSpacing, &Text::SetLineSpacing)
         .Field("supportRichText", &Text::supportRichText, &Text::SetSupportRichText)
         .Enum<TextAnchor>("alignment", &Text::alignment, &Text::SetAlignment,
-                          {{"UpperLeft", TextAnchor::UpperLeft},
-                           {"UpperCenter", TextAnchor::UpperCenter},
-                           {"UpperRight", TextAnchor::UpperRight},
-                           {"MiddleLeft", TextAnchor::MiddleLeft},
-                           {"MiddleCenter", TextAnchor::MiddleCenter},
-                           {"MiddleRight", TextAnchor::MiddleRight},
-                           {"LowerLeft", TextAnchor::LowerLeft},
-                           {"LowerCenter", TextAnchor::LowerCenter},
-                           {"LowerRight", TextAnchor::LowerRight}})
+                          kAnchors)
         .Enum<HorizontalWrapMode>("horizontalOverflow", &Text::horizontalOverflow, &Text::SetHorizontalOverflow,
                                   {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})
         .Enum<VerticalWrapMode>("verticalOverflow", &Text::verticalOverflow, &Text::SetVerticalOverflow,
@@ -159,7 +252,10 @@ void Register() {
 
 const detail::ModuleComponents kComponents(&Register);
 [[maybe_unused]] const int kEventsSlot = Loop::AddToSlot(EngineSlot::InterfaceEvents, [] { EventSystem::Process(); });
-[[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] { EventSystem::Reset(); });
+[[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] {
+    EventSystem::Reset();
+    LayoutRebuilder::Reset();
+});
 
 }  // namespace
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "support/PointerInput.h"
@@ -89,7 +90,8 @@ protected:
 };
 
 // Overlapping buttons, a nested canvas above them, a canvas without a raycaster, a group that lets raycasts
-// through, a graphic that is no raycast target and an inactive one: each tap point reaches one object.
+// through, a graphic that is no raycast target, an inactive one and a child partly outside its mask: each tap
+// point reaches one object.
 TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
     e::Canvas* main = MakeCanvas("main", 0);
     GameObject* back = MakeImage("back", main->transform(), {0, 0}, {400, 400});
@@ -103,7 +105,11 @@ TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
     MakeImage("deaf.image", deaf->transform(), {0, -150}, {100, 100});
     MakeImage("decor", main->transform(), {-100, -150}, {50, 50})->GetComponent<e::Image>()->SetRaycastTarget(false);
     MakeImage("hidden", main->transform(), {150, -150}, {50, 50})->SetActive(false);
-    for (GameObject* go : {back, front}) Record<ClickOnly>(go);
+    GameObject* clip = GameObject::CreateUI("clip", main->transform());
+    clip->rectTransform()->SetAnchoredPosition({-150, 150});
+    clip->AddComponent<e::RectMask2D>();  // 100 x 100: up to y 200
+    GameObject* clipped = MakeImage("clipped", clip->transform(), {0, 60}, {100, 100});  // y 160 to 260
+    for (GameObject* go : {back, front, clipped}) Record<ClickOnly>(go);
     Record<ClickOnly>(GameObject::Find("popup"));
 
     struct Case {
@@ -117,6 +123,8 @@ TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
         {{0, -150}, "back"},    // the canvas without a raycaster takes no hits
         {{-100, -150}, "back"}, // not a raycast target
         {{150, -150}, "back"},  // inactive
+        {{-150, 180}, "clipped"},
+        {{-150, 230}, ""},      // the clipped child outside its mask
         {{300, 300}, ""},
     };
     for (const Case& c : cases) {
