@@ -2,9 +2,12 @@
 
 #include <sstream>
 
+#include "player/Player.h"
+
 namespace playertest {
 
 void ScriptedHost::AIDragHandlePlay(float angle) {
+    if (runner) runner->SetRoate(angle);
     steers.push_back(angle);
     calls.push_back("AIDragHandlePlay");
 }
