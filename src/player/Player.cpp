@@ -220,15 +220,21 @@ e::Routine Player::DelaySetPos(float x) {
     IPlayerHost* host = IPlayerHost::Current();
     if (!host || !ModelTs) co_return;
     startTimer = host->PassedTime();
-    while (true) {
+    float last = startTimer;
+    for (bool first = true;; first = false) {
         host = IPlayerHost::Current();
         if (!host || !ModelTs) co_return;
         const float now = host->PassedTime();
         if (now >= startTimer + 1) co_return;  // no final snap: the last frame's blend stands
-        const float f = std::clamp(now - startTimer, 0.0f, 1.0f);
-        e::Vector3 p = ModelTs->localPosition();
-        p.x = p.x + (x - p.x) * f;
-        ModelTs->SetLocalPosition(p);
+        // Each step blends from where the model stands, so a frame without song time (a paused song) must
+        // not blend again: the slide freezes until the song goes on.
+        if (first || now != last) {
+            const float f = std::clamp(now - startTimer, 0.0f, 1.0f);
+            e::Vector3 p = ModelTs->localPosition();
+            p.x = p.x + (x - p.x) * f;
+            ModelTs->SetLocalPosition(p);
+        }
+        last = now;
         co_await e::NextFrame{};
     }
 }

@@ -75,3 +75,35 @@ public:
 };
 
 }  // namespace playertest
+
+#include <map>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+#include "player/Player.h"
+#include "player/PlayerController.h"
+
+namespace playertest {
+
+// A runner built in code the way the character templates are laid out: root (Player, PlayerController,
+// Animator) with "Model", "tail" (TailController and a system), one trail emitter, "explode" (the effect
+// parent) and "cameraFrontPos1"; and a hit-effect object with the twelve named children, each holding systems
+// that do not play on their own ("SE_strike_yuan" and "SE_strike_yuan_ruo" hold "ring", "quan", "spark").
+struct RunnerRig {
+    engine::GameObject* root = nullptr;
+    Player* player = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* tail = nullptr;
+    engine::ParticleSystem* emitter = nullptr;
+    engine::GameObject* effect = nullptr;
+    std::map<std::string, engine::GameObject*> children;  // the effect object's named children
+
+    // `skip`: a named child to leave out of the effect object.
+    explicit RunnerRig(std::shared_ptr<engine::AnimatorController> controller = nullptr, const char* skip = nullptr);
+    // Every system of the effect object that is playing, as "child/system", in hierarchy order.
+    std::vector<std::string> Playing() const;
+    void StopAll() const;
+};
+
+}  // namespace playertest
