@@ -32,7 +32,8 @@ void PlayerAutoMove::StopWalk() {
 }
 
 void PlayerAutoMove::StartAutoMove() {
-    if (!DataManager::AutoMoveSetting()) return;
+    mSettingOn = DataManager::AutoMoveSetting();
+    if (!mSettingOn) return;
     IPlayerHost* host = IPlayerHost::Current();
     const int count = host ? host->ItemCount() : 0;
     startMoveIndex = 0;
@@ -112,7 +113,7 @@ e::Routine PlayerAutoMove::StartRunAutoMove() {
 }
 
 void PlayerAutoMove::Update() {
-    if (!DataManager::AutoMoveSetting()) return;
+    if (!mSettingOn) return;
     IPlayerHost* host = IPlayerHost::Current();
     if (!host || !host->isPlaying() || !host->player() || isPause || moveToAngle || !curRuningRing) return;
     const float angle = curRuningRing->GetAngle();

@@ -8,6 +8,7 @@ namespace playertest {
 
 void ScriptedHost::AIDragHandlePlay(float angle) {
     if (runner) runner->SetRoate(angle);
+    if (!record) return;
     steers.push_back(angle);
     calls.push_back("AIDragHandlePlay");
 }

@@ -20,6 +20,7 @@ public:
     std::vector<IAIMove*> items;
     std::vector<std::string> calls;  // "DoubleAttack(1)", "AIDragHandlePlay", ... in order
     std::vector<float> steers;       // every AIDragHandlePlay angle
+    bool record = true;              // off: calls are made but not written down (a benchmark's host)
 
     bool isPlaying() const override { return playing; }
     float PassedTime() const override { return passed; }
@@ -29,12 +30,15 @@ public:
     Player* player() const override { return runner; }
     bool IsShowblackplayer() const override { return false; }
     void AIDragHandlePlay(float angle) override;
-    void DoubleAttack(bool flag) override { calls.push_back(flag ? "DoubleAttack(1)" : "DoubleAttack(0)"); }
-    void SetDoubleAtkEndTime() override { calls.push_back("SetDoubleAtkEndTime"); }
-    void ShowPlayerAtkState() override { calls.push_back("ShowPlayerAtkState"); }
-    void HidePlayerAtkState() override { calls.push_back("HidePlayerAtkState"); }
-    void ShowPlayerWeaponEffect() override { calls.push_back("ShowPlayerWeaponEffect"); }
-    void HidePlayerWeaponEffect() override { calls.push_back("HidePlayerWeaponEffect"); }
+    void DoubleAttack(bool flag) override { Note(flag ? "DoubleAttack(1)" : "DoubleAttack(0)"); }
+    void SetDoubleAtkEndTime() override { Note("SetDoubleAtkEndTime"); }
+    void ShowPlayerAtkState() override { Note("ShowPlayerAtkState"); }
+    void HidePlayerAtkState() override { Note("HidePlayerAtkState"); }
+    void ShowPlayerWeaponEffect() override { Note("ShowPlayerWeaponEffect"); }
+    void HidePlayerWeaponEffect() override { Note("HidePlayerWeaponEffect"); }
+    void Note(const char* call) {
+        if (record) calls.push_back(call);
+    }
     bool IsStar() const override { return star; }
     bool IsCheck() const override { return check; }
     int ItemCount() const override { return static_cast<int>(items.size()); }

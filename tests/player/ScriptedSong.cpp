@@ -72,6 +72,7 @@ ScriptedSong::ScriptedSong(ScriptedHost& host, Player* runner) : mHost(host), mR
     std::sort(actions.begin(), actions.end(), [](const Action& a, const Action& b) { return a.at < b.at; });
     endTime = t + 0.25f;
     host.endTime = endTime;
+    triggers.reserve(actions.size());
     for (auto& item : items) host.items.push_back(item.get());
 
     // The in-song controller's message handlers.
