@@ -1,7 +1,8 @@
 // The runner's share of a frame while a scripted song plays by itself: a shipped runner (Runner_Nova with the
 // hit-effect object), its animator and state behaviours, the role actions the scripted items run and
 // auto-steering, for 600 frames at 1/60 s. Each iteration plays the song from the start; the counters give the
-// mean and worst frame and the heap allocations per frame after the first frame.
+// mean and worst frame and the heap allocations per frame after the first frame (RUNNER_BENCH_TRACE=1 lists
+// the frames that allocate).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,20 +24,11 @@
 #include "player/PlayerAutoMove.h"
 #include "player/PlayerComponents.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
+#include "../CountAllocations.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+namespace {
+using benchsupport::gAllocations;
+}  // namespace
 
 namespace {
 
