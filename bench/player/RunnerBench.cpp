@@ -79,7 +79,7 @@ void ScriptedSongFrames(benchmark::State& state) {
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             total += us;
             if (std::getenv("RUNNER_BENCH_TRACE") && gAllocations.load() != frameStart)
-                std::fprintf(stderr, "frame %d: %lld allocations\n", frame, gAllocations.load() - frameStart);
+                std::fprintf(stderr, "frame %d: %lld allocations, %.1f us\n", frame, gAllocations.load() - frameStart, us);
             songWorst = std::max(songWorst, us);
         }
         allocsAfterFirst += gAllocations.load() - before;
