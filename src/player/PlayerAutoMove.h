@@ -5,7 +5,8 @@
 // The in-song controller starts it when play begins (also after a revive), stops it at game over and pauses
 // it while a black-hole section opens; the spiral ring pauses it while it carries the runner.
 //
-// The setting is read when the walk starts (StartAutoMove) and kept until it starts again: reading the
+// The walk keeps pointers to the items it steers for: the in-song controller stops it (ExitAutoMove) before
+// the item list is cleared or rebuilt. The setting is read when the walk starts (StartAutoMove) and kept until it starts again: reading the
 // encrypted preference every frame would cost an allocation per frame. Choices of this implementation: the first item after a black-hole section never waits for that section
 // (cleared or not); while waiting for a new-style hold-line's end the steering follows the line's own angle.
 #include "core/MonoSingleton.h"
