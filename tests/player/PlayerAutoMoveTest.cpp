@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "PlayerTestSupport.h"
 #include "ScriptedSong.h"
 #include "data/DataManager.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "player/PlayerComponents.h"
 #include "player/RoleActionManager.h"
 #include "support/TestSupport.h"
 
@@ -46,7 +50,7 @@ protected:
             Frames(1);
         }
     }
-    float Angle() const { return rig->player->CurAngle(); }
+    float Angle() const { return host.runner->CurAngle(); }
 
     ScriptedHost host;
     e::GameObject* hostObject = nullptr;
@@ -146,9 +150,17 @@ TEST_F(PlayerAutoMoveTest, WaitingForALineEndFollowsTheLine) {
 
 TEST_F(PlayerAutoMoveTest, PlaysAWholeScriptedSong) {
     DataManager::TimeRate = 1;
-    playertest::ScriptedSong song(host, rig->player);
+    // The shipped runner, so the triggers reach a real animator controller.
+    PlayerComponents::Register();
+    e::GameObject* shipped = e::Object::Instantiate(e::Resources::Load<e::GameObjectTemplate>("NewPlayer/Runner_Nova"));
+    ASSERT_NE(shipped, nullptr);
+    rig->root->SetActive(false);
+    host.runner = shipped->GetComponent<Player>();
+    Frames(1);
+    host.runner->SetRoate(0);
+    playertest::ScriptedSong song(host, host.runner);
     playertest::MessageLog log;
-    rig->player->Move(true);
+    host.runner->Move(true);
     PlayerAutoMove::Instance()->StartAutoMove();
     std::vector<bool> checked(song.items.size(), false);
     int faced = 0;
@@ -173,5 +185,11 @@ TEST_F(PlayerAutoMoveTest, PlaysAWholeScriptedSong) {
         if (a.action->ActionName() != "attacknormal") expected.emplace_back(a.action->ActionName());
     }
     EXPECT_EQ(song.triggers, expected);
+    // Every name but the line's bool switch ("side1", "side3") fired its trigger on the animator, in order.
+    std::erase_if(expected, [](const std::string& n) { return n == "side1" || n == "side3"; });
+    EXPECT_EQ(song.animatorTriggers, expected);
+    // The controller's state behaviours ran: the attack states reported their start and end.
+    EXPECT_NE(std::count(song.reports.begin(), song.reports.end(), "AttackStart"), 0);
+    EXPECT_NE(std::count(song.reports.begin(), song.reports.end(), "AttackEnd"), 0);
     EXPECT_FALSE(PlayerAutoMove::Instance()->IsWalking());
 }

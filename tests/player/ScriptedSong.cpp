@@ -4,6 +4,7 @@
 #include <any>
 #include <cmath>
 
+#include "player/PlayerController.h"
 #include "player/RoleActionManager.h"
 
 namespace playertest {
@@ -73,6 +74,8 @@ ScriptedSong::ScriptedSong(ScriptedHost& host, Player* runner) : mHost(host), mR
     endTime = t + 0.25f;
     host.endTime = endTime;
     triggers.reserve(actions.size());
+    animatorTriggers.reserve(actions.size());
+    reports.reserve(4 * actions.size());
     for (auto& item : items) host.items.push_back(item.get());
 
     // The in-song controller's message handlers.
@@ -81,8 +84,14 @@ ScriptedSong::ScriptedSong(ScriptedHost& host, Player* runner) : mHost(host), mR
     };
     listen("TriggerArea", [this](const std::any& d) {
         const auto& name = std::any_cast<const std::string&>(d);
-        triggers.push_back(name);
         mRunner->SetState(name);
+        if (!mInAction) {
+            reports.push_back(name);
+            return;
+        }
+        triggers.push_back(name);
+        PlayerController* driver = mRunner->Controller();
+        if (driver && driver->animator && driver->animator->IsTriggerSet(name)) animatorTriggers.push_back(name);
     });
     listen("AttackSpeed", [this](const std::any& d) { mRunner->SetAtkSpeed(std::any_cast<float>(d)); });
     listen("LineTrigger", [this](const std::any& d) { mRunner->DelayPos(std::any_cast<int>(d) == 0 ? 1.3f : 1.375f); });
@@ -99,7 +108,9 @@ void ScriptedSong::Advance(float dt) {
     for (Action& a : actions) {
         if (a.ranAt >= 0 || !a.action->Active() || now >= a.at || now < a.at - a.action->ActionDelay()) continue;
         a.ranAt = now;
+        mInAction = true;
         RoleActionManager::Instance()->Execute(a.action);
+        mInAction = false;
     }
     mHost.nextRing = endTime;
     for (auto& item : items) {

@@ -34,7 +34,9 @@ public:
     std::vector<std::unique_ptr<ScriptedItem>> items;
     std::vector<Action> actions;
     std::vector<Line> lines;
-    std::vector<std::string> triggers;  // every "TriggerArea" name, in order
+    std::vector<std::string> triggers;  // every "TriggerArea" name the actions sent, in order
+    std::vector<std::string> reports;   // the "TriggerArea" names the animator's state behaviours sent
+    std::vector<std::string> animatorTriggers;  // the names that set a trigger of the runner's animator, in order
     float endTime = 0;
     int rings = 0;  // ordinary rings
 
@@ -42,6 +44,7 @@ private:
     ScriptedItem* Add(float time, float pre, float angle, IAIMove::Kind kind = IAIMove::Kind::Ordinary);
     ScriptedHost& mHost;
     Player* mRunner;
+    bool mInAction = false;
     ScriptedItem* mBlackHole = nullptr;
     float mBlackHoleEnd = 0;
     std::vector<std::pair<std::string, int>> mTokens;
