@@ -261,7 +261,11 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::UpdateAll() {
     float dt = Time::deltaTime();
-    for (ParticleSystem* ps : std::vector<ParticleSystem*>(enabledInstances()))
+    // Steps a copy of the list (kept between frames, so a frame allocates nothing once it has grown).
+    static std::vector<ParticleSystem*> stepping;
+    const auto& live = enabledInstances();
+    stepping.assign(live.begin(), live.end());
+    for (ParticleSystem* ps : stepping)
         if (ps->mPlaying || !ps->mParticles.empty()) ps->Step(dt);
 }
 
