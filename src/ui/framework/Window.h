@@ -44,6 +44,7 @@
 #include "engine/core/Routine.h"
 #include "platform/AnalyticsClient.h"
 #include "ui/framework/IWindow.h"
+#include "ui/framework/WindowManager.h"
 
 namespace engine {
 class CanvasGroup;
@@ -79,6 +80,8 @@ public:
 
     // The template names during whose activity the idle-ad timer runs.
     static const std::vector<std::string> CDMatchWnds;
+    // The window manager's open windows.
+    static const std::vector<std::shared_ptr<IWindow>>& AllWindows() { return WindowManager::AllWindows(); }
 
     engine::GameObject* WndObject() const override { return mWndObject.get(); }
     bool Visible() const override;

@@ -136,19 +136,18 @@ TEST_F(WindowTest, FirstShowIsSentOncePerClassAcrossRuns) {
     w->Close();
     ShopNewWnd::Instance()->Open();
     Frames(1);  // the preferences are written at the end of the frame
-    Relaunch();
+    SetUp();    // a new launch on the same data folder
     AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());
-    SetUp();
     ShopNewWnd::Instance()->Open();
 
     const std::string file = testsupport::ReadText(platform::JsonLinesAnalyticsClient::FilePath());
-    int firsts = 0;
-    for (size_t at = file.find("show_ShopNewWnd_first"); at != std::string::npos;
-         at = file.find("show_ShopNewWnd_first", at + 1))
-        ++firsts;
-    EXPECT_EQ(firsts, 1);
-    EXPECT_NE(file.find(R"({"event":"show_ShopWnd","params":{"user_new":"1","song_id":0,"u":0},"attribution":false})"),
-              std::string::npos);
+    auto count = [&file](const std::string& fragment) {
+        int n = 0;
+        for (size_t at = file.find(fragment); at != std::string::npos; at = file.find(fragment, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("\"show_ShopNewWnd_first\""), 1);
+    EXPECT_EQ(count(R"({"event":"show_ShopWnd","params":{"user_new":"1","song_id":0,"u":0},"attribution":false})"), 3);
     EXPECT_EQ(e::PlayerPrefs::GetInt("show_ShopNewWnd_first", 1), 0);
 }
 
