@@ -2,17 +2,20 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
+#include "core/AnalyticHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "platform/JsonLinesAnalyticsClient.h"
 
 namespace {
 int Run(int argc, char** argv) {
@@ -24,6 +27,8 @@ int Run(int argc, char** argv) {
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    // Analytics events go to a JSON-lines file in the data folder.
+    AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());
     if (options.author) {
         const int code = AuthorCommand::Run(options.authorSettings);
         engine::Engine::Shutdown();
