@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -67,16 +68,51 @@ void SetUpVertexLayout() {
 
 enum class Blend { Opaque, Alpha, Additive };
 
+// A linked program with its uniform locations and the values last sent to them: a value the program already
+// holds is not sent again (the software renderer revalidates its state on every change).
 struct Program {
     GLuint id = 0;
     bool failed = false;  // draws with the error program
     std::unordered_map<std::string, GLint> locations;
+    std::unordered_map<GLint, std::array<float, 16>> values;
+
     GLint Location(const std::string& name) {
         auto it = locations.find(name);
         if (it != locations.end()) return it->second;
         GLint l = glGetUniformLocation(id, name.c_str());
         locations.emplace(name, l);
         return l;
+    }
+    // Whether `n` floats differ from what the location holds (and remembers them).
+    bool Changed(GLint at, const float* v, int n) {
+        if (at < 0) return false;
+        auto [it, added] = values.try_emplace(at);
+        if (!added && std::equal(v, v + n, it->second.begin())) return false;
+        std::copy(v, v + n, it->second.begin());
+        return true;
+    }
+    void U1i(const std::string& name, int x) {
+        const GLint at = Location(name);
+        const float v[1] = {static_cast<float>(x)};
+        if (Changed(at, v, 1)) glUniform1i(at, x);
+    }
+    void U1f(const std::string& name, float x) {
+        const GLint at = Location(name);
+        if (Changed(at, &x, 1)) glUniform1f(at, x);
+    }
+    void U3f(const std::string& name, float x, float y, float z) {
+        const GLint at = Location(name);
+        const float v[3] = {x, y, z};
+        if (Changed(at, v, 3)) glUniform3f(at, x, y, z);
+    }
+    void U4f(const std::string& name, float x, float y, float z, float w) {
+        const GLint at = Location(name);
+        const float v[4] = {x, y, z, w};
+        if (Changed(at, v, 4)) glUniform4f(at, x, y, z, w);
+    }
+    void UMat(const std::string& name, const Mat4& m) {
+        const GLint at = Location(name);
+        if (Changed(at, m.m, 16)) glUniformMatrix4fv(at, 1, GL_FALSE, m.m);
     }
 };
 
@@ -252,6 +288,7 @@ struct GlRenderer::Impl {
         if (e.version == t->version()) return e.id;
         if (!e.id) glGenTextures(1, &e.id);
         glBindTexture(GL_TEXTURE_2D, e.id);
+        boundTextures[0] = e.id;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      t->pixelData());
@@ -377,6 +414,7 @@ struct GlRenderer::Impl {
         }
         if (t.width != rt->width() || t.height != rt->height()) {
             MakeTarget(t.fbo, t.color, t.depth, rt->width(), rt->height());
+            boundTextures[0] = ~0u;
             t.width = rt->width();
             t.height = rt->height();
         }
@@ -386,16 +424,16 @@ struct GlRenderer::Impl {
 
     // ---- uniforms ----
     void SetScene(Program& p, const View& view, const Mat4& model) {
-        glUniformMatrix4fv(p.Location("uModel"), 1, GL_FALSE, model.m);
-        glUniformMatrix4fv(p.Location("uViewProjection"), 1, GL_FALSE, view.viewProjection.m);
-        glUniform3f(p.Location("uCameraPosition"), view.position.x, view.position.y, view.position.z);
+        p.UMat("uModel", model);
+        p.UMat("uViewProjection", view.viewProjection);
+        p.U3f("uCameraPosition", view.position.x, view.position.y, view.position.z);
         const RenderSettingsValues& rs = RenderSettings::current();
         Color ambient = rs.ambientMode == AmbientMode::Flat ? rs.ambientLight : rs.ambientSkyColor;
         ambient = ambient * rs.ambientIntensity;
-        glUniform4f(p.Location("uAmbient"), ambient.r, ambient.g, ambient.b, 1.0f);
-        glUniform1i(p.Location("uFogMode"), rs.fog ? static_cast<int>(rs.fogMode) : 0);
-        glUniform4f(p.Location("uFogColor"), rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fogColor.a);
-        glUniform3f(p.Location("uFogParams"), rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+        p.U4f("uAmbient", ambient.r, ambient.g, ambient.b, 1.0f);
+        p.U1i("uFogMode", rs.fog ? static_cast<int>(rs.fogMode) : 0);
+        p.U4f("uFogColor", rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fogColor.a);
+        p.U3f("uFogParams", rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
     }
 
     void SetLight(Program& p, const GameObject& object, const std::vector<Light*>& lights) {
@@ -406,20 +444,20 @@ struct GlRenderer::Impl {
                 break;
             }
         if (!light) {
-            glUniform1i(p.Location("uLightType"), 0);
+            p.U1i("uLightType", 0);
             return;
         }
         const Color c = light->color() * light->intensity();
-        glUniform4f(p.Location("uLightColor"), c.r, c.g, c.b, 1.0f);
+        p.U4f("uLightColor", c.r, c.g, c.b, 1.0f);
         if (light->type() == LightType::Directional) {
             const Vector3 d = light->transform()->forward();
-            glUniform1i(p.Location("uLightType"), 1);
-            glUniform3f(p.Location("uLightVector"), d.x, d.y, d.z);
+            p.U1i("uLightType", 1);
+            p.U3f("uLightVector", d.x, d.y, d.z);
         } else {
             const Vector3 at = light->transform()->position();
-            glUniform1i(p.Location("uLightType"), 2);
-            glUniform3f(p.Location("uLightVector"), at.x, at.y, at.z);
-            glUniform1f(p.Location("uLightRange"), light->range());
+            p.U1i("uLightType", 2);
+            p.U3f("uLightVector", at.x, at.y, at.z);
+            p.U1f("uLightRange", light->range());
         }
     }
 
@@ -428,35 +466,72 @@ struct GlRenderer::Impl {
     void SetProperties(Program& p, const Material& m, const Renderer* r, int slot) {
         int unit = 0;
         for (const ShaderProperty& prop : m.shader()->properties()) {
-            const GLint at = p.Location(prop.name);
             switch (prop.type) {
                 case ShaderPropertyType::Color: {
                     const Color c = r ? r->ResolvedColor(slot, prop.name) : m.GetColor(prop.id);
-                    glUniform4f(at, c.r, c.g, c.b, c.a);
+                    p.U4f(prop.name, c.r, c.g, c.b, c.a);
                     break;
                 }
                 case ShaderPropertyType::Float:
-                    glUniform1f(at, r ? r->ResolvedFloat(slot, prop.name) : m.GetFloat(prop.id));
+                    p.U1f(prop.name, r ? r->ResolvedFloat(slot, prop.name) : m.GetFloat(prop.id));
                     break;
                 case ShaderPropertyType::Vector: {
                     const Vector4 v = r ? r->ResolvedVector(slot, prop.name) : m.GetVector(prop.id);
-                    glUniform4f(at, v.x, v.y, v.z, v.w);
+                    p.U4f(prop.name, v.x, v.y, v.z, v.w);
                     break;
                 }
                 case ShaderPropertyType::Texture: {
                     const auto t = r ? r->ResolvedTexture(slot, prop.name) : m.GetTexture(prop.id);
-                    glActiveTexture(GL_TEXTURE0 + unit);
-                    glBindTexture(GL_TEXTURE_2D, TextureFor(t));
-                    glUniform1i(at, unit);
+                    BindTexture(unit, TextureFor(t));
+                    p.U1i(prop.name, unit);
                     const Vector2 scale = m.GetTextureScale(prop.name);
                     const Vector2 offset = m.GetTextureOffset(prop.name);
-                    glUniform4f(p.Location(prop.name + "_ST"), scale.x, scale.y, offset.x, offset.y);
+                    p.U4f(prop.name + "_ST", scale.x, scale.y, offset.x, offset.y);
                     ++unit;
                     break;
                 }
             }
         }
+    }
+
+    // ---- GL state, sent only on change ----
+    static constexpr int kUnits = 8;
+    GLuint boundTextures[kUnits] = {};
+    GLuint usedProgram = 0;
+    int blendState = -1, depthTestState = -1, depthWriteState = -1;
+
+    void ForgetState() {
+        std::fill(std::begin(boundTextures), std::end(boundTextures), ~0u);
+        usedProgram = ~0u;
+        blendState = depthTestState = depthWriteState = -1;
+    }
+    void BindTexture(int unit, GLuint id) {
+        if (unit < 0 || unit >= kUnits || boundTextures[unit] == id) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, id);
         glActiveTexture(GL_TEXTURE0);
+        boundTextures[unit] = id;
+    }
+    void Use(const Program& p) {
+        if (usedProgram == p.id) return;
+        glUseProgram(p.id);
+        usedProgram = p.id;
+    }
+    void Blending(Blend b) {
+        if (blendState == static_cast<int>(b)) return;
+        SetBlend(b);
+        blendState = static_cast<int>(b);
+    }
+    void DepthTest(bool on) {
+        if (depthTestState == static_cast<int>(on)) return;
+        if (on) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        depthTestState = on;
+    }
+    void DepthWrite(bool on) {
+        if (depthWriteState == static_cast<int>(on)) return;
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+        depthWriteState = on;
     }
 
     // ---- streamed geometry ----
@@ -506,6 +581,7 @@ struct GlRenderer::Impl {
                 std::copy_n(&b.coverage[static_cast<size_t>(b.height - 1 - y) * b.width], b.width,
                             &flipped[static_cast<size_t>(y) * b.width]);
             glBindTexture(GL_TEXTURE_2D, atlas);
+            boundTextures[0] = atlas;
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, b.width, b.height, GL_RED, GL_UNSIGNED_BYTE,
                             flipped.data());
@@ -574,7 +650,7 @@ struct GlRenderer::Impl {
     }
 
     void ClearTarget(const Camera& cam, const View& view) {
-        glDepthMask(GL_TRUE);
+        DepthWrite(true);
         const CameraClearFlags flags = cam.clearFlags();
         if (flags == CameraClearFlags::Nothing) return;
         if (flags == CameraClearFlags::Depth) {
@@ -599,26 +675,25 @@ struct GlRenderer::Impl {
         const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         AddQuad(v, idx, p, uv, Color::white());
         Program& prog = ProgramFor(sky.shaderName());
-        glUseProgram(prog.id);
+        Use(prog);
         SetScene(prog, view, Mat4{});
         SetProperties(prog, sky, nullptr, 0);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        SetBlend(Blend::Opaque);
+        DepthTest(false);
+        DepthWrite(false);
+        Blending(Blend::Opaque);
         DrawStream(v, idx, GL_TRIANGLES);
-        glDepthMask(GL_TRUE);
+        DepthWrite(true);
     }
 
     // One material slot of a renderer.
     void DrawRenderer(Renderer& r, int slot, Material& m, const View& view, const std::vector<Light*>& lights,
                       bool depthTest) {
         Program& prog = ProgramFor(m.shaderName());
-        glUseProgram(prog.id);
+        Use(prog);
         const Blend blend = BlendOf(m);
-        SetBlend(blend);
-        if (depthTest) glEnable(GL_DEPTH_TEST);
-        else glDisable(GL_DEPTH_TEST);
-        glDepthMask(blend == Blend::Opaque ? GL_TRUE : GL_FALSE);
+        Blending(blend);
+        DepthTest(depthTest);
+        DepthWrite(blend == Blend::Opaque);
         SetScene(prog, view, Mat4{});
         SetLight(prog, *r.gameObject(), lights);
         SetProperties(prog, m, &r, slot);
@@ -628,7 +703,7 @@ struct GlRenderer::Impl {
             MeshEntry* e = filter ? MeshFor(filter->sharedMesh()) : nullptr;
             if (!e || slot >= static_cast<int>(e->subMeshes.size()) || e->subMeshes[slot].second == 0) return;
             const Mat4 model = ModelOf(*r.transform());
-            glUniformMatrix4fv(prog.Location("uModel"), 1, GL_FALSE, model.m);
+            prog.UMat("uModel", model);
             glBindVertexArray(e->vao);
             glDrawElements(GL_TRIANGLES, e->subMeshes[slot].second, GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<uintptr_t>(e->subMeshes[slot].first) * 4));
@@ -730,29 +805,29 @@ struct GlRenderer::Impl {
             start = end + 1;
         }
         Program& prog = ProgramFor("UI/Default");
-        glUseProgram(prog.id);
+        Use(prog);
         SetScene(prog, view, Mat4{});
-        glUniform4f(prog.Location("_Color"), 1, 1, 1, 1);
-        glUniform1i(prog.Location("uAlphaTexture"), 1);
-        glBindTexture(GL_TEXTURE_2D, atlas);
-        glUniform1i(prog.Location("_MainTex"), 0);
-        SetBlend(Blend::Alpha);
-        glEnable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
+        prog.U4f("_Color", 1, 1, 1, 1);
+        prog.U1i("uAlphaTexture", 1);
+        BindTexture(0, atlas);
+        prog.U1i("_MainTex", 0);
+        Blending(Blend::Alpha);
+        DepthTest(true);
+        DepthWrite(false);
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
-        glUniform1i(prog.Location("uAlphaTexture"), 0);
+        prog.U1i("uAlphaTexture", 0);
     }
 
     void DrawDebugLines(const View& view) {
         const auto& lines = Debug::lines();
         if (lines.empty()) return;
         Program& prog = ProgramFor("Unlit/Color");
-        glUseProgram(prog.id);
+        Use(prog);
         SetScene(prog, view, Mat4{});
-        glUniform1i(prog.Location("uFogMode"), 0);
-        glUniform4f(prog.Location("_Color"), 1, 1, 1, 1);
-        SetBlend(Blend::Alpha);
-        glDepthMask(GL_FALSE);
+        prog.U1i("uFogMode", 0);
+        prog.U4f("_Color", 1, 1, 1, 1);
+        Blending(Blend::Alpha);
+        DepthWrite(false);
         for (bool depth : {true, false}) {
             scratch.clear();
             for (const DebugLine& l : lines) {
@@ -760,8 +835,7 @@ struct GlRenderer::Impl {
                 scratch.push_back(MakeVertex(l.start, {}, l.color));
                 scratch.push_back(MakeVertex(l.end, {}, l.color));
             }
-            if (depth) glEnable(GL_DEPTH_TEST);
-            else glDisable(GL_DEPTH_TEST);
+            DepthTest(depth);
             DrawStream(scratch, {}, GL_LINES);
         }
     }
@@ -892,20 +966,19 @@ struct GlRenderer::Impl {
         }
         const Material& m = item.material ? *item.material : *uiMaterial;
         Program& prog = ProgramFor(m.shaderName());
-        glUseProgram(prog.id);
-        SetBlend(Blend::Alpha);
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
+        Use(prog);
+        Blending(Blend::Alpha);
+        DepthTest(false);
+        DepthWrite(false);
         SetScene(prog, pixels, Mat4{});
-        glUniform1i(prog.Location("uFogMode"), 0);
+        prog.U1i("uFogMode", 0);
         SetProperties(prog, m, nullptr, 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, glyphsDrawn ? atlas : TextureFor(item.texture));
-        glUniform1i(prog.Location("_MainTex"), 0);
-        glUniform4f(prog.Location("_MainTex_ST"), 1, 1, 0, 0);
-        glUniform1i(prog.Location("uAlphaTexture"), glyphsDrawn ? 1 : 0);
+        BindTexture(0, glyphsDrawn ? atlas : TextureFor(item.texture));
+        prog.U1i("_MainTex", 0);
+        prog.U4f("_MainTex_ST", 1, 1, 0, 0);
+        prog.U1i("uAlphaTexture", glyphsDrawn ? 1 : 0);
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
-        glUniform1i(prog.Location("uAlphaTexture"), 0);
+        prog.U1i("uAlphaTexture", 0);
     }
 
     // The quads of an image or raw image: simple, nine-sliced, or filled horizontally or vertically.
@@ -1000,9 +1073,11 @@ struct GlRenderer::Impl {
 
     // ---- the frame ----
     void Frame(int width, int height) {
+        ForgetState();
         ClearAtlasIfFull();
         if (width != frameWidth || height != frameHeight) {
             MakeTarget(frameFbo, frameColor, frameDepth, width, height);
+            boundTextures[0] = ~0u;
             frameWidth = width;
             frameHeight = height;
         }
@@ -1023,7 +1098,7 @@ struct GlRenderer::Impl {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
         glViewport(0, 0, width, height);
-        glDepthMask(GL_TRUE);
+        DepthWrite(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (Camera* cam : cameras)
@@ -1120,6 +1195,8 @@ std::shared_ptr<Texture2D> GlRenderer::ReadFrame() const {
     out->SetPixels32(pixels);
     return out;
 }
+
+void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetShaderSource(const std::string& shader, std::string vertex, std::string fragment) {
     mImpl->overrides[shader] = {std::move(vertex), std::move(fragment)};

@@ -48,6 +48,9 @@ public:
     // The last frame drawn, as a texture of the drawn size.
     std::shared_ptr<Texture2D> ReadFrame() const;
 
+    // Waits until the GPU has finished every command sent (benchmarks time whole frames with it).
+    void Finish();
+
     // Replaces the GLSL of a registered shader (its vertex and fragment bodies, without the version line);
     // the program is rebuilt at its next use. A source that does not compile logs the shader's name and the
     // driver's log, and its materials draw with the error shader.
