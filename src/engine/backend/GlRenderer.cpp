@@ -134,6 +134,7 @@ struct RenderTarget {
     std::weak_ptr<RenderTexture> owner;
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
+    const Texture2D* shown = nullptr;  // the render texture's stand-in texture
 };
 
 struct GlyphSlot {
@@ -348,34 +349,29 @@ struct GlRenderer::Impl {
         return &e;
     }
 
-    // Forgets uploads whose mesh or texture is gone.
+    // Forgets uploads whose mesh, texture or render texture is gone.
+    template <typename Map, typename Delete>
+    static void EraseExpired(Map& map, const Delete& remove) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.owner.expired()) {
+                remove(it->second);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     void Sweep() {
-        for (auto it = meshes.begin(); it != meshes.end();) {
-            if (it->second.owner.expired()) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vbo);
-                glDeleteBuffers(1, &it->second.ebo);
-                it = meshes.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.owner.expired()) {
-                glDeleteTextures(1, &it->second.id);
-                it = textures.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        for (auto it = targets.begin(); it != targets.end();) {
-            if (it->second.owner.expired()) {
-                DeleteTarget(it->second);
-                it = targets.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        EraseExpired(meshes, [](MeshEntry& e) {
+            glDeleteVertexArrays(1, &e.vao);
+            glDeleteBuffers(1, &e.vbo);
+            glDeleteBuffers(1, &e.ebo);
+        });
+        EraseExpired(textures, [](TextureEntry& e) { glDeleteTextures(1, &e.id); });
+        EraseExpired(targets, [this](RenderTarget& t) {
+            targetTextures.erase(t.shown);
+            DeleteTarget(t);
+        });
     }
 
     // ---- frame buffers ----
@@ -409,6 +405,7 @@ struct GlRenderer::Impl {
         RenderTarget& t = targets[rt.get()];
         if (t.owner.lock() != rt) {
             if (t.fbo) DeleteTarget(t);
+            targetTextures.erase(t.shown);
             t = RenderTarget{};
             t.owner = rt;
         }
@@ -418,7 +415,8 @@ struct GlRenderer::Impl {
             t.width = rt->width();
             t.height = rt->height();
         }
-        targetTextures[rt->texture().get()] = t.color;
+        t.shown = rt->texture().get();
+        targetTextures[t.shown] = t.color;
         return t;
     }
 
