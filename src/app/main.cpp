@@ -64,7 +64,8 @@ int Run(int argc, char** argv) {
     auto stats = app::CurrentDemoStats();
     const int code = app::FinishRun(stats);
     std::printf("%s", app::FormatStats(stats).c_str());
-    std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, wall > 0 ? stats.frames / wall : 0.0);
+    const double rate = wall > 0 ? static_cast<double>(stats.frames) / wall : 0.0;
+    std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, rate);
 
     engine::Engine::Shutdown();
     engine::Engine::Reset();
