@@ -7,6 +7,14 @@ function(ringbeat_options target)
     # clang (the fuzz preset) names the same warning otherwise.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow-uncaptured-local -Wno-unused-parameter)
   endif()
+  if(RINGBEAT_WCONVERSION)
+    # Narrowing that is meant is written as a cast. Sign changes alone are not warned about (clang's
+    # -Wconversion includes them, GCC's does not).
+    target_compile_options(${target} PRIVATE -Wconversion)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-sign-conversion)
+    endif()
+  endif()
   if(RINGBEAT_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -50,7 +50,7 @@ std::shared_ptr<e::AnimationClip> Clip(const char* name, float phase) {
             c.path = path;
             c.property = prop;
             for (int a = 0; a < 3; ++a) {
-                c.axes[a] = e::AnimationCurve({{0, phase, 0, 0}, {0.5f, phase + 1 + a, 0, 0}, {1, phase, 0, 0}});
+                c.axes[a] = e::AnimationCurve({{0, phase, 0, 0}, {0.5f, phase + 1 + static_cast<float>(a), 0, 0}, {1, phase, 0, 0}});
                 c.hasAxis[a] = true;
             }
             clip->AddCurve(std::move(c));
@@ -104,7 +104,7 @@ void BM_AnimatorPass(benchmark::State& state) {
         ++frames;
     }
     const long long allocations = gAllocations.load() - before;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0.0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["in_transition"] = animators[0]->IsInTransition(0) ? 1 : 0;
     e::Engine::Reset();
 }

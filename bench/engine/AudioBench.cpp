@@ -162,7 +162,7 @@ void BM_Mixer16Sources(benchmark::State& state) {
         auto* s = engine::GameObject::Create("s")->AddComponent<engine::AudioSource>();
         s->SetClip(engine::AudioClip::FromSamples("t", std::move(tone), channels, i % 4 == 0 ? 48000 : 44100));
         s->SetLoop(true);
-        s->SetPitch(i % 3 == 0 ? 1.0f : 1.0f + 0.01f * i);
+        s->SetPitch(i % 3 == 0 ? 1.0f : 1.0f + 0.01f * static_cast<float>(i));
         s->SetVolume(0.5f);
         s->Play();
         sources.push_back(s);

@@ -26,8 +26,8 @@ void ArcRebuild(benchmark::State& state) {
         float a = static_cast<float>(k) * e::Mathf::Deg2Rad;
         v[size_t(2 * k)] = {std::cos(a) * 2.0f, std::sin(a) * 2.0f, 0};
         v[size_t(2 * k + 1)] = {std::cos(a) * 2.2f, std::sin(a) * 2.2f, 0};
-        uv[size_t(2 * k)] = {k / float(pairs), 0.1f};
-        uv[size_t(2 * k + 1)] = {k / float(pairs), 0.3f};
+        uv[size_t(2 * k)] = {float(k) / float(pairs), 0.1f};
+        uv[size_t(2 * k + 1)] = {float(k) / float(pairs), 0.3f};
     }
     for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
     for (auto _ : state) {

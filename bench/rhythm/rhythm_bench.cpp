@@ -89,7 +89,7 @@ BENCHMARK(BM_FrameSpectrum);
 double ProcessCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + ts.tv_nsec * 1e-9;
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 long PeakRssKb() {
@@ -133,8 +133,8 @@ Score Match(const std::vector<double>& ref, const std::vector<double>& est, doub
             ++j;
         }
     }
-    s.precision = est.empty() ? 0 : static_cast<double>(s.matched) / est.size();
-    s.recall = ref.empty() ? 0 : static_cast<double>(s.matched) / ref.size();
+    s.precision = est.empty() ? 0 : static_cast<double>(s.matched) / static_cast<double>(est.size());
+    s.recall = ref.empty() ? 0 : static_cast<double>(s.matched) / static_cast<double>(ref.size());
     s.f = s.precision + s.recall > 0 ? 2 * s.precision * s.recall / (s.precision + s.recall) : 0;
     s.offsetMs = s.matched ? 1000.0 * offset / s.matched : 0;
     return s;
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
         double median = cpu[cpu.size() / 2];
         double seconds = clip->length();
         std::printf("%-28s %9.2f %9.4f %9.0f %10.1f %7d %6.0f", clip->name().c_str(), seconds, median,
-                    median > 0 ? seconds / median : 0.0, PeakRssKb() / 1024.0, last.onsets, last.bpm);
+                    median > 0 ? seconds / median : 0.0, static_cast<double>(PeakRssKb()) / 1024.0, last.onsets, last.bpm);
         const std::string stem = (std::filesystem::path(path).parent_path() / clip->name()).string();
         const auto refOnsets = ReadTimes(stem + ".onsets.ref");
         const auto refBeats = ReadTimes(stem + ".beats.ref");

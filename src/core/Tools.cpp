@@ -33,13 +33,13 @@ long long Tools::GetNowSecond() {
     return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerSecond;
 }
 
-engine::Color Tools::NewColor(int r, int g, int b) {
-    return {r * 0.003922f, g * 0.003922f, b * 0.003922f, 1.0f};
-}
+namespace {
+float Unit(int v) { return static_cast<float>(v) * 0.003922f; }
+}  // namespace
 
-engine::Color Tools::NewColor(int r, int g, int b, int a) {
-    return {r * 0.003922f, g * 0.003922f, b * 0.003922f, a * 0.003922f};
-}
+engine::Color Tools::NewColor(int r, int g, int b) { return {Unit(r), Unit(g), Unit(b), 1.0f}; }
+
+engine::Color Tools::NewColor(int r, int g, int b, int a) { return {Unit(r), Unit(g), Unit(b), Unit(a)}; }
 
 // ---- resources and scene objects ----
 

@@ -94,7 +94,8 @@ engine::Color Utils::HexToColor(std::string_view hex) {
         r = doubled(s), g = doubled(s + 1), b = doubled(s + 2);
         if (n == 5) a = doubled(s + 3);
     }
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    auto unit = [](int v) { return static_cast<float>(v) / 255.0f; };
+    return {unit(r), unit(g), unit(b), unit(a)};
 }
 
 engine::Vector3 Utils::GetInputPos() {

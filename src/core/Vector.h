@@ -11,7 +11,9 @@ public:
     int y = 0;
     int z = 0;
     // (x / 100, y / 100, z / 100).
-    engine::Vector3 Value() const { return {x / 100.0f, y / 100.0f, z / 100.0f}; }
+    engine::Vector3 Value() const {
+        return {static_cast<float>(x) / 100.0f, static_cast<float>(y) / 100.0f, static_cast<float>(z) / 100.0f};
+    }
 
     void Read(engine::JsonReader& r) override { r.Field("x", x).Field("y", y).Field("z", z); }
     // Installs the loader of this type; its users call it before their first load.

@@ -64,14 +64,7 @@ template <typename T>
 class TableFields {
 public:
     // The registry of T, filled by T::RegisterFields on first use.
-    static const TableFields& Get() {
-        static const TableFields fields = [] {
-            TableFields f;
-            T::RegisterFields(f);
-            return f;
-        }();
-        return fields;
-    }
+    static const TableFields& Get();
 
     template <typename M, typename C>
     void Add(std::string name, M C::*member) {
@@ -133,6 +126,18 @@ private:
     std::vector<TableField<T>> mFields;
     std::unordered_map<std::string, size_t> mIndex;
 };
+
+// Defined outside the class so that it is not inline: a row type's registry (every field's converter) is
+// then built only where the row's table code is instantiated (RINGBEAT_TABLE_ROW in TableParser.h).
+template <typename T>
+const TableFields<T>& TableFields<T>::Get() {
+    static const TableFields fields = [] {
+        TableFields f;
+        T::RegisterFields(f);
+        return f;
+    }();
+    return fields;
+}
 
 template <typename T>
 concept TableRow = std::is_default_constructible_v<T> && requires(TableFields<T>& f) { T::RegisterFields(f); };

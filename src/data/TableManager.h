@@ -94,5 +94,8 @@ private:
 };
 
 // In a manager's header, after its class: the table template is instantiated in the manager's own source file
-// (RINGBEAT_TABLE_MANAGER in TableManagerFactory.h), not in each file that uses the manager.
-#define RINGBEAT_EXTERN_TABLE_MANAGER(M) extern template class TableManager<M::Row, M>;
+// (RINGBEAT_TABLE_MANAGER in TableManagerFactory.h), not in each file that uses the manager; so is its row's
+// table code (field registry and parsers).
+#define RINGBEAT_EXTERN_TABLE_MANAGER(M)            \
+    extern template class TableManager<M::Row, M>; \
+    RINGBEAT_EXTERN_TABLE_ROW(M::Row)

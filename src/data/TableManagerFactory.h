@@ -10,5 +10,6 @@
 #include "data/TableManagerRegistry.h"
 
 #define RINGBEAT_TABLE_MANAGER(M)           \
+    RINGBEAT_TABLE_ROW(M::Row)              \
     template class TableManager<M::Row, M>; \
     template std::unique_ptr<ITableManager> MakeTableManager<M>();

@@ -170,3 +170,15 @@ bool TableParser::FillRow(T& row, std::string_view line, int rowNumber, const Ta
     }
     return true;
 }
+
+// A row type's table code (its field registry and parsers) is instantiated once, in the source file of the
+// code that owns the table: RINGBEAT_TABLE_ROW(Row) there, RINGBEAT_EXTERN_TABLE_ROW(Row) after the row's
+// users' declarations (the table managers' macros in TableManager.h and TableManagerFactory.h do both).
+#define RINGBEAT_EXTERN_TABLE_ROW(Row)                                                           \
+    extern template class TableFields<Row>;                                                     \
+    extern template std::optional<std::vector<Row>> TableParser::Parse<Row>(const std::string&); \
+    extern template std::optional<std::vector<Row>> TableParser::ParseValue<Row>(std::string_view, std::string_view);
+#define RINGBEAT_TABLE_ROW(Row)                                                           \
+    template class TableFields<Row>;                                                     \
+    template std::optional<std::vector<Row>> TableParser::Parse<Row>(const std::string&); \
+    template std::optional<std::vector<Row>> TableParser::ParseValue<Row>(std::string_view, std::string_view);

@@ -1,9 +1,3 @@
 #pragma once
-// A component with an on and an off look (an interface two-state widget on a model): the player's skin code
-// switches it through this without knowing the widget.
-class ITwoState {
-public:
-    virtual ~ITwoState() = default;
-    virtual bool IsAtive() const = 0;
-    virtual void SetIsAtive(bool on) = 0;
-};
+// The two-state interface lives with the skin code, the lowest library that switches such parts.
+#include "player/skins/ITwoState.h"

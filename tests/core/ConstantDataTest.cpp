@@ -14,7 +14,10 @@ using engine::Color;
 namespace {
 class ConstantDataTest : public testsupport::EngineTest {};
 
-Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+Color Rgb(int r, int g, int b) {
+    auto unit = [](int v) { return static_cast<float>(v) / 255.0f; };
+    return {unit(r), unit(g), unit(b), 1.0f};
+}
 }  // namespace
 
 TEST_F(ConstantDataTest, PaletteMirrorsPastTheSequenceLength) {

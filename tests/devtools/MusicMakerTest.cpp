@@ -324,7 +324,7 @@ TEST_F(MusicMaker, WalkCopiesChartsAndDeletesOnlyVerifiedSources) {
         const std::string chart = ReadText(notes + r.Note + ".txt");
         const long lines = std::count(chart.begin(), chart.end(), '\n') - 2;
         const double seconds = r.SongId == 1 ? 40.0 : 36.0;
-        EXPECT_NEAR(std::stoi(r.Snowflake), lines / seconds * 60.0, 1.5);
+        EXPECT_NEAR(std::stoi(r.Snowflake), static_cast<double>(lines) / seconds * 60.0, 1.5);
         EXPECT_EQ(r.Hard, ::MusicMaker::Difficulty(std::stoi(r.Snowflake)));
     }
     EXPECT_EQ((*parsed)[0].SortId, 2);

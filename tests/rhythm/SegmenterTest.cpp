@@ -67,7 +67,7 @@ TEST(Segmenter, SmallRiseRecordsNothing) {
 
 TEST(Segmenter, LargeFallRecordsANegatedChange) {
     Band b(500);
-    for (int i = 0; i < 500; ++i) b.avg[i] = b.smooth[i] = i < 50 ? 20.0f : std::max(0.0f, 20.0f - 0.2f * (i - 50));
+    for (int i = 0; i < 500; ++i) b.avg[i] = b.smooth[i] = i < 50 ? 20.0f : std::max(0.0f, 20.0f - 0.2f * static_cast<float>(i - 50));
     Segmenter s(b.view());
     s.Init();
     RunAll(s, 500);

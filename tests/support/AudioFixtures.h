@@ -82,13 +82,13 @@ inline double RmsError(const std::vector<float>& want, const std::vector<float>&
             ++n;
         }
     }
-    return n ? std::sqrt(sum / n) : 1e9;
+    return n ? std::sqrt(sum / static_cast<double>(n)) : 1e9;
 }
 
 inline double Rms(const std::vector<float>& v) {
     double s = 0;
     for (float x : v) s += static_cast<double>(x) * x;
-    return v.empty() ? 0 : std::sqrt(s / v.size());
+    return v.empty() ? 0 : std::sqrt(s / static_cast<double>(v.size()));
 }
 
 }  // namespace testsupport

@@ -55,8 +55,8 @@ TEST_F(AtlasPacker, PacksWithoutOverlapKeepingPixelsPaddingAndExtrusion) {
         EXPECT_EQ(r.width, inputs[i].image->width());
         EXPECT_EQ(r.height, inputs[i].image->height());
         // Every pixel copied, the right way up.
-        for (int y = 0; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x)
+        for (int y = 0; y < int(r.height); ++y)
+            for (int x = 0; x < int(r.width); ++x)
                 ASSERT_EQ(tex->GetPixel32(int(r.x) + x, int(r.y) + y), inputs[i].image->GetPixel32(x, y))
                     << inputs[i].name << " at " << x << "," << y;
         // The edge repeated one pixel outwards.
@@ -69,8 +69,8 @@ TEST_F(AtlasPacker, PacksWithoutOverlapKeepingPixelsPaddingAndExtrusion) {
         EXPECT_GE(g.y, 0);
         EXPECT_LE(g.yMax(), tex->height() - opt.padding);
         for (auto& other : grown) {
-            e::Rect padded(other.x - opt.padding, other.y - opt.padding, other.width + 2 * opt.padding,
-                           other.height + 2 * opt.padding);
+            const auto pad = float(opt.padding);
+            e::Rect padded(other.x - pad, other.y - pad, other.width + 2 * pad, other.height + 2 * pad);
             EXPECT_FALSE(Overlap(g, padded)) << inputs[i].name;
         }
         grown.push_back(g);

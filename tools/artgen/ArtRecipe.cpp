@@ -195,8 +195,9 @@ RGBA PaintAt(const Paint& p, float px, float py, int w, int h) {
     double a = p.angle * M_PI / 180.0;
     float dx = static_cast<float>(std::cos(a)), dy = static_cast<float>(std::sin(a));
     // Project onto the direction; the canvas corners span 0..1.
-    float lo = std::min({0.0f, w * dx, h * dy, w * dx + h * dy});
-    float hi = std::max({0.0f, w * dx, h * dy, w * dx + h * dy});
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    float lo = std::min({0.0f, fw * dx, fh * dy, fw * dx + fh * dy});
+    float hi = std::max({0.0f, fw * dx, fh * dy, fw * dx + fh * dy});
     float t = hi > lo ? ((px * dx + py * dy) - lo) / (hi - lo) : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     return {p.from.r + (p.to.r - p.from.r) * t, p.from.g + (p.to.g - p.from.g) * t,
@@ -211,7 +212,9 @@ void DrawLayer(std::vector<RGBA>& canvas, int w, int h, const Shape& shape, cons
             int inside = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx)
-                    if (shape.Inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples)) ++inside;
+                    if (shape.Inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples,
+                                     static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples))
+                        ++inside;
             if (inside == 0) continue;
             float coverage = static_cast<float>(inside) / (kSamples * kSamples);
             RGBA& d = canvas[static_cast<size_t>(y) * w + x];
@@ -219,7 +222,7 @@ void DrawLayer(std::vector<RGBA>& canvas, int w, int h, const Shape& shape, cons
                 d.a *= 1.0f - coverage;
                 continue;
             }
-            RGBA s = PaintAt(paint, x + 0.5f, y + 0.5f, w, h);
+            RGBA s = PaintAt(paint, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, w, h);
             float sa = s.a * coverage;
             float oa = sa + d.a * (1.0f - sa);
             if (oa <= 0) {

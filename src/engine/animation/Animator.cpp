@@ -152,8 +152,8 @@ struct Animator::Impl {
             switch (c.mode) {
                 case AnimatorConditionMode::If: ok = v.b; break;
                 case AnimatorConditionMode::IfNot: ok = !v.b; break;
-                case AnimatorConditionMode::Greater: ok = isInt ? v.i > c.threshold : v.f > c.threshold; break;
-                case AnimatorConditionMode::Less: ok = isInt ? v.i < c.threshold : v.f < c.threshold; break;
+                case AnimatorConditionMode::Greater: ok = isInt ? static_cast<float>(v.i) > c.threshold : v.f > c.threshold; break;
+                case AnimatorConditionMode::Less: ok = isInt ? static_cast<float>(v.i) < c.threshold : v.f < c.threshold; break;
                 case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
                 case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
             }

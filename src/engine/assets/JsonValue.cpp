@@ -199,7 +199,8 @@ bool ParseHexColor(const std::string& text, Color& out) {
         if (hi < 0 || lo < 0) return false;
         bytes[i] = hi * 16 + lo;
     }
-    out = Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
+    auto unit = [&](int i) { return static_cast<float>(bytes[i]) / 255.0f; };
+    out = Color(unit(0), unit(1), unit(2), unit(3));
     return true;
 }
 

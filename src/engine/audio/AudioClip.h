@@ -21,7 +21,7 @@ public:
     // Length in sample frames (per channel).
     int samples() const { return mChannels > 0 ? static_cast<int>(mData.size() / mChannels) : 0; }
     // Length in seconds.
-    float length() const { return mFrequency > 0 ? static_cast<float>(samples()) / mFrequency : 0.0f; }
+    float length() const { return mFrequency > 0 ? static_cast<float>(samples()) / static_cast<float>(mFrequency) : 0.0f; }
 
     // Copies `count` interleaved floats starting at sample frame `offsetSamples`; past the end reads zeros.
     // Returns false when the offset is negative or the clip is empty.

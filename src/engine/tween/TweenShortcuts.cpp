@@ -93,12 +93,12 @@ struct ShakeTrack : detail::TweenTrack {
             if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::up();
             float angle = Random::Range(-randomness, randomness);
             dir = Quaternion::AngleAxis(angle, axis) * (-dir);
-            float decay = fadeOut ? 1.0f - static_cast<float>(i) / points : 1.0f;
+            float decay = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(points) : 1.0f;
             offsets[static_cast<size_t>(i)] = Vector3::Scale(dir, strength) * decay;
         }
     }
     void Apply(float eased, int) override {
-        float f = std::clamp(eased, 0.0f, 1.0f) * points;
+        float f = std::clamp(eased, 0.0f, 1.0f) * static_cast<float>(points);
         int i = std::min(static_cast<int>(f), points - 1);
         Vector3 off = Vector3::LerpUnclamped(offsets[static_cast<size_t>(i)], offsets[static_cast<size_t>(i) + 1],
                                              f - static_cast<float>(i));
@@ -259,7 +259,7 @@ Tween DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrat
     auto track = std::make_unique<ShakeTrack>();
     track->t = t;
     track->strength = strength;
-    track->points = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * duration)));
+    track->points = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(0, vibrato)) * duration)));
     track->randomness = std::clamp(randomness, 0.0f, 180.0f);
     track->snapping = snapping;
     track->fadeOut = fadeOut;

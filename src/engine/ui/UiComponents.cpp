@@ -98,7 +98,8 @@ void Register() {
 
     ComponentRegistry::Add<UIModelView>("UIModelView")
         .Field("model", &UIModelView::model)
-        .Field("targetRotation", &UIModelView::targetRotation, &UIModelView::SetTargetRotation);
+        .Field("targetRotation", &UIModelView::targetRotation, &UIModelView::SetTargetRotation)
+        .Field("cameraDistance", &UIModelView::cameraDistance);
 
     ComponentRegistry::Add<GraphicRaycaster>("GraphicRaycaster");
 

@@ -11,6 +11,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/Canvas.h"
 #include "player/skins/ColorTarget.h"
+#include "player/skins/ITwoState.h"
 #include "player/skins/WeaponDefaultColor.h"
 
 namespace e = engine;
@@ -64,9 +65,12 @@ void WeaponController::SetSkin() {
     if (!row || !SpawnFrom(DataManager::allWeapons, row->Model)) return;
     ResetOrderInLayer();
     e::GameObject* m = mModel.get();
-    if (auto* colour = m->GetComponent<WeaponDefaultColor>()) colour->Refresh();
-    // The weapon's on/off effect part follows the holder once the two-state widget base exists; until then
-    // the template's own state stays, as it does for a controller without a holder.
+    auto* colour = m->GetComponent<WeaponDefaultColor>();
+    if (colour) colour->Refresh();
+    // The weapon's on/off effect part shows what the holder asks for; without a holder it keeps the
+    // template's state.
+    ITwoState* effect = colour ? colour->Toggle() : m->GetComponent<ITwoState>();
+    if (effect && mHolder) effect->SetIsAtive(mHolder->IsShowHideEffect());
 }
 
 void WeaponController::ResetOrderInLayer() {
@@ -97,8 +101,9 @@ void SkateController::SetSkin() {
     Recycle();
     CircleData* row = CircleDataManager::Instance()->GetItem(selectSkinId);
     if (!row || !SpawnFrom(DataManager::allCircle, row->Model)) return;
-    model()->transform()->SetLocalPosition(
-        {row->SceneX / 100.0f, row->SceneY / 100.0f, row->SceneZ / 100.0f});
+    // The table gives hundredths of a unit.
+    auto units = [](int hundredths) { return static_cast<float>(hundredths) / 100.0f; };
+    model()->transform()->SetLocalPosition({units(row->SceneX), units(row->SceneY), units(row->SceneZ)});
     ResetOrderInLayer();
     Recolour();
 }

@@ -11,7 +11,8 @@
 // put on the controller's render layer; its particles and sorting groups draw at the order of the nearest
 // canvas above the anchor when the layer is "UI" (0 otherwise), the particles of weapon 4009 one above.
 // A weapon shows its template's default colour when spawned and takes the controller's colour index at
-// the next change of index; a board takes the index at once.
+// the next change of index; a board takes the index at once. A weapon's on/off effect part (a two-state
+// widget on its root) is set to the holder's IsShowHideEffect; without a holder it stays as authored.
 //
 // A plain object owned by its holder; main thread only.
 #include <string>

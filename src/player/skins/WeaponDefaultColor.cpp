@@ -10,3 +10,10 @@ void WeaponDefaultColor::Refresh() {
     }
     if (ColorTarget* scheme = _color.get()) scheme->SetColor(defaultColor);
 }
+
+ITwoState* WeaponDefaultColor::Toggle() {
+    if (!tg) {
+        if (auto* part = gameObject()->GetComponent<ITwoState>()) tg = dynamic_cast<engine::Component*>(part);
+    }
+    return dynamic_cast<ITwoState*>(tg.get());
+}

@@ -20,7 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "player/ITwoState.h"
+#include "player/skins/ITwoState.h"
 
 // A multicast handler field: `=` replaces every handler, `+=` appends one.
 template <typename... Args>

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TemplateTestTypes.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/assets/Resources.h"

@@ -28,7 +28,7 @@ TEST(Gradient, BlendsBetweenKeysAndHoldsOutside) {
 TEST(Gradient, KeepsAtMostEightKeysAndNeverNone) {
     Gradient g;
     std::vector<engine::GradientColorKey> many;
-    for (int i = 0; i < 10; ++i) many.push_back({Color::black(), i / 10.0f});
+    for (int i = 0; i < 10; ++i) many.push_back({Color::black(), static_cast<float>(i) / 10.0f});
     g.SetKeys(many, {});
     EXPECT_EQ(g.colorKeys().size(), 8u);
     EXPECT_EQ(g.alphaKeys().size(), 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TemplateTestTypes.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "support/TestSupport.h"

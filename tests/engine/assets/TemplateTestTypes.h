@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/TextAsset.h"
@@ -50,23 +49,7 @@ struct Marker : engine::Component {
 // Never registered.
 struct Unlisted : engine::Behaviour {};
 
-inline void RegisterTypes() {
-    using engine::ComponentRegistry;
-    ComponentRegistry::Add<Spinner>("Spinner")
-        .Field("speed", &Spinner::speed)
-        .Field("count", &Spinner::count)
-        .Field("label", &Spinner::label)
-        .Field("axis", &Spinner::axis)
-        .Field("tint", &Spinner::tint)
-        .Enum("mode", &Spinner::mode, {{"Loop", Spinner::Mode::Loop}, {"Once", Spinner::Mode::Once}})
-        .Field("target", &Spinner::target)
-        .Field("icon", &Spinner::icon)
-        .Field("items", &Spinner::items)
-        .Field("text", &Spinner::text)
-        .Field("prefab", &Spinner::prefab)
-        .Field("steps", &Spinner::steps)
-        .OnClone([](const Spinner& from, Spinner& to) { to.runtimeOnly = from.runtimeOnly + 1000; });
-    ComponentRegistry::Add<Marker>("Marker").Field("id", &Marker::id);
-}
+// Registers Spinner and Marker (in its own file: the registrations are the costly part to compile).
+void RegisterTypes();
 
 }  // namespace templatetest

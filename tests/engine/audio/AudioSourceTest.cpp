@@ -28,7 +28,7 @@ AudioClipPtr Constant(int frames, int channels, int rate, float value = 0.25f) {
 AudioClipPtr Sine(double hz, int seconds, int rate, float amplitude = 0.8f) {
     std::vector<float> data(static_cast<size_t>(rate) * seconds);
     for (size_t i = 0; i < data.size(); ++i)
-        data[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
+        data[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
     return AudioClip::FromSamples("sine", std::move(data), 1, rate);
 }
 
@@ -302,7 +302,7 @@ TEST_F(AudioSource, OutputDataIsWhatWasJustPlayed) {
     Frames(2);  // 1600 frames played
     float out[4];
     ASSERT_TRUE(source->GetOutputData(out, 4, 0));
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], 0.5f * (1596 + i) / 4800.0f);
+    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(out[i], 0.5f * static_cast<float>(1596 + i) / 4800.0f);
 }
 
 TEST_F(AudioSource, MixerSumsSourcesAppliesVolumesAndClamps) {
@@ -343,7 +343,7 @@ TEST_F(AudioSource, ResamplesAClipOfAnotherRate) {
     source->Play();
     float out[2 * 6];
     AudioMixer::Instance().Render(out, 6);
-    for (int f = 0; f < 6; ++f) EXPECT_NEAR(out[2 * f], 0.005f * f, 1e-6f) << f;
+    for (int f = 0; f < 6; ++f) EXPECT_NEAR(out[2 * f], 0.005f * static_cast<float>(f), 1e-6f) << f;
     EXPECT_EQ(source->timeSamples(), 3);
 }
 

@@ -136,8 +136,8 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAValidStore) {
             [](const std::function<void()>& ready) {
                 for (int i = 0;; ++i) {
                     PlayerPrefs::SetInt("counter", i);
-                    PlayerPrefs::SetString("mirror",
-                                           std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
+                    const auto fill = static_cast<char>('a' + i % 26);
+                    PlayerPrefs::SetString("mirror", std::string(2000 + (i % 50), fill) + std::to_string(i));
                     PlayerPrefs::Save();
                     ready();  // the first store is on disk; from here on the child may die at any moment
                 }
@@ -151,7 +151,7 @@ TEST_F(PlayerPrefsTest, KilledWhileSavingLeavesAValidStore) {
         ASSERT_TRUE(PlayerPrefs::HasKey("counter")) << "round " << round;
         int i = PlayerPrefs::GetInt("counter");
         EXPECT_EQ(PlayerPrefs::GetString("mirror"),
-                  std::string(2000 + (i % 50), 'a' + (i % 26)) + std::to_string(i));
+                  std::string(2000 + (i % 50), static_cast<char>('a' + i % 26)) + std::to_string(i));
     }
 }
 

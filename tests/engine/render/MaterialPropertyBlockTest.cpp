@@ -91,7 +91,7 @@ TEST_F(MaterialPropertyBlock, RecolouringThroughOneSharedBlockMakesNoMaterial) {
         for (size_t i = 0; i < rings.size(); ++i) {
             rings[i]->GetPropertyBlock(block);
             Color keep = block.GetColor("_TintColor");
-            block.SetColor("_TintColor", Color(0, frame / 10.0f, 1, keep.a));
+            block.SetColor("_TintColor", Color(0, static_cast<float>(frame) / 10.0f, 1, keep.a));
             rings[i]->SetPropertyBlock(block, 1);
         }
     }

@@ -30,8 +30,8 @@ Strip MakeStrip(int pairs) {
     for (int k = 0; k < pairs; ++k) {
         s.vertices.push_back({static_cast<float>(k), 0, 0});
         s.vertices.push_back({static_cast<float>(k), 1, 0});
-        s.uv.push_back({k / float(pairs), 0});
-        s.uv.push_back({k / float(pairs), 1});
+        s.uv.push_back({float(k) / float(pairs), 0});
+        s.uv.push_back({float(k) / float(pairs), 1});
     }
     for (int k = 0; k + 1 < pairs; ++k) {
         for (int i : {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3}) s.triangles.push_back(i);

@@ -48,7 +48,7 @@ TEST(EaseEvaluate, BackCurvesOvershootByTheirSetting) {
     // OutBack passes 1 on the way and settles; more overshoot, further past; none: never above 1.
     float peakDefault = 0, peakBig = 0, peakNone = 0;
     for (int i = 0; i <= 100; ++i) {
-        float t = i / 100.0f;
+        float t = static_cast<float>(i) / 100.0f;
         peakDefault = std::max(peakDefault, EaseEvaluate(Ease::OutBack, t, 1, 1.70158f));
         peakBig = std::max(peakBig, EaseEvaluate(Ease::OutBack, t, 1, 3.0f));
         peakNone = std::max(peakNone, EaseEvaluate(Ease::OutBack, t, 1, 0.0f));

@@ -28,7 +28,7 @@ public:
         for (int i = 0; i < 3; ++i) {
             GameObject* go = GameObject::CreateUI("tab" + std::to_string(i), canvas->transform());
             go->rectTransform()->SetSizeDelta({100, 100});
-            go->rectTransform()->SetAnchoredPosition({-200.0f + 200.0f * i, 0});
+            go->rectTransform()->SetAnchoredPosition({-200.0f + 200.0f * static_cast<float>(i), 0});
             go->AddComponent<e::Image>();
             e::Toggle* t = go->AddComponent<e::Toggle>();
             t->SetIsOnWithoutNotify(i == 0);
@@ -43,7 +43,7 @@ public:
         return s;
     }
     void TapTab(int i) {
-        testsupport::PointerTap({540.0f - 200.0f + 200.0f * i, 960.0f});
+        testsupport::PointerTap({540.0f - 200.0f + 200.0f * static_cast<float>(i), 960.0f});
     }
     e::ToggleGroup* group = nullptr;
     std::vector<e::Toggle*> tabs;

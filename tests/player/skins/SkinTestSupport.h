@@ -9,6 +9,7 @@
 #include "data/DataTestSupport.h"
 #include "engine/core/Object.h"
 #include "player/skins/ColorTarget.h"
+#include "player/skins/ITwoState.h"
 
 namespace skintest {
 
@@ -27,6 +28,21 @@ public:
         if (journal) journal->push_back(kind() == ColorTargetKind::Scheme ? 1000 + index : index);
     }
     int last() const { return colors.empty() ? -1 : colors.back(); }
+};
+
+// Stands in for the interface's two-state widgets: keeps its authored state until written, records writes.
+class RecordingTwoState : public engine::Behaviour, public ITwoState {
+public:
+    bool on = false;  // as authored; copied with the model
+    std::vector<bool> writes;
+    static void Register() {
+        engine::ComponentRegistry::Add<RecordingTwoState>("RecordingTwoState").Field("on", &RecordingTwoState::on);
+    }
+    bool IsAtive() const override { return on; }
+    void SetIsAtive(bool value) override {
+        on = value;
+        writes.push_back(value);
+    }
 };
 
 class SkinTest : public datatest::ShippedTest {

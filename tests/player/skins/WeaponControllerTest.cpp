@@ -15,6 +15,7 @@
 
 namespace e = engine;
 using skintest::RecordingColor;
+using skintest::RecordingTwoState;
 
 namespace {
 
@@ -24,6 +25,7 @@ protected:
         SkinTest::SetUp();
         SkinComponents::Register();
         RecordingColor::Register();
+        RecordingTwoState::Register();
         anchor = e::GameObject::Create("Anchor")->transform();
         // Knife_A: default colour 7, a modifier on a child, particles; Knife_Shadow: particles only.
         e::GameObject* knife = Template(DataManager::allWeapons, "Knife_A");
@@ -180,6 +182,46 @@ TEST_F(WeaponControllerTest, ClearForgetsTheModelButKeepsTheColour) {
     weapon.Clear();
     EXPECT_EQ(weapon.Model(), nullptr);
     EXPECT_EQ(e::ObjectPool::CountSpawned(DataManager::allWeapons["Knife_A"].get()), 0);
+}
+
+struct Holder : IEffectHide {
+    explicit Holder(bool show) : show(show) {}
+    bool IsShowHideEffect() const override { return show; }
+    bool show;
+};
+
+TEST_F(WeaponControllerTest, TheHoldersIsShowHideEffectSwitchesTheWeaponsOnOffPart) {
+    // Knife_A reaches its part through its WeaponDefaultColor, Knife_Shadow (without one) directly.
+    for (const char* name : {"Knife_A", "Knife_Shadow"}) {
+        DataManager::allWeapons[name]->AddComponent<RecordingTwoState>()->on = true;  // authored on
+        // A part below the root is not the weapon's: it stays as authored.
+        e::GameObject* child = DataManager::allWeapons[name]->transform()->GetChild(0)->gameObject();
+        child->AddComponent<RecordingTwoState>()->on = true;
+    }
+    Holder runner(false), showcase(true);
+    struct Case {
+        IEffectHide* holder;
+        std::vector<bool> writes;
+        bool on;
+    };
+    for (const Case& c : {Case{nullptr, {}, true}, Case{&runner, {false}, false}, Case{&showcase, {true}, true}}) {
+        for (int id : {4001, 4009}) {
+            SCOPED_TRACE(testing::Message() << "skin " << id << (c.holder ? "" : ", no holder"));
+            WeaponController weapon(anchor, "UI", c.holder);
+            weapon.ChangeSkin(id);
+            ASSERT_NE(weapon.Model(), nullptr);
+            auto* part = weapon.Model()->gameObject()->GetComponent<RecordingTwoState>();
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(part->writes, c.writes);
+            EXPECT_EQ(part->IsAtive(), c.on);
+            auto* inner = weapon.Model()->GetChild(0)->gameObject()->GetComponent<RecordingTwoState>();
+            EXPECT_TRUE(inner->writes.empty());
+            // The copy goes back to the pool as it was authored, for the next case to reuse.
+            part->writes.clear();
+            part->on = true;
+            weapon.Clear();
+        }
+    }
 }
 
 TEST_F(WeaponControllerTest, CurrentSkinReadsTheStoredWeapon) {

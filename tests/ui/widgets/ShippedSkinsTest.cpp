@@ -1,4 +1,5 @@
-// The skin content the game ships: every weapon, board and avatar row has its template or avatar set.
+// The skin content the game ships: every weapon, board and avatar row has its template or avatar set. The
+// templates use the interface's two-state widgets, so they are checked here, where those are linked.
 #include <gtest/gtest.h>
 
 #include "data/DataManager.h"
@@ -14,6 +15,7 @@
 #include "player/skins/WeaponDefaultColor.h"
 #include "resources/SkinAvatarModel.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace e = engine;
 
@@ -24,6 +26,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         SkinComponents::Register();
+        WidgetComponents::Register();
     }
     void TearDown() override {
         DataManager::allWeapons.clear();
@@ -62,8 +65,39 @@ TEST_F(ShippedSkins, EveryWeaponAndBoardRowShowsItsModel) {
         board.ChangeSkin(row.Id);
         ExpectDrawnModel(board.Model());
         if (board.Model()) {
-            EXPECT_FLOAT_EQ(board.Model()->localPosition().y, row.SceneY / 100.0f);
+            EXPECT_FLOAT_EQ(board.Model()->localPosition().y, static_cast<float>(row.SceneY) / 100.0f);
         }
+    }
+}
+
+struct Holder : IEffectHide {
+    explicit Holder(bool show) : show(show) {}
+    bool IsShowHideEffect() const override { return show; }
+    bool show;
+};
+
+TEST_F(ShippedSkins, TheEffectWeaponShowsItsAuraOnlyWhereTheHolderAsksForEffects) {
+    SkinTemplates::PreloadWeapons();
+    int id = 0;
+    for (WeaponData& row : WeaponDataManager::Instance()->GetAllItem())
+        if (row.Model == "Sword_Flare") id = row.Id;
+    ASSERT_NE(id, 0);
+    e::Transform* anchor = e::GameObject::Create("Anchor")->transform();
+    Holder runner(false), showcase(true);
+    struct Case {
+        IEffectHide* holder;
+        bool aura;
+    };
+    // Without a holder the aura stays as authored (off); the runner's copy may be the showcase's, aura on.
+    for (const Case& c : {Case{nullptr, false}, Case{&showcase, true}, Case{&runner, false}}) {
+        SCOPED_TRACE(c.holder ? (c.aura ? "showcase" : "runner") : "no holder");
+        WeaponController weapon(anchor, "UI", c.holder);
+        weapon.ChangeSkin(id);
+        ASSERT_NE(weapon.Model(), nullptr);
+        e::Transform* aura = weapon.Model()->Find("Aura");
+        ASSERT_NE(aura, nullptr);
+        EXPECT_EQ(aura->gameObject()->activeSelf(), c.aura);
+        weapon.Clear();
     }
 }
 
