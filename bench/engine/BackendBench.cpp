@@ -42,8 +42,8 @@ e::MeshPtr ArcMesh(float inner, float outer, float degrees, int pairs) {
         v.push_back({std::cos(a) * outer, std::sin(a) * outer, 0});
         n.push_back(e::Vector3::back());
         n.push_back(e::Vector3::back());
-        uv.push_back({k / float(pairs), 0});
-        uv.push_back({k / float(pairs), 1});
+        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 0});
+        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 1});
     }
     for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
     mesh->SetVertices(v);

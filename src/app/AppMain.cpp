@@ -43,7 +43,7 @@ int Finish(double wall) {
     auto stats = CurrentDemoStats();
     const int code = FinishRun(stats);
     std::printf("%s", FormatStats(stats).c_str());
-    std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, wall > 0 ? stats.frames / wall : 0.0);
+    std::printf("wall seconds: %.3f (%.0f frames/s)\n", wall, wall > 0 ? static_cast<double>(stats.frames) / wall : 0.0);
     return code;
 }
 

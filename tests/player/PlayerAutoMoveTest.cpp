@@ -138,7 +138,7 @@ TEST_F(PlayerAutoMoveTest, WaitingForALineEndFollowsTheLine) {
     line.inUse = true;  // the line is reached at its start
     Step(20);           // the inner ring is reached; from now on the line's angle is followed
     for (int i = 0; i < 40; ++i) {
-        line.angle = 40 + i;  // the held line turns
+        line.angle = static_cast<float>(40 + i);  // the held line turns
         Step(1);
     }
     EXPECT_LT(AngleGap(Angle(), line.angle), 3.0f);

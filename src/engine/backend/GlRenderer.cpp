@@ -610,10 +610,10 @@ struct GlRenderer::Impl {
         for (const Font::PlacedGlyph& g : font.PlaceGlyphs(text, size)) {
             const GlyphSlot* s = Glyph(font, pixelSize, g.index);
             if (!s || s->width == 0) continue;
-            const float x0 = origin.x + g.x + s->left * unit;
-            const float y1 = origin.y + g.y + s->top * unit;
-            const float x1 = x0 + s->width * unit;
-            const float y0 = y1 - s->height * unit;
+            const float x0 = origin.x + g.x + static_cast<float>(s->left) * unit;
+            const float y1 = origin.y + g.y + static_cast<float>(s->top) * unit;
+            const float x1 = x0 + static_cast<float>(s->width) * unit;
+            const float y0 = y1 - static_cast<float>(s->height) * unit;
             const Vector3 p[4] = {place(x0, y0), place(x0, y1), place(x1, y1), place(x1, y0)};
             const Vector2 uv[4] = {{s->u0, s->v0}, {s->u0, s->v1}, {s->u1, s->v1}, {s->u1, s->v0}};
             AddQuad(v, idx, p, uv, color);
@@ -845,10 +845,10 @@ struct GlRenderer::Impl {
                     const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights,
                     const std::vector<TextMesh*>& texts) {
         const Rect vr = cam.rect();
-        const int x = static_cast<int>(std::lround(vr.x * targetWidth));
-        const int y = static_cast<int>(std::lround(vr.y * targetHeight));
-        const int w = std::max(1, static_cast<int>(std::lround(vr.width * targetWidth)));
-        const int h = std::max(1, static_cast<int>(std::lround(vr.height * targetHeight)));
+        const int x = static_cast<int>(std::lround(vr.x * static_cast<float>(targetWidth)));
+        const int y = static_cast<int>(std::lround(vr.y * static_cast<float>(targetHeight)));
+        const int w = std::max(1, static_cast<int>(std::lround(vr.width * static_cast<float>(targetWidth))));
+        const int h = std::max(1, static_cast<int>(std::lround(vr.height * static_cast<float>(targetHeight))));
         glViewport(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
@@ -906,7 +906,7 @@ struct GlRenderer::Impl {
         View pixels;
         pixels.viewProjection = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height),
                                                    -100000.0f, 100000.0f);
-        pixels.position = {width * 0.5f, height * 0.5f, -100000.0f};
+        pixels.position = {static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f, -100000.0f};
         for (const UIDrawItem& item : items) {
             if (item.clipped) {
                 const Rect c = item.clipRect;

@@ -117,14 +117,14 @@ struct SdlBackend::Impl {
     void Feed(SDL_Event e) {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        const float sx = ww > 0 ? static_cast<float>(width) / ww : 1.0f;
-        const float sy = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
+        const float sx = ww > 0 ? static_cast<float>(width) / static_cast<float>(ww) : 1.0f;
+        const float sy = wh > 0 ? static_cast<float>(height) / static_cast<float>(wh) : 1.0f;
         if (e.type == SDL_MOUSEMOTION) {
-            e.motion.x = static_cast<Sint32>(e.motion.x * sx);
-            e.motion.y = static_cast<Sint32>(e.motion.y * sy);
+            e.motion.x = static_cast<Sint32>(static_cast<float>(e.motion.x) * sx);
+            e.motion.y = static_cast<Sint32>(static_cast<float>(e.motion.y) * sy);
         } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-            e.button.x = static_cast<Sint32>(e.button.x * sx);
-            e.button.y = static_cast<Sint32>(e.button.y * sy);
+            e.button.x = static_cast<Sint32>(static_cast<float>(e.button.x) * sx);
+            e.button.y = static_cast<Sint32>(static_cast<float>(e.button.y) * sy);
         }
         Input::FeedSdlEvent(e, width, height);
     }
