@@ -6,6 +6,12 @@
 #include "RingFixture.h"
 #include "core/ConstantData.h"
 #include "data/tables/SongData.h"
+#include "data/tables/SongDataManager.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/ParticleSystem.h"
+#include "track/ColorScheme.h"
+#include "track/TrackColorComponents.h"
 #include "data/tables/WeaponData.h"
 
 namespace e = engine;
@@ -235,6 +241,131 @@ TEST_F(RingforgeTest, OverlappingSupplyArcsAreLoggedOnce) {
     At(2.0f);
     EXPECT_EQ(mLog.Count("supply arcs"), 1) << "one note, two arc sets";
     EXPECT_EQ(Judge(3.0f, 90.0f), CollisionResult::Miss);  // outside both target arcs; no supply arc has width
+}
+
+}  // namespace
+
+namespace {
+
+// The ring templates: markers and the guide arrow carry a colour scheme; each check effect names its width
+// band in its child and holds two colour modifiers writing the root's particle colour.
+class RingforgeMarkerTest : public trackfakes::RingTest {
+protected:
+    void SetUp() override {
+        RingTest::SetUp();
+        TrackColorComponents::Register();
+        ItemManager* m = items();
+        m->PerfectPoint = Template(R"({"name": "PerfectPoint", "components": [{"component": "MonoColorScheme"}]})");
+        m->PerfectPoint_03 = Template(R"({"name": "PerfectPoint_03", "components": [{"component": "MonoColorScheme"}]})");
+        m->PerfectPoint_07 = Template(R"({"name": "PerfectPoint_07", "components": [{"component": "MonoColorScheme"}]})");
+        m->TutorialArrow = Template(R"({"name": "TutorialArrow2", "components": [{"component": "MonoColorScheme"}]})");
+        m->Check1 = Effect("narrow");
+        m->Check2 = Effect("middle");
+        m->Check3 = Effect("wide");
+    }
+    void TearDown() override {
+        DataManager::hasInit = false;
+        DataManager::isFirstOpen = false;
+        RingTest::TearDown();
+    }
+    static e::ObjectPool::TemplatePtr Template(const std::string& text) {
+        std::string error;
+        auto t = e::GameObjectTemplate::FromText(text, "Marker.prefab", error);
+        EXPECT_TRUE(t) << error;
+        return t;
+    }
+    static e::ObjectPool::TemplatePtr Effect(const std::string& band) {
+        const std::string modifier = R"({"component": "ModifyColorrrrr2", "particleSystems": [{"ref": ""}],
+            "colorLst": ["#000000", "#110000", "#220000", "#330000", "#440000"]})";
+        return Template(R"({"name": "Check", "components": [{"component": "ParticleSystem"}], "children": [
+            {"name": ")" + band + R"(", "components": [)" + modifier + R"(]},
+            {"name": "second", "components": [)" + modifier + R"(]}]})");
+    }
+    static e::GameObject* Child(e::GameObject* obj, const std::string& name) {
+        for (e::Transform* t : obj->transform()->children())
+            if (t->gameObject()->name() == name) return t->gameObject();
+        return nullptr;
+    }
+    static std::vector<std::string> Children(e::GameObject* obj) {
+        std::vector<std::string> names;
+        for (e::Transform* t : obj->transform()->children()) names.push_back(t->gameObject()->name());
+        return names;
+    }
+    // The app's first run, playing the first guided song.
+    void FirstRun(bool first) {
+        DataManager::hasInit = true;
+        DataManager::isFirstOpen = first;
+        DataManager::PlaySong = SongDataManager::Instance()->GetSongBySortId(1);
+        ASSERT_NE(DataManager::PlaySong, nullptr);
+    }
+};
+
+TEST_F(RingforgeMarkerTest, MarkerKindFollowsTheNote) {
+    struct Case {
+        std::string action;
+        float width;
+        std::string marker, effect;  // effect: the check effect's band child, empty for none
+    };
+    const Case cases[] = {
+        {"", 40.0f, "PerfectPoint", ""},
+        {"hitA", 60.0f, "PerfectPoint_03", "narrow"},
+        {"hitA", 90.0f, "PerfectPoint_03", "middle"},
+        {"hitA", 120.0f, "PerfectPoint_03", "wide"},
+        {"s|hitA", 40.0f, "PerfectPoint_07", ""},  // a star wins over a check point
+    };
+    for (const Case& c : cases) {
+        chart = {Ring(ItemType::Ring2DRingforge, 3.0f, 100.0f, c.width, 1.0f, 10.0f, 2, c.action)};
+        Build();
+        At(2.0f);
+        Ringforge* ring = RingAt(0);
+        ASSERT_EQ(ring->m_GoLst.size(), 2u);
+        EXPECT_EQ(Children(ring->Obj()), std::vector<std::string>{c.marker}) << c.action << c.width;
+        EXPECT_TRUE(Children(ring->m_GoLst[1].get()).empty()) << "no marker on a supply arc";
+        e::GameObject* marker = Child(ring->Obj(), c.marker);
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->GetComponent<MonoColorScheme>()->curIndex(), 2);
+        const float r = setting->perfectOuterRadious;
+        const e::Vector3 at = marker->transform()->localPosition();
+        EXPECT_NEAR(at.x, std::cos(100.0f * e::Mathf::Deg2Rad) * r, 1e-5);
+        EXPECT_NEAR(at.y, std::sin(100.0f * e::Mathf::Deg2Rad) * r, 1e-5);
+        EXPECT_NEAR(marker->transform()->localEulerAngles().z, 100.0f, 1e-3);
+        e::GameObject* effect = Child(marker, "check_effect");
+        EXPECT_EQ(effect != nullptr, !c.effect.empty()) << c.action << c.width;
+        if (!effect) continue;
+        EXPECT_NE(Child(effect, c.effect), nullptr) << c.width;
+        EXPECT_EQ(effect->GetComponent<e::ParticleSystem>()->main.startColor, Utils::HexToColor("#220000"));
+    }
+}
+
+TEST_F(RingforgeMarkerTest, StarPointHitLiesAtItsMarker) {
+    chart = {Ring(ItemType::Ring2DRingforge, 3.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0, "s")};
+    Build();
+    At(2.0f);
+    const e::Vector3 expected = Child(RingAt(0)->Obj(), "PerfectPoint_07")->transform()->position();
+    song->angle = 0.0f;
+    At(3.0f);
+    EXPECT_EQ(starAt, expected);
+}
+
+TEST_F(RingforgeMarkerTest, GuideArrowsOnlyOnTheNotesOwnArcInAGuidedRun) {
+    struct Case {
+        bool firstRun;
+        bool arrow;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        FirstRun(c.firstRun);
+        chart = {Ring(ItemType::Ring2DRingforge, 3.0f, 90.0f, 40.0f, 2.0f, 10.0f, 3)};
+        Build();
+        At(2.0f);
+        Ringforge* ring = RingAt(0);
+        e::GameObject* arrow = Child(ring->Obj(), "TutorialArrow2");
+        ASSERT_EQ(arrow != nullptr, c.arrow);
+        for (std::size_t i = 1; i < ring->m_GoLst.size(); ++i)
+            EXPECT_TRUE(Children(ring->m_GoLst[i].get()).empty());
+        if (!arrow) continue;
+        EXPECT_EQ(arrow->GetComponent<MonoColorScheme>()->curIndex(), 3);
+        EXPECT_EQ(arrow->transform()->localPosition(), Child(ring->Obj(), "PerfectPoint")->transform()->localPosition());
+    }
 }
 
 }  // namespace
