@@ -20,11 +20,6 @@ namespace {
 // The ring arcs always use this entry of the song's ring materials; the colour comes from the texture row.
 constexpr int kArcMaterial = 3;
 
-bool IsHoldLineKind(ItemType type) {
-    return type == ItemType::LineRing || type == ItemType::LineRingEnd || type == ItemType::LineRingNew ||
-           type == ItemType::LineRingNewEnd;
-}
-
 bool IsRingKind(ItemType type) {
     const int t = static_cast<int>(type);
     return t >= static_cast<int>(ItemType::Ring2DRingforge) && t <= static_cast<int>(ItemType::RangeRotateRing);
@@ -34,14 +29,14 @@ bool IsRingKind(ItemType type) {
 float LineGenerate::innerRadious() const {
     const DefineValueSetting& s = Item::Tuning();
     if (IsRingKind(_itemType)) return s.innerRadious;
-    if (IsHoldLineKind(_itemType)) return s.innerRadious - s.lineOffset;
+    if (IsHoldLineType(_itemType)) return s.innerRadious - s.lineOffset;
     return 0.4f;
 }
 
 float LineGenerate::outerRadious() const {
     const DefineValueSetting& s = Item::Tuning();
     if (IsRingKind(_itemType)) return s.outerRadious;
-    if (IsHoldLineKind(_itemType)) return s.outerRadious - s.lineOffset;
+    if (IsHoldLineType(_itemType)) return s.outerRadious - s.lineOffset;
     return 1.6f;
 }
 

@@ -61,12 +61,9 @@ IRingforge& Ringforge::_generate() {
     return generate;
 }
 
-bool Ringforge::IsHoldLineNote() const {
-    if (!m_Ring) return false;
-    const auto t = static_cast<ItemType>(m_Ring->Type);
-    return t == ItemType::LineRing || t == ItemType::LineRingEnd || t == ItemType::LineRingNew ||
-           t == ItemType::LineRingNewEnd;
-}
+bool Ringforge::IsLineKind() const { return m_Type == ItemType::LineRing || m_Type == ItemType::LineRingNew; }
+
+bool Ringforge::IsHoldLineNote() const { return m_Ring && IsHoldLineType(static_cast<ItemType>(m_Ring->Type)); }
 
 float Ringforge::RunnerAngle() {
     const ISongContext* song = ISongContext::Current();
@@ -224,8 +221,7 @@ void Ringforge::CreateCenterMesh(e::GameObject* arc, e::GameObject* marker, e::G
                                  float Angle, int ColorIndex) {
     if (!arc || !marker) return;
     const DefineValueSetting& tuning = Tuning();
-    const bool line = m_Type == ItemType::LineRing || m_Type == ItemType::LineRingNew;
-    const float r = tuning.perfectOuterRadious - (line ? tuning.lineOffset : 0.0f);
+    const float r = tuning.perfectOuterRadious - (IsLineKind() ? tuning.lineOffset : 0.0f);
     const float m = StartAngle + Angle / 2.0f;
     const e::Vector3 at = arc->transform()->localPosition();
     e::Transform* t = marker->transform();
@@ -355,8 +351,7 @@ void Ringforge::Tirgger(CollisionResult CR, e::Vector3 pos) {
     if (items->IsStar) e::Messenger::Send("HitStarCrush", pos);
     if (IsHit(CR)) {
         items->IsCheck = IsCheckPoint();
-        const bool line = m_Type == ItemType::LineRing || m_Type == ItemType::LineRingNew;
-        const WeaponData* weapon = line ? DataManager::SelectedWeaponData() : nullptr;
+        const WeaponData* weapon = IsLineKind() ? DataManager::SelectedWeaponData() : nullptr;
         e::Messenger::Send(weapon && weapon->IsKnife() ? "HitKnifeCrush" : "HitCrush", CR);
         TryPlayHitSpecailEffect();
         const bool fierce = DataManager::OtherChannel() == kVibrateChannel &&

@@ -103,6 +103,8 @@ protected:
     static float RunnerAngle();
     // Hold-line notes (7, 8, 14, 15) play their sounds and show their arrows elsewhere.
     bool IsHoldLineNote() const;
+    // The hold-line kinds built on this base (their markers sit lineOffset nearer the axis).
+    bool IsLineKind() const;
 
 private:
     // The supply arcs in m_SupplyLst order.

@@ -16,12 +16,6 @@ constexpr int kGuideStars = 3;
 constexpr int kGuidedItems = 14;
 // And so do the items fewer than this many positions after a colour ring.
 constexpr int kAfterColorRing = 4;
-
-bool IsHoldLine(int type) {
-    const auto t = static_cast<ItemType>(type);
-    return t == ItemType::LineRing || t == ItemType::LineRingEnd || t == ItemType::LineRingNew ||
-           t == ItemType::LineRingNewEnd;
-}
 }  // namespace
 
 bool TrackFunc::CheckNeedShowArrow(const SongData* song, int itemType, const Item* item) {
@@ -32,7 +26,7 @@ bool TrackFunc::CheckNeedShowArrow(const SongData* song, int itemType, const Ite
     if ((a && a->StarNum() >= kGuideStars) || (b && b->StarNum() >= kGuideStars)) return false;
     if (a && b && a->IsPlayed() > 0 && b->IsPlayed() > 0 && (a->PlayCount() >= 2 || b->PlayCount() >= 2))
         return false;
-    if (IsHoldLine(itemType)) return true;
+    if (IsHoldLineType(static_cast<ItemType>(itemType))) return true;
     const ItemManager* items = ItemManager::Instance();
     const int index = items->GetItemIndex(item);
     if (index <= kGuidedItems) return true;

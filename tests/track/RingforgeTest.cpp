@@ -155,6 +155,8 @@ TEST_F(RingforgeTest, BlackHoleCopyMirrorsTheRing) {
     EXPECT_EQ(ring->m_BlackHoleObj, nullptr);
     EXPECT_EQ(ring->m_GoLst.size(), 2u);
     EXPECT_EQ(IdleRings(), 2u) << "both target arcs";
+    At(7.0f);
+    EXPECT_EQ(IdleRings(), 4u) << "leaving the view gives back the supply arcs, and the target arcs not again";
 }
 
 TEST_F(RingforgeTest, HitsReportKeysMessagesAndVibrations) {
