@@ -8,7 +8,12 @@
 #include "game/WindowRegistry.h"
 
 class IAvatarGet;
-struct ActorData;
+class ActorData;
+class Item;
+class SongData;
+namespace engine {
+class GameObject;
+}
 
 class GlobalFunc {
 public:
@@ -40,4 +45,12 @@ public:
     // ---- Ads (GlobalFuncWindows.cpp until the ad layer gives it its body) ----
     // Shows a native ad for the placement; for now it only logs the request.
     static void ShowNativeAd(NativeAdShowType placement);
+
+    // ---- Rings and guide arrows (GlobalFuncRings.cpp) ----
+    // Whether `item` of `song` shows the first run's guide arrows: only on the app's first run, in the songs of
+    // sort id 1 and 2 while the player is still learning them; then for hold-lines, the first 15 items of the
+    // list and the 3 items after a colour ring.
+    static bool CheckNeedShowArrow(const SongData* song, int itemType, const Item* item);
+    // Sets the colour index of the object's colour scheme, when it carries one.
+    static void SetMonoColor(engine::GameObject* obj, int colorIndex);
 };

@@ -6,9 +6,7 @@
 #include "core/UpdateManager.h"
 #include "core/DefineValueSetting.h"
 #include "core/Vibration.h"
-#include "data/Account.h"
 #include "data/DataManager.h"
-#include "data/MissionManager.h"
 #include "engine/core/Messages.h"
 #include "resources/SoundManager.h"
 #include "rhythm/RingData.h"
@@ -135,9 +133,7 @@ void DiamondRing::Calculate() {
         if (!hasPlaySound || repeat) PlayCollectSound();
         engine::Messenger::Send("DiamondHitCrush");
         Vibration::Vibrate(ConstantData::Vibrate_Time_Fierce);
-        if (DataManager::mAccount) DataManager::mAccount->SetChestKeyNum(DataManager::mAccount->ChestKeyNum() + 1);
-        engine::Messenger::Send("GetChestKey");
-        MissionManager::Instance()->DoMission(MissionType::KeyMission, 1);
+        AwardChestKey();
     }
     if (!IsFan()) {
         if (collected > 0)

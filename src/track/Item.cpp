@@ -5,7 +5,9 @@
 
 #include "core/DefineValueSetting.h"
 #include "core/Utils.h"
+#include "data/Account.h"
 #include "data/DataManager.h"
+#include "data/MissionManager.h"
 #include "engine/core/Messages.h"
 #include "player/RoleActionManager.h"
 #include "rhythm/RingData.h"
@@ -47,6 +49,12 @@ void Item::DropAction() {
     if (!m_roleAction) return;
     m_roleAction->OnDestroyAction();
     m_roleAction = nullptr;
+}
+
+void Item::AwardChestKey() {
+    if (DataManager::mAccount) DataManager::mAccount->SetChestKeyNum(DataManager::mAccount->ChestKeyNum() + 1);
+    engine::Messenger::Send("GetChestKey");
+    MissionManager::Instance()->DoMission(MissionType::KeyMission, 1);
 }
 
 void Item::Hide() {

@@ -98,6 +98,8 @@ public:
 protected:
     // Ends and drops the runner action, if any.
     void DropAction();
+    // A hit's chest key: one more key in the wallet, "GetChestKey" and a step of the key mission.
+    static void AwardChestKey();
 
 private:
     bool mPreIsBlackHole = false;

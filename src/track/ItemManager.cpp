@@ -15,10 +15,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "rhythm/RingData.h"
+#include "track/ColorRing.h"
 #include "track/DiamondRing.h"
 #include "track/EndingRing.h"
+#include "track/FlexRing.h"
 #include "track/ISongContext.h"
 #include "track/RayBlocker.h"
+#include "track/Ringforge.h"
+#include "track/RotateRing.h"
 #include "track/SectionCheck.h"
 #include "track/SectionItem.h"
 
@@ -235,6 +239,11 @@ void ItemManager::BuildItem(std::vector<RingData>& notes) {
 
 std::shared_ptr<Item> ItemManager::NewItem(ItemType type) {
     switch (type) {
+    case ItemType::Ring2DRingforge: return std::make_shared<Ring2DRingforge>();
+    case ItemType::RotateRing: return std::make_shared<RotateRing>();
+    case ItemType::FlexRing: return std::make_shared<FlexRing>();
+    case ItemType::ColorRing: return std::make_shared<ColorRing>();
+    case ItemType::RangeRotateRing: return std::make_shared<RangeRotateRing>();
     case ItemType::Diamond: return std::make_shared<DiamondRing>();
     case ItemType::EndingItem: return std::make_shared<EndingRing>();
     default: return nullptr;  // no item class for this type

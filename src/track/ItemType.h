@@ -26,3 +26,9 @@ enum class ItemType : std::int32_t {
 
 // The constant's name ("Diamond", "EndingItem"); the decimal value for a value without a constant.
 std::string ItemTypeName(ItemType type);
+
+// The hold-lines and their end notes (7, 8, 14, 15).
+inline bool IsHoldLineType(ItemType type) {
+    return type == ItemType::LineRing || type == ItemType::LineRingEnd || type == ItemType::LineRingNew ||
+           type == ItemType::LineRingNewEnd;
+}

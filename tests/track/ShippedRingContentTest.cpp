@@ -1,0 +1,77 @@
+// The shipped ring content loads and fits what the rings do with it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "TrackFixture.h"
+#include "core/UtilsColorSO.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "track/ColorScheme.h"
+#include "track/ModifyColor.h"
+#include "track/TrackColorComponents.h"
+
+namespace e = engine;
+
+namespace {
+
+class ShippedRingContentTest : public trackfakes::TrackTest {
+protected:
+    void SetUp() override {
+        TrackTest::SetUp();
+        TrackColorComponents::Register();
+    }
+};
+
+TEST_F(ShippedRingContentTest, RingTextureRowsAreThePlayColoursWithFadedEnds) {
+    auto texture = e::Resources::Load<e::Texture2D>("Textures/ring_arc");
+    ASSERT_NE(texture, nullptr);
+    const auto& keys = Utils::ColorTools()->gradient.colorKeys();
+    ASSERT_EQ(keys.size(), 5u);
+    const int w = texture->width();
+    const int h = texture->height();
+    for (int index = 0; index < 5; ++index) {
+        // The arcs sample v = 0.1 + (4 - index) x 0.2 for colour index `index`; v runs from the bottom row.
+        const int y = static_cast<int>((0.1f + static_cast<float>(4 - index) * 0.2f) * static_cast<float>(h));
+        const e::Color body = texture->GetPixel(w / 2, y);
+        const e::Color key = keys[static_cast<std::size_t>(index)].color;
+        EXPECT_NEAR(body.r, key.r, 0.01f) << index;
+        EXPECT_NEAR(body.g, key.g, 0.01f) << index;
+        EXPECT_NEAR(body.b, key.b, 0.01f) << index;
+        EXPECT_NEAR(body.a, 1.0f, 0.01f) << index;
+        EXPECT_LT(texture->GetPixel(0, y).a, 0.1f) << "the end caps fade out";
+        EXPECT_LT(texture->GetPixel(w - 1, y).a, 0.1f);
+    }
+}
+
+TEST_F(ShippedRingContentTest, MarkersEffectsAndMaterialsLoad) {
+    ItemManager* m = items();
+    for (const auto* t : {&m->PerfectPoint, &m->PerfectPoint_03, &m->PerfectPoint_07, &m->TutorialArrow}) {
+        ASSERT_NE(*t, nullptr);
+        e::GameObject* copy = e::Object::Instantiate(*t);
+        EXPECT_NE(copy->GetComponent<MonoColorScheme>(), nullptr) << copy->name();
+    }
+    for (const auto* t : {&m->Check1, &m->Check2, &m->Check3}) {
+        ASSERT_NE(*t, nullptr);
+        e::GameObject* copy = e::Object::Instantiate(*t);
+        EXPECT_NE(copy->GetComponent<e::ParticleSystem>(), nullptr);
+        EXPECT_EQ(copy->GetComponentsInChildren<ModifyColorrrrr2>(true).size(), 2u) << copy->name();
+    }
+    const std::string colourRing = m->TemplateName(ItemType::ColorRing);
+    EXPECT_NE(e::Resources::Load<e::GameObjectTemplate>("SceneObj/" + colourRing), nullptr) << colourRing;
+    for (const char* name : {"texture1", "texture2", "texture3", "texture4", "texture5", "line_di", "line_bian",
+                             "line_jiantou", "line_jiantou2"}) {
+        auto material = e::Resources::Load<e::Material>(std::string("Materials/") + name);
+        ASSERT_NE(material, nullptr) << name;
+        EXPECT_NE(material->GetTexture("_MainTex"), nullptr) << name;
+    }
+    for (const char* path : {"Lines/PerfectPoint", "Lines/Perfect_Classic", "SceneObj/TutorialArrow2", "Effect/SE_"})
+        EXPECT_FALSE(mLog.Contains(e::LogLevel::Warning, std::string("\"") + path)) << path;
+    EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "Materials/"));
+}
+
+}  // namespace
