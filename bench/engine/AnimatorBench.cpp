@@ -12,21 +12,11 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SendMessage.h"
 
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
+#include "../CountAllocations.h"
 
-// Every heap allocation of the program is counted (the replaced global operator new hands out malloc memory).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+namespace {
+using benchsupport::gAllocations;
+}  // namespace
 
 namespace {
 

@@ -2,7 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SendMessage.h"
+#include "engine/render/ParticleSystem.h"
+#include "player/skins/ShowcaseComponents.h"
+#include "player/Player.h"
 #include "player/PlayerController.h"
+#include "player/PlayerStateBehaviours.h"
 #include "player/skins/SkinComponents.h"
 
 void PlayerComponents::Register() {
@@ -11,6 +15,15 @@ void PlayerComponents::Register() {
     ComponentRegistry::Add<PlayerController>("PlayerController")
         .Field("animator", &PlayerController::animator)
         .Field("waitResetMoveDir", &PlayerController::waitResetMoveDir);
+    ComponentRegistry::Add<Player>("Player")
+        .Field("tail", &Player::tail)
+        .Field("tempTails", &Player::tempTails)
+        .Field("explodeParent", &Player::explodeParent)
+        .Field("ModelTs", &Player::ModelTs)
+        .Field("weaponPos", &Player::weaponPos)
+        .Field("skatePos", &Player::skatePos)
+        .Field("explodePos", &Player::explodePos);
+    RegisterPlayerStateBehaviours();
 
     static const bool kEvents = [] {
         using engine::ComponentMessages;

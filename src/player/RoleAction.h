@@ -1,7 +1,7 @@
 #pragma once
 // Role actions: the runner's move for one ring. A track item makes its actions when it prepares its ring and
 // runs one through RoleActionManager::Instance()->Execute(action) when the song time reaches the ring's time
-// minus ActionDelay() x DataManager::TimeRate(), while Active() is set and the ring has not been reached
+// minus ActionDelay() x DataManager::TimeRate, while Active() is set and the ring has not been reached
 // (Execute itself does not look at Active). The action then sends, at once, the messages through which the
 // in-song controller animates the runner ("TriggerArea" std::string, "AttackSpeed" float, "JumpTrigger" float
 // or no data, "LineTrigger" int, "TrialSetState" int, "HidePlayerAnima" no data).

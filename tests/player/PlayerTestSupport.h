@@ -20,6 +20,7 @@ public:
     std::vector<IAIMove*> items;
     std::vector<std::string> calls;  // "DoubleAttack(1)", "AIDragHandlePlay", ... in order
     std::vector<float> steers;       // every AIDragHandlePlay angle
+    bool record = true;              // off: calls are made but not written down (a benchmark's host)
 
     bool isPlaying() const override { return playing; }
     float PassedTime() const override { return passed; }
@@ -29,12 +30,15 @@ public:
     Player* player() const override { return runner; }
     bool IsShowblackplayer() const override { return false; }
     void AIDragHandlePlay(float angle) override;
-    void DoubleAttack(bool flag) override { calls.push_back(flag ? "DoubleAttack(1)" : "DoubleAttack(0)"); }
-    void SetDoubleAtkEndTime() override { calls.push_back("SetDoubleAtkEndTime"); }
-    void ShowPlayerAtkState() override { calls.push_back("ShowPlayerAtkState"); }
-    void HidePlayerAtkState() override { calls.push_back("HidePlayerAtkState"); }
-    void ShowPlayerWeaponEffect() override { calls.push_back("ShowPlayerWeaponEffect"); }
-    void HidePlayerWeaponEffect() override { calls.push_back("HidePlayerWeaponEffect"); }
+    void DoubleAttack(bool flag) override { Note(flag ? "DoubleAttack(1)" : "DoubleAttack(0)"); }
+    void SetDoubleAtkEndTime() override { Note("SetDoubleAtkEndTime"); }
+    void ShowPlayerAtkState() override { Note("ShowPlayerAtkState"); }
+    void HidePlayerAtkState() override { Note("HidePlayerAtkState"); }
+    void ShowPlayerWeaponEffect() override { Note("ShowPlayerWeaponEffect"); }
+    void HidePlayerWeaponEffect() override { Note("HidePlayerWeaponEffect"); }
+    void Note(const char* call) {
+        if (record) calls.push_back(call);
+    }
     bool IsStar() const override { return star; }
     bool IsCheck() const override { return check; }
     int ItemCount() const override { return static_cast<int>(items.size()); }
@@ -72,6 +76,38 @@ public:
     int CenterRingCount() const override { return centerRings; }
     bool LineInUseEnd() const override { return lineEnded; }
     bool isEndBlackHole() const override { return blackHoleEnded; }
+};
+
+}  // namespace playertest
+
+#include <map>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Object.h"
+#include "engine/render/ParticleSystem.h"
+#include "player/Player.h"
+#include "player/PlayerController.h"
+
+namespace playertest {
+
+// A runner built in code the way the character templates are laid out: root (Player, PlayerController,
+// Animator) with "Model", "tail" (TailController and a system), one trail emitter, "explode" (the effect
+// parent) and "cameraFrontPos1"; and a hit-effect object with the twelve named children, each holding systems
+// that do not play on their own ("SE_strike_yuan" and "SE_strike_yuan_ruo" hold "ring", "quan", "spark").
+struct RunnerRig {
+    engine::GameObject* root = nullptr;
+    Player* player = nullptr;
+    engine::Animator* animator = nullptr;
+    engine::GameObject* tail = nullptr;
+    engine::ParticleSystem* emitter = nullptr;
+    engine::GameObject* effect = nullptr;
+    std::map<std::string, engine::GameObject*> children;  // the effect object's named children
+
+    // `skip`: a named child to leave out of the effect object.
+    explicit RunnerRig(std::shared_ptr<engine::AnimatorController> controller = nullptr, const char* skip = nullptr);
+    // Every system of the effect object that is playing, as "child/system", in hierarchy order.
+    std::vector<std::string> Playing() const;
+    void StopAll() const;
 };
 
 }  // namespace playertest

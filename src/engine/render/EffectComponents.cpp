@@ -52,6 +52,7 @@ void RegisterParticleSystem() {
 
     ModuleField(b, "velocityOverLifetimeEnabled", &PS::velocityOverLifetime, &PS::VelocityOverLifetimeModule::enabled);
     ModuleField(b, "velocityOverLifetime", &PS::velocityOverLifetime, &PS::VelocityOverLifetimeModule::velocity);
+    ModuleField(b, "velocityOverLifetimeZRange", &PS::velocityOverLifetime, &PS::VelocityOverLifetimeModule::zRange);
     b.Enum<ParticleSimulationSpace>(
         "velocityOverLifetimeSpace", [](const PS& p) { return p.velocityOverLifetime.space; },
         [](PS& p, ParticleSimulationSpace s) { p.velocityOverLifetime.space = s; }, kSpaces);

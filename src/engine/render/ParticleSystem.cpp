@@ -163,6 +163,7 @@ void ParticleSystem::EmitOne() {
     float speed = main.startSpeed.Draw(mRandom);
     p.startSize = p.size = std::max(0.0f, main.startSize.Draw(mRandom));
     p.startColor = p.color = main.startColor;
+    if (velocityOverLifetime.zRange.twoConstants) p.lifetimeVelocityZ = velocityOverLifetime.zRange.Draw(mRandom);
     if (main.simulationSpace == ParticleSimulationSpace::World) {
         p.position = transform()->TransformPoint(position);
         p.velocity = transform()->TransformDirection(direction) * speed;
@@ -199,16 +200,24 @@ void ParticleSystem::Step(float dt) {
     bool local = main.simulationSpace == ParticleSimulationSpace::Local;
     if (local) gravity = transform()->InverseTransformDirection(gravity);
     Vector3 extra;
+    const bool zRange = velocityOverLifetime.enabled && velocityOverLifetime.zRange.twoConstants;
+    bool extraLocal = velocityOverLifetime.space == ParticleSimulationSpace::Local;
+    auto toSimulationSpace = [&](Vector3 v) {
+        if (extraLocal && !local) return transform()->TransformDirection(v);
+        if (!extraLocal && local) return transform()->InverseTransformDirection(v);
+        return v;
+    };
     if (velocityOverLifetime.enabled) {
         extra = velocityOverLifetime.velocity;
-        bool extraLocal = velocityOverLifetime.space == ParticleSimulationSpace::Local;
-        if (extraLocal && !local) extra = transform()->TransformDirection(extra);
-        if (!extraLocal && local) extra = transform()->InverseTransformDirection(extra);
+        if (zRange) extra.z = 0;
+        extra = toSimulationSpace(extra);
     }
+    const Vector3 zAxis = zRange ? toSimulationSpace(Vector3{0, 0, 1}) : Vector3{};
     for (Particle& p : mParticles) {
         p.remainingLifetime -= dt;
         p.velocity = p.velocity + gravity * dt;
-        p.position = p.position + (p.velocity + extra) * dt;
+        Vector3 added = zRange ? extra + zAxis * p.lifetimeVelocityZ : extra;
+        p.position = p.position + (p.velocity + added) * dt;
         float age = Mathf::Clamp01(p.NormalizedAge());
         p.color = colorOverLifetime.enabled ? p.startColor * colorOverLifetime.color.Evaluate(age) : p.startColor;
         p.size = sizeOverLifetime.enabled ? p.startSize * sizeOverLifetime.size.Evaluate(age) : p.startSize;
@@ -252,7 +261,11 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::UpdateAll() {
     float dt = Time::deltaTime();
-    for (ParticleSystem* ps : std::vector<ParticleSystem*>(enabledInstances()))
+    // Steps a copy of the list (kept between frames, so a frame allocates nothing once it has grown).
+    static std::vector<ParticleSystem*> stepping;
+    const auto& live = enabledInstances();
+    stepping.assign(live.begin(), live.end());
+    for (ParticleSystem* ps : stepping)
         if (ps->mPlaying || !ps->mParticles.empty()) ps->Step(dt);
 }
 

@@ -6,7 +6,7 @@
 //    modifier (times the engine gravity, 9.81 down);
 //  - emission: a rate over time and bursts at times of the cycle;
 //  - shape: cone, sphere or box, placing new particles and giving them their direction;
-//  - velocity over lifetime (a constant velocity added), colour over lifetime (a gradient times the start
+//  - velocity over lifetime (a constant velocity added, its z optionally a random value between two constants), colour over lifetime (a gradient times the start
 //    colour) and size over lifetime (a curve times the start size), each off until enabled.
 //
 // `Play`, `Stop`, `Clear` reach the systems of the children too (withChildren); `Stop` only stops emitting, so
@@ -69,6 +69,7 @@ struct Particle {
     float size = 0;
     Color startColor;
     Color color;
+    float lifetimeVelocityZ = 0;  // the z velocity drawn from the velocity-over-lifetime range
     // 0 at emission .. 1 at the end of its life.
     float NormalizedAge() const { return startLifetime > 0 ? 1.0f - remainingLifetime / startLifetime : 1.0f; }
 };
@@ -102,6 +103,9 @@ public:
     struct VelocityOverLifetimeModule {
         bool enabled = false;
         Vector3 velocity;
+        // When it holds two constants, each particle draws its z velocity from it at emission in place of
+        // velocity.z (a trail whose streaks spread along the run).
+        ParticleValue zRange;
         ParticleSimulationSpace space = ParticleSimulationSpace::Local;
     };
     struct ColorOverLifetimeModule {

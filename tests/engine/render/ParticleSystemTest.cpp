@@ -302,3 +302,27 @@ TEST_F(ParticleSystem, TemplatesNameSystemsTrailsAndLines) {
     EXPECT_FALSE(bad);
     EXPECT_NE(error.find("startSize"), std::string::npos) << error;
 }
+
+TEST_F(ParticleSystem, AZVelocityRangeGivesEachParticleItsOwnSpeedWithinIt) {
+    auto* ps = MakeSystem("trail");
+    ps->main.startLifetime = 10.0f;
+    ps->main.startSpeed = 0.0f;
+    ps->shape.enabled = false;
+    ps->emission.rateOverTime = 0;
+    ps->transform()->SetEulerAngles({0, 90, 0});  // local z is world x
+    ps->velocityOverLifetime.enabled = true;
+    ps->velocityOverLifetime.velocity = {0, 1, 100};  // z is replaced by the range, y stays
+    ps->velocityOverLifetime.zRange = e::ParticleValue(25, 23);
+    ps->Emit(20);
+    RunSeconds(1);
+    bool different = false;
+    for (const e::Particle& p : ps->particles()) {
+        EXPECT_GE(p.lifetimeVelocityZ, 23 - 1e-4f);
+        EXPECT_LE(p.lifetimeVelocityZ, 25 + 1e-4f);
+        const Vector3 at = ps->WorldPosition(p);
+        EXPECT_NEAR(at.x, p.lifetimeVelocityZ, 1e-3f);  // one second along local z
+        EXPECT_NEAR(at.y, 1, 1e-3f);
+        different |= std::fabs(p.lifetimeVelocityZ - ps->particles()[0].lifetimeVelocityZ) > 1e-3f;
+    }
+    EXPECT_TRUE(different);
+}
