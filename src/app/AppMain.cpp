@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
+#include "core/AnalyticHelper.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "platform/JsonLinesAnalyticsClient.h"
 
 namespace app {
 namespace {
@@ -120,6 +123,8 @@ int Main(int argc, const char* const* argv) {
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    // Analytics events go to a JSON-lines file in the data folder.
+    AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());
     int code = 0;
     if (options.author) {
         code = AuthorCommand::Run(options.authorSettings);

@@ -79,6 +79,12 @@ bool Messenger::HasListener(std::string_view name) {
     return it != S().listeners.end() && !it->second.Empty();
 }
 
+size_t Messenger::ListenerCount() {
+    size_t n = 0;
+    for (const auto& [name, event] : S().listeners) n += event.Count();
+    return n;
+}
+
 void Messenger::Send(std::string_view name, std::any data, float delaySeconds) {
     if (delaySeconds <= 0.0f) {
         Deliver(name, data);

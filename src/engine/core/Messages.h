@@ -4,6 +4,7 @@
 // Listeners may add or remove listeners (or clear them all) while a message is being delivered. The token
 // AddListener answers is removed under the same name.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ public:
     static void RemoveListener(std::string_view name, int token);
     static void RemoveAllListeners(std::string_view name);
     static bool HasListener(std::string_view name);
+    // Listeners of every message together (leak checks).
+    static size_t ListenerCount();
     static void Send(std::string_view name, std::any data = {}, float delaySeconds = 0.0f);
 
     static void Clear();

@@ -1,0 +1,68 @@
+#pragma once
+// The window opener: GlobalFunc's class forms and the line that makes a window class known by name.
+//
+//   GlobalFunc::OpenWnd<ShopWnd>([] { ... });   // shown when open (visible or hidden), opened otherwise
+//   RINGBEAT_REGISTER_WINDOW(ShopWnd);           // beside the class's definition, in its .cpp
+//   GlobalFunc::OpenWnd("ShopWnd", nullptr);     // then by the exact class name
+//
+// The callback runs only when the window is open afterwards (a window whose template is missing stays
+// closed). The class form logs "<class>_startTime:", "_endTime:" and "_delta:" at debug level.
+//
+// A developer-only window registers only in developer builds:
+//   #if RINGBEAT_EDITOR
+//   RINGBEAT_REGISTER_WINDOW(CheatWnd2);
+//   #endif
+//
+// Registration runs during static initialisation of the window's .cpp, so that file must be part of the
+// program: link the library that holds the window whole, or reference the class elsewhere.
+#include <functional>
+#include <string>
+
+#include "core/log/GameLog.h"
+#include "engine/core/Time.h"
+#include "game/GlobalFunc.h"
+#include "game/WindowRegistry.h"
+#include "ui/framework/Window.h"
+#include "ui/framework/WindowManager.h"
+
+namespace window_opener {
+
+// Shows T's instance when it is open, opens it otherwise; then onOpen when it is open.
+template <typename T>
+void OpenStep(const std::function<void()>& onOpen) {
+    std::shared_ptr<T> window = T::Instance();  // first: reading Instance may replace a stale instance
+    IWindow& view = *window;                    // the most derived Show and Open
+    if (T::Exist())
+        view.Show();
+    else
+        view.Open();
+    if (onOpen && window->WndObject()) onOpen();
+}
+
+template <typename T>
+WindowRegistry::Entry RegistryEntry() {
+    return {std::string(T::WindowClassName), [](const std::function<void()>& onOpen) { OpenStep<T>(onOpen); },
+            [] { return WindowManager::HasWindowOf(typeid(T)); }};
+}
+
+}  // namespace window_opener
+
+template <typename T>
+void GlobalFunc::PreloadWnd(std::function<void()> onLoad) {
+    if (onLoad) onLoad();
+}
+
+template <typename T>
+void GlobalFunc::OpenWnd(std::function<void()> onOpen) {
+    const std::string name(T::WindowClassName);
+    const float start = engine::Time::realtimeSinceStartup();
+    GameLog::Debug("{0}_startTime:{1}", name, start);
+    PreloadWnd<T>([&onOpen] { window_opener::OpenStep<T>(onOpen); });
+    const float end = engine::Time::realtimeSinceStartup();
+    GameLog::Debug("{0}_endTime:{1}", name, end);
+    GameLog::Debug("{0}_delta:{1}", name, end - start);
+}
+
+#define RINGBEAT_REGISTER_WINDOW(Class)                                        \
+    [[maybe_unused]] static const bool ringbeat_window_registered_##Class =   \
+        WindowRegistry::Add(window_opener::RegistryEntry<Class>())
