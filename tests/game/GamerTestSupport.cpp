@@ -70,6 +70,7 @@ StandIns::~StandIns() {
 
 void GamerFixture::SetUp() {
     EngineTest::SetUp();
+    RegisterClasses();
     Calls().clear();
     PlayerComponents::Register();
     GameComponents::Register();
