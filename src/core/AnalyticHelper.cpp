@@ -11,18 +11,11 @@ using ClientSlot = ServiceSlot<platform::IAnalyticsClient, platform::RecordingAn
 struct State {
     std::string location;
     int useType = 0;
-    bool hooked = false;
 };
 
 State& S() {
     static State s;
-    if (!s.hooked) {
-        s.hooked = true;
-        engine::Engine::AddResetHook([] {
-            s.location.clear();
-            s.useType = 0;
-        });
-    }
+    [[maybe_unused]] static const int resetHook = engine::Engine::AddResetHook([] { s = State{}; });
     return s;
 }
 

@@ -34,7 +34,6 @@
 #include "player/PlayerAutoMove.h"
 #include "player/PlayerController.h"
 #include "player/RoleActionManager.h"
-#include "player/skins/AvatarController.h"
 #include "player/skins/ShowcaseComponents.h"
 #include "player/skins/SkinTemplates.h"
 #include "resources/SoundAssetManager.h"
@@ -252,7 +251,7 @@ void Gamer::InitAll(bool isInitUI) {
     musicDelay = static_cast<float>(DataManager::MusicDelayTime()) / 1000.0f;
     starValues.clear();
     InitPlayer();
-    if (Player* runner = player(); runner && actor) AvatarController::SetAvatar(runner, *actor, false);
+    if (Player* runner = player(); runner && actor) GlobalFunc::SetAvatar(runner, *actor, false);
     InitRingItem();
     ScoreManager::Instance()->Init();
     if (isInitUI) InitUI();

@@ -7,14 +7,21 @@
 #include "game/NativeAdShowType.h"
 #include "game/WindowRegistry.h"
 
+class IAvatarGet;
+struct ActorData;
+
 class GlobalFunc {
 public:
     GlobalFunc() = delete;
 
-    // ---- Ring skins (GlobalFuncRingSkin.cpp) ----
+    // ---- Skins (GlobalFuncSkins.cpp) ----
     // Gives the ring skin row of `ringSkinId` to the running song's controller, when there is one, and to the
     // item manager, so rings already built take the new look at once; nothing for an id without a row.
     static void SwitchRing(int ringSkinId);
+    // Dresses a runner model with the character's current avatar (the one tried on in the shop when `isTemp`).
+    static void SetAvatar(IAvatarGet* model, const ActorData& actor, bool isTemp);
+    // Unlocking a character's default avatar needs no step of its own: the avatar table already answers it.
+    static void AvatarDefaultUnlock(int actorId);
 
     // ---- Windows (GlobalFuncWindows.cpp; the class forms are defined in ui/framework/WindowOpener.h) ----
     // Shows window class T when it is open (visible or hidden), opens it otherwise, then runs onOpen when

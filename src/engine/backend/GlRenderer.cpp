@@ -724,39 +724,42 @@ struct GlRenderer::Impl {
             }
             (void)pr;
         } else if (auto* line = dynamic_cast<LineRenderer*>(&r)) {
-            std::vector<Vector3> points;
-            std::vector<float> widths;
-            std::vector<Color> colors;
-            for (int i = 0; i < line->positionCount(); ++i) {
-                points.push_back(line->WorldPosition(i));
-                widths.push_back(line->WidthAt(i));
-                colors.push_back(line->ColorAt(i));
-            }
-            if (line->loop() && !points.empty()) {
-                points.push_back(points.front());
-                widths.push_back(widths.front());
-                colors.push_back(colors.front());
-            }
-            AddStrip(points, widths, colors, view);
+            AddStrip(StrokeOf(*line, [line](int i) { return line->WorldPosition(i); }, line->loop()), view);
         } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
-            std::vector<Vector3> points;
-            std::vector<float> widths;
-            std::vector<Color> colors;
-            for (int i = 0; i < trail->positionCount(); ++i) {
-                points.push_back(trail->GetPosition(i));
-                widths.push_back(trail->WidthAt(i));
-                colors.push_back(trail->ColorAt(i));
-            }
-            AddStrip(points, widths, colors, view);
+            AddStrip(StrokeOf(*trail, [trail](int i) { return trail->GetPosition(i); }, false), view);
         } else {
             return;  // sprites and others: not drawn by this backend yet
         }
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
     }
 
+    struct Stroke {
+        std::vector<Vector3> points;
+        std::vector<float> widths;
+        std::vector<Color> colors;
+    };
+    // The points of a line or trail with their widths and colours; a loop ends where it began.
+    template <typename R, typename Position>
+    static Stroke StrokeOf(const R& r, const Position& position, bool loop) {
+        Stroke s;
+        for (int i = 0; i < r.positionCount(); ++i) {
+            s.points.push_back(position(i));
+            s.widths.push_back(r.WidthAt(i));
+            s.colors.push_back(r.ColorAt(i));
+        }
+        if (loop && !s.points.empty()) {
+            s.points.push_back(s.points.front());
+            s.widths.push_back(s.widths.front());
+            s.colors.push_back(s.colors.front());
+        }
+        return s;
+    }
+
     // A camera-facing ribbon through the points.
-    void AddStrip(const std::vector<Vector3>& points, const std::vector<float>& widths,
-                  const std::vector<Color>& colors, const View& view) {
+    void AddStrip(const Stroke& stroke, const View& view) {
+        const auto& points = stroke.points;
+        const auto& widths = stroke.widths;
+        const auto& colors = stroke.colors;
         if (points.size() < 2) return;
         const auto base = static_cast<uint32_t>(scratch.size());
         for (size_t i = 0; i < points.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -135,9 +136,25 @@ SdlBackend::~SdlBackend() { Close(); }
 bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
     Close();
     Impl& s = *mImpl;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL's video and the GL library are started once for the process, so closing a window does not unload
+    // the driver and the next window does not load it again; asking for another driver starts them again.
+    static bool glLoaded = false;
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    const char* running = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (wanted && *wanted && running && std::string(wanted) != running) {
+        while (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        glLoaded = false;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot start SDL's video: ") + SDL_GetError();
         return false;
+    }
+    if (!glLoaded) {
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            error = std::string("cannot load OpenGL: ") + SDL_GetError();
+            return false;
+        }
+        glLoaded = true;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     s.offscreen = driver && std::string(driver) == "offscreen";
@@ -163,7 +180,6 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
                     SDL_GetError() + ")";
             SDL_DestroyWindow(s.window);
             s.window = nullptr;
-            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
     }
@@ -191,7 +207,7 @@ void SdlBackend::Close() {
     SDL_DestroyWindow(s.window);
     s.context = nullptr;
     s.window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video stays up for the rest of the process: the GL driver is loaded once, not again per window.
 }
 
 bool SdlBackend::isOpen() const { return mImpl->window != nullptr; }

@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -262,6 +263,20 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
          [&](const Texture2D& t) {
              EXPECT_TRUE(Near(At(t, cx, cy), {1, 1, 0, 1}));
              EXPECT_TRUE(Near(At(t, 1, 1), kBackground));
+         }},
+        {"a line renderer draws a camera-facing strip of its width",
+         [] {
+             MakeCamera();
+             auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+             line->SetPositions({{-3, 0, 5}, {3, 0, 5}});
+             line->SetStartWidth(0.5f);
+             line->SetEndWidth(0.5f);
+             line->SetSharedMaterial(std::make_shared<Material>("Unlit/Color"));
+             line->sharedMaterial()->SetColor(Color::green());
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::green()));
+             EXPECT_TRUE(Near(At(t, cx, cy + 10), kBackground));
          }},
         {"a right-aligned text line sits at the right of its rect",
          [] {
