@@ -266,6 +266,10 @@ void Gamer::InitAll(bool isInitUI) {
 
 void Gamer::InitRingItem() {
     // The interface effect pool lives in the interface libraries; it prepares itself when first used.
+    BuildTrack();
+}
+
+void Gamer::BuildTrack() {
     ItemManager* items = ItemManager::Instance();
     items->BuildItem(m_SceneData.noteDataList);
     const auto& built = items->Items();
@@ -306,12 +310,7 @@ int Gamer::GetCurStarNumber() const {
 void Gamer::ChangeHardMode() {
     // The level scene replaces the notes of the level data for the song's current chart mode.
     if (switchMode) switchMode();
-    ItemManager* items = ItemManager::Instance();
-    items->BuildItem(m_SceneData.noteDataList);
-    const auto& built = items->Items();
-    mEndTime = (built.empty() ? 0.0f : built.back()->CurTime()) + 0.25f;
-    InitStarValue();
-    m_EndAnim.Init();
+    BuildTrack();
 }
 
 void Gamer::DataReset() {

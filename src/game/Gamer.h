@@ -194,6 +194,8 @@ private:
     void AddListeners();
     void RemoveListeners();
     void SetPlaying(bool playing) { mIsPlaying = playing; }
+    // The track of the level's notes, EndTime 0.25 s after its last item, the star marks, the ending item.
+    void BuildTrack();
     // The frame loop's end branch.
     void EndUpdate();
     void HideSceneObjects();
