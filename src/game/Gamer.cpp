@@ -592,6 +592,8 @@ void Gamer::AIDragHandlePlay(float angle) {
 float Gamer::RunnerAngle() const { return mPlayer ? mPlayer->CurAngle() : 270.0f; }
 float Gamer::RunnerDepth() const { return mPlayer ? mPlayer->transform()->localPosition().z : 0.0f; }
 
+// The mirrored runner is not built yet: a black-hole section runs with the runner alone, as it does when the
+// mirrored template is missing.
 void Gamer::ShowBlackHole() {}
 void Gamer::HideBlackHole() {
     if (mIsShowblackplayer && mBlackPlayer) mBlackPlayer->gameObject()->SetActive(false);

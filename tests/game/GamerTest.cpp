@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "GamerTestSupport.h"
+#include "core/AnalyticHelper.h"
 #include "core/GoldFingerManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioSettings.h"
@@ -35,6 +36,73 @@ protected:
     static bool Has(const std::string& call) { return std::ranges::find(Calls(), call) != Calls().end(); }
     static long CountOf(const std::string& call) { return std::ranges::count(Calls(), call); }
 };
+
+// ---- Creation and the start of play ----
+
+TEST_F(GamerTest, CreationHidesTheDevelopersListOfObjectsOnItsFirstFrame) {
+    e::GameObject* decor = e::GameObject::Create("Decor");
+    e::GameObject* kept = e::GameObject::Create("Kept");
+    GoldFingerManager::Instance()->sceneHideObjs = {"Decor", "NotThere"};
+    MakeGamer({1});
+    EXPECT_TRUE(decor->activeSelf());
+    Frames(1);
+    EXPECT_FALSE(decor->activeSelf());
+    EXPECT_TRUE(kept->activeSelf());
+    GoldFingerManager::Instance()->sceneHideObjs.clear();
+}
+
+TEST_F(GamerTest, SpeedIsTheSongsRunSpeedOrTheDeveloperOverrideTimesTheSpeedRate) {
+    MakeGamer({1});
+    song.RunSpeed = 15;
+    gamer->m_SceneData.playSong = &song;
+    struct Case {
+        float override, rate, speed;
+    };
+    for (const Case& c : {Case{0, 1, 15}, Case{0, 1.5f, 22.5f}, Case{30, 1, 30}, Case{30, 0.5f, 15}}) {
+        GoldFingerManager::Instance()->playerSpeed = c.override;
+        DataManager::SetSpeedRate(c.rate);
+        gamer->ResetSpeed(false);
+        EXPECT_FLOAT_EQ(gamer->speedOrDis(), c.speed) << c.override << " x " << c.rate;
+    }
+    GoldFingerManager::Instance()->playerSpeed = 0;
+}
+
+TEST_F(GamerTest, StartGameResetsTurnsTheRunnerThenStartsMusicAndClock) {
+    MakeGamer({5});
+    e::AudioSource* music = UseMusic(30);
+    Ready();
+    Record({"CameraSmooth"});
+    DataManager::IsEndAnima = true;
+    gamer->SetPassedTime(3);
+    e::Messenger::Send("StartGame");
+    EXPECT_FALSE(DataManager::IsEndAnima);
+    EXPECT_FLOAT_EQ(gamer->PassedTime(), 0.0f);
+
+    platform::RecordingAnalyticsClient* analytics = AnalyticHelper::RecordingClient();
+    ASSERT_NE(analytics, nullptr);
+    ASSERT_EQ(analytics->Count("gt_start_play"), 1);
+    const auto& event = analytics->events().back();
+    EXPECT_FALSE(event.toAttribution);
+    auto text = [&](const char* name) {
+        const platform::AnalyticsValue* v = platform::AnalyticsParamsFind(event.params, name);
+        return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string("?");
+    };
+    EXPECT_EQ(text("play_type"), "Normal");
+    EXPECT_EQ(text("song_id"), "mysong");  // an own song
+    const platform::AnalyticsValue* scene = platform::AnalyticsParamsFind(event.params, "scene_id");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(std::get<int32_t>(*scene), DataManager::SelectedScene());
+
+    Frames(110);  // the runner turns around for the timing asset's 2 s
+    EXPECT_FALSE(Has("msg:CameraSmooth"));
+    EXPECT_FALSE(music->isPlaying());
+    Frames(15);
+    EXPECT_TRUE(Has("msg:CameraSmooth"));
+    EXPECT_EQ(gamer->csm->speedCam->priority(), 10);
+    EXPECT_TRUE(music->isPlaying());
+    Frames(10);
+    EXPECT_TRUE(gamer->isPlaying());
+}
 
 // ---- The clock correction ----
 
