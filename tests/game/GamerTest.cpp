@@ -416,7 +416,7 @@ TEST_F(GamerTest, SetUpFillsTheTemplateTablesAndPlacesTheSelectedRunner) {
     EXPECT_FLOAT_EQ(runner->speed, 12.0f);
     EXPECT_EQ(runner->transform()->localPosition(), gamer->playerOriginalPos);
     EXPECT_TRUE(gamer->csm);
-    EXPECT_EQ(gamer->musicDelay, DataManager::MusicDelayTime() / 1000.0f);
+    EXPECT_EQ(gamer->musicDelay, static_cast<float>(DataManager::MusicDelayTime()) / 1000.0f);
     EXPECT_FALSE(gamer->isPlaying());
 
     // Loading another runner gives the first back to its pool.
