@@ -89,8 +89,9 @@ void SoundManager::PlaySound(const std::string& name, float startTime, float vol
 
 void SoundManager::PlayMusic(const std::string& name, float time, bool isLoop) {
     curTryState = TryState::close;
-    audioSource->SetClip(GetAudioClip(GetSoundIndex(name)));
     trySongData = nullptr;
+    if (!audioSource) return;  // the music source may be absent
+    audioSource->SetClip(GetAudioClip(GetSoundIndex(name)));
     if (!audioSource->clip()) return;
     audioSource->SetTime(time);
     audioSource->SetLoop(isLoop);
@@ -101,6 +102,7 @@ void SoundManager::PlayMusic(const std::string& name, float time, bool isLoop) {
 void SoundManager::PlayMusicDIY(bool loop, float startTime) {
     curTryState = TryState::close;
     audioDIY = SoundAssetManager::Instance()->AudioDIY;
+    if (!audioSource) return;
     audioSource->SetClip(audioDIY);
     if (!audioSource->clip()) return;
     audioSource->SetTime(startTime);
@@ -110,7 +112,7 @@ void SoundManager::PlayMusicDIY(bool loop, float startTime) {
 }
 
 void SoundManager::StopMusic() {
-    if (audioSource->clip()) audioSource->Stop();
+    if (audioSource && audioSource->clip()) audioSource->Stop();
 }
 
 void SoundManager::StopMusicFadeOut() {
@@ -186,9 +188,11 @@ void SoundManager::StopTryMusic() {
     if (audioSource->clip()) audioSource->Stop();
 }
 
-void SoundManager::SetPitch(float pitch) { audioSource->SetPitch(pitch); }
+void SoundManager::SetPitch(float pitch) {
+    if (audioSource) audioSource->SetPitch(pitch);
+}
 
-bool SoundManager::GetIsPlaying() const { return audioSource->isPlaying(); }
+bool SoundManager::GetIsPlaying() const { return audioSource && audioSource->isPlaying(); }
 
 std::vector<float> SoundManager::GetSpectrumData(int sampleSize) const {
     if (sampleSize <= 0 || (sampleSize & (sampleSize - 1)) != 0 || !audioSource->isPlaying()) return {};

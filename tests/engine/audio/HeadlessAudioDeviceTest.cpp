@@ -43,3 +43,27 @@ TEST_F(HeadlessAudioDevice, ConsumeDrivesTheMixerDirectly) {
     EXPECT_EQ(source->timeSamples(), 12345);
     EXPECT_DOUBLE_EQ(engine::AudioSettings::dspTime(), 12345 / 48000.0);
 }
+
+// Test settings that make it behave like hardware: a source reads `latency` frames behind what was consumed,
+// and a clock-rate factor consumes that much more or less per frame-clock second; a reset makes it exact again.
+TEST_F(HeadlessAudioDevice, ReportedLatencyAndClockRateShowInTheSourceClock) {
+    engine::AudioSettings::UseHeadless(48000);
+    auto& device = dynamic_cast<engine::HeadlessAudioDevice&>(engine::AudioSettings::device());
+    auto* source = engine::GameObject::Create("s")->AddComponent<engine::AudioSource>();
+    source->SetClip(engine::AudioClip::Create("silence", 48000 * 20, 1, 48000));
+    device.SetLatencyFrames(1920);
+    EXPECT_EQ(device.latencyFrames(), 1920);
+    source->Play();
+    Frames(60);
+    EXPECT_NEAR(source->timeAsDouble(), 1.0 - 0.04, 1e-9);
+
+    device.SetLatencyFrames(0);
+    device.SetClockRate(1.005);
+    const double before = source->timeAsDouble();
+    Frames(120);
+    EXPECT_NEAR(source->timeAsDouble() - before, 2.0 * 1.005, 1.0 / 48000);
+
+    Relaunch();
+    EXPECT_EQ(device.latencyFrames(), 0);
+    EXPECT_DOUBLE_EQ(device.clockRate(), 1.0);
+}
