@@ -15,6 +15,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/TypeTest.h"
+#include "engine/ui/UIGradient.h"
 
 namespace engine {
 namespace {
@@ -204,6 +205,8 @@ void Visit(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     Node n;
     if (!Enter(w, go, parent, isCanvasRoot, n)) return;
     if (n.drawn) {
+        const UIGradient* effect = go->GetComponent<UIGradient>();
+        if (effect && !effect->enabled()) effect = nullptr;
         for (const auto& c : go->components()) {
             if (c.get() == go->transform() || c->IsDestroying() || !(KindOf(c.get()) & kGraphic)) continue;
             auto* g = static_cast<const Graphic*>(c.get());
@@ -212,6 +215,7 @@ void Visit(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
             Place(w, item, *g, n);
             item.material = g->material();
             g->FillDrawItem(item, n.self.rect);
+            if (effect) effect->ModifyDrawItem(item);
         }
     }
     Collect3D(w, *go);

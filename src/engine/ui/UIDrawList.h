@@ -51,6 +51,10 @@ struct UIDrawItem {
     // masks above it (engine/ui/Mask.h); `clipped` false means no mask clips it.
     bool clipped = false;
     Rect clipRect;
+    // A mesh effect's colours at the quad's corners (same order), blended across it; they replace `color` when
+    // `vertexColored` (engine/ui/UIGradient.h).
+    bool vertexColored = false;
+    Color vertexColors[4];
     // Texts: the placed lines and glyph runs (local rect space).
     std::shared_ptr<const TextLayoutResult> text;
 };

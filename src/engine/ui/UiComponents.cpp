@@ -24,6 +24,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 
 namespace engine {
 namespace {
@@ -217,6 +218,13 @@ void Register() {
         .Field("spacing", &ScrollSnap::spacing, &ScrollSnap::SetSpacing)
         .Field("snapSpeed", &ScrollSnap::snapSpeed, &ScrollSnap::SetSnapSpeed)
         .Field("transitionSpeed", &ScrollSnap::transitionSpeed, &ScrollSnap::SetTransitionSpeed);
+
+    ComponentRegistry::Add<UIGradient>("UIGradient")
+        .Field("gradient", &UIGradient::gradient, &UIGradient::SetGradient)
+        .Field("offset", &UIGradient::offset, &UIGradient::SetOffset)
+        .Enum<UIGradient::Direction>("direction", &UIGradient::direction, &UIGradient::SetDirection,
+                                     {{"Horizontal", UIGradient::Direction::Horizontal},
+                                      {"Vertical", UIGradient::Direction::Vertical}});
 
     // Range before value, so the value is clamped to the template's range.
     ComponentRegistry::Add<Slider>("Slider")

@@ -5,4 +5,8 @@
 class WidgetComponents {
 public:
     static void Register();
+
+private:
+    // The effect pool, the further two-state and multi-state widgets, the needle and the bars.
+    static void RegisterEffectAndStateWidgets();
 };
