@@ -104,8 +104,8 @@ void BM_RecyclingListScroll(benchmark::State& state) {
     const size_t warm = engine::World::ObjectCount();
     for (auto _ : state) Pass();
     const size_t after = engine::World::ObjectCount();
-    state.counters["frame_ms"] =
-        benchmark::Counter(600.0 / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_frame"] =
+        benchmark::Counter(600, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["objects_warm"] = static_cast<double>(warm);
     state.counters["objects_after"] = static_cast<double>(after);
     state.counters["content_y"] = content->anchoredPosition().y;

@@ -52,9 +52,14 @@ float GroupedScrollList<ListBase>::GetExtraGroupSize(int index) const {
 }
 
 template <class ListBase>
+bool GroupedScrollList<ListBase>::IsGroupOutRange(const ComGroup& g) const {
+    return this->vertical() ? this->IsOutRange(g.pos.y, g.size.y) : this->IsOutRange(g.pos.x, g.size.x);
+}
+
+template <class ListBase>
 void GroupedScrollList<ListBase>::UpdateGroups() {
     for (ComGroup& g : *comGroups) {
-        const bool out = this->IsOutRange(this->vertical() ? g.pos.y : g.pos.x, this->vertical() ? g.size.y : g.size.x);
+        const bool out = IsGroupOutRange(g);
         if (out && g.obj) {
             ObjectPool::Recycle(g.obj.get());
             g.obj = nullptr;
@@ -73,8 +78,7 @@ void GroupedScrollList<ListBase>::LayoutGroups(Frame frame) {
         g.obj = nullptr;
         if (g.startMemberId < 0 || g.startMemberId >= static_cast<int>(this->m_CellInfos.size())) continue;
         frame(g, this->m_CellInfos[static_cast<size_t>(g.startMemberId)]);
-        if (!this->IsOutRange(this->vertical() ? g.pos.y : g.pos.x, this->vertical() ? g.size.y : g.size.x))
-            Spawn(g);
+        if (!IsGroupOutRange(g)) Spawn(g);
     }
 }
 

@@ -64,6 +64,8 @@ public:
     void UpdateGroups();
     // Sum over the groups of `spacing` once when index >= start and once more when end < index.
     float GetExtraGroupSize(int index) const;
+    // The cells' view test applied to a group's background rect.
+    bool IsGroupOutRange(const ComGroup& g) const;
 
 protected:
     float ExtraGroupSize(int index) const override { return GetExtraGroupSize(index); }

@@ -140,21 +140,27 @@ Vector2 RecyclingScrollList::ContentPos() const {
     return m_ContentRectTrans ? m_ContentRectTrans->anchoredPosition() : Vector2{};
 }
 
-bool RecyclingScrollList::IsOutRange(float coordinate, float extent) const {
+RecyclingScrollList::ViewWindow RecyclingScrollList::CurrentView() const {
     const Vector2 c = ContentPos();
-    const float view = ViewExtent();
-    const float e = m_ExtraViewMargin;
-    if (vertical()) {
-        const float t = c.y + coordinate;
-        return t > extent + e || t < -view - e;
-    }
-    const float l = c.x + coordinate;
-    return l < -2 - extent - e || l > view + 2 + e;
+    return {vertical() ? c.y : c.x, ViewExtent()};
 }
 
-bool RecyclingScrollList::IsOutRange(const CellInfo& info) const {
-    return vertical() ? IsOutRange(info.pos.y, info.size.y) : IsOutRange(info.pos.x, info.size.x);
+bool RecyclingScrollList::IsOutRange(float coordinate, float extent, const ViewWindow& view) const {
+    const float e = m_ExtraViewMargin;
+    const float p = view.content + coordinate;
+    if (vertical()) return p > extent + e || p < -view.extent - e;
+    return p < -2 - extent - e || p > view.extent + 2 + e;
 }
+
+bool RecyclingScrollList::IsOutRange(float coordinate, float extent) const {
+    return IsOutRange(coordinate, extent, CurrentView());
+}
+
+bool RecyclingScrollList::IsOutRange(const CellInfo& info, const ViewWindow& view) const {
+    return vertical() ? IsOutRange(info.pos.y, info.size.y, view) : IsOutRange(info.pos.x, info.size.x, view);
+}
+
+bool RecyclingScrollList::IsOutRange(const CellInfo& info) const { return IsOutRange(info, CurrentView()); }
 
 void RecyclingScrollList::SizeContent(float total) {
     if (!m_ContentRectTrans) return;
@@ -183,13 +189,14 @@ void RecyclingScrollList::LayoutRecords(int num, bool retain, const std::functio
     const int oldEnd = std::min(oldCount, static_cast<int>(m_CellInfos.size()));
     for (int i = kept; i < oldEnd; ++i) Release(m_CellInfos[static_cast<size_t>(i)]);
 
+    const ViewWindow view = CurrentView();
     std::vector<CellInfo> records;
     records.reserve(static_cast<size_t>(num));
     for (int i = 0; i < num; ++i) {
         const bool old = i < kept && i < static_cast<int>(m_CellInfos.size());
         records.push_back(old ? m_CellInfos[static_cast<size_t>(i)] : makeNew(i));
         CellInfo& info = records.back();
-        if (IsOutRange(info)) {
+        if (IsOutRange(info, view)) {
             Release(info);
             continue;
         }
@@ -223,9 +230,11 @@ void RecyclingScrollList::Release(CellInfo& info) {
 void RecyclingScrollList::ScrollRectListener(Vector2) { UpdateCheck(); }
 
 void RecyclingScrollList::UpdateCheck() {
+    // Fetching and releasing cells moves no content, so the window is read once.
+    const ViewWindow view = CurrentView();
     for (size_t i = 0; i < m_CellInfos.size(); ++i) {
         CellInfo& info = m_CellInfos[i];
-        const bool out = IsOutRange(info);
+        const bool out = IsOutRange(info, view);
         if (out && info.obj) {
             Release(info);
         } else if (!out && !info.obj) {

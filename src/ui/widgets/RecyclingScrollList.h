@@ -128,6 +128,14 @@ public:
 protected:
     void OnDestroy() override;
 
+    // The content's position along the axis and the viewport's extent, read once for many view tests.
+    struct ViewWindow {
+        float content, extent;
+    };
+    ViewWindow CurrentView() const;
+    bool IsOutRange(float coordinate, float extent, const ViewWindow& view) const;
+    bool IsOutRange(const CellInfo& info, const ViewWindow& view) const;
+
     bool vertical() const { return m_Direction == e_Direction::Vertical; }
     // Extent of a template along the axis.
     float Extent(engine::Vector2 size) const { return vertical() ? size.y : size.x; }

@@ -113,9 +113,10 @@ void UICircularScrollViewAutoCentered::UpdateCellPos() {
     float minX = m_CellInfos[static_cast<size_t>(minPosIndex)].pos.x;
     float maxX = m_CellInfos[static_cast<size_t>(maxPosIndex)].pos.x;
     const float w = CellWidth();
+    const ViewWindow view = CurrentView();
     for (int i = 0; i < n; ++i) {
         const float x = m_CellInfos[static_cast<size_t>(i)].pos.x;
-        if (IsOutRange(x, w)) continue;
+        if (IsOutRange(x, w, view)) continue;
         if (x < minX) {
             minX = x;
             minPosIndex = i;
@@ -134,11 +135,11 @@ void UICircularScrollViewAutoCentered::UpdateCellPos() {
         if (pages) m_ListPageValue[static_cast<size_t>(index)] = page;
     };
     const int before = (minPosIndex + n - 1) % n;
-    if (IsOutRange(m_CellInfos[static_cast<size_t>(before)].pos.x, w))
+    if (IsOutRange(m_CellInfos[static_cast<size_t>(before)].pos.x, w, view))
         move(before, m_CellInfos[static_cast<size_t>(minPosIndex)].pos.x - Step(),
              pages ? m_ListPageValue[static_cast<size_t>(minPosIndex)] + Step() : 0);
     const int after = (maxPosIndex + 1) % n;
-    if (IsOutRange(m_CellInfos[static_cast<size_t>(after)].pos.x, w))
+    if (IsOutRange(m_CellInfos[static_cast<size_t>(after)].pos.x, w, view))
         move(after, m_CellInfos[static_cast<size_t>(maxPosIndex)].pos.x + Step(),
              pages ? m_ListPageValue[static_cast<size_t>(maxPosIndex)] - Step() : 0);
 }
