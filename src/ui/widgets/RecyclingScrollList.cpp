@@ -1,11 +1,11 @@
 #include "ui/widgets/RecyclingScrollList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "core/GameObjectExtension.h"
 #include "engine/core/Log.h"
+#include "ui/widgets/CellCallback.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/widgets/EventTriggerListener.h"
 
@@ -287,15 +287,7 @@ void RecyclingScrollList::SetPoolsObj(GameObject* cell, int keyId) {
 // ---- callbacks, marker, arrows ----
 
 void RecyclingScrollList::Func(const CellCallback& func, GameObject* selectObject, bool) const {
-    if (!selectObject) return;
-    const std::string& name = selectObject->name();
-    int n = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (error != std::errc() || end != name.data() + name.size()) {
-        Log::Warning("Recycling list: the cell \"" + name + "\" is not named by its index");
-        return;
-    }
-    if (func) func(selectObject, n + 1);
+    RaiseCellCallback(func, selectObject, "Recycling list");
 }
 
 void RecyclingScrollList::UpdateList() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "ui/widgets/CellCallback.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EventSystem.h"
@@ -45,7 +46,7 @@ class RecyclingScrollList : public engine::Behaviour,
                             public engine::IDragHandler,
                             public engine::IEndDragHandler {
 public:
-    using CellCallback = std::function<void(engine::GameObject*, int)>;
+    using CellCallback = ::CellCallback;
     using ButtonCallback = std::function<void(int, bool, engine::GameObject*)>;
     using DragCallback = std::function<void(engine::PointerEventData&)>;
 
