@@ -1,9 +1,9 @@
 #include "ui/widgets/SnapScrollList.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "ui/widgets/CellCallback.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/widgets/EventTriggerListener.h"
 
@@ -87,13 +87,5 @@ GameObject* SnapScrollList::GetPoolsObj() {
 }
 
 void SnapScrollList::Func(const CellCallback& func, GameObject* selectObject, bool) {
-    if (!selectObject) return;
-    const std::string& name = selectObject->name();
-    int n = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
-    if (error != std::errc() || end != name.data() + name.size()) {
-        Log::Warning("SnapScrollList: the cell \"" + name + "\" is not named by its index");
-        return;
-    }
-    if (func) func(selectObject, n + 1);
+    RaiseCellCallback(func, selectObject, "SnapScrollList");
 }

@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "ui/widgets/CellCallback.h"
 #include "engine/ui/ScrollSnap.h"
 
 class SnapScrollList : public engine::ScrollSnap {
 public:
-    using CellCallback = std::function<void(engine::GameObject*, int)>;
+    using CellCallback = ::CellCallback;
 
     bool m_IsInited = false;
     CellCallback _callBack;
