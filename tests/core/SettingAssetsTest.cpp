@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -77,7 +78,10 @@ TEST_F(SettingAssetsTest, ShippedAssetsAreFilledAndCached) {
     EXPECT_FLOAT_EQ(timing->BlackHoleDelayShowTime, 0.1f);
     auto mesh = Utils::MeshGeneratorSetting();
     ASSERT_NE(mesh, nullptr);
-    EXPECT_EQ(mesh->Get("AngelPerVetex", 0), 1);
+    EXPECT_EQ(mesh->AngelPerVetex, 1);
+    EXPECT_FLOAT_EQ(mesh->UVFix, -0.0005f);
+    EXPECT_EQ(mesh->FourRayCount, (std::array<int, 4>{0, 3, 7, 15}));
+    EXPECT_EQ(mesh->LightArrowAlpha, (std::array<float, 4>{0.1f, 0.3f, 0.6f, 1.0f}));
     EXPECT_EQ(Utils::MeshGeneratorSetting(), mesh);
     EXPECT_FALSE(mLog.Contains(engine::LogLevel::Warning, "not read"));
     EXPECT_FALSE(mLog.Contains(engine::LogLevel::Error, "Setting"));
@@ -105,9 +109,24 @@ TEST_F(SettingAssetsTest, AFieldOfTheWrongKindFailsTheLoadNamingFileAndField) {
     EXPECT_EQ(Utils::ColorTools(), nullptr);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Setting/ColorSO"));
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "gradient"));
-    Write(root + "Setting/MeshGeneratorSetting.json", "[1, 2]");
+    // The per-difficulty arrays are read at every index, so a short one fails the load.
+    Write(root + "Setting/MeshGeneratorSetting.json", R"({"AngelPerVetex": 2, "SingleRayCount": [3, 6]})");
     EXPECT_EQ(Utils::MeshGeneratorSetting(), nullptr);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Setting/MeshGeneratorSetting"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "SingleRayCount"));
+}
+
+TEST_F(SettingAssetsTest, MeshSettingsKeepANewAssetsDefaultsAndOneSharedInstance) {
+    std::string root = UseOwnResources();
+    Write(root + "Setting/MeshGeneratorSetting.json", R"({"MinAngle": 30})");
+    auto mesh = Utils::MeshGeneratorSetting();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_FLOAT_EQ(mesh->MinAngle, 30.0f);
+    EXPECT_FLOAT_EQ(mesh->ExtraAngle, 20.0f);
+    EXPECT_EQ(mesh->SingleRayCount, (std::array<int, 4>{3, 6, 10, 15}));
+    // Writers (start-up, home scene) change the cached instance; every later reader sees the change.
+    mesh->AngelPerVetex = 5;
+    EXPECT_EQ(Utils::MeshGeneratorSetting()->AngelPerVetex, 5);
 }
 
 TEST_F(SettingAssetsTest, VectorAssetsAreHundredths) {
