@@ -26,6 +26,7 @@
 #include "game/BaseScene.h"
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace app {
@@ -66,7 +67,9 @@ BootReport RunContentBoot(const BootOptions& options) {
     TextAssetManager::InstallTableLoader();
     SoundBundleAdapter::Install();
     static const bool widgetsAdded = [] {
+        // The boot's start registers the components templates may name; these are the interface's.
         MainScript::AddComponentRegistration(&WidgetComponents::Register);
+        MainScript::AddComponentRegistration(&UIRoot::Register);
         return true;
     }();
     (void)widgetsAdded;
@@ -81,6 +84,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     int budget = options.maxFrames;
     StepUntil([&] { return released; }, budget, options.realTimePacing, options.frameSeconds);
     helper->Released.Remove(token);
+    const long long framesToRelease = engine::Time::frameCount() - startFrame;
     report.booted = MainScript::msInstance.get() != nullptr;
     StepUntil([&] { return MainScript::msInstance && MainScript::msInstance->Ready(); }, budget,
               options.realTimePacing, options.frameSeconds);
@@ -94,7 +98,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     const auto& stats = helper->stats();
     report.released = released;
     report.releasedByTimer = stats.releasedByTimer;
-    report.framesToRelease = engine::Time::frameCount() - startFrame;
+    report.framesToRelease = framesToRelease;
     report.secondsToRelease = stats.secondsToRelease;
 
     // What the run needs, through the asset managers.

@@ -82,11 +82,12 @@ TEST_F(RecommendCardData, RecommendedSongPrefersTheLockedDailySongThenHotThenCat
     songs->GetItem(7)->SetIsUnLock(1);
     EXPECT_EQ(IdOf(card.GetSongData()), 5);
     songs->GetItem(5)->SetIsUnLock(1);
-    // Nothing locked but 9999: the playable song after the last played one, wrapping to the first.
+    // Nothing locked but 9999: the first playable row later in song order than the last played one (table
+    // order decides among those), wrapping to the first.
     ::DataManager::SetLastPlaySongId(3);
-    EXPECT_EQ(IdOf(card.GetSongData()), 4);
-    ::DataManager::SetLastPlaySongId(7);
-    EXPECT_EQ(IdOf(card.GetSongData()), 9999);
+    EXPECT_EQ(IdOf(card.GetSongData()), 2);  // sort 50, before 4 (sort 40) in the table
+    ::DataManager::SetLastPlaySongId(2);
+    EXPECT_EQ(IdOf(card.GetSongData()), 9999);  // nothing after sort 50
     ::DataManager::SetLastPlaySongId(12345);  // no such row
     EXPECT_EQ(IdOf(card.GetSongData()), 9999);
 
