@@ -118,6 +118,25 @@ TEST_F(MainScript, AHeadlessBootIsReadyWithinAFewFramesAndAHomeSceneDoesNotRepea
     EXPECT_EQ(CryptoPrefs::GetInt("is_first_game", 0), engine::DateTime::Now().DayOfYear());
 }
 
+TEST_F(MainScript, TableManagersAreMadeAtMostFivePerFrame) {
+    std::vector<long long> frames;  // the frame of each "  loaded." line
+    const int token = engine::Log::AddSink([&frames](engine::LogLevel, const std::string& text) {
+        if (text.find("  loaded.") != std::string::npos) frames.push_back(engine::Time::frameCount());
+    });
+    ASSERT_TRUE(BootUntilReady());
+    engine::Log::RemoveSink(token);
+    std::vector<int> perFrame;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (i == 0 || frames[i] != frames[i - 1]) perFrame.push_back(0);
+        ++perFrame.back();
+    }
+    // The shipped list starts with the channel manager, made earlier and skipped, so its first frame holds
+    // the next five rather than one alone.
+    ASSERT_GE(perFrame.size(), 3u);
+    for (size_t i = 0; i + 1 < perFrame.size(); ++i) EXPECT_EQ(perFrame[i], 5) << i;
+    EXPECT_LE(perFrame.back(), 5);
+}
+
 TEST_F(MainScript, TheFirstGameAnswerIsFixedForTheRunAndTrueFromTheSecondLaunch) {
     ASSERT_TRUE(BootUntilReady());
     EXPECT_FALSE(::MainScript::msInstance->IsNoFirstGame());
