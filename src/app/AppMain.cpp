@@ -16,6 +16,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Screen.h"
+#include "platform/AndroidBridge.h"
 #include "platform/JsonLinesAnalyticsClient.h"
 
 namespace app {
@@ -122,6 +123,8 @@ int Main(int argc, const char* const* argv) {
         return *code;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    if (!options.musicDir.empty())
+        if (auto* activity = platform::AndroidBridge::currentActivity()) activity->SetMusicFolder(options.musicDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     // Analytics events go to a JSON-lines file in the data folder.
     AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());

@@ -69,6 +69,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->check(WholeNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
+    cli.add_option("--music-dir", options.musicDir,
+                   "Folder the own-music scan reads (default: the XDG music folder, else ~/Music)")
+        ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
     auto* step = cli.add_option("--fixed-step", options.fixedStep,
                                 "Seconds per frame (headless always runs on a fixed step, default 1/60; a window "
                                 "uses the real clock unless given)")

@@ -19,6 +19,7 @@ struct AppOptions {
     bool framesGiven = false;  // a window runs until closed unless "--frames" was given
     bool fixedStepGiven = false;  // a window runs on the real clock unless "--fixed-step" was given
     std::string dataDir;
+    std::string musicDir;
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;
     // `ringbeat author <folder>`: the song authoring tool instead of the game.

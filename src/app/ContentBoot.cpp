@@ -20,7 +20,14 @@
 #include "resources/TextAssetManager.h"
 #include "resources/UpdateHelper.h"
 #include "rhythm/RingData.h"
+#include "data/DataManager.h"
+#include "data/tables/SongData.h"
+#include "engine/core/Scene.h"
+#include "game/BaseScene.h"
+#include "game/GlobalFunc.h"
+#include "game/MainScript.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace app {
 
@@ -44,14 +51,6 @@ bool StepUntil(Pred done, int& budget, bool pace, double frameSeconds) {
     return true;
 }
 
-// The interface root, once per run and kept across scene loads (the main script takes this over later).
-void CreateInterfaceRoot() {
-    if (UIRoot::Instance()) return;
-    auto prefab = engine::Resources::Load<engine::GameObjectTemplate>("UIRoot");
-    if (!prefab) return;  // Resources has logged why
-    if (engine::GameObject* go = engine::Object::Instantiate(prefab)) engine::Object::DontDestroyOnLoad(go);
-}
-
 int CountLines(const std::string& text) {
     int n = 0;
     for (auto line : TableParser::SplitLines(text)) n += line.empty() ? 0 : 1;
@@ -67,19 +66,39 @@ BootReport RunContentBoot(const BootOptions& options) {
     engine::Web::SetContentServer(options.contentUrl);
     TextAssetManager::InstallTableLoader();
     SoundBundleAdapter::Install();
-    CreateInterfaceRoot();
+    static const bool widgetsAdded = [] {
+        // The boot's start registers the components templates may name; these are the interface's.
+        MainScript::AddComponentRegistration(&WidgetComponents::Register);
+        MainScript::AddComponentRegistration(&UIRoot::Register);
+        return true;
+    }();
+    (void)widgetsAdded;
+    BaseScene::RegisterScenes();
 
+    // "GameStart" makes the boot component, which starts the content update.
     auto* helper = UpdateHelper::Instance();
     const long long startFrame = engine::Time::frameCount();
     bool released = false;
-    helper->Released.Add([&released] { released = true; });
-    helper->BeginUpdate();
+    const int token = helper->Released.Add([&released] { released = true; });
+    engine::SceneManager::LoadScene("GameStart");
     int budget = options.maxFrames;
     StepUntil([&] { return released; }, budget, options.realTimePacing, options.frameSeconds);
+    helper->Released.Remove(token);
+    const long long framesToRelease = engine::Time::frameCount() - startFrame;
+    report.booted = MainScript::msInstance.get() != nullptr;
+    StepUntil([&] { return MainScript::msInstance && MainScript::msInstance->Ready(); }, budget,
+              options.realTimePacing, options.frameSeconds);
+    report.ready = MainScript::msInstance && MainScript::msInstance->Ready();
+    report.framesToReady = engine::Time::frameCount() - startFrame;
+    // The home scene asks for "Game" (and gives up the app-open ad) once it has picked the opening song.
+    StepUntil([&] { return !GlobalFunc::couldShowOpenAd; }, budget, options.realTimePacing, options.frameSeconds);
+    report.gameRequested = !GlobalFunc::couldShowOpenAd;
+    report.framesToGame = engine::Time::frameCount() - startFrame;
+    if (DataManager::PlaySong) report.openingSong = DataManager::PlaySong->SongId;
     const auto& stats = helper->stats();
     report.released = released;
     report.releasedByTimer = stats.releasedByTimer;
-    report.framesToRelease = engine::Time::frameCount() - startFrame;
+    report.framesToRelease = framesToRelease;
     report.secondsToRelease = stats.secondsToRelease;
 
     // What the run needs, through the asset managers.
@@ -141,6 +160,15 @@ std::string FormatBoot(const BootReport& r) {
         out += line;
     }
     out += "\n";
+    if (r.ready)
+        std::snprintf(line, sizeof line, "boot ready after %lld frames; home asked for \"Game\" %s (song %d)\n",
+                      r.framesToReady, r.gameRequested ? ("after " + std::to_string(r.framesToGame) + " frames").c_str()
+                                                        : "not yet",
+                      r.openingSong);
+    else
+        std::snprintf(line, sizeof line, "boot not ready after %lld frames%s\n", r.framesToReady,
+                      r.booted ? "" : " (no boot component)");
+    out += line;
     if (r.released)
         std::snprintf(line, sizeof line, "released after %.2f s (%lld frames, %s)\n", r.secondsToRelease,
                       r.framesToRelease, r.releasedByTimer ? "at the 3 s cut-off" : "queue empty");

@@ -1,7 +1,9 @@
 #pragma once
-// The headless boot of the game's content: the hot-update driver brings the catalogue up to date (against the
-// configured content server; offline it is released at once), then the asset managers load what the run
-// needs (the tables of the channel group and the demo songs' charts), and the report says what happened.
+// The headless boot of the game: "GameStart" makes the boot component, whose content update brings the
+// catalogue up to date (against the configured content server; offline it is released at once); the boot
+// loads the tables and reports itself ready, the start scene moves to "Home" and the home scene picks the
+// opening song and asks for "Game". Then the asset managers load what the demo needs (the tables of the
+// channel group and the demo songs' charts), and the report says what happened.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ struct BootReport {
     bool released = false;
     bool releasedByTimer = false;
     long long framesToRelease = 0;
+    bool booted = false;          // the boot component was made from its template
+    bool ready = false;           // the boot reported itself ready
+    long long framesToReady = 0;
+    bool gameRequested = false;   // the home scene asked for "Game"
+    long long framesToGame = 0;
+    int openingSong = 0;          // the song the home scene chose
     double secondsToRelease = 0;   // game time
     double wallSeconds = 0;        // the whole boot, wall clock
     int catalogueVersion = 0;

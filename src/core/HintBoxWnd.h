@@ -15,6 +15,12 @@ public:
     using Presenter = std::function<void(const std::string& message)>;
 
     static void Show(std::string_view message);
+    // The second style (a longer note) and the third (its button leads to the system settings). The window
+    // layer tells the styles apart through the styled presenter; without one they show as Show does.
+    static void Show2(std::string_view message);
+    static void Show3(std::string_view message);
+    using StyledPresenter = std::function<void(int style, const std::string& message)>;
+    static void SetStyledPresenter(StyledPresenter presenter);
 
     // Installs the presenter (an empty function falls back to the log).
     static void SetPresenter(Presenter presenter);

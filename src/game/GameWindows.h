@@ -14,6 +14,7 @@
 // as it stands. A window registered twice replaces the first; unregistering a window that is not the
 // registered one changes nothing. Main thread only; Engine::Reset forgets every registration.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Loop.h"
@@ -102,6 +103,55 @@ public:
     virtual void SetToggle(int index, bool on) = 0;
 };
 
+// The loading window that covers scene switches and level builds.
+class ILoadingWnd : public IGameWindow {
+public:
+    // Set while "Home" is being loaded; the window holds its progress while it is set.
+    static inline bool Pause = false;
+    // Set while the planet map is being loaded or left.
+    static inline bool IsLoadingPlanet = false;
+    // Lets the progress run faster towards its cap.
+    virtual void SpeedUp() = 0;
+    // The progress bar has reached its end.
+    virtual bool loadingDone() const = 0;
+    // Progress speed, and what runs once the bar is full (may be empty).
+    virtual void SetSpeedAndDoneAction(float speed, std::function<void()> onDone) = 0;
+};
+
+// The back-key overlay that stays open across scenes.
+class IBackWnd : public IGameWindow {};
+
+// The shared blurred background behind windows.
+class IBackgroundBlurWnd : public IGameWindow {
+public:
+    virtual void SetVisible(bool visible) = 0;
+};
+
+// The announcement shown just before an interstitial ad.
+class IBeforeAdiWnd : public IGameWindow {};
+
+// The planet window opened over the planet map.
+class IPlanetWnd : public IGameWindow {};
+
+// The interface root, kept across scene loads.
+class IUIRoot {
+public:
+    virtual ~IUIRoot() = default;
+    virtual bool Exist() const = 0;
+    // True until the first level has been built in this run.
+    static inline bool isFirstLoading = true;
+    // The shared parts (resource bar, main menu, return button, frame counter) are there.
+    virtual bool HasCommonComponents() const = 0;
+    // Creates the shared parts; done once it returns true (asked once a frame).
+    virtual bool CreateCommonComponentStep() = 0;
+    // The resource bar starts listening to its messages.
+    virtual void AddMessageListener() = 0;
+    // Fades out the resource bar and the main menu.
+    virtual void FadeOutBars() = 0;
+    // Closes every open window whose class is not among `keepClassNames`; those stay open in their places.
+    virtual void CloseAll(const std::vector<std::string>& keepClassNames) = 0;
+};
+
 // One registration per window interface.
 template <typename Wnd>
 class GameWindowSlot {
@@ -137,4 +187,10 @@ public:
     static inline GameWindowSlot<ISongListWnd> SongList;
     static inline GameWindowSlot<IPlotWnd> Plot;
     static inline GameWindowSlot<IMainMenu> MainMenu;
+    static inline GameWindowSlot<ILoadingWnd> Loading;
+    static inline GameWindowSlot<IBackWnd> Back;
+    static inline GameWindowSlot<IBackgroundBlurWnd> BackgroundBlur;
+    static inline GameWindowSlot<IPlanetWnd> Planet;
+    static inline GameWindowSlot<IBeforeAdiWnd> BeforeAdi;
+    static inline GameWindowSlot<IUIRoot> Root;
 };

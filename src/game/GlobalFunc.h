@@ -1,8 +1,18 @@
 #pragma once
 // The game's facade: one static class reached from scenes, windows and tools. Its operations are grouped by area,
 // each area in a source file of its own (GlobalFunc<Area>.cpp) and a block of its own below.
+#include <any>
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 
 #include "game/NativeAdShowType.h"
 #include "game/WindowRegistry.h"
@@ -18,6 +28,106 @@ class GameObject;
 class GlobalFunc {
 public:
     GlobalFunc() = delete;
+
+    // ---- Scenes and the song flow (GlobalFuncScenes.cpp) ----
+    // True while "Game" is being loaded on the way back from the planet map (set by every LoadScene).
+    static inline bool IsPlanetGoBack = false;
+    // Show requests of the loading screen not yet matched by a hide.
+    static inline int LoadShowCount = 0;
+    // The first hide of the loading screen is still to be swallowed.
+    static inline bool isfirst = true;
+    // The default shop skin.
+    static constexpr int defaultSkinId = 8956;
+    // The app-open ad may still be shown in this run.
+    static inline bool couldShowOpenAd = true;
+
+    // Loads the scene ("GameStart", "Home", "Game", "planet"), replacing the current one.
+    static void LoadScene(std::string_view sceneName, bool isPlanetGoBack = false);
+    // Only starts the engine's asynchronous load and hands it back.
+    static std::shared_ptr<engine::AsyncOperation> LoadScene(std::string_view sceneName,
+                                                             engine::LoadSceneMode mode);
+    static void SetActiveScene(const engine::Scene& scene);
+    static void SetActiveScene(std::string_view sceneName);
+    // The counted loading screen: shows on every show request, hides once the hides catch up; the very first
+    // time the count comes back to 0 the screen stays up and only `isfirst` clears.
+    static void ShowLoading(bool show);
+    // Waits 0.15 s, makes `song` the song to play and loads "Game" (after the song list has faded out, when
+    // its interface is built).
+    static engine::Routine GotoPlaySong(SongData* song);
+    // Back from the planet map to "Game" and to the planet map; both run on a routine host kept across
+    // scene loads. onStart and onEnd may be empty.
+    static void GoBackGame(std::function<void()> onStart, std::function<void()> onEnd);
+    static void GotoPlanet(std::function<void()> onStart, std::function<void()> onEnd);
+    // A live in-song controller is playing.
+    static bool InGamming();
+    // Sends the message at once through the dispatcher; sender and filter are not used by it.
+    static void SendMessage(const void* sender, std::string_view filter, std::string_view messageName,
+                            const std::any& data);
+    // The "switch_mode" toast with the difficulty's name (1 easy, 2 hard, 3 expert, 4 challenge).
+    static void ShowTips(int difficulty);
+
+    // Song choice: the rules live with the catalogue (data/SongChoice.h).
+    static SongData* GetNextSong(const SongData* song);
+    static SongData* GetNextSong1(const SongData* song);
+    static SongData* GetNextSong2(const SongData* song);
+    static SongData* GetNextSong3(const SongData* song);
+    static SongData* GetNextSong4();
+    static SongData* GetNextSongData(const std::vector<SongData*>& list, const SongData* song);
+    static SongData* GetNextSongSettle(const SongData* song);
+    static SongData* GetNextSongSettle2(const SongData* song);
+    static SongData* GetNextSongSort(const SongData* song);
+    static SongData* GetNextUnlockSong();
+    static SongData* GetFirstSong(const std::vector<SongData*>& list);
+    static SongData* GetLastSong(const std::vector<SongData*>& list);
+    static SongData* GetSettleNextSong(const SongData* song);
+    static SongData* GetRecommendedMusic();
+    static std::vector<SongData*> GetRecommendedSongList();
+    static SongData* GetNextLockMusic(const SongData* song);
+    static SongData* GetLockRewardMusic();
+    static SongData* GetRandomLockSong();
+    static SongData* GetRandomSong(const SongData* current);
+    static SongData* TryUnlockLevelSong(int level);
+    static void CheckLevelSong();
+
+    // ---- Device and platform services (GlobalFuncDevice.cpp) ----
+    // Music files of the last scan: file name without extension -> full path.
+    static inline std::map<std::string, std::string> songsDIY;
+    // Cached country of the device locale.
+    static inline std::string Country;
+
+    // Opens the music search when the music-file permission is granted; otherwise asks for it and shows the
+    // first-time or the later toast.
+    static void GetPerMissionScanning();
+    // Scans the device's music into songsDIY (the first file of a name wins).
+    static void ScanningSongs();
+    static void AddToDictionary(const std::string& key, const std::string& value);
+    // The own songs whose charts are in "DIYNotes" of the data folder; empty without file access.
+    static std::vector<SongData> GetDIYSongs();
+    // The own-song id of a music file's name: 0 or less.
+    static int GetDIYSongId(std::string_view fileName);
+    static std::string GetCountryCode();
+    static std::string GetSimCountryCode();
+    static bool IsIpCode(std::string_view code);
+    static bool IsCountryCode(std::string_view code);
+    static bool IsChinaCountryCode(std::string_view code);
+    // Free storage in the activity's unit (MB); the drive is not used.
+    static int64_t GetFreeDiskSpace(std::string_view drive = {});
+    // More than 10 free.
+    static bool IsFreeDiskSpace();
+    static void OpenSetting();
+    static bool IsAndroidColdStart();
+    static void SetWarmStart() {}
+    static bool IsWifi();
+    static bool InternetReachability();
+    // Drops the resource kit's download tasks.
+    static void StopBackgroudLoad(std::string_view exclude);
+    // "file://" and the data folder.
+    static std::string GetPersisentPath();
+    // Whole seconds between the two, never negative.
+    static int GetSubSeconds(const engine::DateTime& start, const engine::DateTime& end);
+    // The privacy-policy and contact pages on the content server; nothing opens without one (logged).
+    static void Privacy();
+    static void TermOfService();
 
     // ---- Skins (GlobalFuncSkins.cpp) ----
     // Gives the ring skin row of `ringSkinId` to the running song's controller, when there is one, and to the

@@ -1,5 +1,7 @@
 #include "platform/DeviceInfo.h"
 
+#include <sys/utsname.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,13 +13,17 @@ namespace {
 
 struct State {
     std::optional<int> override;
+    std::optional<std::string> osOverride;
     bool hooked = false;
 };
 State& S() {
     static State s;
     if (!s.hooked) {
         s.hooked = true;
-        engine::Engine::AddResetHook([] { S().override.reset(); });
+        engine::Engine::AddResetHook([] {
+            S().override.reset();
+            S().osOverride.reset();
+        });
     }
     return s;
 }
@@ -44,5 +50,16 @@ int DeviceInfo::SystemMemorySize() {
 }
 
 void DeviceInfo::SetSystemMemorySizeOverride(std::optional<int> megabytes) { S().override = megabytes; }
+
+std::string DeviceInfo::OperatingSystem() {
+    if (S().osOverride) return *S().osOverride;
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return std::string("Linux ") + name.release;
+}
+
+void DeviceInfo::SetOperatingSystemOverride(std::optional<std::string> description) {
+    S().osOverride = std::move(description);
+}
 
 }  // namespace platform

@@ -147,6 +147,14 @@ private:
 
 class ContentBootTest : public testsupport::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // A content tree of its own still boots through the shipped boot component's template.
+        const fs::path resources = fs::path(mAssets.path()) / "Resources";
+        fs::create_directories(resources);
+        fs::copy_file(fs::path(engine::Application::dataPath()) / "Resources/MainScript.prefab",
+                      resources / "MainScript.prefab");
+    }
     void TearDown() override {
         engine::Application::SetDataPath("");
         EngineTest::TearDown();
@@ -179,6 +187,12 @@ TEST_F(ContentBootTest, OfflineTheShippedContentIsReleasedAtOnce) {
     EXPECT_TRUE(r.released);
     EXPECT_FALSE(r.releasedByTimer);
     EXPECT_LT(r.framesToRelease, 30);
+    // Through "GameStart": the boot is ready and the home scene asks for "Game" with the opening song.
+    EXPECT_TRUE(r.booted);
+    EXPECT_TRUE(r.ready);
+    EXPECT_LT(r.framesToReady, 30);
+    EXPECT_TRUE(r.gameRequested);
+    EXPECT_GT(r.openingSong, 0);
     EXPECT_EQ(r.catalogueVersion, 1);
     ASSERT_TRUE(Find(r.tables, "Channel"));
     EXPECT_TRUE(Find(r.tables, "Channel")->found);
@@ -213,6 +227,7 @@ TEST_F(ContentBootTest, ANewChartOnARealServerIsFetchedCheckedCachedAndKept) {
     Restart();
 
     auto first = Boot(nginx.url());
+    EXPECT_TRUE(first.ready);
     EXPECT_TRUE(first.released);
     EXPECT_FALSE(first.releasedByTimer);
     EXPECT_EQ(first.catalogueVersion, 2);

@@ -82,11 +82,12 @@ TEST_F(RecommendCardData, RecommendedSongPrefersTheLockedDailySongThenHotThenCat
     songs->GetItem(7)->SetIsUnLock(1);
     EXPECT_EQ(IdOf(card.GetSongData()), 5);
     songs->GetItem(5)->SetIsUnLock(1);
-    // Nothing locked but 9999: the playable song after the last played one, wrapping to the first.
+    // Nothing locked but 9999: the first playable row later in song order than the last played one (table
+    // order decides among those), wrapping to the first.
     ::DataManager::SetLastPlaySongId(3);
-    EXPECT_EQ(IdOf(card.GetSongData()), 4);
-    ::DataManager::SetLastPlaySongId(7);
-    EXPECT_EQ(IdOf(card.GetSongData()), 9999);
+    EXPECT_EQ(IdOf(card.GetSongData()), 2);  // sort 50, before 4 (sort 40) in the table
+    ::DataManager::SetLastPlaySongId(2);
+    EXPECT_EQ(IdOf(card.GetSongData()), 9999);  // nothing after sort 50
     ::DataManager::SetLastPlaySongId(12345);  // no such row
     EXPECT_EQ(IdOf(card.GetSongData()), 9999);
 
@@ -124,6 +125,133 @@ TEST_F(SongChoice, FirstAndNextSongsSkipHiddenRows) {
     std::vector<::SongData> hiddenOnly(1);
     hiddenOnly[0].UnlockType = 99;
     EXPECT_EQ(::SongChoice::GetFirstSong(hiddenOnly), nullptr);
+}
+
+}  // namespace datatest
+
+namespace datatest {
+
+// One catalogue through every song rule. Table order differs from sort order; the player is at level 1.
+//   id  sort lock           state
+//   10  5    OPEN           unlocked
+//   11  2    hidden
+//   12  8    DIAMOND        locked
+//   13  3    OnlyAD         locked
+//   14  9    Level (lv 5)   locked
+//   15  7    OnlyDiamond    locked
+//   16  6    OPEN (lv 4)    free but above the player's level: playable, not unlocked
+//   17  4    OPEN           unlocked, played
+//   18  1    OPEN           unlocked
+class SongChoiceRules : public CatalogueTest {
+protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        mLevel = 1;
+        mTables["SongData_Orvel2"] =
+            SongTable({S(10).Sort(5), S(11).Sort(2).Lock(99), S(12).Sort(8).Lock(1), S(13).Sort(3).Lock(2),
+                       S(14).Sort(9).Lock(3).AtLevel(5), S(15).Sort(7).Lock(4), S(16).Sort(6).AtLevel(4), S(17).Sort(4),
+                       S(18).Sort(1)});
+        Song(17)->SetPlayCount(1);
+    }
+    ::SongData* Song(int id) { return ::SongDataManager::Instance()->GetItem(id); }
+    std::vector<::SongData*> Rows(std::initializer_list<int> ids) {
+        std::vector<::SongData*> rows;
+        for (int id : ids) rows.push_back(Song(id));
+        return rows;
+    }
+};
+
+TEST_F(SongChoiceRules, NextSongsReadAfterAsSortOrderAndPlayableAsUnlockedOrOpen) {
+    struct Case {
+        const char* rule;
+        int after;
+        int expected;
+    };
+    const Case cases[] = {
+        {"next", 10, 16},      // 12, 14, 15 are locked; 16 is OPEN though above the level
+        {"next", 14, 10},      // nothing after the last: the first visible row
+        {"next", 0, 10},       // no song: every row is after it
+        {"next1", 18, 10},     // unlocked and never played
+        {"next1", 10, 0},      // 16 is not unlocked, 17 was played, the rest are locked
+        {"next3", 10, 16},     // next1 has none: next
+        {"sort", 10, 12},      // the first visible row after sort 5 in table order, locked or not
+        {"sort", 14, 10},
+    };
+    for (const Case& c : cases) {
+        const ::SongData* s = c.after ? Song(c.after) : nullptr;
+        ::SongData* got = std::string(c.rule) == "next"    ? ::SongChoice::GetNextSong(s)
+                          : std::string(c.rule) == "next1" ? ::SongChoice::GetNextSong1(s)
+                          : std::string(c.rule) == "next3" ? ::SongChoice::GetNextSong3(s)
+                                                           : ::SongChoice::GetNextSongSort(s);
+        EXPECT_EQ(IdOf(got), c.expected) << c.rule << " after " << c.after;
+    }
+    EXPECT_EQ(IdOf(::SongChoice::GetNextUnlockSong()), 10);
+    EXPECT_EQ(IdOf(::SongChoice::GetRandomSong(Song(10))), 12);
+}
+
+TEST_F(SongChoiceRules, TheSecondRuleTakesAnUnloadedHardChartFirstThenTheNextPlayableEntry) {
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSong2(Song(16))), 10);  // 10 never had its hard chart loaded
+    for (int id : {10, 16, 17, 18}) Song(id)->SethasHardModeToPlay(1);
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSong2(Song(16))), 17);  // playable rows 10, 16, 17, 18
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSong2(Song(18))), 10);  // past the last: the first
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSong2(Song(12))), 16);  // absent: the second entry
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSongSettle(Song(10))), 16);
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSongSettle(Song(18))), 10);  // next1 answers first
+    EXPECT_EQ(::SongChoice::GetNextSongData({}, Song(10)), nullptr);
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSongData(Rows({17}), Song(10))), 17);
+}
+
+TEST_F(SongChoiceRules, TheFourthRuleUnlocksTheFirstDiamondRowWithoutChargingElseDrawsAPlayableRow) {
+    EXPECT_EQ(IdOf(::SongChoice::GetNextSongSettle2(Song(10))), 12);
+    EXPECT_EQ(Song(12)->IsUnLock(), 1);
+    for (int i = 0; i < 20; ++i) {
+        const int id = IdOf(::SongChoice::GetNextSong4());
+        EXPECT_TRUE(id == 10 || id == 12 || id == 16 || id == 17 || id == 18) << id;
+    }
+}
+
+TEST_F(SongChoiceRules, LockedSongOffersFollowSortOrderAndSkipOpenRows) {
+    EXPECT_EQ(IdOf(::SongChoice::GetNextLockMusic()), 13);  // 16 is locked but OPEN
+    std::vector<int> offered;
+    while (::SongData* s = ::SongChoice::GetLockRewardMusic()) offered.push_back(s->SongId);
+    EXPECT_EQ(offered, (std::vector<int>{13, 15, 12, 14}));
+    EXPECT_EQ(Song(13)->IsUnUsed(), 1);
+}
+
+TEST_F(SongChoiceRules, SettleNextSongFallsBackToTheFirstLockedNonLevelRowThenTheTablesFirstRow) {
+    EXPECT_EQ(IdOf(::SongChoice::GetSettleNextSong()), 10);
+    for (int id : {10, 16, 18}) Song(id)->SetPlayCount(1);
+    EXPECT_EQ(IdOf(::SongChoice::GetSettleNextSong()), 12);
+
+    mTables["SongData_Orvel2"] = SongTable({S(1).Lock(99), S(2), S(3).Lock(3).AtLevel(9)});
+    ::SongDataManager::Instance()->Reload();
+    Song(2)->SetPlayCount(1);
+    EXPECT_EQ(IdOf(::SongChoice::GetSettleNextSong()), 1);  // hidden, but the table's first row
+}
+
+TEST_F(SongChoiceRules, LevelSongsOpenOnceAndOnlyTheFirstRowOfALevelDecides) {
+    EXPECT_EQ(IdOf(::SongChoice::TryUnlockLevelSong(4)), 16);
+    EXPECT_EQ(Song(16)->IsUnLock(), 1);
+    EXPECT_EQ(::SongChoice::TryUnlockLevelSong(4), nullptr);  // already unlocked
+    EXPECT_EQ(::SongChoice::TryUnlockLevelSong(7), nullptr);  // no row of that level
+    ::SongChoice::CheckLevelSong();
+    EXPECT_EQ(Song(14)->IsUnLock(), 0);  // level 5 not reached
+    mLevel = 5;
+    ::SongChoice::CheckLevelSong();
+    EXPECT_EQ(Song(14)->IsUnLock(), 1);
+    EXPECT_EQ(Song(12)->IsUnLock(), 0);  // only rows that unlock by level
+}
+
+TEST_F(SongChoiceRules, FirstLastAndRandomLockedPicksOverLists) {
+    EXPECT_EQ(IdOf(::SongChoice::GetFirstSong(Rows({11, 13, 12}))), 13);
+    EXPECT_EQ(IdOf(::SongChoice::GetLastSong(Rows({13, 12, 11}))), 12);
+    for (int i = 0; i < 20; ++i) {
+        const int id = IdOf(::SongChoice::GetRandomLockSong());
+        EXPECT_TRUE(id == 0 || id == 11 || id == 12 || id == 13 || id == 14 || id == 15 || id == 16) << id;
+    }
+    mTables["SongData_Orvel2"] = SongTable({S(1), S(2)});
+    ::SongDataManager::Instance()->Reload();
+    EXPECT_EQ(::SongChoice::GetRandomLockSong(), nullptr);
 }
 
 }  // namespace datatest

@@ -48,3 +48,28 @@ TEST_F(AndroidActivityTest, ResetBringsBackAFreshStandIn) {
     ASSERT_NE(platform::AndroidBridge::currentActivity(), nullptr);
     EXPECT_EQ(platform::AndroidBridge::currentActivity()->CallInt("GetSDKInt"), 33);
 }
+
+TEST_F(AndroidActivityTest, AnswersTheFacadesPermissionColdStartAndMusicMethods) {
+    platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity();
+    EXPECT_EQ(activity->CallInt("GetPermission"), 1);
+    EXPECT_EQ(activity->CallBool("GetPermission1"), true);
+    EXPECT_EQ(activity->CallBool("GetIsColdStart"), true);
+    EXPECT_EQ(activity->CallBool("GetIsColdStart"), false);
+    EXPECT_TRUE(activity->Call("OpenSetting"));
+    EXPECT_EQ(activity->calls("OpenSetting"), 1);
+    EXPECT_FALSE(activity->Call("NoSuchMethod"));
+
+    testsupport::TempDir music;
+    testsupport::WriteText(music.path() + "/b.flac", "x");
+    testsupport::WriteText(music.path() + "/a/z.mp3", "x");
+    testsupport::WriteText(music.path() + "/a/readme.md", "x");
+    activity->SetMusicFolder(music.path());
+    EXPECT_TRUE(activity->Call("newclip"));
+    EXPECT_EQ(activity->CallInt("listcount"), 2);
+    EXPECT_EQ(activity->CallString("getMusic", 0), music.path() + "/a/z.mp3");  // sorted by path
+    EXPECT_EQ(activity->CallString("getMusic", 1), music.path() + "/b.flac");
+    EXPECT_EQ(activity->CallString("getMusic", 2), "");
+
+    testsupport::ScopedEnv xdg("XDG_MUSIC_DIR", "/srv/music");
+    EXPECT_EQ(platform::AndroidActivity().musicFolder(), "/srv/music");
+}

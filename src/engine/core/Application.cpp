@@ -1,10 +1,14 @@
 #include "engine/core/Application.h"
 
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -12,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
+
+extern char** environ;
 
 #ifndef RINGBEAT_DEFAULT_ASSETS
 #define RINGBEAT_DEFAULT_ASSETS ""
@@ -156,6 +162,86 @@ bool Application::isFocused() { return A().focused; }
 void Application::ResetLifeState() {
     A().paused = false;
     A().focused = true;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct WebState {
+    Application::UrlOpener opener;
+    std::optional<NetworkReachability> reachability;
+    bool hooked = false;
+};
+WebState& W() {
+    static WebState w;
+    if (!w.hooked) {
+        w.hooked = true;
+        Engine::AddResetHook([] {
+            W().opener = nullptr;
+            W().reachability.reset();
+        });
+    }
+    return w;
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+// xdg-open with the address as argv[1]. It returns once it has handed the address to the browser, so the
+// child is waited for here and leaves no zombie behind.
+void SystemOpen(const std::string& url) {
+    std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), ::environ);
+    if (error != 0) {
+        Log::Error("OpenURL: the system URL opener could not be started");
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+NetworkReachability SystemReachability() {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/sys/class/net", ec)) {
+        if (entry.path().filename() == "lo") continue;
+        std::ifstream state(entry.path() / "operstate");
+        std::string word;
+        state >> word;
+        if (word == "up") return NetworkReachability::ReachableViaLocalAreaNetwork;
+    }
+    return NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
+        Log::Error("OpenURL: only http and https addresses are opened, not '" + url.substr(0, 64) + "'");
+        return;
+    }
+    if (W().opener) {
+        W().opener(url);
+        return;
+    }
+    SystemOpen(url);
+}
+
+void Application::SetUrlOpener(UrlOpener opener) { W().opener = std::move(opener); }
+
+NetworkReachability Application::internetReachability() {
+    if (W().reachability) return *W().reachability;
+    return SystemReachability();
+}
+
+void Application::SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability) {
+    W().reachability = reachability;
 }
 
 }  // namespace engine

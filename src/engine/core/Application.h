@@ -5,9 +5,13 @@
 //   generatedResourcesPath: the Resources folder of what the build makes from our own tools (the demo songs'
 //     audio) and keeps in the build tree, never in the source tree: $RINGBEAT_GENERATED_ASSETS/Resources, else
 //     the build's own folder; none once SetDataPath chose another asset folder.
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 enum class RuntimePlatform { LinuxPlayer, Android };
 
@@ -44,6 +48,18 @@ public:
     static void SetFocused(bool focused);
     static bool isFocused();
     static void ResetLifeState();
+
+    // Opens a web page in the system's browser. Only http and https addresses are opened; anything else is
+    // refused with a logged error. On the desktop the system URL opener (xdg-open) gets the address as its one
+    // argument, no shell in between. Tests install a recording opener; Engine::Reset puts the system one back.
+    using UrlOpener = std::function<void(const std::string& url)>;
+    static void OpenURL(const std::string& url);
+    static void SetUrlOpener(UrlOpener opener);
+
+    // Which network the device can reach: none while it is offline (no network interface up besides the
+    // loopback one), else the local-area network. Tests and offline runs set it; Engine::Reset clears that.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachabilityOverride(std::optional<NetworkReachability> reachability);
 };
 
 }  // namespace engine

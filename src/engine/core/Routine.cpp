@@ -172,18 +172,20 @@ int Routines::RunningCount() {
     return n;
 }
 
+// Stopping a parent finishes the children it awaits, so the entries are looked up again by id: a child
+// stopped with its parent is gone by the time the loop reaches it.
 void Routines::StopAllFor(Behaviour* host) {
-    std::vector<Entry*> mine;
+    std::vector<int> mine;
     for (auto& e : S().entries)
-        if (e && e->hostRaw == host) mine.push_back(e.get());
-    for (Entry* e : mine) StopEntry(e);
+        if (e && e->hostRaw == host) mine.push_back(e->id);
+    for (int id : mine) StopEntry(FindEntry(id));
 }
 
 void Routines::StopAll() {
-    std::vector<Entry*> all;
+    std::vector<int> all;
     for (auto& e : S().entries)
-        if (e) all.push_back(e.get());
-    for (Entry* e : all) StopEntry(e);
+        if (e) all.push_back(e->id);
+    for (int id : all) StopEntry(FindEntry(id));
     if (!S().current) S().entries.clear();
 }
 

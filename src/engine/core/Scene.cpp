@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -14,6 +16,7 @@ struct SceneState {
     std::vector<std::string> order;
     Scene active{"", 0, -1, true};
     std::optional<std::string> pending;
+    std::vector<std::shared_ptr<AsyncOperation>> pendingOps;  // done when the pending load runs
     int nextHandle = 1;
     Event<const Scene&> loaded;
 };
@@ -38,6 +41,10 @@ void DoLoad(const std::string& name) {
     auto builder = it->second;
     builder();
     s.loaded.Invoke(s.active);
+    for (auto& op : std::exchange(s.pendingOps, {})) {
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
 }
 }  // namespace
 
@@ -59,6 +66,29 @@ void SceneManager::LoadScene(std::string_view name) {
     } else {
         DoLoad(std::string(name));
     }
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings.");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    S().pending = std::string(name);
+    S().pendingOps.push_back(op);
+    return op;
+}
+
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    if (scene.isLoaded && scene.handle == S().active.handle && scene.handle != 0) return true;
+    Log::Error("SetActiveScene: scene '" + scene.name + "' is not loaded");
+    return false;
+}
+
+bool SceneManager::SetActiveScene(std::string_view name) {
+    if (!name.empty() && name == S().active.name) return true;
+    Log::Error("SetActiveScene: scene '" + std::string(name) + "' is not loaded");
+    return false;
 }
 
 void SceneManager::ProcessPendingLoad() {
@@ -85,6 +115,7 @@ Event<const Scene&>& SceneManager::sceneLoaded() { return S().loaded; }
 void SceneManager::ResetForTests() {
     auto& s = S();
     s.pending.reset();
+    s.pendingOps.clear();
     s.active = Scene{"", 0, -1, true};
 }
 

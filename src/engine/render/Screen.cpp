@@ -90,6 +90,10 @@ void Screen::Reset() {
     gWidth = kDefaultWidth;
     gHeight = kDefaultHeight;
     gDpi = kDefaultDpi;
+    orientation = ScreenOrientation::Portrait;
+    autorotateToPortrait = autorotateToPortraitUpsideDown = true;
+    autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
+    sleepTimeout = SleepTimeout::SystemSetting;
 }
 
 }  // namespace engine

@@ -11,8 +11,26 @@
 
 namespace engine {
 
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+
+// Sleep time-outs in seconds, or one of these.
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+};
+
 class Screen {
 public:
+    // Plain values the game sets and a device backend reads: the orientation, the orientations auto-rotation
+    // may turn to, and the sleep time-out. Engine::Reset puts portrait, every turn allowed, and the system's
+    // time-out back.
+    static inline ScreenOrientation orientation = ScreenOrientation::Portrait;
+    static inline bool autorotateToPortrait = true;
+    static inline bool autorotateToPortraitUpsideDown = true;
+    static inline bool autorotateToLandscapeLeft = true;
+    static inline bool autorotateToLandscapeRight = true;
+    static inline int sleepTimeout = SleepTimeout::SystemSetting;
+
     static int width();
     static int height();
     // Dots per inch; 0 when unknown.

@@ -1,5 +1,9 @@
 #include "ui/framework/UIRoot.h"
 
+#include <algorithm>
+
+#include "ui/framework/WindowManager.h"
+
 #include "core/log/GameLog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -39,6 +43,7 @@ void UIRoot::Awake() {
         return;
     }
     msInstance = this;
+    GameWindows::Root.Register(this);
     const std::pair<ECanvasLayer, const Ref<Canvas>*> order[] = {
         {ECanvasLayer::SubWindow, &mSubWindowCanvas}, {ECanvasLayer::Main, &mMainCanvas},
         {ECanvasLayer::Common, &mCommonCanvas},       {ECanvasLayer::Popup, &mPopupCanvas},
@@ -56,6 +61,7 @@ void UIRoot::Awake() {
 
 void UIRoot::OnDestroy() {
     if (msInstance.get() != this) return;
+    GameWindows::Root.Unregister(this);
     msInstance.Reset();
     UIItem::DefaultParent = nullptr;
 }
@@ -77,6 +83,23 @@ Camera* UIRoot::MainUICamera() {
 }
 
 Canvas* UIRoot::MainCanvas() const { return mMainCanvas.get(); }
+
+bool UIRoot::CreateCommonComponentStep() {
+    static bool said = false;
+    if (!said) {
+        said = true;
+        GameLog::Info("UIRoot: no shared interface parts to create yet");
+    }
+    return true;
+}
+
+void UIRoot::CloseAll(const std::vector<std::string>& keepClassNames) {
+    std::vector<const IWindow*> keep;
+    for (const WindowManager::WindowPtr& window : WindowManager::AllWindows())
+        if (std::find(keepClassNames.begin(), keepClassNames.end(), window->ClassName()) != keepClassNames.end())
+            keep.push_back(window.get());
+    WindowManager::CloseAll(keep);
+}
 
 Canvas* UIRoot::CanvasOf(ECanvasLayer layer) const {
     auto it = mAllUICanvas.find(layer);

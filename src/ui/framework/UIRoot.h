@@ -10,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "game/GameWindows.h"
 #include "ui/framework/ECanvasLayer.h"
 
 namespace engine {
@@ -17,8 +18,19 @@ class Camera;
 class Canvas;
 }  // namespace engine
 
-class UIRoot : public engine::Behaviour {
+class UIRoot : public engine::Behaviour, public IUIRoot {
 public:
+    // The game's view of the root (game/GameWindows.h), registered while this root is the instance.
+    bool Exist() const override { return msInstance.get() == this; }
+    bool HasCommonComponents() const override { return mCommonComponentExists; }
+    // The shared parts come with their own windows; until those exist there is nothing to make, and the
+    // root says so once.
+    bool CreateCommonComponentStep() override;
+    void AddMessageListener() override {}
+    void FadeOutBars() override {}
+    // Closes every window but those of the named classes, which keep their places in the window list.
+    void CloseAll(const std::vector<std::string>& keepClassNames) override;
+
     static UIRoot* Instance() { return msInstance.get(); }
 
     // The camera of the scene object "UICamera", cached once found; until then every call looks again and
@@ -40,7 +52,6 @@ public:
     static void Register();
 
     static inline engine::Ref<UIRoot> msInstance;
-    bool isFirstLoading = true;
     engine::Ref<engine::Camera> mCamera;
     std::map<ECanvasLayer, engine::Ref<engine::Canvas>> mAllUICanvas;
     // Set by the template.

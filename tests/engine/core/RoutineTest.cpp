@@ -148,6 +148,16 @@ TEST_F(Routines_, AwaitingAChildResumesParentAfterChildEnds) {
     EXPECT_NE(std::find(gSteps.begin(), gSteps.end(), "parent.after"), gSteps.end());
 }
 
+TEST_F(Routines_, StoppingEverythingWhileAParentAwaitsItsChildEndsBoth) {
+    host->StartRoutine(Parent(100));
+    host->StartRoutine(Parent(100));
+    Frames(1);
+    engine::Routines::StopAll();  // each parent takes its child with it; the child is not stopped twice
+    Frames(2);
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "child.end"), 0);
+    EXPECT_EQ(std::count(gSteps.begin(), gSteps.end(), "parent.after"), 0);
+}
+
 TEST_F(Routines_, ParentResumesInTheFrameItsChildEnds) {
     std::vector<long long> log;
     host->StartRoutine(FrameGrandparent(&log));
