@@ -17,11 +17,11 @@ HintBoxWnd::Presenter& CurrentPresenter() {
 
 }  // namespace
 
-void HintBoxWnd::Show(std::string_view message) {
+void HintBoxWnd::Present(std::string_view message, int type) {
     const std::string text(message);
     // A copy, so a presenter that replaces itself while it runs stays alive.
     if (const Presenter presenter = CurrentPresenter()) {
-        presenter(text);
+        presenter(text, type);
         return;
     }
     GameLog::Info("[HintBox] " + text);

@@ -30,6 +30,10 @@ public:
     // The window class of that exact name, or null.
     static const WindowRegistry::Entry* typen(std::string_view typeName);
 
+    // ---- Device settings (GlobalFuncSettings.cpp) ----
+    // Logs "OpenSetting" and asks the activity to open the device's system settings; nothing without one.
+    static void OpenSetting();
+
     // ---- Ads (GlobalFuncWindows.cpp until the ad layer gives it its body) ----
     // Shows a native ad for the placement; for now it only logs the request.
     static void ShowNativeAd(NativeAdShowType placement);

@@ -10,6 +10,15 @@ namespace platform {
 
 AndroidActivity::AndroidActivity() : mVibrator(std::make_unique<AndroidVibrator>()) {}
 
+void AndroidActivity::Call(std::string_view method) {
+    if (method == "OpenSetting") {
+        ++mOpenSettingCalls;
+        engine::Log::Info("[AndroidActivity] OpenSetting: the desktop has no system settings to open");
+        return;
+    }
+    engine::Log::Error("[AndroidActivity] no method " + std::string(method));
+}
+
 std::optional<int> AndroidActivity::CallInt(std::string_view method) {
     if (method == "GetSDKInt") return mSdkInt;
     engine::Log::Error("[AndroidActivity] no int method " + std::string(method));

@@ -5,6 +5,7 @@
 //   "GetFreeDiskSpace"  -> free space in MB of the file system holding the persistent data folder
 //   "GetSimCountryCode" -> the SIM card's country code: a desktop has no SIM card, so "" unless set
 //   getSystemService("vibrator") -> a vibrator that logs instead of shaking
+//   "OpenSetting"       -> (no result) would open the system settings: logged and counted
 // A method it does not know is logged as an error and answers nothing.
 #include <memory>
 #include <optional>
@@ -19,6 +20,8 @@ class AndroidActivity {
 public:
     AndroidActivity();
 
+    // A method without a result.
+    void Call(std::string_view method);
     std::optional<int> CallInt(std::string_view method);
     std::optional<long long> CallLong(std::string_view method);
     std::optional<std::string> CallString(std::string_view method);
@@ -29,6 +32,8 @@ public:
     void SetSDKInt(int level) { mSdkInt = level; }
     void SetFreeDiskSpaceOverride(std::optional<long long> megabytes) { mFreeDiskOverride = megabytes; }
     void SetSimCountryCode(std::string code) { mSimCountryCode = std::move(code); }
+    // How many times "OpenSetting" was called.
+    int openSettingCalls() const { return mOpenSettingCalls; }
     // How many times the vibrator service was asked for.
     int vibratorRequests() const { return mVibratorRequests; }
 
@@ -40,6 +45,7 @@ private:
     std::string mSimCountryCode;
     std::unique_ptr<AndroidVibrator> mVibrator;
     int mVibratorRequests = 0;
+    int mOpenSettingCalls = 0;
 };
 
 }  // namespace platform
