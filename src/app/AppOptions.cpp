@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -37,12 +38,40 @@ std::string StepSeconds(const std::string& text) {
 std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& options, std::string& out) {
     CLI::App cli{"ringbeat: a rhythm game. Without a display it runs headless and prints what happened."};
     cli.set_version_flag("--version", engine::Application::productName() + " " + engine::Application::version());
-    cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible, on a fixed step");
-    cli.add_option("--frames", options.frames, "Number of frames to run headless (0 = until the scene quits)")
+    auto* headless =
+        cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible, on a fixed step");
+    cli.add_option_function<std::string>(
+           "--backend",
+           [&options](const std::string& name) {
+               options.backend = name == "sdl" ? Backend::Sdl : Backend::Headless;
+           },
+           "headless (no window) or sdl (a window with OpenGL); default: the window when a display is reachable")
+        ->check(CLI::IsMember({"headless", "sdl"}))
+        ->excludes(headless);
+    auto* frames = cli.add_option("--frames", options.frames,
+                                  "Number of frames to run (0 = until the scene quits; headless default 600, a "
+                                  "window runs until closed)")
+        ->check(WholeNumber);
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& text) {
+               std::string why;
+               if (!engine::Screen::ParseSize(text, options.windowWidth, options.windowHeight, &why))
+                   throw CLI::ValidationError("--window", why);
+           },
+           "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
+    cli.add_flag("--fullscreen", options.fullscreen, "Show the window full screen");
+    cli.add_option("--screenshot", options.screenshotPath, "Write a drawn frame to this PNG file (window only)")
+        ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); });
+    cli.add_option("--screenshot-frame", options.screenshotFrame,
+                   "The frame --screenshot writes (1 = the first; default the last)")
         ->check(WholeNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
-    cli.add_option("--fixed-step", options.fixedStep, "Seconds per frame in headless runs")
+    auto* step = cli.add_option("--fixed-step", options.fixedStep,
+                                "Seconds per frame (headless always runs on a fixed step, default 1/60; a window "
+                                "uses the real clock unless given)")
         ->check(StepSeconds);
     cli.add_flag("-q,--quiet", options.quiet, "Print only the summary");
     cli.add_option("--content-url", options.contentUrl,
@@ -83,7 +112,27 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         return code;
     }
     options.author = author->parsed();
+    options.framesGiven = frames->count() > 0;
+    options.fixedStepGiven = step->count() > 0;
+    if (options.headless) options.backend = Backend::Headless;
+    if (!options.screenshotPath.empty() && options.ChosenBackend() == Backend::Headless) {
+        out = "--screenshot needs the window backend (--backend sdl); a headless run draws nothing\n";
+        return 2;
+    }
     return std::nullopt;
+}
+
+bool DisplayReachable() {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+Backend AppOptions::ChosenBackend() const {
+    if (backend != Backend::Automatic) return backend;
+    return DisplayReachable() ? Backend::Sdl : Backend::Headless;
 }
 
 }  // namespace app

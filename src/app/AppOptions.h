@@ -9,9 +9,15 @@
 
 namespace app {
 
+enum class Backend { Automatic, Headless, Sdl };
+
 struct AppOptions {
+    // "--headless" or "--backend headless|sdl"; automatic: headless without a reachable display.
     bool headless = false;
+    Backend backend = Backend::Automatic;
     long long frames = 600;
+    bool framesGiven = false;  // a window runs until closed unless "--frames" was given
+    bool fixedStepGiven = false;  // a window runs on the real clock unless "--fixed-step" was given
     std::string dataDir;
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;
@@ -24,7 +30,20 @@ struct AppOptions {
     int screenHeight = 1920;
     // Headless safe area in pixels, origin bottom left ("--safe-area x,y,w,h"); none: the whole screen.
     std::optional<engine::Rect> safeArea;
+    // The window ("--window WxH", "--fullscreen"): portrait by default.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    // "--screenshot PATH --screenshot-frame N": frame N (1 = the first), once drawn, as a PNG; 0 = the last.
+    std::string screenshotPath;
+    long long screenshotFrame = 0;
+
+    // The backend this run uses: the one asked for, else the window when a display is reachable.
+    Backend ChosenBackend() const;
 };
+
+// Whether a window could be shown: SDL's driver is named, or an X or Wayland display is set.
+bool DisplayReachable();
 
 // Parses argv. Returns an exit code when the program should stop at once (help, version, bad input);
 // `out` receives the text to print.

@@ -85,6 +85,23 @@ public:
     virtual void FadeClose(bool needClose, std::function<void()> fadeOverFunc) = 0;
 };
 
+// The story window; while it is open it keeps DataManager::PlotRunningGame set, and it sets IsPlotGame when
+// it closes.
+class IPlotWnd : public IGameWindow {
+public:
+    // Plays that story line and its chain.
+    virtual void RunPlot(int plotId) = 0;
+};
+
+// The main menu: the bottom bar with its tabs (0 songs, 1 planet, 2 shop, any other value the settings).
+class IMainMenu : public IGameWindow {
+public:
+    // The tab last chosen.
+    static inline int WindowToggle = 0;
+    // Switches that tab on.
+    virtual void SetToggle(int index, bool on) = 0;
+};
+
 // One registration per window interface.
 template <typename Wnd>
 class GameWindowSlot {
@@ -118,4 +135,6 @@ public:
     static inline GameWindowSlot<IReviveWnd> Revive;
     static inline GameWindowSlot<ISettlementWnd> Settlement;
     static inline GameWindowSlot<ISongListWnd> SongList;
+    static inline GameWindowSlot<IPlotWnd> Plot;
+    static inline GameWindowSlot<IMainMenu> MainMenu;
 };

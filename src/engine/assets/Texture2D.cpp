@@ -78,6 +78,7 @@ void Texture2D::Reinitialize(int width, int height) {
     mWidth = std::clamp(width, 0, gMaxDimension);
     mHeight = std::clamp(height, 0, gMaxDimension);
     mPixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight) * 4, 0);
+    ++mVersion;
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPNG(const uint8_t* data, size_t size, std::string* error) {
@@ -97,6 +98,7 @@ bool Texture2D::LoadImage(const uint8_t* data, size_t size, std::string* error) 
     mWidth = w;
     mHeight = h;
     mPixels = std::move(pixels);
+    ++mVersion;
     Apply();
     return true;
 }
@@ -129,6 +131,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= mWidth || y >= mHeight) return;
     uint8_t* p = &mPixels[(static_cast<size_t>(y) * mWidth + x) * 4];
+    ++mVersion;
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -150,6 +153,7 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
         mPixels[i * 4 + 2] = pixels[i].b;
         mPixels[i * 4 + 3] = pixels[i].a;
     }
+    ++mVersion;
     return true;
 }
 

@@ -56,6 +56,11 @@ public:
     // Resizes to the given size with every pixel transparent black.
     void Reinitialize(int width, int height);
 
+    // The RGBA bytes, bottom row first (width x height x 4).
+    const uint8_t* pixelData() const { return mPixels.data(); }
+    // Rises with every change of size or pixels, so a drawing backend re-uploads only what changed.
+    uint64_t version() const { return mVersion; }
+
     // Marks an edit as finished. Drawing reads the pixels straight from memory, so there is nothing to upload.
     void Apply() {}
 
@@ -68,6 +73,7 @@ private:
     int mWidth = 0;
     int mHeight = 0;
     std::vector<uint8_t> mPixels;
+    uint64_t mVersion = 0;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

@@ -24,14 +24,34 @@ HeadlessAudioDevice::HeadlessAudioDevice(int sampleRate) : mRate(sampleRate > 0 
         mixer.SetLatencyFrames(0);
     }
     mScratch.resize(static_cast<size_t>(kChunkFrames) * AudioMixer::kOutputChannels);
-    mConsumedByClock = ClockFrames(mRate);
+    mBaseClock = Time::unscaledTimeAsDouble();
+    mBaseFrames = mConsumedByClock = ClockFrames(mRate);
     mHook = Loop::AddToSlot(EngineSlot::HeadlessDevice, [this] { Pump(); });
 }
 
 HeadlessAudioDevice::~HeadlessAudioDevice() { Loop::RemoveHook(mHook); }
 
+std::int64_t HeadlessAudioDevice::TargetFrames() const {
+    if (!mRateSet) return ClockFrames(mRate);
+    return mBaseFrames + std::llround((Time::unscaledTimeAsDouble() - mBaseClock) * mRate * mClockRate);
+}
+
+void HeadlessAudioDevice::SetLatencyFrames(int frames) {
+    mLatency = frames > 0 ? frames : 0;
+    auto& mixer = AudioMixer::Instance();
+    std::lock_guard lock(mixer.mutex());
+    mixer.SetLatencyFrames(mLatency);
+}
+
+void HeadlessAudioDevice::SetClockRate(double factor) {
+    mBaseFrames = TargetFrames();
+    mBaseClock = Time::unscaledTimeAsDouble();
+    mClockRate = factor > 0 ? factor : 1.0;
+    mRateSet = true;
+}
+
 void HeadlessAudioDevice::Pump() {
-    std::int64_t target = ClockFrames(mRate);
+    std::int64_t target = TargetFrames();
     if (target > mConsumedByClock) Consume(target - mConsumedByClock);
     mConsumedByClock = target;
 }
@@ -45,6 +65,16 @@ void HeadlessAudioDevice::Consume(std::int64_t frames) {
     }
 }
 
-void HeadlessAudioDevice::OnEngineReset() { mConsumedByClock = ClockFrames(mRate); }
+// A reset also brings the test settings back to an exact device.
+void HeadlessAudioDevice::OnEngineReset() {
+    mLatency = 0;
+    mClockRate = 1.0;
+    mRateSet = false;
+    mBaseClock = Time::unscaledTimeAsDouble();
+    mBaseFrames = mConsumedByClock = ClockFrames(mRate);
+    auto& mixer = AudioMixer::Instance();
+    std::lock_guard lock(mixer.mutex());
+    mixer.SetLatencyFrames(mLatency);
+}
 
 }  // namespace engine

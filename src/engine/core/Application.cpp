@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/World.h"
 
 #ifndef RINGBEAT_DEFAULT_ASSETS
 #define RINGBEAT_DEFAULT_ASSETS ""
@@ -33,6 +34,8 @@ struct AppState {
     std::string dataResolved;  // computed once: Resources asks for it on every load
     std::string version = RINGBEAT_VERSION;
     int targetFrameRate = -1;
+    bool paused = false;
+    bool focused = true;
 };
 AppState& A() {
     static AppState s;
@@ -135,5 +138,24 @@ void Application::SetVersion(std::string v) { A().version = std::move(v); }
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
 void Application::Quit() { Loop::Quit(); }
+
+void Application::SetPaused(bool paused) {
+    if (A().paused == paused) return;
+    A().paused = paused;
+    World::SendApplicationPause(paused);
+}
+bool Application::isPaused() { return A().paused; }
+
+void Application::SetFocused(bool focused) {
+    if (A().focused == focused) return;
+    A().focused = focused;
+    World::SendApplicationFocus(focused);
+}
+bool Application::isFocused() { return A().focused; }
+
+void Application::ResetLifeState() {
+    A().paused = false;
+    A().focused = true;
+}
 
 }  // namespace engine

@@ -35,6 +35,15 @@ public:
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static void Quit();
+
+    // App life events, raised by the backend (or a test): going to the background and back, and window focus.
+    // Each change is raised once on every active, enabled behaviour; raising the state the app is already in
+    // does nothing. Engine::Reset puts the app back in the foreground with the focus.
+    static void SetPaused(bool paused);
+    static bool isPaused();
+    static void SetFocused(bool focused);
+    static bool isFocused();
+    static void ResetLifeState();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -262,6 +263,7 @@ void Engine::Reset() {
     s.lastReal = -1;
     s.quit = false;
     s.inFrame = false;
+    Application::ResetLifeState();
     RunPasses(s.resetPasses, "A reset hook");
 }
 

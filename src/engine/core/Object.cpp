@@ -261,6 +261,22 @@ void World::RunLateUpdate() {
     }
 }
 
+void World::SendApplicationPause(bool paused) {
+    auto& v = W().behaviours;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Behaviour* b = v[i];
+        if (b && b->mActiveEnabled) Dispatch(b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
+    }
+}
+
+void World::SendApplicationFocus(bool focused) {
+    auto& v = W().behaviours;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Behaviour* b = v[i];
+        if (b && b->mActiveEnabled) Dispatch(b, "OnApplicationFocus", [b, focused] { b->OnApplicationFocus(focused); });
+    }
+}
+
 void World::DestroyLater(Object* object, float delay) {
     if (object->mDestroyRequested) return;
     if (dynamic_cast<Transform*>(object)) {

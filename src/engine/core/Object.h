@@ -144,6 +144,10 @@ protected:
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
+    // The app went to the background (true) or came back (false): a minimised window, a phone call.
+    virtual void OnApplicationPause(bool paused) {}
+    // The app's window gained (true) or lost (false) the keyboard focus; this is no pause.
+    virtual void OnApplicationFocus(bool focused) {}
 
 private:
     friend class World;

@@ -18,6 +18,9 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
+    // Raises OnApplicationPause / OnApplicationFocus on every active, enabled behaviour.
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
     static void ProcessDestroys();
     // Frees what was destroyed this frame and packs the object lists.
     static void Compact();

@@ -256,6 +256,53 @@ float Font::MeasureLine(std::u32string_view line, float size) const {
     return static_cast<float>(total) * size / static_cast<float>(mUnitsPerEm);
 }
 
+std::vector<Font::PlacedGlyph> Font::PlaceGlyphs(std::string_view utf8, float size) const {
+    std::vector<PlacedGlyph> out;
+    if (utf8.empty()) return out;
+    std::lock_guard guard(mImpl->lock);
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(buffer, utf8.data(), static_cast<int>(utf8.size()), 0, static_cast<int>(utf8.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    // The text is in display order already: shape it left to right whatever its script.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_shape(mImpl->hbFont, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+    const float scale = size / static_cast<float>(mUnitsPerEm);
+    hb_position_t penX = 0, penY = 0;
+    out.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        out.push_back({info[i].codepoint, static_cast<float>(penX + pos[i].x_offset) * scale,
+                       static_cast<float>(penY + pos[i].y_offset) * scale});
+        penX += pos[i].x_advance;
+        penY += pos[i].y_advance;
+    }
+    hb_buffer_destroy(buffer);
+    return out;
+}
+
+Font::GlyphBitmap Font::RenderGlyph(uint32_t index, int pixelSize) const {
+    GlyphBitmap out;
+    if (pixelSize <= 0) return out;
+    std::lock_guard guard(mImpl->lock);
+    FT_Face face = mImpl->face;
+    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return out;
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return out;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return out;
+    out.width = static_cast<int>(bitmap.width);
+    out.height = static_cast<int>(bitmap.rows);
+    out.left = face->glyph->bitmap_left;
+    out.top = face->glyph->bitmap_top;
+    out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+        std::copy(row, row + out.width, out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.width);
+    }
+    return out;
+}
+
 namespace {
 bool IsMark(char32_t cp) {
     const hb_unicode_general_category_t c = hb_unicode_general_category(hb_unicode_funcs_get_default(), cp);

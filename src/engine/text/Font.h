@@ -3,6 +3,7 @@
 // Metrics are exact at any pixel size: glyph advances and kerning come from the face's design units, and
 // MeasureWidth shapes the text (HarfBuzz: kerning, ligatures, joining scripts, marks) before summing.
 // Works the same headless; nothing here needs a window or a GPU.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +64,25 @@ public:
         size_t begin = 0;
         size_t end = 0;
     };
+    // Drawing. A line of text already in display order (left to right, joined forms chosen) as glyphs of this
+    // face: the glyph index and its pen position from the line's baseline origin, in pixels at `size` (y up).
+    struct PlacedGlyph {
+        uint32_t index = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    std::vector<PlacedGlyph> PlaceGlyphs(std::string_view utf8, float size) const;
+    // One glyph rendered as 8-bit coverage at `pixelSize` pixels per em: rows top first; `left` and `top` place
+    // the bitmap's top-left corner from the pen position (y up). Empty for blanks and glyphs that fail.
+    struct GlyphBitmap {
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+        std::vector<uint8_t> coverage;
+    };
+    GlyphBitmap RenderGlyph(uint32_t index, int pixelSize) const;
+
     static std::vector<LineRange> WrapRanges(std::u32string_view text, float maxWidth,
                                              const std::function<float(size_t, size_t)>& measure);
 

@@ -1,0 +1,156 @@
+// The drawn backend: one whole frame (the engine's frame, drawing, waiting for the GPU) in SDL's offscreen
+// window at 540 x 960 on whatever GL the machine has (Mesa's llvmpipe in CI): 300 lit ring arcs of 81 vertex
+// pairs in a tunnel, 2,000 additive particles and one canvas with a bar, a sliced panel and a text line.
+// Target: under 16 ms a frame.
+//
+// RINGBEAT_BENCH_SHOT=/path/frame.png writes the last frame drawn, to see what was timed.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+namespace e = engine;
+
+e::MeshPtr ArcMesh(float inner, float outer, float degrees, int pairs) {
+    auto mesh = std::make_shared<e::Mesh>("arc");
+    std::vector<e::Vector3> v, n;
+    std::vector<e::Vector2> uv;
+    std::vector<int> t;
+    for (int k = 0; k < pairs; ++k) {
+        const float a = degrees * e::Mathf::Deg2Rad * static_cast<float>(k) / static_cast<float>(pairs - 1);
+        v.push_back({std::cos(a) * inner, std::sin(a) * inner, 0});
+        v.push_back({std::cos(a) * outer, std::sin(a) * outer, 0});
+        n.push_back(e::Vector3::back());
+        n.push_back(e::Vector3::back());
+        uv.push_back({k / float(pairs), 0});
+        uv.push_back({k / float(pairs), 1});
+    }
+    for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
+    mesh->SetVertices(v);
+    mesh->SetTriangles(t);
+    mesh->SetNormals(n);
+    mesh->SetUV(uv);
+    return mesh;
+}
+
+void BuildScene(int parts) {
+    auto* cam = e::GameObject::Create("camera")->AddComponent<e::Camera>();
+    cam->gameObject()->SetTag(e::Camera::kMainCameraTag);
+    cam->SetClearFlags(e::CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor({0.05f, 0.05f, 0.12f, 1});
+    auto* light = e::GameObject::Create("light")->AddComponent<e::Light>();
+    light->transform()->SetEulerAngles({30, 20, 0});
+    auto& rs = e::RenderSettings::current();
+    rs.fog = true;
+    rs.fogMode = e::FogMode::Linear;
+    rs.fogColor = {0.05f, 0.05f, 0.12f, 1};
+    rs.fogStartDistance = 10;
+    rs.fogEndDistance = 80;
+
+    if (parts == 0) return;
+    for (int i = 0; i < 300; ++i) {
+        auto* go = e::GameObject::Create("arc");
+        go->transform()->SetPosition({0, 0, 4.0f + static_cast<float>(i) * 0.25f});
+        go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
+        go->AddComponent<e::MeshFilter>()->SetSharedMesh(ArcMesh(2.0f, 2.3f, 90, 81));
+        auto* r = go->AddComponent<e::MeshRenderer>();
+        auto m = std::make_shared<e::Material>("Custom/SimpleLit");
+        const float hue = static_cast<float>(i % 12) / 12.0f;
+        m->SetColor("_Color", {0.5f + 0.5f * std::cos(hue * 6.283f), 0.5f + 0.5f * std::cos(hue * 6.283f - 2.1f),
+                               0.5f + 0.5f * std::cos(hue * 6.283f + 2.1f), 1});
+        r->SetSharedMaterial(m);
+    }
+
+    if (parts == 1) return;
+    auto* fx = e::GameObject::Create("particles");
+    fx->transform()->SetPosition({0, -1, 8});
+    auto* ps = fx->AddComponent<e::ParticleSystem>();
+    ps->main.maxParticles = 2000;
+    ps->main.startLifetime = 1000.0f;
+    ps->main.startSpeed = 0.2f;
+    ps->main.startSize = 0.08f;
+    ps->main.startColor = {1, 0.8f, 0.3f, 1};
+    ps->emission.rateOverTime = 0;
+    ps->shape.shapeType = e::ParticleShapeType::Sphere;
+    ps->shape.radius = 3;
+    ps->Emit(2000);
+    auto* pr = fx->AddComponent<e::ParticleSystemRenderer>();
+    pr->SetSharedMaterial(std::make_shared<e::Material>("Particles/Additive"));
+
+    if (parts == 2) return;
+    auto* canvas = e::GameObject::CreateUI("canvas")->AddComponent<e::Canvas>();
+    auto tex = e::Texture2D::Create(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            tex->SetPixel(x, y, (x < 3 || y < 3 || x > 12 || y > 12) ? e::Color::white() : e::Color(0.3f, 0.3f, 0.4f, 0.8f));
+    auto sprite = e::Sprite::Create(tex, {0, 0, 16, 16}, {0.5f, 0.5f}, 100, 0, e::SpriteMeshType::FullRect, {4, 4, 4, 4});
+    auto* panel = e::GameObject::CreateUI("panel", canvas->transform())->AddComponent<e::Image>();
+    panel->SetSprite(sprite);
+    panel->SetType(e::Image::Type::Sliced);
+    panel->rectTransform()->SetAnchoredPosition({0, 380});
+    panel->rectTransform()->SetSizeDelta({480, 120});
+    auto* bar = e::GameObject::CreateUI("bar", canvas->transform())->AddComponent<e::Image>();
+    bar->SetType(e::Image::Type::Filled);
+    bar->SetFillMethod(e::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.6f);
+    bar->SetColor({0.2f, 0.9f, 0.4f, 1});
+    bar->rectTransform()->SetAnchoredPosition({0, -420});
+    bar->rectTransform()->SetSizeDelta({440, 24});
+    auto* text = e::GameObject::CreateUI("score", canvas->transform())->AddComponent<e::Text>();
+    text->SetText("Score 123456   Combo x42");
+    text->SetFontSize(32);
+    text->SetAlignment(e::TextAnchor::MiddleCenter);
+    text->rectTransform()->SetAnchoredPosition({0, 380});
+    text->rectTransform()->SetSizeDelta({460, 60});
+}
+
+void DrawnFrame(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    e::Engine::Reset();
+    e::Loop::UseFixedStep(1.0 / 60.0);
+    e::SdlBackend backend;
+    e::WindowSettings window;
+    window.audio = false;
+    std::string error;
+    if (!backend.Open(window, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    BuildScene(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 3; ++i) backend.RunFrame();  // uploads and programs
+    for (auto _ : state) {
+        backend.RunFrame();
+        backend.renderer().Finish();
+    }
+    if (const char* shot = std::getenv("RINGBEAT_BENCH_SHOT")) {
+        if (!backend.WriteScreenshot(shot, error)) state.SkipWithError(error.c_str());
+    }
+    const auto info = backend.renderer().info();
+    state.SetLabel(info.renderer);
+    backend.Close();
+    e::Engine::Reset();
+}
+// 0: the camera alone (clearing, showing, waiting); 1: and the arcs; 2: and the particles; 3: the whole scene.
+BENCHMARK(DrawnFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

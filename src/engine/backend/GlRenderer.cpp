@@ -1,0 +1,1211 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/backend/GlMath.h"
+#include "engine/backend/GlShaders.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Debug.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawList.h"
+
+namespace engine {
+
+using gl::Mat4;
+
+namespace {
+
+constexpr int kOpaqueLimit = 2500;  // queues below draw opaque, front to back
+constexpr int kAtlasSize = 1024;
+
+// The interleaved vertex every draw uses: position, normal, uv, colour.
+struct Vertex {
+    float px, py, pz;
+    float nx, ny, nz;
+    float u, v;
+    float r, g, b, a;
+};
+
+Vertex MakeVertex(Vector3 p, Vector2 uv, Color c, Vector3 n = {0, 0, -1}) {
+    return {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a};
+}
+
+void SetUpVertexLayout() {
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, px)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, nx)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+}
+
+enum class Blend { Opaque, Alpha, Additive };
+
+// A linked program with its uniform locations and the values last sent to them: a value the program already
+// holds is not sent again (the software renderer revalidates its state on every change).
+struct Program {
+    GLuint id = 0;
+    bool failed = false;  // draws with the error program
+    std::unordered_map<std::string, GLint> locations;
+    std::unordered_map<GLint, std::array<float, 16>> values;
+
+    GLint Location(const std::string& name) {
+        auto it = locations.find(name);
+        if (it != locations.end()) return it->second;
+        GLint l = glGetUniformLocation(id, name.c_str());
+        locations.emplace(name, l);
+        return l;
+    }
+    // Whether `n` floats differ from what the location holds (and remembers them).
+    bool Changed(GLint at, const float* v, int n) {
+        if (at < 0) return false;
+        auto [it, added] = values.try_emplace(at);
+        if (!added && std::equal(v, v + n, it->second.begin())) return false;
+        std::copy(v, v + n, it->second.begin());
+        return true;
+    }
+    void U1i(const std::string& name, int x) {
+        const GLint at = Location(name);
+        const float v[1] = {static_cast<float>(x)};
+        if (Changed(at, v, 1)) glUniform1i(at, x);
+    }
+    void U1f(const std::string& name, float x) {
+        const GLint at = Location(name);
+        if (Changed(at, &x, 1)) glUniform1f(at, x);
+    }
+    void U3f(const std::string& name, float x, float y, float z) {
+        const GLint at = Location(name);
+        const float v[3] = {x, y, z};
+        if (Changed(at, v, 3)) glUniform3f(at, x, y, z);
+    }
+    void U4f(const std::string& name, float x, float y, float z, float w) {
+        const GLint at = Location(name);
+        const float v[4] = {x, y, z, w};
+        if (Changed(at, v, 4)) glUniform4f(at, x, y, z, w);
+    }
+    void UMat(const std::string& name, const Mat4& m) {
+        const GLint at = Location(name);
+        if (Changed(at, m.m, 16)) glUniformMatrix4fv(at, 1, GL_FALSE, m.m);
+    }
+};
+
+struct MeshEntry {
+    std::weak_ptr<Mesh> owner;
+    const Mesh* raw = nullptr;
+    std::uint64_t version = ~0ull;
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<std::pair<int, int>> subMeshes;  // first index, count
+};
+
+struct TextureEntry {
+    std::weak_ptr<Texture2D> owner;
+    std::uint64_t version = ~0ull;
+    GLuint id = 0;
+};
+
+struct RenderTarget {
+    std::weak_ptr<RenderTexture> owner;
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    const Texture2D* shown = nullptr;  // the render texture's stand-in texture
+};
+
+struct GlyphSlot {
+    float u0, v0, u1, v1;  // atlas uv (v0 bottom)
+    int width, height, left, top;
+};
+
+// What one camera (or the interface) draws with.
+struct View {
+    Mat4 viewProjection;
+    Vector3 position;
+    Vector3 right{1, 0, 0};
+    Vector3 up{0, 1, 0};
+    Vector3 forward{0, 0, 1};
+};
+
+struct DrawEntry {
+    Renderer* renderer;
+    int slot;
+    Material* material;
+    int queue;
+    float distance;
+    int order;
+    size_t found;  // the order it was found in: stable ties
+};
+
+bool IsOpaque(int queue) { return queue < kOpaqueLimit; }
+
+Blend BlendOf(const Material& m) {
+    if (m.shaderName() == "Particles/Additive") return Blend::Additive;
+    return IsOpaque(m.renderQueue()) ? Blend::Opaque : Blend::Alpha;
+}
+
+void SetBlend(Blend b) {
+    switch (b) {
+        case Blend::Opaque:
+            glDisable(GL_BLEND);
+            break;
+        case Blend::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case Blend::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    bool es = false;
+    std::map<std::string, Program> programs;
+    std::map<std::string, gl::ShaderSource> overrides;
+    Program errorProgram;
+    GLuint white = 0;
+    GLuint streamVao = 0, streamVbo = 0;
+    GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
+    int frameWidth = 0, frameHeight = 0;
+    std::unordered_map<const Mesh*, MeshEntry> meshes;
+    std::unordered_map<const Texture2D*, TextureEntry> textures;
+    std::unordered_map<const RenderTexture*, RenderTarget> targets;
+    // Render textures by the texture they stand for, so a raw image or material showing it reads the target.
+    std::unordered_map<const Texture2D*, GLuint> targetTextures;
+    std::uint64_t meshUploads = 0, textureUploads = 0;
+    MaterialPtr uiMaterial;
+    MaterialPtr lineMaterial;
+    MaterialPtr textMeshMaterial;
+
+    // Glyph atlas: one coverage texture, shelves of glyphs of every font and size.
+    GLuint atlas = 0;
+    std::map<std::tuple<const Font*, int, uint32_t>, GlyphSlot> glyphs;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    bool atlasFull = false;
+
+    std::vector<Vertex> scratch;
+    std::vector<uint32_t> scratchIndices;
+    GLuint streamEbo = 0;
+
+    // ---- programs ----
+    GLuint Compile(GLenum stage, const std::string& source, const std::string& name, std::string& log) {
+        GLuint s = glCreateShader(stage);
+        const char* text = source.c_str();
+        glShaderSource(s, 1, &text, nullptr);
+        glCompileShader(s);
+        GLint ok = 0;
+        glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            GLint length = 0;
+            glGetShaderiv(s, GL_INFO_LOG_LENGTH, &length);
+            std::string text2(static_cast<size_t>(std::max(length, 1)), '\0');
+            glGetShaderInfoLog(s, length, nullptr, text2.data());
+            log += std::string(stage == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + text2.c_str();
+            glDeleteShader(s);
+            return 0;
+        }
+        return s;
+    }
+
+    bool Build(Program& p, const gl::ShaderSource& src, const std::string& name) {
+        std::string log;
+        GLuint vs = Compile(GL_VERTEX_SHADER, gl::VertexStage(src.vertex, es), name, log);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, gl::FragmentStage(src.fragment, es), name, log);
+        if (vs && fs) {
+            p.id = glCreateProgram();
+            glAttachShader(p.id, vs);
+            glAttachShader(p.id, fs);
+            glLinkProgram(p.id);
+            GLint ok = 0;
+            glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+            if (!ok) {
+                GLint length = 0;
+                glGetProgramiv(p.id, GL_INFO_LOG_LENGTH, &length);
+                std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
+                glGetProgramInfoLog(p.id, length, nullptr, text.data());
+                log += std::string("link: ") + text.c_str();
+                glDeleteProgram(p.id);
+                p.id = 0;
+            }
+        }
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        if (!p.id) {
+            Log::Error("Shader \"" + name + "\" does not compile; drawing with the error shader. " + log);
+            p.failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    Program& ProgramFor(const std::string& shader) {
+        auto it = programs.find(shader);
+        if (it == programs.end()) {
+            it = programs.emplace(shader, Program{}).first;
+            auto o = overrides.find(shader);
+            Build(it->second, o != overrides.end() ? o->second : gl::BuiltInSource(shader), shader);
+        }
+        return it->second.failed ? errorProgram : it->second;
+    }
+
+    // ---- textures ----
+    GLuint TextureFor(const std::shared_ptr<Texture2D>& t) {
+        if (!t || t->width() <= 0 || t->height() <= 0) return white;
+        if (auto rt = targetTextures.find(t.get()); rt != targetTextures.end()) return rt->second;
+        TextureEntry& e = textures[t.get()];
+        if (e.owner.lock() != t) {
+            if (e.id) glDeleteTextures(1, &e.id);
+            e = TextureEntry{};
+            e.owner = t;
+        }
+        if (e.version == t->version()) return e.id;
+        if (!e.id) glGenTextures(1, &e.id);
+        glBindTexture(GL_TEXTURE_2D, e.id);
+        boundTextures[0] = e.id;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t->pixelData());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        e.version = t->version();
+        ++textureUploads;
+        return e.id;
+    }
+
+    // ---- meshes ----
+    MeshEntry* MeshFor(const MeshPtr& mesh) {
+        if (!mesh || mesh->vertexCount() == 0) return nullptr;
+        MeshEntry& e = meshes[mesh.get()];
+        if (e.owner.lock() != mesh) {
+            if (e.vao) {
+                glDeleteVertexArrays(1, &e.vao);
+                glDeleteBuffers(1, &e.vbo);
+                glDeleteBuffers(1, &e.ebo);
+            }
+            e = MeshEntry{};
+            e.owner = mesh;
+        }
+        if (e.version == mesh->version()) return &e;
+        if (!e.vao) {
+            glGenVertexArrays(1, &e.vao);
+            glGenBuffers(1, &e.vbo);
+            glGenBuffers(1, &e.ebo);
+        }
+        const auto& pos = mesh->vertices();
+        const auto& nrm = mesh->normals();
+        const auto& uv = mesh->uv();
+        const auto& col = mesh->colors();
+        std::vector<Vertex> v(pos.size());
+        for (size_t i = 0; i < pos.size(); ++i)
+            v[i] = MakeVertex(pos[i], uv.empty() ? Vector2{} : uv[i], col.empty() ? Color::white() : col[i],
+                              nrm.empty() ? Vector3{0, 0, -1} : nrm[i]);
+        std::vector<uint32_t> indices;
+        e.subMeshes.clear();
+        for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            const auto& t = mesh->GetTriangles(s);
+            e.subMeshes.emplace_back(static_cast<int>(indices.size()), static_cast<int>(t.size()));
+            indices.insert(indices.end(), t.begin(), t.end());
+        }
+        glBindVertexArray(e.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        SetUpVertexLayout();
+        glBindVertexArray(0);
+        e.version = mesh->version();
+        ++meshUploads;
+        return &e;
+    }
+
+    // Forgets uploads whose mesh, texture or render texture is gone.
+    template <typename Map, typename Delete>
+    static void EraseExpired(Map& map, const Delete& remove) {
+        for (auto it = map.begin(); it != map.end();) {
+            if (it->second.owner.expired()) {
+                remove(it->second);
+                it = map.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void Sweep() {
+        EraseExpired(meshes, [](MeshEntry& e) {
+            glDeleteVertexArrays(1, &e.vao);
+            glDeleteBuffers(1, &e.vbo);
+            glDeleteBuffers(1, &e.ebo);
+        });
+        EraseExpired(textures, [](TextureEntry& e) { glDeleteTextures(1, &e.id); });
+        EraseExpired(targets, [this](RenderTarget& t) {
+            targetTextures.erase(t.shown);
+            DeleteTarget(t);
+        });
+    }
+
+    // ---- frame buffers ----
+    static void MakeTarget(GLuint& fbo, GLuint& color, GLuint& depth, int w, int h) {
+        if (!fbo) glGenFramebuffers(1, &fbo);
+        if (!color) glGenTextures(1, &color);
+        if (!depth) glGenRenderbuffers(1, &depth);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            Log::Error("GlRenderer: a frame buffer of " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is not complete");
+    }
+
+    static void DeleteTarget(RenderTarget& t) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+
+    RenderTarget& TargetFor(const std::shared_ptr<RenderTexture>& rt) {
+        RenderTarget& t = targets[rt.get()];
+        if (t.owner.lock() != rt) {
+            if (t.fbo) DeleteTarget(t);
+            targetTextures.erase(t.shown);
+            t = RenderTarget{};
+            t.owner = rt;
+        }
+        if (t.width != rt->width() || t.height != rt->height()) {
+            MakeTarget(t.fbo, t.color, t.depth, rt->width(), rt->height());
+            boundTextures[0] = ~0u;
+            t.width = rt->width();
+            t.height = rt->height();
+        }
+        t.shown = rt->texture().get();
+        targetTextures[t.shown] = t.color;
+        return t;
+    }
+
+    // ---- uniforms ----
+    void SetScene(Program& p, const View& view, const Mat4& model) {
+        p.UMat("uModel", model);
+        p.UMat("uViewProjection", view.viewProjection);
+        p.U3f("uCameraPosition", view.position.x, view.position.y, view.position.z);
+        const RenderSettingsValues& rs = RenderSettings::current();
+        Color ambient = rs.ambientMode == AmbientMode::Flat ? rs.ambientLight : rs.ambientSkyColor;
+        ambient = ambient * rs.ambientIntensity;
+        p.U4f("uAmbient", ambient.r, ambient.g, ambient.b, 1.0f);
+        p.U1i("uFogMode", rs.fog ? static_cast<int>(rs.fogMode) : 0);
+        p.U4f("uFogColor", rs.fogColor.r, rs.fogColor.g, rs.fogColor.b, rs.fogColor.a);
+        p.U3f("uFogParams", rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    }
+
+    void SetLight(Program& p, const GameObject& object, const std::vector<Light*>& lights) {
+        const Light* light = nullptr;
+        for (const Light* l : lights)
+            if (l->Lights(object)) {
+                light = l;
+                break;
+            }
+        if (!light) {
+            p.U1i("uLightType", 0);
+            return;
+        }
+        const Color c = light->color() * light->intensity();
+        p.U4f("uLightColor", c.r, c.g, c.b, 1.0f);
+        if (light->type() == LightType::Directional) {
+            const Vector3 d = light->transform()->forward();
+            p.U1i("uLightType", 1);
+            p.U3f("uLightVector", d.x, d.y, d.z);
+        } else {
+            const Vector3 at = light->transform()->position();
+            p.U1i("uLightType", 2);
+            p.U3f("uLightVector", at.x, at.y, at.z);
+            p.U1f("uLightRange", light->range());
+        }
+    }
+
+    // The shader's properties as uniforms: the renderer's resolved values (blocks over the material), or the
+    // material's own without a renderer.
+    void SetProperties(Program& p, const Material& m, const Renderer* r, int slot) {
+        int unit = 0;
+        for (const ShaderProperty& prop : m.shader()->properties()) {
+            switch (prop.type) {
+                case ShaderPropertyType::Color: {
+                    const Color c = r ? r->ResolvedColor(slot, prop.name) : m.GetColor(prop.id);
+                    p.U4f(prop.name, c.r, c.g, c.b, c.a);
+                    break;
+                }
+                case ShaderPropertyType::Float:
+                    p.U1f(prop.name, r ? r->ResolvedFloat(slot, prop.name) : m.GetFloat(prop.id));
+                    break;
+                case ShaderPropertyType::Vector: {
+                    const Vector4 v = r ? r->ResolvedVector(slot, prop.name) : m.GetVector(prop.id);
+                    p.U4f(prop.name, v.x, v.y, v.z, v.w);
+                    break;
+                }
+                case ShaderPropertyType::Texture: {
+                    const auto t = r ? r->ResolvedTexture(slot, prop.name) : m.GetTexture(prop.id);
+                    BindTexture(unit, TextureFor(t));
+                    p.U1i(prop.name, unit);
+                    const Vector2 scale = m.GetTextureScale(prop.name);
+                    const Vector2 offset = m.GetTextureOffset(prop.name);
+                    p.U4f(prop.name + "_ST", scale.x, scale.y, offset.x, offset.y);
+                    ++unit;
+                    break;
+                }
+            }
+        }
+    }
+
+    // ---- GL state, sent only on change ----
+    static constexpr int kUnits = 8;
+    GLuint boundTextures[kUnits] = {};
+    GLuint usedProgram = 0;
+    int blendState = -1, depthTestState = -1, depthWriteState = -1;
+
+    void ForgetState() {
+        std::fill(std::begin(boundTextures), std::end(boundTextures), ~0u);
+        usedProgram = ~0u;
+        blendState = depthTestState = depthWriteState = -1;
+    }
+    void BindTexture(int unit, GLuint id) {
+        if (unit < 0 || unit >= kUnits || boundTextures[unit] == id) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glActiveTexture(GL_TEXTURE0);
+        boundTextures[unit] = id;
+    }
+    void Use(const Program& p) {
+        if (usedProgram == p.id) return;
+        glUseProgram(p.id);
+        usedProgram = p.id;
+    }
+    void Blending(Blend b) {
+        if (blendState == static_cast<int>(b)) return;
+        SetBlend(b);
+        blendState = static_cast<int>(b);
+    }
+    void DepthTest(bool on) {
+        if (depthTestState == static_cast<int>(on)) return;
+        if (on) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        depthTestState = on;
+    }
+    void DepthWrite(bool on) {
+        if (depthWriteState == static_cast<int>(on)) return;
+        glDepthMask(on ? GL_TRUE : GL_FALSE);
+        depthWriteState = on;
+    }
+
+    // ---- streamed geometry ----
+    void DrawStream(const std::vector<Vertex>& v, const std::vector<uint32_t>& indices, GLenum mode) {
+        if (v.empty()) return;
+        glBindVertexArray(streamVao);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STREAM_DRAW);
+        if (indices.empty()) {
+            glDrawArrays(mode, 0, static_cast<GLsizei>(v.size()));
+        } else {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                         indices.data(), GL_STREAM_DRAW);
+            glDrawElements(mode, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+        }
+        glBindVertexArray(0);
+    }
+
+    static void AddQuad(std::vector<Vertex>& v, std::vector<uint32_t>& idx, const Vector3 p[4], const Vector2 uv[4],
+                        Color c) {
+        const auto base = static_cast<uint32_t>(v.size());
+        for (int i = 0; i < 4; ++i) v.push_back(MakeVertex(p[i], uv[i], c));
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
+    }
+
+    // ---- glyph atlas ----
+    const GlyphSlot* Glyph(const Font& font, int pixelSize, uint32_t index) {
+        const auto key = std::make_tuple(&font, pixelSize, index);
+        if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+        Font::GlyphBitmap b = font.RenderGlyph(index, pixelSize);
+        GlyphSlot slot{0, 0, 0, 0, b.width, b.height, b.left, b.top};
+        if (b.width > 0 && b.height > 0) {
+            if (b.width + 2 > kAtlasSize || b.height + 2 > kAtlasSize) return nullptr;
+            if (shelfX + b.width + 1 > kAtlasSize) {
+                shelfX = 0;
+                shelfY += shelfHeight + 1;
+                shelfHeight = 0;
+            }
+            if (shelfY + b.height + 1 > kAtlasSize) {
+                atlasFull = true;  // cleared before the next frame
+                return nullptr;
+            }
+            // Rows top first from FreeType; the atlas keeps texture order (bottom row first).
+            std::vector<uint8_t> flipped(b.coverage.size());
+            for (int y = 0; y < b.height; ++y)
+                std::copy_n(&b.coverage[static_cast<size_t>(b.height - 1 - y) * b.width], b.width,
+                            &flipped[static_cast<size_t>(y) * b.width]);
+            glBindTexture(GL_TEXTURE_2D, atlas);
+            boundTextures[0] = atlas;
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, b.width, b.height, GL_RED, GL_UNSIGNED_BYTE,
+                            flipped.data());
+            slot.u0 = static_cast<float>(shelfX) / kAtlasSize;
+            slot.v0 = static_cast<float>(shelfY) / kAtlasSize;
+            slot.u1 = static_cast<float>(shelfX + b.width) / kAtlasSize;
+            slot.v1 = static_cast<float>(shelfY + b.height) / kAtlasSize;
+            shelfX += b.width + 1;
+            shelfHeight = std::max(shelfHeight, b.height);
+        }
+        return &glyphs.emplace(key, slot).first->second;
+    }
+
+    void ClearAtlasIfFull() {
+        if (!atlasFull) return;
+        glyphs.clear();
+        shelfX = shelfY = shelfHeight = 0;
+        atlasFull = false;
+    }
+
+    // Glyph quads of one line of text: `place(x, y)` maps a point of the text's space (pixels of the run's size
+    // times `unitsPerPixel`) to where it is drawn.
+    template <typename Place>
+    void AddGlyphRun(const Font& font, const std::string& text, float size, float pixelScale, Vector2 origin,
+                     Color color, const Place& place, std::vector<Vertex>& v, std::vector<uint32_t>& idx) {
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
+        const float unit = 1.0f / pixelScale;  // text space per atlas pixel
+        for (const Font::PlacedGlyph& g : font.PlaceGlyphs(text, size)) {
+            const GlyphSlot* s = Glyph(font, pixelSize, g.index);
+            if (!s || s->width == 0) continue;
+            const float x0 = origin.x + g.x + s->left * unit;
+            const float y1 = origin.y + g.y + s->top * unit;
+            const float x1 = x0 + s->width * unit;
+            const float y0 = y1 - s->height * unit;
+            const Vector3 p[4] = {place(x0, y0), place(x0, y1), place(x1, y1), place(x1, y0)};
+            const Vector2 uv[4] = {{s->u0, s->v0}, {s->u0, s->v1}, {s->u1, s->v1}, {s->u1, s->v0}};
+            AddQuad(v, idx, p, uv, color);
+        }
+    }
+
+    // ---- the scene ----
+    View CameraView(const Camera& cam, float aspect) const {
+        View view;
+        const Transform* t = cam.transform();
+        view.position = t->position();
+        const Quaternion q = t->rotation();
+        view.right = q * Vector3{1, 0, 0};
+        view.up = q * Vector3{0, 1, 0};
+        view.forward = q * Vector3{0, 0, 1};
+        Mat4 projection;
+        if (cam.orthographic()) {
+            const float h = cam.orthographicSize();
+            projection = Mat4::Orthographic(-h * aspect, h * aspect, -h, h, cam.nearClipPlane(), cam.farClipPlane());
+        } else {
+            projection = Mat4::Perspective(cam.fieldOfView(), aspect, cam.nearClipPlane(), cam.farClipPlane());
+        }
+        view.viewProjection = projection * Mat4::View(view.position, q);
+        return view;
+    }
+
+    static Mat4 ModelOf(const Transform& t) { return Mat4::TRS(t.position(), t.rotation(), t.lossyScale()); }
+
+    // Whether a renderer belongs to the interface's list instead of the cameras' scene.
+    static bool DrawnByInterface(const Renderer& r) {
+        return r.gameObject()->layer() == LayerMask::kUI && Canvas::NearestOf(r.gameObject());
+    }
+
+    void ClearTarget(const Camera& cam, const View& view) {
+        DepthWrite(true);
+        const CameraClearFlags flags = cam.clearFlags();
+        if (flags == CameraClearFlags::Nothing) return;
+        if (flags == CameraClearFlags::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            return;
+        }
+        const Color bg = cam.backgroundColor();
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const MaterialPtr& sky = RenderSettings::current().skybox;
+        if (flags == CameraClearFlags::Skybox && sky) DrawSky(*sky, view);
+    }
+
+    // The sky: a quad over the whole view at the far plane whose points are view directions.
+    void DrawSky(const Material& sky, const View& view) {
+        const Mat4 inverse = view.viewProjection.Inverse();
+        std::vector<Vertex> v;
+        std::vector<uint32_t> idx;
+        Vector3 p[4];
+        const Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+        for (int i = 0; i < 4; ++i) p[i] = inverse.MultiplyPoint({corners[i].x, corners[i].y, 0.999f});
+        const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        AddQuad(v, idx, p, uv, Color::white());
+        Program& prog = ProgramFor(sky.shaderName());
+        Use(prog);
+        SetScene(prog, view, Mat4{});
+        SetProperties(prog, sky, nullptr, 0);
+        DepthTest(false);
+        DepthWrite(false);
+        Blending(Blend::Opaque);
+        DrawStream(v, idx, GL_TRIANGLES);
+        DepthWrite(true);
+    }
+
+    // One material slot of a renderer.
+    void DrawRenderer(Renderer& r, int slot, Material& m, const View& view, const std::vector<Light*>& lights,
+                      bool depthTest) {
+        Program& prog = ProgramFor(m.shaderName());
+        Use(prog);
+        const Blend blend = BlendOf(m);
+        Blending(blend);
+        DepthTest(depthTest);
+        DepthWrite(blend == Blend::Opaque);
+        SetScene(prog, view, Mat4{});
+        SetLight(prog, *r.gameObject(), lights);
+        SetProperties(prog, m, &r, slot);
+
+        if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
+            auto* filter = r.gameObject()->GetComponent<MeshFilter>();
+            MeshEntry* e = filter ? MeshFor(filter->sharedMesh()) : nullptr;
+            if (!e || slot >= static_cast<int>(e->subMeshes.size()) || e->subMeshes[slot].second == 0) return;
+            const Mat4 model = ModelOf(*r.transform());
+            prog.UMat("uModel", model);
+            glBindVertexArray(e->vao);
+            glDrawElements(GL_TRIANGLES, e->subMeshes[slot].second, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(e->subMeshes[slot].first) * 4));
+            glBindVertexArray(0);
+            (void)mr;
+            return;
+        }
+        scratch.clear();
+        scratchIndices.clear();
+        if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(&r)) {
+            auto* system = r.gameObject()->GetComponent<ParticleSystem>();
+            if (!system) return;
+            const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (const Particle& part : system->particles()) {
+                const Vector3 c = system->WorldPosition(part);
+                const Vector3 rx = view.right * (part.size * 0.5f);
+                const Vector3 uy = view.up * (part.size * 0.5f);
+                const Vector3 p[4] = {c - rx - uy, c - rx + uy, c + rx + uy, c + rx - uy};
+                AddQuad(scratch, scratchIndices, p, uv, part.color);
+            }
+            (void)pr;
+        } else if (auto* line = dynamic_cast<LineRenderer*>(&r)) {
+            std::vector<Vector3> points;
+            std::vector<float> widths;
+            std::vector<Color> colors;
+            for (int i = 0; i < line->positionCount(); ++i) {
+                points.push_back(line->WorldPosition(i));
+                widths.push_back(line->WidthAt(i));
+                colors.push_back(line->ColorAt(i));
+            }
+            if (line->loop() && !points.empty()) {
+                points.push_back(points.front());
+                widths.push_back(widths.front());
+                colors.push_back(colors.front());
+            }
+            AddStrip(points, widths, colors, view);
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
+            std::vector<Vector3> points;
+            std::vector<float> widths;
+            std::vector<Color> colors;
+            for (int i = 0; i < trail->positionCount(); ++i) {
+                points.push_back(trail->GetPosition(i));
+                widths.push_back(trail->WidthAt(i));
+                colors.push_back(trail->ColorAt(i));
+            }
+            AddStrip(points, widths, colors, view);
+        } else {
+            return;  // sprites and others: not drawn by this backend yet
+        }
+        DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+    }
+
+    // A camera-facing ribbon through the points.
+    void AddStrip(const std::vector<Vector3>& points, const std::vector<float>& widths,
+                  const std::vector<Color>& colors, const View& view) {
+        if (points.size() < 2) return;
+        const auto base = static_cast<uint32_t>(scratch.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector3 a = points[i > 0 ? i - 1 : i];
+            const Vector3 b = points[i + 1 < points.size() ? i + 1 : i];
+            const Vector3 tangent = (b - a).normalized();
+            Vector3 side = Vector3::Cross(tangent, (view.position - points[i]).normalized()).normalized();
+            if (side.sqrMagnitude() < 1e-8f) side = view.right;
+            const Vector3 half = side * (widths[i] * 0.5f);
+            const float u = static_cast<float>(i) / static_cast<float>(points.size() - 1);
+            scratch.push_back(MakeVertex(points[i] - half, {u, 0}, colors[i]));
+            scratch.push_back(MakeVertex(points[i] + half, {u, 1}, colors[i]));
+        }
+        for (uint32_t i = 0; i + 1 < points.size(); ++i) {
+            const uint32_t k = base + i * 2;
+            for (uint32_t n : {k, k + 1, k + 3, k, k + 3, k + 2}) scratchIndices.push_back(n);
+        }
+    }
+
+    void DrawTextMesh(const TextMesh& tm, const View& view) {
+        const auto font = tm.font();
+        if (!font || tm.text().empty()) return;
+        const float em = tm.characterSize() * static_cast<float>(std::max(tm.fontSize(), 1));
+        // Glyphs are rasterised at a fixed pixel size and scaled to the world size.
+        constexpr float kRaster = 48.0f;
+        const Transform& t = *tm.transform();
+        const Mat4 model = ModelOf(t);
+        scratch.clear();
+        scratchIndices.clear();
+        // Lines centred on the object, the first baseline through its origin.
+        float baseline = 0;
+        size_t start = 0;
+        const std::string& s = tm.text();
+        while (start <= s.size()) {
+            size_t end = s.find('\n', start);
+            if (end == std::string::npos) end = s.size();
+            const std::string line = s.substr(start, end - start);
+            const float width = font->MeasureWidth(line, kRaster);
+            const float scale = em / kRaster;
+            auto place = [&](float x, float y) { return model.MultiplyPoint({x * scale, y * scale, 0}); };
+            AddGlyphRun(*font, line, kRaster, 1.0f, {-width * 0.5f, baseline}, tm.color(), place, scratch,
+                        scratchIndices);
+            baseline -= font->LineHeight(kRaster);
+            start = end + 1;
+        }
+        Program& prog = ProgramFor("UI/Default");
+        Use(prog);
+        SetScene(prog, view, Mat4{});
+        prog.U4f("_Color", 1, 1, 1, 1);
+        prog.U1i("uAlphaTexture", 1);
+        BindTexture(0, atlas);
+        prog.U1i("_MainTex", 0);
+        Blending(Blend::Alpha);
+        DepthTest(true);
+        DepthWrite(false);
+        DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+        prog.U1i("uAlphaTexture", 0);
+    }
+
+    void DrawDebugLines(const View& view) {
+        const auto& lines = Debug::lines();
+        if (lines.empty()) return;
+        Program& prog = ProgramFor("Unlit/Color");
+        Use(prog);
+        SetScene(prog, view, Mat4{});
+        prog.U1i("uFogMode", 0);
+        prog.U4f("_Color", 1, 1, 1, 1);
+        Blending(Blend::Alpha);
+        DepthWrite(false);
+        for (bool depth : {true, false}) {
+            scratch.clear();
+            for (const DebugLine& l : lines) {
+                if (l.depthTest != depth) continue;
+                scratch.push_back(MakeVertex(l.start, {}, l.color));
+                scratch.push_back(MakeVertex(l.end, {}, l.color));
+            }
+            DepthTest(depth);
+            DrawStream(scratch, {}, GL_LINES);
+        }
+    }
+
+    void DrawCamera(Camera& cam, int targetWidth, int targetHeight, bool toScreen,
+                    const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights,
+                    const std::vector<TextMesh*>& texts) {
+        const Rect vr = cam.rect();
+        const int x = static_cast<int>(std::lround(vr.x * targetWidth));
+        const int y = static_cast<int>(std::lround(vr.y * targetHeight));
+        const int w = std::max(1, static_cast<int>(std::lround(vr.width * targetWidth)));
+        const int h = std::max(1, static_cast<int>(std::lround(vr.height * targetHeight)));
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        const View view = CameraView(cam, static_cast<float>(w) / static_cast<float>(h));
+        ClearTarget(cam, view);
+
+        std::vector<DrawEntry> entries;
+        for (Renderer* r : renderers) {
+            if (!cam.Draws(*r->gameObject())) continue;
+            const auto& materials = r->sharedMaterials();
+            int slots = static_cast<int>(materials.size());
+            if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+                const Mesh* mesh = mr->drawnMesh();
+                if (!mesh) continue;
+                slots = std::min(slots, mesh->subMeshCount());
+            }
+            const Vector3 at = r->transform()->position();
+            const float distance = Vector3::Dot(at - view.position, view.forward);
+            for (int s = 0; s < slots; ++s) {
+                Material* m = materials[s].get();
+                if (!m) continue;
+                entries.push_back({r, s, m, m->renderQueue(), distance, r->sortingOrder(), entries.size()});
+            }
+        }
+        std::sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
+            const bool ao = IsOpaque(a.queue), bo = IsOpaque(b.queue);
+            if (ao != bo) return ao;
+            if (a.queue != b.queue) return a.queue < b.queue;
+            if (a.distance != b.distance) return ao ? a.distance < b.distance : a.distance > b.distance;
+            if (a.order != b.order) return a.order < b.order;
+            return a.found < b.found;
+        });
+        bool textsDrawn = false;
+        for (const DrawEntry& e : entries) {
+            if (!textsDrawn && !IsOpaque(e.queue)) {
+                for (TextMesh* t : texts)
+                    if (cam.Draws(*t->gameObject())) DrawTextMesh(*t, view);
+                textsDrawn = true;
+            }
+            DrawRenderer(*e.renderer, e.slot, *e.material, view, lights, true);
+        }
+        if (!textsDrawn)
+            for (TextMesh* t : texts)
+                if (cam.Draws(*t->gameObject())) DrawTextMesh(*t, view);
+        if (toScreen) DrawDebugLines(view);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // ---- the interface ----
+    void DrawInterface(int width, int height, const std::vector<Light*>& lights) {
+        const std::vector<UIDrawItem> items = UIDrawList::Build();
+        if (items.empty()) return;
+        glViewport(0, 0, width, height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        View pixels;
+        pixels.viewProjection = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height),
+                                                   -100000.0f, 100000.0f);
+        pixels.position = {width * 0.5f, height * 0.5f, -100000.0f};
+        for (const UIDrawItem& item : items) {
+            if (item.clipped) {
+                const Rect c = item.clipRect;
+                if (c.width <= 0 || c.height <= 0) continue;
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                          static_cast<int>(std::ceil(c.width)), static_cast<int>(std::ceil(c.height)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            if (item.renderer) {
+                auto* r = const_cast<Renderer*>(item.renderer);
+                View view = pixels;
+                if (item.camera) {
+                    const Rect pr = item.camera->pixelRect();
+                    view = CameraView(*item.camera, pr.height > 0 ? pr.width / pr.height : 1.0f);
+                }
+                const auto& materials = r->sharedMaterials();
+                for (int s = 0; s < static_cast<int>(materials.size()); ++s)
+                    if (materials[s]) DrawRenderer(*r, s, *materials[s], view, lights, true);
+            } else if (item.graphic) {
+                DrawGraphic(item, pixels);
+            }
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    void DrawGraphic(const UIDrawItem& item, const View& pixels) {
+        const RectTransform* rt = item.graphic->rectTransform();
+        if (!rt) return;
+        const Rect local = rt->rect();
+        // A point of the local rect on the screen: bilinear over the item's quad.
+        auto place = [&](float x, float y) {
+            const float u = local.width != 0 ? (x - local.x) / local.width : 0;
+            const float v = local.height != 0 ? (y - local.y) / local.height : 0;
+            const Vector2 bottom = item.quad[0] + (item.quad[3] - item.quad[0]) * u;
+            const Vector2 top = item.quad[1] + (item.quad[2] - item.quad[1]) * u;
+            const Vector2 p = bottom + (top - bottom) * v;
+            return Vector3{p.x, p.y, 0};
+        };
+        scratch.clear();
+        scratchIndices.clear();
+        bool glyphsDrawn = false;
+        if (item.text) {
+            const auto* text = dynamic_cast<const Text*>(item.graphic);
+            const auto font = text ? text->font() : Font::Default();
+            if (!font) return;
+            const float pixelScale =
+                local.height != 0 ? Vector2::Distance(item.quad[0], item.quad[1]) / local.height : 1.0f;
+            for (const TextLine& line : item.text->lines)
+                for (const GlyphRun& run : line.runs)
+                    AddGlyphRun(*font, run.text, run.size, pixelScale, run.origin,
+                                Color{run.color.r, run.color.g, run.color.b, run.color.a * item.color.a}, place,
+                                scratch, scratchIndices);
+            glyphsDrawn = true;
+        } else {
+            ImageGeometry(item, local, place);
+        }
+        const Material& m = item.material ? *item.material : *uiMaterial;
+        Program& prog = ProgramFor(m.shaderName());
+        Use(prog);
+        Blending(Blend::Alpha);
+        DepthTest(false);
+        DepthWrite(false);
+        SetScene(prog, pixels, Mat4{});
+        prog.U1i("uFogMode", 0);
+        SetProperties(prog, m, nullptr, 0);
+        BindTexture(0, glyphsDrawn ? atlas : TextureFor(item.texture));
+        prog.U1i("_MainTex", 0);
+        prog.U4f("_MainTex_ST", 1, 1, 0, 0);
+        prog.U1i("uAlphaTexture", glyphsDrawn ? 1 : 0);
+        DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+        prog.U1i("uAlphaTexture", 0);
+    }
+
+    // The quads of an image or raw image: simple, nine-sliced, or filled horizontally or vertically.
+    template <typename Place>
+    void ImageGeometry(const UIDrawItem& item, const Rect& local, const Place& place) {
+        const Rect uvr = item.uvRect;
+        auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+            const Vector3 p[4] = {place(x0, y0), place(x0, y1), place(x1, y1), place(x1, y0)};
+            const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+            AddQuad(scratch, scratchIndices, p, uv, item.color);
+        };
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
+        const float u0 = uvr.x, v0 = uvr.y, u1 = uvr.x + uvr.width, v1 = uvr.y + uvr.height;
+        if (image && image->type() == Image::Type::Sliced && item.sprite && item.texture) {
+            const Vector4 b = item.sprite->border();  // left, bottom, right, top in sprite pixels
+            const float ppu = image->pixelsPerUnit() > 0 ? image->pixelsPerUnit() : 1.0f;
+            const float tw = static_cast<float>(item.texture->width());
+            const float th = static_cast<float>(item.texture->height());
+            // Borders shrink evenly when the rect is smaller than the two of them.
+            float l = b.x / ppu, r = b.z / ppu, bo = b.y / ppu, t = b.w / ppu;
+            if (l + r > local.width && l + r > 0) {
+                const float k = local.width / (l + r);
+                l *= k;
+                r *= k;
+            }
+            if (bo + t > local.height && bo + t > 0) {
+                const float k = local.height / (bo + t);
+                bo *= k;
+                t *= k;
+            }
+            const float xs[4] = {x0, x0 + l, x1 - r, x1};
+            const float ys[4] = {y0, y0 + bo, y1 - t, y1};
+            const float us[4] = {u0, u0 + b.x / tw, u1 - b.z / tw, u1};
+            const float vs[4] = {v0, v0 + b.y / th, v1 - b.w / th, v1};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                    if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                        quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+            return;
+        }
+        if (image && image->type() == Image::Type::Filled) {
+            const float f = image->fillAmount();
+            if (f <= 0) return;
+            if (image->fillMethod() == Image::FillMethod::Horizontal) {
+                if (image->fillOrigin() == 0)
+                    quad(x0, y0, x0 + (x1 - x0) * f, y1, u0, v0, u0 + (u1 - u0) * f, v1);
+                else
+                    quad(x1 - (x1 - x0) * f, y0, x1, y1, u1 - (u1 - u0) * f, v0, u1, v1);
+                return;
+            }
+            if (image->fillMethod() == Image::FillMethod::Vertical) {
+                if (image->fillOrigin() == 0)
+                    quad(x0, y0, x1, y0 + (y1 - y0) * f, u0, v0, u1, v0 + (v1 - v0) * f);
+                else
+                    quad(x0, y1 - (y1 - y0) * f, x1, y1, u0, v1 - (v1 - v0) * f, u1, v1);
+                return;
+            }
+            RadialFill(item, local, place, f, image->fillClockwise());
+            return;
+        }
+        quad(x0, y0, x1, y1, u0, v0, u1, v1);
+    }
+
+    // A radial fill from the top centre: a fan from the rect's centre over the filled angle.
+    template <typename Place>
+    void RadialFill(const UIDrawItem& item, const Rect& local, const Place& place, float amount, bool clockwise) {
+        const Rect uvr = item.uvRect;
+        const float cx = local.x + local.width * 0.5f, cy = local.y + local.height * 0.5f;
+        auto edge = [&](float angle) {  // the rect's edge point in a direction (0 = up)
+            const float dx = std::sin(angle), dy = std::cos(angle);
+            const float sx = dx != 0 ? (local.width * 0.5f) / std::fabs(dx) : 1e9f;
+            const float sy = dy != 0 ? (local.height * 0.5f) / std::fabs(dy) : 1e9f;
+            const float s = std::min(sx, sy);
+            return Vector2{cx + dx * s, cy + dy * s};
+        };
+        auto uvOf = [&](Vector2 p) {
+            return Vector2{uvr.x + (p.x - local.x) / local.width * uvr.width,
+                           uvr.y + (p.y - local.y) / local.height * uvr.height};
+        };
+        const int steps = std::max(1, static_cast<int>(std::ceil(amount * 64)));
+        const float sweep = amount * 2.0f * Mathf::PI * (clockwise ? 1.0f : -1.0f);
+        const auto base = static_cast<uint32_t>(scratch.size());
+        scratch.push_back(MakeVertex(place(cx, cy), uvOf({cx, cy}), item.color));
+        for (int i = 0; i <= steps; ++i) {
+            const Vector2 p = edge(sweep * static_cast<float>(i) / static_cast<float>(steps));
+            scratch.push_back(MakeVertex(place(p.x, p.y), uvOf(p), item.color));
+        }
+        for (uint32_t i = 0; i < static_cast<uint32_t>(steps); ++i)
+            for (uint32_t k : {base, base + 1 + i, base + 2 + i}) scratchIndices.push_back(k);
+    }
+
+    // ---- the frame ----
+    void Frame(int width, int height) {
+        ForgetState();
+        ClearAtlasIfFull();
+        if (width != frameWidth || height != frameHeight) {
+            MakeTarget(frameFbo, frameColor, frameDepth, width, height);
+            boundTextures[0] = ~0u;
+            frameWidth = width;
+            frameHeight = height;
+        }
+        std::vector<Renderer*> renderers;
+        for (Renderer* r : Object::FindObjectsOfType<Renderer>())
+            if (r->isActiveAndEnabled() && !DrawnByInterface(*r)) renderers.push_back(r);
+        std::vector<Light*> lights;
+        for (Light* l : Object::FindObjectsOfType<Light>())
+            if (l->isActiveAndEnabled()) lights.push_back(l);
+        std::vector<TextMesh*> texts = Object::FindObjectsOfType<TextMesh>();
+
+        const std::vector<Camera*> cameras = Camera::allCameras();
+        for (Camera* cam : cameras) {
+            if (!cam->targetTexture()) continue;
+            RenderTarget& t = TargetFor(cam->targetTexture());
+            glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+            DrawCamera(*cam, t.width, t.height, false, renderers, lights, texts);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, frameFbo);
+        glViewport(0, 0, width, height);
+        DepthWrite(true);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (Camera* cam : cameras)
+            if (!cam->targetTexture()) DrawCamera(*cam, width, height, true, renderers, lights, texts);
+        DrawInterface(width, height, lights);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Sweep();
+    }
+};
+
+GlRenderer::GlRenderer(bool es) : mImpl(std::make_unique<Impl>()) {
+    Impl& s = *mImpl;
+    s.es = es;
+    s.Build(s.errorProgram, gl::ErrorSource(), "Hidden/Error");
+    glGenTextures(1, &s.white);
+    glBindTexture(GL_TEXTURE_2D, s.white);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenTextures(1, &s.atlas);
+    glBindTexture(GL_TEXTURE_2D, s.atlas);
+    std::vector<uint8_t> empty(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenVertexArrays(1, &s.streamVao);
+    glGenBuffers(1, &s.streamVbo);
+    glGenBuffers(1, &s.streamEbo);
+    glBindVertexArray(s.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.streamVbo);
+    SetUpVertexLayout();
+    glBindVertexArray(0);
+    s.uiMaterial = std::make_shared<Material>("UI/Default");
+}
+
+GlRenderer::~GlRenderer() {
+    Impl& s = *mImpl;
+    for (auto& [name, p] : s.programs)
+        if (p.id) glDeleteProgram(p.id);
+    if (s.errorProgram.id) glDeleteProgram(s.errorProgram.id);
+    for (auto& [m, e] : s.meshes) {
+        glDeleteVertexArrays(1, &e.vao);
+        glDeleteBuffers(1, &e.vbo);
+        glDeleteBuffers(1, &e.ebo);
+    }
+    for (auto& [t, e] : s.textures) glDeleteTextures(1, &e.id);
+    for (auto& [t, e] : s.targets) Impl::DeleteTarget(e);
+    glDeleteTextures(1, &s.white);
+    glDeleteTextures(1, &s.atlas);
+    glDeleteVertexArrays(1, &s.streamVao);
+    glDeleteBuffers(1, &s.streamVbo);
+    glDeleteBuffers(1, &s.streamEbo);
+    if (s.frameFbo) {
+        glDeleteFramebuffers(1, &s.frameFbo);
+        glDeleteTextures(1, &s.frameColor);
+        glDeleteRenderbuffers(1, &s.frameDepth);
+    }
+}
+
+GlInfo GlRenderer::info() const {
+    auto str = [](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(what));
+        return std::string(s ? s : "");
+    };
+    return {mImpl->es, str(GL_VERSION), str(GL_RENDERER)};
+}
+
+void GlRenderer::Render(int width, int height) { mImpl->Frame(std::max(1, width), std::max(1, height)); }
+
+void GlRenderer::Present(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mImpl->frameFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, mImpl->frameWidth, mImpl->frameHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::shared_ptr<Texture2D> GlRenderer::ReadFrame() const {
+    const int w = mImpl->frameWidth, h = mImpl->frameHeight;
+    auto out = Texture2D::Create(w, h);
+    if (w <= 0 || h <= 0) return out;
+    std::vector<uint8_t> bytes(static_cast<size_t>(w) * h * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mImpl->frameFbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GL rows come bottom first, as the texture keeps them. The frame is shown opaque.
+    std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Color32(bytes[i * 4], bytes[i * 4 + 1], bytes[i * 4 + 2], 255);
+    out->SetPixels32(pixels);
+    return out;
+}
+
+void GlRenderer::Finish() { glFinish(); }
+
+void GlRenderer::SetShaderSource(const std::string& shader, std::string vertex, std::string fragment) {
+    mImpl->overrides[shader] = {std::move(vertex), std::move(fragment)};
+    auto it = mImpl->programs.find(shader);
+    if (it != mImpl->programs.end()) {
+        if (it->second.id) glDeleteProgram(it->second.id);
+        mImpl->programs.erase(it);
+    }
+}
+
+std::uint64_t GlRenderer::meshUploads() const { return mImpl->meshUploads; }
+std::uint64_t GlRenderer::textureUploads() const { return mImpl->textureUploads; }
+
+}  // namespace engine

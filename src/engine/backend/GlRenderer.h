@@ -1,0 +1,68 @@
+#pragma once
+// GlRenderer: draws the scene graph and the interface with OpenGL (3.3 core, or ES 3.0 with the same shaders
+// behind a version preamble). Needs a current context; every frame goes into a framebuffer of its own, so
+// screenshots read the same pixels whatever window system (or none) shows them.
+//
+// One frame:
+//  - cameras that draw into render textures, then the screen's cameras, each by rising depth: the target is
+//    cleared to the background colour (or the sky of the render settings), then the renderers of the camera's
+//    layers are drawn: opaque queues (< 2500) front to back, then the rest back to front, ties by sorting
+//    order. Each renderer draws with its material's shader program, its properties resolved through the
+//    renderer's property blocks, the ambient and fog of the render settings and the first enabled light that
+//    lights its layer. Particles are camera-facing quads, trails and lines camera-facing strips, text meshes
+//    glyph quads, debug lines lines;
+//  - the interface draw list in its order: images (sliced and filled), raw images (render textures too) and
+//    text from a glyph atlas of the real font, masks by scissor; 3D renderers inside the interface test depth
+//    only against each other.
+//
+// Meshes and textures are uploaded once and again only when their version moves.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+struct GlInfo {
+    bool es = false;  // OpenGL ES (else desktop core)
+    std::string version;
+    std::string renderer;
+};
+
+class GlRenderer {
+public:
+    // `es`: the context is OpenGL ES 3.0 (shaders get the ES preamble).
+    explicit GlRenderer(bool es);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    GlInfo info() const;
+
+    // Draws one frame at `width` x `height` pixels into the frame buffer (resized when the size changed).
+    void Render(int width, int height);
+    // Copies the frame buffer to the window's default framebuffer (the caller swaps).
+    void Present(int width, int height);
+    // The last frame drawn, as a texture of the drawn size.
+    std::shared_ptr<Texture2D> ReadFrame() const;
+
+    // Waits until the GPU has finished every command sent (benchmarks time whole frames with it).
+    void Finish();
+
+    // Replaces the GLSL of a registered shader (its vertex and fragment bodies, without the version line);
+    // the program is rebuilt at its next use. A source that does not compile logs the shader's name and the
+    // driver's log, and its materials draw with the error shader.
+    void SetShaderSource(const std::string& shader, std::string vertex, std::string fragment);
+
+    // Uploads done so far (tests check that unchanged meshes are not sent again).
+    std::uint64_t meshUploads() const;
+    std::uint64_t textureUploads() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+}  // namespace engine

@@ -1,0 +1,275 @@
+#include "engine/backend/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/backend/GlRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<GlRenderer> renderer;
+    bool offscreen = false;
+    bool vsync = false;
+    int width = 0, height = 0;  // drawable pixels
+    bool drawn = false;
+    std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
+
+    void ReadSize() {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window, &w, &h);
+        if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+        if (w != width || h != height) {
+            width = w;
+            height = h;
+            Screen::SetResolution(w, h);
+        }
+    }
+
+    // Tries one kind of context; true when one was made.
+    bool MakeContext(bool es) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+        context = SDL_GL_CreateContext(window);
+        return context != nullptr;
+    }
+
+    // Swapping every frame on the display's refresh only when that is not faster than the game's frame rate.
+    void ChooseSwapInterval() {
+        vsync = false;
+        if (offscreen) return;
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window);
+        const int target = Application::targetFrameRate();
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0 &&
+            (target <= 0 || mode.refresh_rate <= target))
+            vsync = SDL_GL_SetSwapInterval(1) == 0;
+        if (!vsync) SDL_GL_SetSwapInterval(0);
+    }
+
+    void Pace() {
+        using clock = std::chrono::steady_clock;
+        const int target = Application::targetFrameRate();
+        if (offscreen || vsync || target <= 0) {
+            nextFrame = clock::now();
+            return;
+        }
+        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+        nextFrame += period;
+        const auto now = clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else if (now - nextFrame > period * 4) {
+            nextFrame = now;  // after a stall start again from now instead of racing to catch up
+        }
+    }
+
+    void OnWindowEvent(const SDL_WindowEvent& w) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                Application::SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                Application::SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                Application::SetFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Application::SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                ReadSize();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                Quit();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Quit() {
+        if (!PlayerPrefs::Save()) Log::Warning("The preferences could not be saved on closing the window");
+        Loop::Quit();
+    }
+
+    // Mouse positions come in window points; the screen is in drawable pixels.
+    void Feed(SDL_Event e) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const float sx = ww > 0 ? static_cast<float>(width) / ww : 1.0f;
+        const float sy = wh > 0 ? static_cast<float>(height) / wh : 1.0f;
+        if (e.type == SDL_MOUSEMOTION) {
+            e.motion.x = static_cast<Sint32>(e.motion.x * sx);
+            e.motion.y = static_cast<Sint32>(e.motion.y * sy);
+        } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+            e.button.x = static_cast<Sint32>(e.button.x * sx);
+            e.button.y = static_cast<Sint32>(e.button.y * sy);
+        }
+        Input::FeedSdlEvent(e, width, height);
+    }
+};
+
+SdlBackend::SdlBackend() : mImpl(std::make_unique<Impl>()) {}
+SdlBackend::~SdlBackend() { Close(); }
+
+bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
+    Close();
+    Impl& s = *mImpl;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot start SDL's video: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    s.offscreen = driver && std::string(driver) == "offscreen";
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, flags);
+    if (!s.window) {
+        error = std::string("cannot make a window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    bool es = false;
+    if (!s.MakeContext(false)) {
+        const std::string coreError = SDL_GetError();
+        es = true;
+        if (!s.MakeContext(true)) {
+            error = "cannot make an OpenGL 3.3 core context (" + coreError + ") nor an OpenGL ES 3.0 one (" +
+                    SDL_GetError() + ")";
+            SDL_DestroyWindow(s.window);
+            s.window = nullptr;
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            return false;
+        }
+    }
+    SDL_GL_MakeCurrent(s.window, s.context);
+    s.ChooseSwapInterval();
+    s.renderer = std::make_unique<GlRenderer>(es);
+    s.width = s.height = 0;
+    s.ReadSize();
+    s.drawn = false;
+    s.nextFrame = std::chrono::steady_clock::now();
+    Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    const GlInfo info = s.renderer->info();
+    Log::Info("Window " + std::to_string(s.width) + "x" + std::to_string(s.height) + " on " + videoDriver() +
+              ", " + info.version + " (" + info.renderer + ")");
+    if (settings.audio) AudioSettings::UseSdl();
+    return true;
+}
+
+void SdlBackend::Close() {
+    Impl& s = *mImpl;
+    if (!s.window) return;
+    SDL_GL_MakeCurrent(s.window, s.context);
+    s.renderer.reset();
+    SDL_GL_DeleteContext(s.context);
+    SDL_DestroyWindow(s.window);
+    s.context = nullptr;
+    s.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::isOpen() const { return mImpl->window != nullptr; }
+
+std::string SdlBackend::videoDriver() const {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
+
+bool SdlBackend::offscreen() const { return mImpl->offscreen; }
+
+void SdlBackend::PumpEvents() {
+    Impl& s = *mImpl;
+    if (!s.window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                s.Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                s.OnWindowEvent(e.window);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::SetPaused(false);
+                break;
+            default:
+                s.Feed(e);
+                break;
+        }
+    }
+}
+
+void SdlBackend::DrawFrame() {
+    Impl& s = *mImpl;
+    if (!s.window) return;
+    SDL_GL_MakeCurrent(s.window, s.context);
+    s.ReadSize();
+    s.renderer->Render(s.width, s.height);
+    s.renderer->Present(s.width, s.height);
+    SDL_GL_SwapWindow(s.window);
+    s.drawn = true;
+}
+
+void SdlBackend::RunFrame() {
+    PumpEvents();
+    if (Loop::quitRequested()) return;
+    Loop::Step();
+    DrawFrame();
+    mImpl->Pace();
+}
+
+std::shared_ptr<Texture2D> SdlBackend::Screenshot() const {
+    if (!mImpl->window || !mImpl->drawn) return nullptr;
+    SDL_GL_MakeCurrent(mImpl->window, mImpl->context);
+    return mImpl->renderer->ReadFrame();
+}
+
+bool SdlBackend::WriteScreenshot(const std::string& path, std::string& error) const {
+    auto shot = Screenshot();
+    if (!shot) {
+        error = "no frame drawn yet";
+        return false;
+    }
+    const std::vector<uint8_t> png = shot->EncodeToPNG();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+int SdlBackend::drawableWidth() const { return mImpl->width; }
+int SdlBackend::drawableHeight() const { return mImpl->height; }
+GlRenderer& SdlBackend::renderer() { return *mImpl->renderer; }
+
+}  // namespace engine

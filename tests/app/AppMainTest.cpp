@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/AppMain.h"
+#include "app/AppOptions.h"
+#include "support/TestSupport.h"
+
+namespace {
+// Sets an environment variable for one scope.
+class Env {
+public:
+    Env(const char* name, const char* value) : mName(name) {
+        if (const char* old = std::getenv(name)) mOld = old;
+        ::setenv(name, value, 1);
+    }
+    ~Env() {
+        if (mOld.empty()) ::unsetenv(mName);
+        else ::setenv(mName, mOld.c_str(), 1);
+    }
+
+private:
+    const char* mName;
+    std::string mOld;
+};
+}  // namespace
+
+TEST(AppOptions, WindowOptionsAndTheChosenBackend) {
+    app::AppOptions o;
+    std::string out;
+    const char* args[] = {"ringbeat", "--backend", "sdl", "--window", "360x640", "--fullscreen",
+                          "--screenshot", "/tmp/s.png", "--screenshot-frame", "5"};
+    ASSERT_FALSE(app::ParseOptions(10, args, o, out).has_value()) << out;
+    EXPECT_EQ(o.ChosenBackend(), app::Backend::Sdl);
+    EXPECT_EQ(o.windowWidth, 360);
+    EXPECT_EQ(o.windowHeight, 640);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.screenshotFrame, 5);
+    EXPECT_FALSE(o.framesGiven);
+
+    const char* bad[][3] = {{"ringbeat", "--backend", "vulkan"}, {"ringbeat", "--window", "0x10"},
+                            {"ringbeat", "--screenshot", "/tmp/s.png"}};
+    for (auto& argv : bad) {
+        app::AppOptions b;
+        b.backend = app::Backend::Automatic;
+        Env headless("SDL_VIDEODRIVER", "");
+        ::unsetenv("SDL_VIDEODRIVER");
+        Env noX("DISPLAY", "");
+        Env noWayland("WAYLAND_DISPLAY", "");
+        EXPECT_TRUE(app::ParseOptions(3, argv, b, out).has_value()) << argv[1] << " " << argv[2];
+    }
+    const char* both[] = {"ringbeat", "--headless", "--backend", "sdl"};
+    app::AppOptions c;
+    EXPECT_TRUE(app::ParseOptions(4, both, c, out).has_value());
+
+    Env noX("DISPLAY", "");
+    Env noWayland("WAYLAND_DISPLAY", "");
+    ::unsetenv("SDL_VIDEODRIVER");
+    app::AppOptions automatic;
+    EXPECT_EQ(automatic.ChosenBackend(), app::Backend::Headless);
+    Env x("DISPLAY", ":0");
+    EXPECT_EQ(automatic.ChosenBackend(), app::Backend::Sdl);
+}
+
+TEST(AppMain, AWindowThatCannotBeMadeExitsNonZeroWithSdlsMessage) {
+    testsupport::TempDir data;
+    Env driver("SDL_VIDEODRIVER", "no-such-driver");
+    testsupport::LogCapture log;
+    const std::string dir = data.path();
+    const char* args[] = {"ringbeat", "--backend", "sdl", "--frames", "2", "--data-dir", dir.c_str(), "-q"};
+    EXPECT_NE(app::Main(8, args), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no-such-driver"));
+}
+
+TEST(AppMain, TheOffscreenWindowWritesTheAskedFrame) {
+    testsupport::TempDir data;
+    Env driver("SDL_VIDEODRIVER", "offscreen");
+    Env audio("SDL_AUDIODRIVER", "dummy");
+    const std::string dir = data.path();
+    const std::string shot = dir + "/frame.png";
+    const char* args[] = {"ringbeat", "--backend", "sdl", "--window", "90x160", "--frames", "40",
+                          "--fixed-step", "0.0166667", "--screenshot", shot.c_str(), "--screenshot-frame", "30",
+                          "--data-dir", dir.c_str(), "-q"};
+    ASSERT_EQ(app::Main(16, args), 0);
+    ASSERT_TRUE(std::filesystem::exists(shot));
+}
