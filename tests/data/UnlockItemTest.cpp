@@ -177,7 +177,7 @@ TEST_F(UnlockItemTest, UnlocksAreReportedByKind) {
 
 TEST_F(UnlockItemTest, RingSkinUnlockShowsTheTranslatedHint) {
     std::vector<std::string> shown;
-    HintBoxWnd::SetPresenter([&](const std::string& message) { shown.push_back(message); });
+    HintBoxWnd::SetPresenter([&](const std::string& message, int) { shown.push_back(message); });
     RingSkinDataManager::Instance()->GetItem(9001)->StartUnlock();
     EXPECT_EQ(shown, std::vector<std::string>{"Neon Ring unlocked!"});
     EXPECT_EQ(CryptoPrefs::GetInt("RingSkinData_9001_isUnlock", 0), 1);

@@ -56,8 +56,7 @@ class GlobalFunc : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ::HintBoxWnd::SetStyledPresenter([this](int style, const std::string& text) { mToasts.push_back({style, text}); });
-        ::HintBoxWnd::SetPresenter([this](const std::string& text) { mToasts.push_back({1, text}); });
+        ::HintBoxWnd::SetPresenter([this](const std::string& text, int type) { mToasts.push_back({type, text}); });
         engine::Application::SetUrlOpener([this](const std::string& url) { mOpened.push_back(url); });
     }
     void TearDown() override {
@@ -67,7 +66,7 @@ protected:
     }
     platform::AndroidActivity& Activity() { return *platform::AndroidBridge::currentActivity(); }
     struct Toast {
-        int style;
+        int type;
         std::string text;
     };
     std::vector<Toast> mToasts;
@@ -187,9 +186,9 @@ TEST_F(GlobalFunc, APermissionAskShowsTheFirstToastOnceThenTheSettingsToast) {
     ::GlobalFunc::GetPerMissionScanning();
     EXPECT_EQ(Activity().calls("myRequestPersmission"), 2);
     ASSERT_EQ(mToasts.size(), 2u);
-    EXPECT_EQ(mToasts[0].style, 2);
+    EXPECT_EQ(mToasts[0].type, 1);
     EXPECT_EQ(mToasts[0].text, ::UILocalization::Name("permission_first"));
-    EXPECT_EQ(mToasts[1].style, 3);
+    EXPECT_EQ(mToasts[1].type, 2);
     EXPECT_EQ(mToasts[1].text, ::UILocalization::Name("permission_nonfirst"));
     Activity().SetPermission(1);
     mToasts.clear();

@@ -13,7 +13,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/framework/Backgrounds.h"
+#include "ui/framework/HintBoxWnd.h"
+#include "ui/framework/SharedParts.h"
+#include "ui/framework/Window.h"
 #include "ui/widgets/UIItem.h"
+#include "ui/widgets/WidgetComponents.h"
+#include "ui/widgets/UIMainMenu.h"
+#include "ui/widgets/UIResourceBar.h"
 
 using namespace engine;
 
@@ -30,10 +37,18 @@ void UIRoot::Register() {
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
     UIRoot::Register();
-    Engine::AddResetHook([] { UIRoot::msInstance.Reset(); });
+    Engine::AddResetHook([] {
+        UIRoot::msInstance.Reset();
+        WindowHooks::ApplyStyle = nullptr;
+        WindowHooks::LocateDimmedBackground = nullptr;
+        WindowHooks::LocateBlurBackground = nullptr;
+    });
     return true;
 }();
 }  // namespace
+
+UIRoot::UIRoot() = default;
+UIRoot::~UIRoot() = default;
 
 void UIRoot::Awake() {
     if (msInstance && msInstance.get() != this) {
@@ -44,6 +59,7 @@ void UIRoot::Awake() {
     }
     msInstance = this;
     GameWindows::Root.Register(this);
+    WidgetComponents::Register();  // the shared parts' templates use them (a second call is harmless)
     const std::pair<ECanvasLayer, const Ref<Canvas>*> order[] = {
         {ECanvasLayer::SubWindow, &mSubWindowCanvas}, {ECanvasLayer::Main, &mMainCanvas},
         {ECanvasLayer::Common, &mCommonCanvas},       {ECanvasLayer::Popup, &mPopupCanvas},
@@ -55,6 +71,7 @@ void UIRoot::Awake() {
         Canvas* main = root ? root->MainCanvas() : nullptr;
         return main ? main->transform() : nullptr;
     };
+    InstallHooks(true);
     GameLog::Info("WindowsRoot Awake");
     ModifyCanvasMatch();
 }
@@ -64,6 +81,23 @@ void UIRoot::OnDestroy() {
     GameWindows::Root.Unregister(this);
     msInstance.Reset();
     UIItem::DefaultParent = nullptr;
+    InstallHooks(false);
+}
+
+void UIRoot::InstallHooks(bool on) {
+    if (!on) {
+        WindowHooks::ApplyStyle = nullptr;
+        WindowHooks::LocateDimmedBackground = nullptr;
+        WindowHooks::LocateBlurBackground = nullptr;
+        ui::HintBoxWnd::Uninstall();
+        return;
+    }
+    WindowHooks::ApplyStyle = [](IWindow& window) {
+        if (UIRoot* root = Instance()) root->ApplyWindowStyle(window);
+    };
+    WindowHooks::LocateDimmedBackground = [] { BackgroundExtWnd::Locate(); };
+    WindowHooks::LocateBlurBackground = [](bool show) { BackgroundBlurWnd::Locate(show, nullptr); };
+    ui::HintBoxWnd::Install();
 }
 
 void UIRoot::ModifyCanvasMatch() {
@@ -85,12 +119,11 @@ Camera* UIRoot::MainUICamera() {
 Canvas* UIRoot::MainCanvas() const { return mMainCanvas.get(); }
 
 bool UIRoot::CreateCommonComponentStep() {
-    static bool said = false;
-    if (!said) {
-        said = true;
-        GameLog::Info("UIRoot: no shared interface parts to create yet");
+    if (!mCommonComponentStarted && !mCommonComponentExists) {
+        mCommonComponentStarted = true;
+        StartRoutine(CreateCommonComponent());
     }
-    return true;
+    return mCommonComponentExists;
 }
 
 void UIRoot::CloseAll(const std::vector<std::string>& keepClassNames) {

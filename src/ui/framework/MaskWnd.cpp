@@ -1,0 +1,31 @@
+#include "ui/framework/MaskWnd.h"
+
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/WindowOpener.h"
+
+using namespace engine;
+
+RINGBEAT_REGISTER_WINDOW(MaskWnd);
+
+bool MaskWnd::OnOpen() {
+    if (UIRoot* root = UIRoot::Instance())
+        co = root->StartRoutine(DaleyHide(std::static_pointer_cast<MaskWnd>(shared_from_this())));
+    return Window::OnOpen();
+}
+
+bool MaskWnd::OnClose() {
+    if (co) {
+        if (UIRoot* root = UIRoot::Instance()) root->StopRoutine(co);
+        co = {};
+    }
+    return Window::OnClose();
+}
+
+Routine MaskWnd::DaleyHide(std::weak_ptr<MaskWnd> self) {
+    co_await NextFrame{};
+    co_await Seconds{kAutoCloseSeconds};
+    if (auto mask = self.lock()) {
+        mask->co = {};  // this routine ends here: nothing to stop
+        mask->Close();
+    }
+}
