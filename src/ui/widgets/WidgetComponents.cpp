@@ -15,9 +15,10 @@
 
 namespace {
 
-// The template fields every recycling list shares.
+// The template fields every recycling list shares. The builder is returned by value: the chain below answers a
+// reference into the temporary that Add returns, which ends with this statement.
 template <typename List>
-auto& AddRecyclingList(const char* name) {
+engine::ComponentTypeBuilder<List> AddRecyclingList(const char* name) {
     return engine::ComponentRegistry::Add<List>(name)
         .Field("m_PointingFirstArrow", &List::m_PointingFirstArrow)
         .Field("m_PointingEndArrow", &List::m_PointingEndArrow)
