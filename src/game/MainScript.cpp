@@ -33,6 +33,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SendMessage.h"
 #include "engine/render/Screen.h"
+#include "game/GameComponents.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
 #include "platform/DeviceInfo.h"
@@ -94,6 +95,7 @@ void MainScript::RegisterTemplateComponents() {
     PlayerComponents::Register();
     SceneryComponents::Register();
     TrackColorComponents::Register();
+    GameComponents::Register();
     for (const auto& registration : HigherRegistrations()) registration();
 }
 
