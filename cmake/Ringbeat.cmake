@@ -20,6 +20,12 @@ function(ringbeat_options target)
   endif()
 endfunction()
 
+# Debug sections are written compressed: the test binaries' debug information is most of a build folder's size.
+if(RINGBEAT_COMPRESS_DEBUG AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 if(RINGBEAT_FUZZ)
   # Everything is instrumented for the fuzzer's coverage; only the fuzz programs link its main.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
