@@ -551,9 +551,25 @@ struct GlRenderer::Impl {
 
     static void AddQuad(std::vector<Vertex>& v, std::vector<uint32_t>& idx, const Vector3 p[4], const Vector2 uv[4],
                         Color c) {
+        const Color colors[4] = {c, c, c, c};
+        AddQuad(v, idx, p, uv, colors);
+    }
+    static void AddQuad(std::vector<Vertex>& v, std::vector<uint32_t>& idx, const Vector3 p[4], const Vector2 uv[4],
+                        const Color c[4]) {
         const auto base = static_cast<uint32_t>(v.size());
-        for (int i = 0; i < 4; ++i) v.push_back(MakeVertex(p[i], uv[i], c));
+        for (int i = 0; i < 4; ++i) v.push_back(MakeVertex(p[i], uv[i], c[i]));
         for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
+    }
+
+    // The colour of an interface item at a point of its local rect: its own colour, or with a mesh effect the
+    // corner colours blended bilinearly (corners bottom-left, top-left, top-right, bottom-right).
+    static Color ItemColorAt(const UIDrawItem& item, const Rect& local, float x, float y) {
+        if (!item.vertexColored) return item.color;
+        const float u = local.width != 0 ? Mathf::Clamp01((x - local.x) / local.width) : 0;
+        const float v = local.height != 0 ? Mathf::Clamp01((y - local.y) / local.height) : 0;
+        const Color bottom = Color::Lerp(item.vertexColors[0], item.vertexColors[3], u);
+        const Color top = Color::Lerp(item.vertexColors[1], item.vertexColors[2], u);
+        return Color::Lerp(bottom, top, v);
     }
 
     // ---- glyph atlas ----
@@ -989,7 +1005,9 @@ struct GlRenderer::Impl {
         auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
             const Vector3 p[4] = {place(x0, y0), place(x0, y1), place(x1, y1), place(x1, y0)};
             const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-            AddQuad(scratch, scratchIndices, p, uv, item.color);
+            const Color c[4] = {ItemColorAt(item, local, x0, y0), ItemColorAt(item, local, x0, y1),
+                                ItemColorAt(item, local, x1, y1), ItemColorAt(item, local, x1, y0)};
+            AddQuad(scratch, scratchIndices, p, uv, c);
         };
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
@@ -1063,10 +1081,10 @@ struct GlRenderer::Impl {
         const int steps = std::max(1, static_cast<int>(std::ceil(amount * 64)));
         const float sweep = amount * 2.0f * Mathf::PI * (clockwise ? 1.0f : -1.0f);
         const auto base = static_cast<uint32_t>(scratch.size());
-        scratch.push_back(MakeVertex(place(cx, cy), uvOf({cx, cy}), item.color));
+        scratch.push_back(MakeVertex(place(cx, cy), uvOf({cx, cy}), ItemColorAt(item, local, cx, cy)));
         for (int i = 0; i <= steps; ++i) {
             const Vector2 p = edge(sweep * static_cast<float>(i) / static_cast<float>(steps));
-            scratch.push_back(MakeVertex(place(p.x, p.y), uvOf(p), item.color));
+            scratch.push_back(MakeVertex(place(p.x, p.y), uvOf(p), ItemColorAt(item, local, p.x, p.y)));
         }
         for (uint32_t i = 0; i < static_cast<uint32_t>(steps); ++i)
             for (uint32_t k : {base, base + 1 + i, base + 2 + i}) scratchIndices.push_back(k);

@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -277,6 +278,23 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
          [&](const Texture2D& t) {
              EXPECT_TRUE(Near(At(t, cx, cy), Color::green()));
              EXPECT_TRUE(Near(At(t, cx, cy + 10), kBackground));
+         }},
+        {"a vertical gradient effect blends its colours from the bottom to the top of an image",
+         [] {
+             MakeCamera(Color::black());
+             Image* image = MakeImage(MakeCanvas(0), {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)},
+                                      Color::white());
+             auto* fx = image->gameObject()->AddComponent<UIGradient>();
+             Gradient ramp;
+             ramp.SetKeys({{Color::red(), 0.0f}, {Color::blue(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+             fx->SetGradient(ramp);
+             fx->SetDirection(UIGradient::Direction::Vertical);
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, 0), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, kHeight - 1), Color::blue(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy), Color{0.5f, 0, 0.5f, 1}, 0.05f));
+             EXPECT_TRUE(Near(At(t, 0, cy), At(t, kWidth - 1, cy), 0.01f));  // no change across
          }},
         {"a right-aligned text line sits at the right of its rect",
          [] {
