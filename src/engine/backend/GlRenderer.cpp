@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
@@ -202,6 +203,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const Texture2D*, GLuint> targetTextures;
     std::uint64_t meshUploads = 0, textureUploads = 0;
     MaterialPtr uiMaterial;
+    MaterialPtr spriteMaterial;  // for sprite renderers without a material of their own
     MaterialPtr lineMaterial;
     MaterialPtr textMeshMaterial;
 
@@ -743,10 +745,42 @@ struct GlRenderer::Impl {
             AddStrip(StrokeOf(*line, [line](int i) { return line->WorldPosition(i); }, line->loop()), view);
         } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
             AddStrip(StrokeOf(*trail, [trail](int i) { return trail->GetPosition(i); }, false), view);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r)) {
+            if (!AddSprite(*sprite, prog)) return;
         } else {
-            return;  // sprites and others: not drawn by this backend yet
+            return;
         }
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+    }
+
+    // A sprite's quad in world space with the sprite's texture on the first texture unit (the material's
+    // texture is replaced, as the sprite is the picture); false without a sprite.
+    bool AddSprite(const SpriteRenderer& r, Program& prog) {
+        const auto& sprite = r.sprite();
+        if (!sprite) return false;
+        const Rect b = r.localBounds();
+        const Rect px = sprite->rect();
+        const auto& texture = sprite->texture();
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (texture && texture->width() > 0 && texture->height() > 0) {
+            const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+            u0 = px.x / tw;
+            v0 = px.y / th;
+            u1 = (px.x + px.width) / tw;
+            v1 = (px.y + px.height) / th;
+        }
+        if (r.flipX()) std::swap(u0, u1);
+        if (r.flipY()) std::swap(v0, v1);
+        const Transform& t = *r.transform();
+        const Vector3 p[4] = {t.TransformPoint({b.x, b.y, 0}), t.TransformPoint({b.x, b.y + b.height, 0}),
+                              t.TransformPoint({b.x + b.width, b.y + b.height, 0}),
+                              t.TransformPoint({b.x + b.width, b.y, 0})};
+        const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+        AddQuad(scratch, scratchIndices, p, uv, r.color());
+        BindTexture(0, TextureFor(texture));
+        prog.U1i("_MainTex", 0);
+        prog.U4f("_MainTex_ST", 1, 1, 0, 0);
+        return true;
     }
 
     struct Stroke {
@@ -876,13 +910,18 @@ struct GlRenderer::Impl {
             if (!cam.Draws(*r->gameObject())) continue;
             const auto& materials = r->sharedMaterials();
             int slots = static_cast<int>(materials.size());
+            const Vector3 at = r->transform()->position();
+            const float distance = Vector3::Dot(at - view.position, view.forward);
+            if (slots == 0 && dynamic_cast<SpriteRenderer*>(r)) {
+                Material* m = spriteMaterial.get();
+                entries.push_back({r, 0, m, m->renderQueue(), distance, r->sortingOrder(), entries.size()});
+                continue;
+            }
             if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
                 const Mesh* mesh = mr->drawnMesh();
                 if (!mesh) continue;
                 slots = std::min(slots, mesh->subMeshCount());
             }
-            const Vector3 at = r->transform()->position();
-            const float distance = Vector3::Dot(at - view.position, view.forward);
             for (int s = 0; s < slots; ++s) {
                 Material* m = materials[s].get();
                 if (!m) continue;
@@ -1154,6 +1193,7 @@ GlRenderer::GlRenderer(bool es) : mImpl(std::make_unique<Impl>()) {
     SetUpVertexLayout();
     glBindVertexArray(0);
     s.uiMaterial = std::make_shared<Material>("UI/Default");
+    s.spriteMaterial = std::make_shared<Material>("Sprites/Default");
 }
 
 GlRenderer::~GlRenderer() {

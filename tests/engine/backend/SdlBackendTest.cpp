@@ -30,6 +30,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -278,6 +279,22 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
          [&](const Texture2D& t) {
              EXPECT_TRUE(Near(At(t, cx, cy), Color::green()));
              EXPECT_TRUE(Near(At(t, cx, cy + 10), kBackground));
+         }},
+        {"a sprite renderer draws its own rectangle of the texture, tinted",
+         [] {
+             MakeCamera(Color::black());
+             auto tex = Texture2D::Create(2, 1);
+             tex->SetPixel(0, 0, Color::red());
+             tex->SetPixel(1, 0, Color::white());
+             auto* go = GameObject::Create("sprite");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* r = go->AddComponent<SpriteRenderer>();
+             r->SetSprite(Sprite::Create(tex, {1, 0, 1, 1}, {0.5f, 0.5f}, 1.0f));  // the white pixel, one unit
+             r->SetColor(Color::green());
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::green(), 0.05f));
+             EXPECT_TRUE(Near(At(t, 1, 1), Color::black()));  // the sprite ends inside the frame
          }},
         {"a vertical gradient effect blends its colours from the bottom to the top of an image",
          [] {
