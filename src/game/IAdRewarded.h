@@ -18,6 +18,8 @@ protected:
     IAdRewarded(const IAdRewarded&) : IAdRewarded() {}
     IAdRewarded& operator=(const IAdRewarded&) { return *this; }
     virtual ~IAdRewarded() = default;
+    // Ends the rewards of every request made so far (an object that is being destroyed calls it).
+    void EndAdRewards() { mAdLife = std::make_shared<const int>(0); }
 
 private:
     std::shared_ptr<const int> mAdLife = std::make_shared<const int>(0);

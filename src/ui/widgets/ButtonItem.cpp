@@ -18,7 +18,10 @@ void ButtonItem::Start() {
     mLanguage.Subscribe([this] { RefreshTxt(); });
 }
 
-void ButtonItem::OnDestroy() { mLanguage.Unsubscribe(); }
+void ButtonItem::OnDestroy() {
+    mLanguage.Unsubscribe();
+    EndAdRewards();
+}
 
 void ButtonItem::StoreData(std::shared_ptr<BtnData> btnData, SuccessHandler successHandler, Handler failedHandler,
                            Handler clickHandler) {
