@@ -163,4 +163,12 @@ public:
     static bool CheckNeedShowArrow(const SongData* song, int itemType, const Item* item);
     // Sets the colour index of the object's colour scheme, when it carries one.
     static void SetMonoColor(engine::GameObject* obj, int colorIndex);
+
+    // ---- Resource bar (GlobalFuncResources.cpp) ----
+    // Sends "UpdateResource" with the mask `style` (an int of ResourceOption bits) at once; the resource bar
+    // refreshes its counters on it. Every caller passes 14 (stars, diamonds and revive coins).
+    static void UpdateResourceBar(int style);
+    // Marks the song list's shop-button badge to show ("IsSonglistShopItemRedPoint" 1) unless the player has
+    // already seen it ("IsSonglistShopItemRedPointAlreadyShow" 1), in which case it is cleared.
+    static void InitInSonglistShopItemRedPoint();
 };
