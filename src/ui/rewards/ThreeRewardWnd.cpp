@@ -2,6 +2,7 @@
 
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/WindowOpener.h"
+#include "ui/widgets/EventTriggerListener.h"
 
 RINGBEAT_REGISTER_WINDOW(ThreeRewardWnd);
 
@@ -11,6 +12,10 @@ bool ThreeRewardWnd::OnOpen() {
     mWindowStyle = mWindowStyle + WindowStyle::Background;
     GameWindows::ThreeReward.Register(&mView);
     BackWnd::Instance()->AddBackListen(BackCallback(this, &ThreeRewardWnd::BackBtn));
+    if (engine::GameObject* close = Control("BackBtn"))
+        EventTriggerListener::Get(close)->onPointerClick = [this](engine::GameObject*, engine::PointerEventData&) {
+            BackBtn();
+        };
     return Window::OnOpen();
 }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "core/ConstantData.h"
 #include "core/EMessageType.h"
 #include "core/log/GameLog.h"
 #include "data/Account.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "ui/widgets/BtnData.h"
+#include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/HeadItem.h"
 
@@ -44,6 +47,7 @@ bool UIResourceBar::Initialize() {
     levelName = ComponentOf<engine::Text>(*this, "PlanetLevelName");
     PlanetLevelNameTxt = ComponentOf<LocalizationText>(*this, "PlanetLevelName");
     headItem = ComponentOf<HeadItem>(*this, "Head");
+    getDiamondBtn = ComponentOf<ButtonItem>(*this, "CommonBtnItem");
     playerLevelTxt = ComponentOf<engine::Text>(*this, "playerLevelTxt");
     playerExpTxt = ComponentOf<engine::Text>(*this, "playerExpTxt");
     playerExpSlider = ComponentOf<engine::Slider>(*this, "progress");
@@ -76,6 +80,11 @@ void UIResourceBar::Setup() {
                 menu->SetToggle(2, false);
             }
         };
+    if (getDiamondBtn) {
+        auto model = std::make_shared<BtnData>("", "+20", BtnType::Ad, ConstantData::PurpleBtn, 0);
+        model->SetADPos(SelfObject()->name() + "_free_diamond", "free_diamond");
+        getDiamondBtn->SetData(model, [this](BtnData&) { OnFreeDiamondRewarded(); });
+    }
     UpdateStarLevel();
     UpdateHead();
 }

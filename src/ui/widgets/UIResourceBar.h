@@ -26,6 +26,7 @@ class Slider;
 class Text;
 class Transform;
 }  // namespace engine
+class ButtonItem;
 class HeadItem;
 class LocalizationText;
 class ToggleCompoent;
@@ -57,13 +58,16 @@ public:
     engine::Transform* GetReviveTF() const;
     engine::Transform* GetInGameTF() const;
 
-    // The free-diamond video paid out: 20 diamonds, then the counters refresh ("UpdateResource" with 14).
+    // What the free-diamond button does once its video paid out: 20 diamonds, then the counters refresh
+    // ("UpdateResource" with 14).
     void OnFreeDiamondRewarded();
     // Binds the hidden gesture on "GM" to `open` (an empty action unbinds it).
     void BindDevGesture(std::function<void()> open);
 
     int Style = 0;
     std::map<int, std::unique_ptr<UIResourceItem>> resources;
+    // The free-diamond ad button ("CommonBtnItem"): "+20", paid by a rewarded video.
+    engine::Ref<ButtonItem> getDiamondBtn;
     engine::Ref<engine::GameObject> ClickLevelBtn;
     engine::Ref<engine::Text> levelName;
     engine::Ref<HeadItem> headItem;

@@ -64,6 +64,7 @@ void WidgetComponents::Register() {
         .Field("activeController", &ComAnimatorToggle::activeController)
         .Field("disActiveController", &ComAnimatorToggle::disActiveController);
     RegisterEffectAndStateWidgets();
+    RegisterButtons();
 }
 
 void WidgetComponents::RegisterEffectAndStateWidgets() {

@@ -9,6 +9,7 @@
 #include "data/tables/LevelManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/UIResourceBar.h"
 
 using namespace barstest;
@@ -156,7 +157,10 @@ TEST_F(UIResourceBarTest, TheFreeDiamondRewardAddsTwentyAndRefreshesTheBar) {
     SetGem(7);
     int mask = 0;
     engine::Messenger::AddListener("UpdateResource", [&mask](const std::any& data) { mask = std::any_cast<int>(data); });
-    mBar->OnFreeDiamondRewarded();
+    ASSERT_TRUE(mBar->getDiamondBtn);
+    EXPECT_EQ(mBar->getDiamondBtn->mBtnData->btnType, BtnType::Ad);
+    EXPECT_EQ(mBar->getDiamondBtn->mBtnData->ad_position, "UIResourceBar_free_diamond");
+    mBar->getDiamondBtn->OnAdRewarded();  // the video paid out
     EXPECT_EQ(DataManager::mAccount->Gem(), 27);
     EXPECT_EQ(mask, 14);
     EXPECT_EQ(Shown("GemValueTxt"), "27");
