@@ -1,4 +1,5 @@
 // The components of the shared bars and the flying icons, as templates name them.
+#include "data/LocalizationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/widgets/HeadItem.h"
 #include "ui/widgets/MainMenuCom.h"
@@ -7,6 +8,7 @@
 
 void ResourceWidgetComponents::Register() {
     using engine::ComponentRegistry;
+    LocalizationComponents::Register();  // the bar's rank name is a localized text
     ComponentRegistry::Add<MainMenuCom>("MainMenuCom")
         .Field("scaleBig", &MainMenuCom::scaleBig)
         .Field("scaleSmall", &MainMenuCom::scaleSmall)
