@@ -192,4 +192,12 @@ public:
     // facade, which records it. No interstitial client exists yet, so none is shown: answers false.
     static bool ShowIntersAd(bool isSettlement, std::string_view adiPostion, bool IsOpenBeforeAdiWnd, bool IsNative,
                              bool needCompare);
+
+    // ---- Resource bar (GlobalFuncResources.cpp) ----
+    // Sends "UpdateResource" with the mask `style` (an int of ResourceOption bits) at once; the resource bar
+    // refreshes its counters on it. Every caller passes 14 (stars, diamonds and revive coins).
+    static void UpdateResourceBar(int style);
+    // Marks the song list's shop-button badge to show ("IsSonglistShopItemRedPoint" 1) unless the player has
+    // already seen it ("IsSonglistShopItemRedPointAlreadyShow" 1), in which case it is cleared.
+    static void InitInSonglistShopItemRedPoint();
 };
