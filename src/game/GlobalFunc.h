@@ -163,4 +163,12 @@ public:
     static bool CheckNeedShowArrow(const SongData* song, int itemType, const Item* item);
     // Sets the colour index of the object's colour scheme, when it carries one.
     static void SetMonoColor(engine::GameObject* obj, int colorIndex);
+
+    // ---- Themes (GlobalFuncThemes.cpp) ----
+    // The interface's theme id: while unset (-1) it is read once from the default theme group's ThemeId
+    // (GroupThemeDataManager::DefaultThemeId) and kept. Setting -1 makes the next read ask the table again.
+    static int currentTheme();
+    static void SetCurrentTheme(int themeId);
+    // Theme group ids by selection index (DataManager::SelectedTheme); empty unless filled.
+    static inline std::vector<int> GroupSort;
 };

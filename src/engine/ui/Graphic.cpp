@@ -33,6 +33,8 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
+    // Measurements (a text's preferred size) are cached by version: a layout listener must read the new size.
+    ++mDirtyVersion;
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
 }
