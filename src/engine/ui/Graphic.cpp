@@ -40,8 +40,12 @@ void Graphic::SetLayoutDirty() {
 }
 
 void Graphic::SetAllDirty() {
-    SetLayoutDirty();
-    SetVerticesDirty();
+    // One change, one version, taken before any listener runs: a layout listener measures the new size
+    // (measurements are cached by version).
+    ++mDirtyVersion;
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
+    if (!mVerticesDirty.Empty()) mVerticesDirty.Invoke();
 }
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
