@@ -102,6 +102,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            },
            "Safe area of a headless run in pixels from the bottom left, X,Y,WIDTH,HEIGHT (default the whole screen)")
         ->type_name("X,Y,W,H");
+    cli.add_option("--notch", options.notchHeight,
+                   "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
+        ->check(CLI::Range(1, engine::Screen::kMaxSide))
+        ->type_name("PX");
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();

@@ -200,4 +200,12 @@ public:
     // Marks the song list's shop-button badge to show ("IsSonglistShopItemRedPoint" 1) unless the player has
     // already seen it ("IsSonglistShopItemRedPointAlreadyShow" 1), in which case it is cleared.
     static void InitInSonglistShopItemRedPoint();
+
+    // ---- Themes (GlobalFuncThemes.cpp) ----
+    // The interface's theme id: while unset (-1) it is read once from the default theme group's ThemeId
+    // (GroupThemeDataManager::DefaultThemeId) and kept. Setting -1 makes the next read ask the table again.
+    static int currentTheme();
+    static void SetCurrentTheme(int themeId);
+    // Theme group ids by selection index (DataManager::SelectedTheme); empty unless filled.
+    static inline std::vector<int> GroupSort;
 };
