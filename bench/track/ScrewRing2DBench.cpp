@@ -2,6 +2,9 @@
 // rebuilt every frame. BM_SpiralCarriedFrame times one frame of the track (ShowUpdate at the next 1/60 s of
 // song time) while the spiral runs, so the mean is over its 0.8 s; the spiral is built again (untimed) once it
 // is used up. Target: under 0.1 ms a frame.
+//
+// Measured by hand (dev build, 15-core build machine shared with other builds, three repetitions): about 20 us
+// of CPU a frame (20.4 us mean CPU, 23 us mean wall), a fifth of the target.
 #include <benchmark/benchmark.h>
 
 #include <memory>
