@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "rhythm/RingData.h"
+#include "track/BlackHoleRing.h"
 #include "track/ColorRing.h"
 #include "track/DiamondRing.h"
 #include "track/EndingRing.h"
@@ -23,8 +24,10 @@
 #include "track/RayBlocker.h"
 #include "track/Ringforge.h"
 #include "track/RotateRing.h"
+#include "track/ScrewRing2D.h"
 #include "track/SectionCheck.h"
 #include "track/SectionItem.h"
+#include "track/TimeTunnel.h"
 
 namespace e = engine;
 
@@ -206,6 +209,7 @@ void ItemManager::BuildItem(std::vector<RingData>& notes) {
     root->transform()->SetPosition(kRootPosition);
     m_RootObj = root;
 
+    for (const auto& item : m_ItemLst) item->Dropped();
     m_ItemLst.clear();
     for (auto& [name, idle] : m_IdleObjLst) idle.clear();
     mOwnNotes.clear();
@@ -242,9 +246,12 @@ std::shared_ptr<Item> ItemManager::NewItem(ItemType type) {
     case ItemType::Ring2DRingforge: return std::make_shared<Ring2DRingforge>();
     case ItemType::RotateRing: return std::make_shared<RotateRing>();
     case ItemType::FlexRing: return std::make_shared<FlexRing>();
+    case ItemType::ScrewRing2D: return std::make_shared<ScrewRing2D>();
     case ItemType::ColorRing: return std::make_shared<ColorRing>();
     case ItemType::RangeRotateRing: return std::make_shared<RangeRotateRing>();
+    case ItemType::BlackHoleRing: return std::make_shared<BlackHoleRing>();
     case ItemType::Diamond: return std::make_shared<DiamondRing>();
+    case ItemType::TimeTunnel: return std::make_shared<TimeTunnel>();
     case ItemType::EndingItem: return std::make_shared<EndingRing>();
     default: return nullptr;  // no item class for this type
     }

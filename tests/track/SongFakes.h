@@ -54,6 +54,10 @@ public:
         calls.push_back(target ? "Follow:set" : "Follow:none");
     }
     void SetCameraScaling(bool on) override { calls.push_back(on ? "CameraScaling:on" : "CameraScaling:off"); }
+    // Turns the scripted runner: `angle` follows as the z of a local rotation would (0..360); every value set
+    // is kept in `rotations`.
+    void SetRunnerRotation(float value) override;
+    std::vector<float> rotations;
 
 private:
     std::shared_ptr<int> mLife = std::make_shared<int>(0);
