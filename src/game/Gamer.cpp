@@ -210,6 +210,16 @@ e::MaterialPtr Gamer::colors(int index) const {
     return mColors[index];
 }
 
+e::MaterialPtr Gamer::laneMaterial(LaneMaterial which) const {
+    switch (which) {
+    case LaneMaterial::Base: return line_di;
+    case LaneMaterial::SideLine: return line_bian;
+    case LaneMaterial::Arrow: return line_jiantou;
+    case LaneMaterial::LightArrow: return line_jiantou2;
+    }
+    return nullptr;
+}
+
 void Gamer::InitCam() {
     e::Camera* camera = MainCamera();
     if (!camera) {

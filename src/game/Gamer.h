@@ -135,6 +135,7 @@ public:
     int m_SelectedSceneID() const override { return mSelectedSceneID; }
     void SetSelectedSceneID(int id) override { mSelectedSceneID = id; }
     engine::MaterialPtr colors(int index) const override;
+    engine::MaterialPtr laneMaterial(LaneMaterial which) const override;
     void ShowBlackHole() override;
     void HideBlackHole() override;
     void TimeTunnelScene(const std::string& sceneName) override;

@@ -46,6 +46,13 @@ public:
     virtual void SetSelectedSceneID(int id) = 0;
     // Ring material of colour index `index` (0 to 4); nullptr outside that range or before they are loaded.
     virtual engine::MaterialPtr colors(int index) const = 0;
+    // The hold-line lane materials the lane parts copy ("Materials/line_di", "line_bian", "line_jiantou",
+    // "line_jiantou2"); nullptr before they are loaded or in a context without them.
+    enum class LaneMaterial { Base, SideLine, Arrow, LightArrow };
+    virtual engine::MaterialPtr laneMaterial(LaneMaterial which) const {
+        (void)which;
+        return nullptr;
+    }
 
     // Controller operations the items call.
     virtual void ForceSwitchRing(const RingSkinData& row) = 0;  // the ring skin's material for colour index 3

@@ -21,6 +21,7 @@
 #include "track/EndingRing.h"
 #include "track/FlexRing.h"
 #include "track/ISongContext.h"
+#include "track/LineRingNew.h"
 #include "track/RayBlocker.h"
 #include "track/Ringforge.h"
 #include "track/RotateRing.h"
@@ -253,17 +254,18 @@ std::shared_ptr<Item> ItemManager::NewItem(ItemType type) {
     case ItemType::Diamond: return std::make_shared<DiamondRing>();
     case ItemType::TimeTunnel: return std::make_shared<TimeTunnel>();
     case ItemType::EndingItem: return std::make_shared<EndingRing>();
+    case ItemType::LineRingNew: return std::make_shared<LineRingNew>();
     default: return nullptr;  // no item class for this type
     }
 }
 
-SectionItem* ItemManager::OpenSection(ItemType startType, const std::shared_ptr<Item>& item) {
-    auto* section = dynamic_cast<SectionItem*>(item.get());
+SectionLink* ItemManager::OpenSection(ItemType startType, const std::shared_ptr<Item>& item) {
+    auto* section = dynamic_cast<SectionLink*>(item.get());
     mOpenSections[startType].push_back(section);
     return section;
 }
 
-SectionItem* ItemManager::CloseSection(ItemType startType) {
+SectionLink* ItemManager::CloseSection(ItemType startType) {
     auto& open = mOpenSections[startType];
     if (open.empty()) return nullptr;
     open.pop_back();

@@ -23,6 +23,7 @@ public:
     RingData* wrong = nullptr;
     int sceneId = 0;
     engine::MaterialPtr materials[5];
+    engine::MaterialPtr laneMaterials[4];  // by LaneMaterial
     std::vector<std::string> calls;  // in order: "ForceSwitchRing:<ColorName>", "ShowBlackHole", "Follow:none", ...
     engine::Transform* follow = nullptr;  // the last speed-camera target set
 
@@ -44,6 +45,9 @@ public:
     void SetSelectedSceneID(int id) override { sceneId = id; }
     engine::MaterialPtr colors(int index) const override {
         return index >= 0 && index < 5 ? materials[index] : nullptr;
+    }
+    engine::MaterialPtr laneMaterial(LaneMaterial which) const override {
+        return laneMaterials[static_cast<int>(which)];
     }
     void ForceSwitchRing(const RingSkinData& row) override;
     void ShowBlackHole() override { calls.push_back("ShowBlackHole"); }
