@@ -11,6 +11,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -46,7 +47,7 @@ const std::string& DataFolder() {
 
 // A fresh engine booted offline to Ready on the shipped content.
 bool Boot() {
-    engine::Log::SetEchoLevel(engine::LogLevel::Error);
+    engine::Log::SetEchoLevel(std::getenv("BENCH_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error);
     engine::Engine::Shutdown();
     engine::Engine::Reset();
     std::filesystem::remove_all(DataFolder());
@@ -60,22 +61,24 @@ bool Boot() {
     return MainScript::msInstance && MainScript::msInstance->Ready();
 }
 
-// 5 minutes at 8 notes a second: rings of the three kinds, a colour ring every 16th note, diamonds, a 1.5 s
-// hold-line every 20 s and a 4 s black hole every 60 s.
+// 5 minutes at about 8 notes a second: rings of the three kinds, a colour ring every 16th note, diamonds
+// (some with a star to move), a 1.5 s hold-line every 160 notes and a 4 s black hole every 500.
 std::string FiveMinuteChart() {
     std::string text = "kind\ttime\tangle\tarea\trotate\tmin\tflex\tsupply\tspace\tstart\tspecial\n"
                        "Type\tTime\tMidAngle\tAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\tSupplySpace\tRangeStart\tAction\n";
+    // Rotating rings (2) turn, flex rings (3) breathe between 30 and 60 degrees.
     auto row = [&text](int type, int ms, int angle, const char* action = "") {
-        text += std::to_string(type) + "\t" + std::to_string(ms) + "\t" + std::to_string(angle) + "\t60\t0\t0\t0\t2\t60\t0\t" +
-                action + "\n";
+        const char* motion = type == 2 ? "30\t0\t0" : type == 3 ? "0\t30\t20" : "0\t0\t0";
+        text += std::to_string(type) + "\t" + std::to_string(ms) + "\t" + std::to_string(angle) + "\t60\t" + motion +
+                "\t2\t60\t0\t" + action + "\n";
     };
     int notes = 0;
-    for (int ms = 1000; ms < 299000; ms += 125) {
+    for (int ms = 1000; ms < 299000; ms += 120, ++notes) {
         const int angle = (notes * 37) % 360;
-        if (ms % 60000 == 30000) {
+        if (notes % 500 == 250) {
             row(static_cast<int>(ItemType::BlackHoleRing), ms, angle);
             row(static_cast<int>(ItemType::BlackHoleRingEnd), ms + 4000, angle);
-        } else if (ms % 20000 == 10000) {
+        } else if (notes % 160 == 80) {
             row(static_cast<int>(ItemType::LineRing), ms, angle);
             row(static_cast<int>(ItemType::LineRingEnd), ms + 1500, angle);
             ms += 1500;
@@ -86,7 +89,6 @@ std::string FiveMinuteChart() {
         } else {
             row(1 + notes % 3, ms, angle);
         }
-        ++notes;
     }
     return text;
 }
@@ -155,7 +157,7 @@ void BM_FramesWhileAnMp3Loads(benchmark::State& state) {
         state.PauseTiming();
         if (!Boot()) {
             state.SkipWithError("the boot did not get ready");
-            return;
+            break;
         }
         std::filesystem::create_directories(NoteAssetManager::Instance()->DIYNotePath);
         {
@@ -173,7 +175,9 @@ void BM_FramesWhileAnMp3Loads(benchmark::State& state) {
         state.ResumeTiming();
         engine::SceneManager::LoadScene("Game");
         waitFrames = 0;
-        for (int i = 0; i < 60 * 60; ++i) {
+        // The decode runs in real time on the worker: frames go on until the build ends or a minute passes.
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (Clock::now() < deadline) {
             const bool waiting = !SoundAssetManager::Instance()->AudioDIY;
             const auto start = Clock::now();
             engine::Loop::Step();
@@ -185,7 +189,10 @@ void BM_FramesWhileAnMp3Loads(benchmark::State& state) {
             }
             if (LevelScene::Instance && LevelScene::Instance->built()) break;
         }
-        if (!(LevelScene::Instance && LevelScene::Instance->built())) state.SkipWithError("the level was not built");
+        if (!(LevelScene::Instance && LevelScene::Instance->built())) {
+            state.SkipWithError("the level was not built");
+            break;
+        }
     }
     state.counters["worst_wait_ms"] = worstWait;
     state.counters["worst_build_ms"] = worstBuild;
