@@ -122,18 +122,15 @@ void ScrewRing2D::ShowUpdate() {
     Item::ShowUpdate();
     ISongContext* song = ISongContext::Current();
     if (!song || !m_Ring || !IsTrigger) return;
-    if (zInterval <= 0.0f) {
+    // Nothing to travel: no run speed, or never shown (its time came on its first frame in view). It ends at
+    // once rather than leave the steering paused.
+    if (zInterval <= 0.0f || !m_Obj) {
         UsedUp(*song);
         return;
     }
     const float passed = song->PassedTime();
     const float d = (passed - CurTime()) * song->speedOrDis() / zInterval;
     const float area = m_Ring->AngleArea;
-    if (!m_Obj) {
-        // Never shown (its time came before its first frame in view): nothing to carry, but it still ends.
-        if (area - d < 0.0f) UsedUp(*song);
-        return;
-    }
     if (!isStart) {
         const float r = song->RunnerAngle();
         const float D = std::fabs(std::fmod(d + m_Ring->MidAngle - r, 360.0f));

@@ -11,7 +11,8 @@
 //
 // The view window never takes the object away (Hide does nothing); a track rebuilt while the spiral runs
 // gives back what the spiral took (the pause, and the camera scaling when it caught the runner). With a run
-// speed of 0 the spiral has no depth to travel and ends at its time.
+// speed of 0 the spiral has no depth to travel and ends at its time; so does a spiral never shown (its time
+// came on its first frame in view).
 #include <memory>
 #include <vector>
 

@@ -221,6 +221,20 @@ TEST_F(ScrewRing2DTest, RebuildAfterTheControllerWentTouchesNoOtherController) {
     EXPECT_FALSE(Paused());
 }
 
+TEST_F(ScrewRing2DTest, SpiralNeverShownEndsAtItsTime) {
+    // The first frame in view is already at its time: it is judged before it could borrow an object.
+    BuildSpiral(720.0f);
+    Frame(0);
+    EXPECT_EQ(Spiral()->Obj(), nullptr);
+    EXPECT_FALSE(Spiral()->IsTrigger);
+    EXPECT_TRUE(Spiral()->IsInUse());
+    EXPECT_FALSE(Paused()) << "the steering is not left paused for good";
+    EXPECT_EQ(sink->Count("Score"), 1);
+    Frame(1);
+    EXPECT_EQ(sink->Count("Score"), 1);
+    EXPECT_TRUE(song->rotations.empty());
+}
+
 TEST_F(ScrewRing2DTest, WithoutRunSpeedEndsAtItsTime) {
     song->speed = 0.0f;
     BuildSpiral(720.0f);
