@@ -24,6 +24,7 @@
 #include "data/tables/SongData.h"
 #include "engine/core/Scene.h"
 #include "game/BaseScene.h"
+#include "game/LevelScene.h"
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
 #include "ui/framework/UIRoot.h"
@@ -97,6 +98,13 @@ BootReport RunContentBoot(const BootOptions& options) {
     report.gameRequested = !GlobalFunc::couldShowOpenAd;
     report.framesToGame = engine::Time::frameCount() - startFrame;
     if (DataManager::PlaySong) report.openingSong = DataManager::PlaySong->SongId;
+    // The level build drops the content kit's pending downloads as it starts (a few frames after the request):
+    // what is asked below comes after that.
+    if (report.gameRequested) {
+        int settle = 5;
+        StepUntil([] { return LevelScene::Instance && LevelScene::Instance->StateMachine(); }, settle,
+                  options.realTimePacing, options.frameSeconds);
+    }
     const auto& stats = helper->stats();
     report.released = released;
     report.releasedByTimer = stats.releasedByTimer;

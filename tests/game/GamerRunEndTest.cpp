@@ -262,3 +262,27 @@ TEST_F(GamerRunEnd, ARestartMovesToAnotherSceneryAndReopensTheWindowsUnlessToldN
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamerRunEnd, ARestartOnAOneRowSceneryTableKeepsItsRow) {
+    Playing();
+    // The table cut down to its first row (restored below).
+    auto& rows = SceneDataManager::Instance()->GetAllItem();
+    ASSERT_FALSE(rows.empty());
+    rows.resize(1);
+    gamer->SetSelectedSceneID(rows.front().Id);
+    std::vector<std::string> names;
+    const int token = e::Messenger::AddListener("RestartSceneState", [&names](const std::any& data) {
+        if (const auto* state = std::any_cast<SceneStateData>(&data)) names.push_back(state->name);
+    });
+    e::Messenger::Send("RestartGame", false);
+    e::Messenger::RemoveListener("RestartSceneState", token);
+    const std::string kept = rows.front().Name;
+    const int keptId = rows.front().Id;
+    SceneDataManager::Instance()->Reload();
+    EXPECT_EQ(gamer->m_SelectedSceneID(), keptId);
+    EXPECT_EQ(names, (std::vector<std::string>{kept}));
+}
+
+}  // namespace

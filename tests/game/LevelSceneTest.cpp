@@ -122,11 +122,6 @@ protected:
         Frames(1);
         return LevelScene::Instance.get();
     }
-    // Gives the song's clip to the scripted asset group and answers what waits.
-    void AnswerClip(const SongData* song) {
-        scripted.AddSongBundle(song->File);
-        scripted.Answer();
-    }
     // Answers every waiting clip request with nothing (the group does not have it).
     void AnswerNothing() {
         scripted.bundles.clear();
@@ -147,12 +142,10 @@ protected:
     }
     static std::string Text(const char* key) { return LanguagesManager::Instance()->Name(key); }
     bool Built() const { return LevelScene::Instance && LevelScene::Instance->built(); }
-    // Plays `song` and builds its level, its clip given a few frames in.
+    // Plays a shipped song and builds its level (its clip decoded by the real loader).
     LevelScene* Build(SongData* song) {
         LevelScene* scene = Play(song);
-        Frames(3);
-        AnswerClip(song);
-        EXPECT_TRUE(FramesUntil([this] { return Built(); }));
+        EXPECT_TRUE(FramesUntil([this] { return Built(); }, 30));
         return Built() ? scene : nullptr;
     }
 
@@ -254,7 +247,7 @@ TEST_F(LevelSceneTest, FailedCatalogueLoadsReportHintWaitAndFallBack) {
         int audioRequests;
     };
     const Case cases[] = {
-        {Script::HardChartMissing, 2, "Download_tips", 1},
+        {Script::HardChartMissing, 2, "Download_tips", 0},
         {Script::AudioFailsAtOnce, 2, "Download_tips", 2},  // retried once, 1 s later
         {Script::AudioFailsLate, 2, "Download_tips", 1},    // the wait ended at 10 s: no retry
         {Script::PlotGuideFirst, 2, "net_connection_failed", 1},
@@ -274,14 +267,19 @@ TEST_F(LevelSceneTest, FailedCatalogueLoadsReportHintWaitAndFallBack) {
         DataManager::SetIsPlotGame(c.script == Script::PlotGuideFirst ? 0 : 1);
         platform::AndroidBridge::currentActivity()->SetFreeDiskSpaceOverride(c.script == Script::NoStorage ? std::optional<long long>(5) : std::nullopt);
 
+        // The clips of the shipped songs are shipped: a failing clip is one the scripted asset group holds.
         SongData* song = BySort(1);
-        SongData hardless = *song;  // its hard chart is nowhere to be found
+        SongData hardless = *song;  // its clip is there, its hard chart is nowhere to be found
         hardless.ExistHardLevel = 1;
-        SongData* played = c.script == Script::HardChartMissing ? &hardless : song;
+        SongData lost = *song;
+        lost.File = "lost_clip";
+        SongData* played = c.script == Script::HardChartMissing ? &hardless : &lost;
         LevelScene* first = Play(played);
         ASSERT_TRUE(first);
         switch (c.script) {
-        case Script::HardChartMissing: Frames(3); AnswerClip(song); break;
+        case Script::HardChartMissing:
+        case Script::AudioFailsLate:  // reported only after the wait has ended
+        case Script::PlotGuideFirst: break;  // the shipped story music reports, the song's clip never does
         case Script::AudioFailsAtOnce:
         case Script::NoStorage:
             Frames(3);
@@ -289,16 +287,9 @@ TEST_F(LevelSceneTest, FailedCatalogueLoadsReportHintWaitAndFallBack) {
             Frames(90);  // the retry, 1 s later
             AnswerNothing();
             break;
-        case Script::AudioFailsLate: break;  // reported only after the wait has ended
-        case Script::PlotGuideFirst:
-            Frames(3);
-            scripted.AddSongBundle("plot_guide");
-            for (auto& r : scripted.requests)
-                if (r.tag == "plot_guide") r.handler(scripted.bundles["sounds/plot_guide"], r.tag);
-            break;
         case Script::BundleWithoutClip:
             Frames(3);
-            scripted.bundles["sounds/" + song->File] = std::make_shared<soundtest::TestBundle>();
+            scripted.bundles["sounds/lost_clip"] = std::make_shared<soundtest::TestBundle>();
             scripted.Answer();
             break;
         }
@@ -306,7 +297,7 @@ TEST_F(LevelSceneTest, FailedCatalogueLoadsReportHintWaitAndFallBack) {
         if (c.script == Script::AudioFailsLate) AnswerNothing();
         EXPECT_EQ(hints, (std::vector<std::string>{Text(c.hint)}));
         EXPECT_EQ(FailureTypes(), (std::vector<int>{c.type}));
-        EXPECT_EQ(AudioRequests(song->File), c.audioRequests);
+        EXPECT_EQ(AudioRequests(played->File), c.audioRequests);
         EXPECT_FALSE(Built());
         EXPECT_EQ(DataManager::PlaySong, played) << "nothing is loaded before the 2 s";
         Frames(110);
@@ -315,6 +306,7 @@ TEST_F(LevelSceneTest, FailedCatalogueLoadsReportHintWaitAndFallBack) {
         EXPECT_NE(LevelScene::Instance.get(), first) << "\"Game\" is loaded again";
         ASSERT_TRUE(DataManager::PlaySong);
         EXPECT_NE(DataManager::PlaySong, &hardless);
+        EXPECT_NE(DataManager::PlaySong, &lost);
         const auto& initial = Utils::DefineValueTools()->InitSongs;
         EXPECT_NE(std::find(initial.begin(), initial.end(), DataManager::PlaySong->File), initial.end());
         EXPECT_EQ(DataManager::LastPlaySongId(), DataManager::PlaySong->SongId);
@@ -400,13 +392,20 @@ TEST_F(LevelSceneTest, AnOwnSongBuildsWithoutBecomingTheLastPlayedSong) {
 }
 
 TEST_F(LevelSceneTest, TheThirdFailedBuildInARowStopsFallingBack) {
-    // No clip ever arrives: every song fails, the fall-back song of sort id 1 too.
+    // No clip is found for any song, the fall-back song of sort id 1 included.
+    auto& rows = SongDataManager::Instance()->GetAllItem();
+    std::vector<std::string> files;
+    for (SongData& row : rows) {
+        files.push_back(row.File);
+        row.File = "lost_" + row.File;
+    }
     DataManager::PlaySong = BySort(3);
     engine::SceneManager::LoadScene("Game");
     for (int i = 0; i < 60 * 20; ++i) {
         Frames(1);
         if (!scripted.requests.empty()) AnswerNothing();
     }
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].File = files[i];
     EXPECT_EQ(FailureTypes(), (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(LevelScene::failedBuilds, LevelScene::kMaxFailedBuilds);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no level is loaded"));
