@@ -7,7 +7,10 @@
 #include "TrackFixture.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
+#include "core/ConstantData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
+#include "resources/SoundManager.h"
 
 namespace e = engine;
 using trackfakes::Fan;
@@ -29,8 +32,14 @@ protected:
         TrackTest::TearDown();
     }
     int Keys() const { return DataManager::mAccount->ChestKeyNum(); }
-    // No clip ships under the name, so every play of it logs the missing sound once.
-    int SoundsPlayed() { return mLog.Count("Fail to found sound"); }
+    // The collect sound ("diamondfly", shipped) plays on the effects source from 0.09 s: where that source
+    // stands in it, or -1 while it does not play it.
+    static float CollectSoundTime() {
+        const e::AudioSource* source = SoundManager::Instance()->soundAudioSource;
+        if (!source || !source->isPlaying() || !source->clip() || source->clip()->name() != ConstantData::Fly_fly)
+            return -1.0f;
+        return source->time();
+    }
 
     std::vector<std::string> messages;
 };
@@ -123,12 +132,13 @@ TEST_F(DiamondRingTest, CollectSoundIsPlayedEarlyWhenLinedUp) {
     Build();
     At(1.0f);
     At(2.85f);
-    EXPECT_EQ(SoundsPlayed(), 0);
+    EXPECT_LT(CollectSoundTime(), 0.0f);
     At(2.9f);
-    EXPECT_EQ(SoundsPlayed(), 1);
+    EXPECT_NEAR(CollectSoundTime(), 0.09f, 0.02f);
     EXPECT_TRUE(Diamond(0)->hasPlaySound);
+    SoundManager::Instance()->soundAudioSource->SetTime(0.25f);  // a mark a second start would move back
     At(3.0f);
-    EXPECT_EQ(SoundsPlayed(), 1) << "not again at the collection";
+    EXPECT_NEAR(CollectSoundTime(), 0.25f, 0.02f) << "not started again at the collection";
     EXPECT_EQ(sink->Count("Diamond"), 1);
 }
 

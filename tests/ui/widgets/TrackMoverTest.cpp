@@ -74,8 +74,8 @@ TEST_F(TrackMoverTest, AnOvershootBrakesToTheLowestSpeedAndTurnsBack) {
     m->StartMove(nullptr, EndType::Scene_TF);
     float lowest = m->currentVelocity;
     for (int i = 0; i < 1200 && mArrivals == 0; ++i) {
-        Frames(1);
         lowest = std::min(lowest, m->currentVelocity);
+        Frames(1);  // the frame it lands in also ends the icon (it came from no pool)
     }
     EXPECT_FLOAT_EQ(lowest, 3.0f);
     EXPECT_EQ(mArrivals, 1) << "it came round and landed";
