@@ -36,7 +36,7 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
     if (icon) icon->transform()->SetLocalScale(engine::Vector3::one());
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
 
     selfClickEvent = nullptr;
@@ -176,7 +176,7 @@ ButtonItem::Handler ButtonItem::AdAction(std::shared_ptr<BtnData> data) {
 
 void ButtonItem::RefreshTxt() {
     if (!mBtnData) return;
-    SetText(mBtnData->Label(false));
+    SetText(mBtnData->Label());
     ApplyFont(txt.get());
     UpdateText();
 }

@@ -72,8 +72,7 @@ public:
     // The reward of the video this button asked for: the success callback with the model.
     void OnAdRewarded() override;
 
-    // Rebuilds the label from the model (the key's text is not formatted with the cost here); also run on a
-    // language change.
+    // Rebuilds the label from the model, as SetData wrote it; also run on a language change.
     virtual void RefreshTxt();
     virtual void SetText(const std::string& str);
     // Run at the end of RefreshTxt; empty here.

@@ -27,7 +27,7 @@ void SongListBtnItem::SetText(const std::string& str) {
 }
 
 void SongListBtnItem::WriteLabel() {
-    SetText(mBtnData->Label(true));
+    SetText(mBtnData->Label());
     ApplyFont(txt.get());
     if (txt) {
         if (auto* fitter = txt->GetComponent<engine::ContentSizeFitter>()) fitter->SetLayoutHorizontal();
@@ -103,7 +103,7 @@ void SongListBtnItem::RefreshTxt() {
 
 // ---- LevelBtnItem ----
 
-void LevelBtnItem::WriteLabel(bool formatCost) {
+void LevelBtnItem::WriteLabel() {
     const BtnData& data = *mBtnData;
     std::string label;
     if (data.localizationKey.empty()) {
@@ -111,7 +111,7 @@ void LevelBtnItem::WriteLabel(bool formatCost) {
     } else if (data.btnType == BtnType::Ad && mHasAdArgs) {
         label = UILocalization::Name(data.localizationKey, adArgs);
     } else {
-        label = data.Label(formatCost);
+        label = data.Label();
     }
     SetText(label);
     ApplyFont(txt.get());
@@ -134,7 +134,7 @@ void LevelBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succ
                               mBtnData->localizationKey);
             }
         }
-        WriteLabel(true);
+        WriteLabel();
         switch (mBtnData->btnType) {
             case BtnType::Normal:
                 GoTools::SetActive(icon, false);
@@ -161,7 +161,7 @@ void LevelBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succ
 
 void LevelBtnItem::RefreshTxt() {
     if (!mBtnData) return;
-    WriteLabel(false);
+    WriteLabel();
 }
 
 // ---- LevelRewardBtnItem ----
@@ -180,7 +180,7 @@ void SkinUnlockBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
     SetScale(icon.get(), 1.0f);
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
     selfClickEvent = nullptr;
     if (mBtnData) {
@@ -223,7 +223,7 @@ void TutorialBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler s
                               Handler clickHandler) {
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
     selfClickEvent = nullptr;
     if (mBtnData) {
