@@ -57,13 +57,10 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
                 selfClickEvent = DiamondAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
-                GoTools::SetActive(icon, false);
-                GoTools::SetActive(icon2, true);
-                selfClickEvent = SuccessAction(mBtnData);
+                BindEndless();
                 break;
             case BtnType::Level:
             case BtnType::Time:
@@ -73,6 +70,17 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
     }
     BindFrame();
     if (lgAutoAdjust) PlaceLabel(ActiveSelf(icon.get()) || ActiveSelf(icon2.get()));
+}
+
+void ButtonItem::BindEndless() {
+    GoTools::SetActive(icon, false);
+    GoTools::SetActive(icon2, true);
+    selfClickEvent = SuccessAction(mBtnData);
+}
+
+void ButtonItem::BindReviveCoin() {
+    ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
+    selfClickEvent = ReviveCoinAction(mBtnData);
 }
 
 void ButtonItem::ResetIcons() {

@@ -112,6 +112,9 @@ protected:
         if (c) c->transform()->SetLocalScale(engine::Vector3::one() * scale);
     }
 
+    // The shared kinds: Endless swaps the icons and succeeds; ReviveCoin shows its coin and checks the count.
+    void BindEndless();
+    void BindReviveCoin();
     // Hides the highlight and the second icon, shows the icon.
     void ResetIcons();
     // The label beside an icon at (34, -4), 133 x 80; alone at (12, -4), 180 x 80.

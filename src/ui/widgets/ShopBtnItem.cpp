@@ -105,8 +105,7 @@ void ShopBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succe
                 selfClickEvent = LevelAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
                 GoTools::SetActive(icon, false);
