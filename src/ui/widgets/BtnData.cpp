@@ -191,8 +191,8 @@ void BtnData::SetADPos(std::string pos, std::string pos_type) {
     ad_position_type = std::move(pos_type);
 }
 
-std::string BtnData::Label(bool formatCost) const {
+std::string BtnData::Label() const {
     if (localizationKey.empty()) return btnTxt;
-    if (formatCost && costIsLocalizationParam) return UILocalization::Name(localizationKey, cost) + btnTxt;
+    if (costIsLocalizationParam) return UILocalization::Name(localizationKey, cost) + btnTxt;
     return UILocalization::Name(localizationKey) + btnTxt;
 }

@@ -78,9 +78,9 @@ public:
 
     void SetADPos(std::string pos, std::string pos_type);
 
-    // The label: the key's text in the current language (formatted with `cost` when `formatCost` and
+    // The label: the key's text in the current language (formatted with `cost` when
     // costIsLocalizationParam) followed by btnTxt; btnTxt alone without a key.
-    std::string Label(bool formatCost = true) const;
+    std::string Label() const;
 
     // The row as `Row`, or nullptr when the model carries none of that class.
     template <typename Row>

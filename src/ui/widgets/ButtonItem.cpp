@@ -36,7 +36,7 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
     if (icon) icon->transform()->SetLocalScale(engine::Vector3::one());
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
 
     selfClickEvent = nullptr;
@@ -57,13 +57,10 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
                 selfClickEvent = DiamondAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
-                GoTools::SetActive(icon, false);
-                GoTools::SetActive(icon2, true);
-                selfClickEvent = SuccessAction(mBtnData);
+                BindEndless();
                 break;
             case BtnType::Level:
             case BtnType::Time:
@@ -73,6 +70,17 @@ void ButtonItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succes
     }
     BindFrame();
     if (lgAutoAdjust) PlaceLabel(ActiveSelf(icon.get()) || ActiveSelf(icon2.get()));
+}
+
+void ButtonItem::BindEndless() {
+    GoTools::SetActive(icon, false);
+    GoTools::SetActive(icon2, true);
+    selfClickEvent = SuccessAction(mBtnData);
+}
+
+void ButtonItem::BindReviveCoin() {
+    ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
+    selfClickEvent = ReviveCoinAction(mBtnData);
 }
 
 void ButtonItem::ResetIcons() {
@@ -176,7 +184,7 @@ ButtonItem::Handler ButtonItem::AdAction(std::shared_ptr<BtnData> data) {
 
 void ButtonItem::RefreshTxt() {
     if (!mBtnData) return;
-    SetText(mBtnData->Label(false));
+    SetText(mBtnData->Label());
     ApplyFont(txt.get());
     UpdateText();
 }

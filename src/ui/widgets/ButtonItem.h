@@ -72,8 +72,7 @@ public:
     // The reward of the video this button asked for: the success callback with the model.
     void OnAdRewarded() override;
 
-    // Rebuilds the label from the model (the key's text is not formatted with the cost here); also run on a
-    // language change.
+    // Rebuilds the label from the model, as SetData wrote it; also run on a language change.
     virtual void RefreshTxt();
     virtual void SetText(const std::string& str);
     // Run at the end of RefreshTxt; empty here.
@@ -113,6 +112,9 @@ protected:
         if (c) c->transform()->SetLocalScale(engine::Vector3::one() * scale);
     }
 
+    // The shared kinds: Endless swaps the icons and succeeds; ReviveCoin shows its coin and checks the count.
+    void BindEndless();
+    void BindReviveCoin();
     // Hides the highlight and the second icon, shows the icon.
     void ResetIcons();
     // The label beside an icon at (34, -4), 133 x 80; alone at (12, -4), 180 x 80.

@@ -27,7 +27,7 @@ void SongListBtnItem::SetText(const std::string& str) {
 }
 
 void SongListBtnItem::WriteLabel() {
-    SetText(mBtnData->Label(true));
+    SetText(mBtnData->Label());
     ApplyFont(txt.get());
     if (txt) {
         if (auto* fitter = txt->GetComponent<engine::ContentSizeFitter>()) fitter->SetLayoutHorizontal();
@@ -49,39 +49,35 @@ void SongListBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler s
         WriteLabel();
         SetScale(icon.get(), 1.0f);
         FitLabelWidth(sizeX);
+        // The frame, the icon (none: hidden) and whether the label shows.
+        auto look = [this](const char* frameSprite, const char* iconSprite, bool labelShown) {
+            ImageUtil::SetImageNativeSize(frameSprite, frame.get());
+            if (iconSprite) ImageUtil::SetImageNativeSize(iconSprite, icon.get());
+            else GoTools::SetActive(icon, false);
+            SetLabelShown(txt.get(), labelShown);
+        };
         switch (mBtnData->btnType) {
             case BtnType::Normal:
-                ImageUtil::SetImageNativeSize("icon_btn_red", frame.get());
-                ImageUtil::SetImageNativeSize(icon_play, icon.get());
-                SetLabelShown(txt.get(), false);
+                look("icon_btn_red", icon_play, false);
                 selfClickEvent = SuccessAction(mBtnData);
                 break;
             case BtnType::Ad:
-                ImageUtil::SetImageNativeSize("icon_btn_green", frame.get());
-                ImageUtil::SetImageNativeSize(icon_ad, icon.get());
-                SetLabelShown(txt.get(), false);
+                look("icon_btn_green", icon_ad, false);
                 selfClickEvent = AdAction(mBtnData);
                 break;
             case BtnType::Diamond:
-                ImageUtil::SetImageNativeSize("icon_btn_blue", frame.get());
-                ImageUtil::SetImageNativeSize(icon_diamond, icon.get());
-                SetLabelShown(txt.get(), true);
+                look("icon_btn_blue", icon_diamond, true);
                 selfClickEvent = DiamondAction(mBtnData);
                 break;
             case BtnType::Level:
-                ImageUtil::SetImageNativeSize("icon_btn_orange", frame.get());
-                GoTools::SetActive(icon, false);
-                SetLabelShown(txt.get(), true);
+                look("icon_btn_orange", nullptr, true);
                 selfClickEvent = LevelAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
-                GoTools::SetActive(icon, false);
-                GoTools::SetActive(icon2, true);
-                selfClickEvent = SuccessAction(mBtnData);
+                BindEndless();
                 break;
             case BtnType::Time:
             case BtnType::UnlockWithDefaultAvatar:
@@ -103,7 +99,7 @@ void SongListBtnItem::RefreshTxt() {
 
 // ---- LevelBtnItem ----
 
-void LevelBtnItem::WriteLabel(bool formatCost) {
+void LevelBtnItem::WriteLabel() {
     const BtnData& data = *mBtnData;
     std::string label;
     if (data.localizationKey.empty()) {
@@ -111,7 +107,7 @@ void LevelBtnItem::WriteLabel(bool formatCost) {
     } else if (data.btnType == BtnType::Ad && mHasAdArgs) {
         label = UILocalization::Name(data.localizationKey, adArgs);
     } else {
-        label = data.Label(formatCost);
+        label = data.Label();
     }
     SetText(label);
     ApplyFont(txt.get());
@@ -134,7 +130,7 @@ void LevelBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succ
                               mBtnData->localizationKey);
             }
         }
-        WriteLabel(true);
+        WriteLabel();
         switch (mBtnData->btnType) {
             case BtnType::Normal:
                 GoTools::SetActive(icon, false);
@@ -161,7 +157,7 @@ void LevelBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succ
 
 void LevelBtnItem::RefreshTxt() {
     if (!mBtnData) return;
-    WriteLabel(false);
+    WriteLabel();
 }
 
 // ---- LevelRewardBtnItem ----
@@ -180,7 +176,7 @@ void SkinUnlockBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
     SetScale(icon.get(), 1.0f);
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
     selfClickEvent = nullptr;
     if (mBtnData) {
@@ -200,13 +196,10 @@ void SkinUnlockBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler
                 selfClickEvent = DiamondAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
-                GoTools::SetActive(icon, false);
-                GoTools::SetActive(icon2, true);
-                selfClickEvent = SuccessAction(mBtnData);
+                BindEndless();
                 break;
             default:
                 break;
@@ -223,7 +216,7 @@ void TutorialBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler s
                               Handler clickHandler) {
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     ApplyFont(txt.get());
     selfClickEvent = nullptr;
     if (mBtnData) {

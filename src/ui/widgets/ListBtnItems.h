@@ -48,7 +48,7 @@ protected:
 
 private:
     // The label by the level rules, its font and its width.
-    void WriteLabel(bool formatCost);
+    void WriteLabel();
     bool mHasAdArgs = false;
 };
 

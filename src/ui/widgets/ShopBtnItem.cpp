@@ -78,9 +78,7 @@ void ShopBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succe
                           Handler clickHandler) {
     StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
     ResetIcons();
-    UpdateText();
-    ApplyFont(txt.get());
-    if (txt) GoTools::SetActive(txt->gameObject(), !txt->text().empty());
+    ShowLabel();
     SetScale(icon.get(), defaultScale);
 
     selfClickEvent = nullptr;
@@ -107,23 +105,34 @@ void ShopBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler succe
                 selfClickEvent = LevelAction(mBtnData);
                 break;
             case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
+                BindReviveCoin();
                 break;
             case BtnType::Endless:
                 GoTools::SetActive(icon, false);
-                GoTools::SetActive(icon2, true);
+                ShowSecondIcon();
                 selfClickEvent = SuccessAction(mBtnData);
                 break;
             case BtnType::Time:
-                GoTools::SetActive(icon2, true);
-                GoTools::SetActive(icon, false);
+                ShowTimeContent();
                 break;
             case BtnType::UnlockWithDefaultAvatar:
                 break;
         }
     }
     BindFrame();
+}
+
+void ShopBtnItem::ShowLabel() {
+    UpdateText();
+    ApplyFont(txt.get());
+    if (txt) GoTools::SetActive(txt->gameObject(), !txt->text().empty());
+}
+
+void ShopBtnItem::ShowSecondIcon() { GoTools::SetActive(icon2, true); }
+
+void ShopBtnItem::ShowTimeContent() {
+    ShowSecondIcon();
+    GoTools::SetActive(icon, false);
 }
 
 void ShopBtnItem::ClickEvent(engine::PointerEventData&) {
@@ -138,69 +147,31 @@ void ShopBtnItem::ClickEvent(engine::PointerEventData&) {
 }
 
 void ShopBtnItem::UpdateText() {
-    SetText(mBtnData ? mBtnData->Label(true) : std::string());
+    SetText(mBtnData ? mBtnData->Label() : std::string());
     FitLabelWidth(sizeX);
 }
 
-void DailyBtnItem::SetData(std::shared_ptr<BtnData> btnData, SuccessHandler successHandler, Handler failedHandler,
-                           Handler clickHandler) {
-    StoreData(std::move(btnData), std::move(successHandler), std::move(failedHandler), std::move(clickHandler));
-    ResetIcons();
+void DailyBtnItem::ShowLabel() {
     UpdateText();
     FitLabelWidth(-1.0f);
     if (txt) GoTools::SetActive(txt->gameObject(), !txt->text().empty());
     ApplyFont(txt.get());
     ApplyFont(txt2.get());
     if (txt2) GoTools::SetActive(txt2->gameObject(), false);
-    SetScale(icon.get(), defaultScale);
+}
 
-    selfClickEvent = nullptr;
-    if (mBtnData) {
-        switch (mBtnData->btnType) {
-            case BtnType::Normal:
-                SetNormalContent();
-                selfClickEvent = SuccessAction(mBtnData);
-                break;
-            case BtnType::Ad:
-                SetAdContent();
-                selfClickEvent = AdAction(mBtnData);
-                break;
-            case BtnType::Diamond:
-                ImageUtil::SetImageNativeSize(icon_diamond, icon.get());
-                SetScale(icon.get(), 1.0f);
-                SetFrame(BtnType::Diamond);
-                Relayout();
-                selfClickEvent = DiamondAction(mBtnData);
-                break;
-            case BtnType::Level:
-                GoTools::SetActive(icon, false);
-                SetFrame(BtnType::Level);
-                selfClickEvent = LevelAction(mBtnData);
-                break;
-            case BtnType::ReviveCoin:
-                ImageUtil::SetImageNativeSize(icon_revive_coin, icon.get());
-                selfClickEvent = ReviveCoinAction(mBtnData);
-                break;
-            case BtnType::Endless:
-                GoTools::SetActive(icon, false);
-                SetScale(icon2.get(), defaultScale);
-                GoTools::SetActive(icon2, true);
-                selfClickEvent = SuccessAction(mBtnData);
-                break;
-            case BtnType::Time:
-                SetScale(icon2.get(), defaultScale);
-                GoTools::SetActive(icon2, true);
-                if (txt) GoTools::SetActive(txt->gameObject(), false);
-                if (txt2) GoTools::SetActive(txt2->gameObject(), true);
-                GoTools::SetActive(icon, false);
-                SetFrame(BtnType::Time);
-                Relayout();
-                break;
-            case BtnType::UnlockWithDefaultAvatar:
-                break;
-        }
-    }
-    BindFrame();
+void DailyBtnItem::ShowSecondIcon() {
+    SetScale(icon2.get(), defaultScale);
+    GoTools::SetActive(icon2, true);
+}
+
+void DailyBtnItem::ShowTimeContent() {
+    ShowSecondIcon();
+    if (txt) GoTools::SetActive(txt->gameObject(), false);
+    if (txt2) GoTools::SetActive(txt2->gameObject(), true);
+    GoTools::SetActive(icon, false);
+    SetFrame(BtnType::Time);
+    Relayout();
 }
 
 void DailyBtnItem::Update() { UpdateText(); }
@@ -212,7 +183,7 @@ void DailyBtnItem::UpdateText() {
         if (txt2) txt2->SetText(GetTime(mBtnData->receiveTime - now));
         return;
     }
-    SetText(mBtnData->Label(true));
+    SetText(mBtnData->Label());
 }
 
 const std::string& DailyBtnItem::GetTime(int64_t seconds) {

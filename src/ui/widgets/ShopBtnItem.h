@@ -40,6 +40,12 @@ protected:
     // The frame sprite of a kind; empty leaves the frame as it is.
     virtual std::string FrameSprite(BtnType kind) const;
     void SetFrame(BtnType kind);
+    // The label of a new model: text, width, font, shown only when it says something.
+    virtual void ShowLabel();
+    // The second icon of Endless and Time models.
+    virtual void ShowSecondIcon();
+    // A Time model: the second icon instead of the icon.
+    virtual void ShowTimeContent();
     // Switches the button's horizontal layout group off and on, so it lays the children out anew.
     void Relayout();
 
@@ -52,9 +58,6 @@ class DailyBtnItem : public ShopBtnItem {
 public:
     engine::Ref<engine::Text> txt2;
 
-    using ButtonItem::SetData;
-    void SetData(std::shared_ptr<BtnData> btnData, SuccessHandler successHandler = {}, Handler failedHandler = {},
-                 Handler clickHandler = {}) override;
     // Time: the countdown into `txt2`; any other kind: the label into `txt`, width unchanged.
     void UpdateText() override;
     // The countdown text of `seconds` (h:mm:ss with two digits at least per field), in the reused buffer.
@@ -62,6 +65,12 @@ public:
 
 protected:
     std::string FrameSprite(BtnType kind) const override;
+    // The label fitted to its text without a bound; the countdown label's font, the countdown hidden.
+    void ShowLabel() override;
+    // Scaled by defaultScale.
+    void ShowSecondIcon() override;
+    // The countdown instead of the label, the Time frame, the layout redone.
+    void ShowTimeContent() override;
     void Update() override;
 
 private:

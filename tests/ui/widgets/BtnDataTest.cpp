@@ -176,7 +176,6 @@ TEST_F(BtnDataTest, LabelJoinsKeyTextAndTextAndFormatsTheCostOnlyWhenAsked) {
     EXPECT_EQ(BtnData("get", " +3", BtnType::Ad, ConstantData::PurpleBtn, 0).Label(), "Get +3");
     BtnData priced("price", BtnType::Diamond, kNone, 120, true);
     EXPECT_EQ(priced.Label(), "For 120");
-    EXPECT_EQ(priced.Label(false), "For {0}");
     BtnData text;
     text.btnTxt = "150";
     EXPECT_EQ(text.Label(), "150");

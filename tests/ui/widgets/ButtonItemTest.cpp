@@ -30,6 +30,10 @@ TEST_F(ButtonItemTest, LabelFollowsTheModelAndALanguageChange) {
     Bind(button, BtnData("get", " +3", BtnType::Normal, ConstantData::YellowBtn, 0));
     SwitchLanguage("French");
     EXPECT_EQ(button->txt->text(), "Prendre +3");
+    // A price in the key's text stays filled in.
+    Bind(button, BtnData("price", BtnType::Diamond, ConstantData::BlueBtn, 120, true));
+    SwitchLanguage("English");
+    EXPECT_EQ(button->txt->text(), "For 120");
 }
 
 TEST_F(ButtonItemTest, LabelSitsBesideAVisibleIconOrAlone) {
