@@ -95,6 +95,7 @@ public:
     std::string currentAdPosition;
     std::string currentAdType;
     std::vector<InterstitialRequest> interstitialRequests;
+    bool isInInterAd = false;  // a results interstitial is on its way
 
     // The placement of the ad about to be asked for; sent with the ad events.
     void SetAdPosition(std::string adPos, std::string adType);

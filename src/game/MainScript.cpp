@@ -34,8 +34,10 @@
 #include "engine/core/SendMessage.h"
 #include "engine/render/Screen.h"
 #include "game/GameComponents.h"
+#include "game/Gamer.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "game/RunEndAds.h"
 #include "platform/DeviceInfo.h"
 #include "player/PlayerComponents.h"
 #include "player/RoleActionManager.h"
@@ -161,6 +163,7 @@ void MainScript::Start() {
     const int stored = DataManager::DebugLevel();
     GameLog::SetDebugLevel(stored >= 1 ? static_cast<EDebugLevel>(stored) : DebugLevel);
     RegisterTemplateComponents();
+    Gamer::runEndAds = &FacadeRunEndAds::Shared();
     if (!IsAndroid56()) StartSocialClient();
     Initialize();
     SoundManager::Instance()->IsSoundOn = DataManager::IsSoundOn();

@@ -20,3 +20,19 @@ public:
     virtual void ShowRewardedInterstitialSettlement() = 0;
     virtual void LoadBanner() = 0;
 };
+
+// The run end's view of the ad facade (AdsManager and GlobalFunc's interstitial call). There is no rewarded
+// interstitial or banner client yet: it never offers the one and loads no other.
+class FacadeRunEndAds : public IRunEndAds {
+public:
+    void SetInInterAd(bool inInterAd) override;
+    bool IsInterstitVideoAvailable() override;
+    bool IsInterRewardAvailable() override { return false; }
+    void ShowIntersAd(bool settlement, std::string_view position, bool windowBefore, bool native,
+                      bool priceComparison) override;
+    void ShowRewardedInterstitialSettlement() override {}
+    void LoadBanner() override {}
+
+    // The one instance start-up installs in Gamer::runEndAds.
+    static FacadeRunEndAds& Shared();
+};

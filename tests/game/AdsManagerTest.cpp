@@ -11,6 +11,7 @@
 #include "core/AnalyticHelper.h"
 #include "core/HintBoxWnd.h"
 #include "game/GlobalFunc.h"
+#include "game/RunEndAds.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -166,6 +167,16 @@ TEST_F(AdsManagerTest, InterstitialRequestsAreRecordedAndNeverShown) {
     EXPECT_EQ(ads->interstitialRequests[1].type, AdType::ShowInts);
     EXPECT_EQ(ads->currentAdPosition, "revive");
     EXPECT_FALSE(ads->IsInterstitVideoAvailable());
+
+    // The run end asks through its view of the facade: the same record, and no rewarded interstitial offered.
+    FacadeRunEndAds& runEnd = FacadeRunEndAds::Shared();
+    runEnd.SetInInterAd(true);
+    EXPECT_TRUE(ads->isInInterAd);
+    runEnd.ShowIntersAd(true, "SettlementWnd", false, false, false);
+    ASSERT_EQ(ads->interstitialRequests.size(), 3u);
+    EXPECT_EQ(ads->interstitialRequests[2].position, "SettlementWnd");
+    EXPECT_FALSE(runEnd.IsInterstitVideoAvailable());
+    EXPECT_FALSE(runEnd.IsInterRewardAvailable());
 }
 
 }  // namespace

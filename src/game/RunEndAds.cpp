@@ -1,0 +1,18 @@
+#include "game/RunEndAds.h"
+
+#include "game/AdsManager.h"
+#include "game/GlobalFunc.h"
+
+void FacadeRunEndAds::SetInInterAd(bool inInterAd) { AdsManager::Instance()->isInInterAd = inInterAd; }
+
+bool FacadeRunEndAds::IsInterstitVideoAvailable() { return AdsManager::Instance()->IsInterstitVideoAvailable(); }
+
+void FacadeRunEndAds::ShowIntersAd(bool settlement, std::string_view position, bool windowBefore, bool native,
+                                   bool priceComparison) {
+    GlobalFunc::ShowIntersAd(settlement, position, windowBefore, native, priceComparison);
+}
+
+FacadeRunEndAds& FacadeRunEndAds::Shared() {
+    static FacadeRunEndAds ads;
+    return ads;
+}
