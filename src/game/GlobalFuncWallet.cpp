@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/EMessageType.h"
 #include "core/HintBoxWnd.h"
 #include "core/log/GameLog.h"
 #include "data/Account.h"
@@ -28,7 +27,7 @@ bool GlobalFunc::CostGem(int num, bool needShowTips) {
         return false;
     }
     wallet->SetGem(wallet->Gem() - num);
-    SendMessage(nullptr, {}, EMessageType::UpdateResource, kWalletResources);
+    UpdateResourceBar(kWalletResources);
     return true;
 }
 
