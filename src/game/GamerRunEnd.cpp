@@ -78,6 +78,9 @@ void Gamer::GameOver(const std::any& message) {
         e::Time::SetTimeScale(1);
     }
     SetPlaying(false);
+    // The split sweep would go on turning the runners of a stopped run.
+    StopRoutine(_mSplitCo);
+    _mSplitCo = {};
     StopRunner(player());
     if (mIsShowblackplayer) StopRunner(blackplayer());
     SoundManager::Instance()->StopMusic();

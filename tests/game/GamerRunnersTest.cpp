@@ -130,6 +130,20 @@ TEST_F(GamerRunnersTest, WithAutoMoveTheAutoSteeringResumesAtTheReappearanceAndN
     EXPECT_NEAR(runner->CurAngle(), Wrap(t.SplitStartAngle + 90), 0.01f);
 }
 
+TEST_F(GamerRunnersTest, GameOverEndsTheSplitSweep) {
+    const ColorActionTime& t = Timing();
+    gamer->SetPassedTime(1);
+    gamer->ShowBlackHole();
+    At(1 + t.BlackHoleDelayTime);
+    const float shown = 1 + t.BlackHoleDelayTime + t.BlackHoleDelayShowTime;
+    At(shown);
+    At(shown + t.SplitTime / 4);
+    const float angle = runner->CurAngle();
+    e::Messenger::Send("GameOver", 0);
+    At(shown + t.SplitTime * 0.75f);
+    EXPECT_NEAR(runner->CurAngle(), angle, 0.01f);
+}
+
 TEST_F(GamerRunnersTest, MirroredRunnerIsKeptForItsCharacterAndReplacedForAnother) {
     gamer->ShowBlackHole();
     Player* first = gamer->blackplayer();
