@@ -49,8 +49,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->check(CLI::IsMember({"headless", "sdl"}))
         ->excludes(headless);
     auto* frames = cli.add_option("--frames", options.frames,
-                                  "Number of frames to run (0 = until the scene quits; headless default 600, a "
-                                  "window runs until closed)")
+                                  "Number of frames to run (0 = no limit; a song runs to its results, the "
+                                  "demo headless 600 frames, a window until closed)")
         ->check(WholeNumber);
     cli.add_option_function<std::string>(
            "--window",
@@ -102,6 +102,22 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            },
            "Safe area of a headless run in pixels from the bottom left, X,Y,WIDTH,HEIGHT (default the whole screen)")
         ->type_name("X,Y,W,H");
+    cli.add_option("--song", options.songId, "Song to play, by song id (default: the last song played)")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--hard", options.hard, "Play the song's harder chart");
+    bool autoOnFlag = false, autoOffFlag = false;
+    auto* autoOn = cli.add_flag("--auto", autoOnFlag, "The runner steers itself (the default headless)");
+    cli.add_flag("--no-auto", autoOffFlag, "The player steers (the default in a window)")->excludes(autoOn);
+    auto* record = cli.add_option("--record", options.recordPath,
+                                  "Write the run's input and judgements to this file, to replay it later")
+        ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); });
+    cli.add_option("--replay", options.replayPath,
+                   "Play a recorded run again and stop at the first judgement that differs")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
+    auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
+    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay"})
+        demo->excludes(cli.get_option(play));
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();
@@ -117,6 +133,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     options.author = author->parsed();
     options.framesGiven = frames->count() > 0;
     options.fixedStepGiven = step->count() > 0;
+    if (autoOnFlag) options.autoSteer = true;
+    if (autoOffFlag) options.autoSteer = false;
     if (options.headless) options.backend = Backend::Headless;
     if (!options.screenshotPath.empty() && options.ChosenBackend() == Backend::Headless) {
         out = "--screenshot needs the window backend (--backend sdl); a headless run draws nothing\n";
