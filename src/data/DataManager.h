@@ -133,6 +133,7 @@ public:
     static engine::DateTime now;
     static std::optional<std::vector<std::string>> songCache;
     static bool isInSetting;
+    static bool IsSetting;  // the level being built is the settings scene's trial
     static bool IsFirstOpenShowRateUs;
     static float PlaySongLength;
     static int TotalPlayCount;

@@ -55,6 +55,7 @@ int DataManager::ShopSelect = 0;
 engine::DateTime DataManager::now;
 std::optional<std::vector<std::string>> DataManager::songCache;
 bool DataManager::isInSetting = false;
+bool DataManager::IsSetting = false;
 bool DataManager::IsFirstOpenShowRateUs = true;
 float DataManager::PlaySongLength = 0.0f;
 int DataManager::TotalPlayCount = 0;
@@ -125,6 +126,7 @@ void DataManager::ResetRunState() {
     now = engine::DateTime();
     songCache.reset();
     isInSetting = false;
+    IsSetting = false;
     IsFirstOpenShowRateUs = true;
     PlaySongLength = 0.0f;
     TotalPlayCount = 0;

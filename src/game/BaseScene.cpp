@@ -19,6 +19,7 @@
 #include "engine/web/WebRequest.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "game/LevelScene.h"
 #include "game/MainScript.h"
 
 namespace {
@@ -49,6 +50,7 @@ std::string Upper(std::string text) {
 void BaseScene::RegisterScenes() {
     engine::SceneManager::RegisterScene("GameStart", [] { BuildSceneObject<StartScene>("StartScene"); });
     engine::SceneManager::RegisterScene("Home", [] { BuildSceneObject<HomeScene>("HomeScene"); });
+    engine::SceneManager::RegisterScene("Game", [] { BuildSceneObject<LevelScene>("LevelScene"); });
 }
 
 void BaseScene::Awake() { Initialize(); }

@@ -7,6 +7,7 @@
 //   "GameStart": StartScene loads "Home" once the boot is ready; the loading window stays up.
 //   "Home":      HomeScene adjusts quality to the phone, looks the country up, picks the opening song and
 //                loads "Game" 3 s after the loading screen's first hide.
+//   "Game":      LevelScene builds the level of the chosen song (game/LevelScene.h).
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -19,7 +20,7 @@ public:
     virtual void Initialize();
     virtual engine::Routine StartSetup();
 
-    // Registers the builders of "GameStart" and "Home" (each an object holding its scene component).
+    // Registers the builders of "GameStart", "Home" and "Game" (each an object holding its scene component).
     static void RegisterScenes();
 
 protected:

@@ -116,6 +116,12 @@ public:
     virtual bool loadingDone() const = 0;
     // Progress speed, and what runs once the bar is full (may be empty).
     virtual void SetSpeedAndDoneAction(float speed, std::function<void()> onDone) = 0;
+    // The cap, in percent, up to which the bar may fill. A window without a bar ignores it.
+    virtual void SetMaxProgress(int percent) { (void)percent; }
+    // Makes sure the progress slider is found; the value is not shown.
+    virtual void UpdateProgress(int value) { (void)value; }
+    // Shows or hides the return button (shown only once the window has been up for 2 s).
+    virtual void ShowReturn(bool show) { (void)show; }
 };
 
 // The back-key overlay that stays open across scenes.

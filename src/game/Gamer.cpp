@@ -133,6 +133,7 @@ void Gamer::AddListeners() {
     };
     add("StartGame", &Gamer::StartGameHandle);
     add("GameContinue", &Gamer::GameContinue);
+    AddRunEndListeners();
     // Through the virtual, so a derived controller's GameOver is the one heard.
     e::Ref<Gamer> self(this);
     mListeners.emplace_back("GameOver", e::Messenger::AddListener("GameOver", [self](const std::any& data) {
@@ -473,19 +474,6 @@ void Gamer::GameContinue(const std::any&) { StartRoutine(ProgressLogicAndMusicDe
 void Gamer::OnApplicationPause(bool paused) {
     // Back from the background the run stays paused until the player continues from the pause window.
     if (paused && mIsPlaying) GamePause();
-}
-
-void Gamer::GameOver(const std::any&) {
-    if (GoldFingerManager::Instance()->fastForwardTest) {
-        ScoreManager::Instance()->noDamage = false;
-        e::Time::SetTimeScale(1);
-    }
-    SetPlaying(false);
-    MoveRunner(player(), false);
-    if (mIsShowblackplayer) MoveRunner(blackplayer(), false);
-    SoundManager::Instance()->StopMusic();
-    e::Messenger::Send("InputIsEnable", true);
-    PlayerAutoMove::Instance()->ExitAutoMove();
 }
 
 // ---- Runners ----

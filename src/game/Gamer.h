@@ -43,6 +43,8 @@
 #include "player/IPlayerHost.h"
 #include "track/ISongContext.h"
 
+class IRunEndAds;
+
 namespace engine {
 class Camera;
 }
@@ -64,7 +66,8 @@ public:
     // Opens the windows over the ready level: the preparation window, a tab the player came back to, or the
     // story intro on the first play.
     virtual void InitUI();
-    // The "GameOver" listener: stops the run (playing flag, runners, music, auto-steering).
+    // The "GameOver" listener: stops the run (playing flag, runners, music, auto-steering), then, for a
+    // failure (0), counts it and opens the revive offer; any other value closes the run (ShowGameOver).
     virtual void GameOver(const std::any& message);
 
     // ---- Set-up ----
@@ -182,6 +185,28 @@ public:
     float endDoubleAtkTime = 0;
     // The time scale the developer fast-run switch sets at each start of play.
     static constexpr float kFastRunTimeScale = 18;
+
+    // ---- End of a run (GamerRunEnd.cpp) ----
+    // Closes the run and, a frame later, opens the next window: the song list for 2, the results otherwise.
+    // Also the revive window's answer (0) when the offer is declined or runs out.
+    void ShowGameOver(int index);
+    engine::Routine ShowGameOverDelay(int index);
+    // The "Revive" listener: the run goes on 1.5 s before the failure (not before the song's start).
+    void Revive(const std::any& message);
+    // The "RestartGame" listener: a new scenery, the level set up again; the data, an optional bool, says
+    // whether the opening windows run again (true when absent).
+    void RestartGame(const std::any& message);
+    // Draws another scenery row, makes it current and sends "RestartSceneState" with it.
+    void RestartScene();
+    // The scenery state the last restart sent.
+    SceneStateData _sceneStateData;
+    // The ad facade the end of a run asks; none: no ads.
+    static inline IRunEndAds* runEndAds = nullptr;
+
+private:
+    void AddRunEndListeners();
+    // The run-end ad policy at the results (index 2, the song list, shows none).
+    void RunEndAd(int index);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 // SceneInitData: the level the level scene hands to the in-song controller (Gamer::m_SceneData): the scenery
 // and audio names, the run speeds, the two chart names, the song row, the chart's notes and its perfect
 // count. The controller's track points into `noteDataList`, so the list is replaced only through a rebuild.
+// SceneStateData is what "ChangeSceneState" and "RestartSceneState" carry to the level scene.
 #include <array>
 #include <string>
 #include <vector>
@@ -20,4 +21,10 @@ struct SceneInitData {
     SongData* playSong = nullptr;      // the song row (rows are owned by their table)
     std::vector<RingData> noteDataList;
     int perfectMaxCount = 0;
+};
+
+struct SceneStateData {
+    std::string name;         // the scenery row whose state begins
+    float Time = 0;           // the track position at which it begins
+    float TimeTunnelEnd = 0;  // where the tunnel that switched it ends
 };
