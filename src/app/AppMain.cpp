@@ -13,6 +13,7 @@
 #include "app/SongRun.h"
 #include "data/DataManager.h"
 #include "core/AnalyticHelper.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -189,6 +190,7 @@ int PlayHeadless(const AppOptions& options) {
     SongRunOptions o = SongOptions(options, true);
     if (!LoadReplay(options, o)) return 65;  // EX_DATAERR
     engine::Loop::UseFixedStep(o.fixedStep);
+    engine::AudioSettings::UseHeadless();  // the music's clock follows the fixed step
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
@@ -205,7 +207,11 @@ int PlayWindow(const AppOptions& options) {
     if (!LoadReplay(options, o)) return 65;
     engine::SdlBackend backend;
     if (!OpenWindow(options, backend)) return 69;
-    if (o.replay) engine::Loop::UseFixedStep(o.fixedStep);
+    if (o.replay) {
+        // A replay is exact only on the recorded step with music that follows it, so it plays silently.
+        engine::Loop::UseFixedStep(o.fixedStep);
+        engine::AudioSettings::UseHeadless();
+    }
     Screenshot shot(options);
     long long drawn = 0;
     const bool fixed = options.fixedStepGiven || o.replay;

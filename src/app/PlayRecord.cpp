@@ -21,7 +21,8 @@ std::string FormatRecord(const PlayRecord& r) {
                      {"game_change_time", r.settings.gameChangeTime},
                      {"speed_rate", r.settings.speedRate},
                      {"perfect_areas", r.settings.perfectAreas},
-                     {"special_blockers", r.settings.specialBlockers}};
+                     {"special_blockers", r.settings.specialBlockers},
+                     {"max_hp", r.settings.maxHp}};
     json header = {{"ringbeat_record", r.version}, {"song", r.songId},          {"chart", r.chart},
                    {"chart_sha1", r.chartSha1},    {"mode", r.chartMode},        {"seed", r.seed},
                    {"start_utc_ticks", r.startUtcTicks}, {"fixed_step", r.fixedStep}, {"settings", settings}};
@@ -51,6 +52,7 @@ void ReadHeader(const json& h, PlayRecord& r) {
     r.settings.speedRate = s.at("speed_rate").get<float>();
     r.settings.perfectAreas = s.at("perfect_areas").get<std::vector<int>>();
     r.settings.specialBlockers = s.at("special_blockers").get<bool>();
+    r.settings.maxHp = s.at("max_hp").get<int>();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 //
 // The header names what a replay must match before it may start (the format version, the chart's SHA-1) and
 // what it must inject (seed, start date-time, step, the settings that change judgement). Frames count from
-// the frame play started (0). A reader refuses a file of another version, a line that is not one of these
+// the frame play started (0); the input is the primary pointer (the mouse, or touch 0). A reader refuses a file of another version, a line that is not one of these
 // objects and a file without header or final score; the error names the line.
 #include <cstdint>
 #include <optional>
@@ -25,6 +25,7 @@ struct RecordedSettings {
     float speedRate = 0;       // the song speed setting
     std::vector<int> perfectAreas;  // perfect-area percentages by difficulty 1..3
     bool specialBlockers = false;   // the blocker switch
+    int maxHp = 0;                  // the runner's health at the start
     bool operator==(const RecordedSettings&) const = default;
 };
 

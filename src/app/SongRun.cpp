@@ -49,14 +49,14 @@ constexpr double kClockSettleSeconds = 2.0;  // the clock lock is measured after
 // it belongs to, its kind) and handed on unchanged.
 class JudgementTap : public IJudgementSink {
 public:
-    explicit JudgementTap(SongRunReport& report) : mReport(report) {
-        mPrevious = IJudgementSink::Current();
+    // Installed once the level is built, when the score keeper exists.
+    explicit JudgementTap(SongRunReport& report) : mReport(report), mScore(ScoreManager::Instance()) {
         IJudgementSink::SetCurrent(this, mLife);
     }
     ~JudgementTap() override {
         IJudgementSink::ClearCurrent(this);
         // The score keeper registered itself for its whole life; it gets its place back.
-        if (mPrevious == ScoreManager::Instance()) ScoreManager::Instance()->RegisterAsSink();
+        mScore->RegisterAsSink();
     }
 
     long long frame = -1;  // frames of play so far; -1 before play
@@ -68,7 +68,7 @@ public:
         Locate(j);
         mReport.judgementList.push_back(j);
         ++mReport.judgements[j.result];
-        if (mPrevious) mPrevious->SendResultScore(result, blackHole);
+        mScore->SendResultScore(result, blackHole);
     }
     void SendResultDiamond(CollisionResult result, ItemType itemType) override {
         if (itemType == ItemType::Diamond && result == CollisionResult::Perfect) {
@@ -76,7 +76,7 @@ public:
             Locate(where);
             ++mReport.diamondsByItem[where.item];
         }
-        if (mPrevious) mPrevious->SendResultDiamond(result, itemType);
+        mScore->SendResultDiamond(result, itemType);
     }
 
 private:
@@ -100,7 +100,7 @@ private:
     }
 
     SongRunReport& mReport;
-    IJudgementSink* mPrevious = nullptr;
+    ScoreManager* mScore;
     std::shared_ptr<int> mLife = std::make_shared<int>(0);
 };
 
@@ -132,6 +132,7 @@ RecordedSettings CurrentSettings() {
         s.perfectAreas.push_back(it == DataManager::hardToPerfect().end() ? 0 : it->second);
     }
     s.specialBlockers = DataManager::IsUseSpecBlocker();
+    s.maxHp = DataManager::MaxHp();
     return s;
 }
 
@@ -142,6 +143,7 @@ void ApplySettings(const RecordedSettings& s) {
     DataManager::SetSpeedRate(s.speedRate);
     for (size_t d = 0; d < s.perfectAreas.size(); ++d) DataManager::SetPerfectArea(static_cast<int>(d + 1), s.perfectAreas[d]);
     DataManager::SetIsUseSpecBlocker(s.specialBlockers);
+    DataManager::SetMaxHp(s.maxHp);
 }
 
 // The primary pointer as the frame's input read it: the first touch, else the left mouse button.
@@ -161,15 +163,10 @@ RecordedInput ReadInput(long long frame) {
     return in;
 }
 
-// Feeds a recorded frame's pointer as a touch.
-void FeedInput(const RecordedInput& in, bool& touching) {
-    if (in.down) {
-        e::Input::FeedTouch(0, {in.x, in.y});
-        touching = true;
-    } else if (touching) {
-        e::Input::FeedTouchEnd(0);
-        touching = false;
-    }
+// Feeds a recorded frame's pointer as the mouse (the primary pointer; touch 0 where there is no touch screen).
+void FeedInput(const RecordedInput& in) {
+    e::Input::FeedMousePosition({in.x, in.y});
+    if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
 }
 
 }  // namespace
@@ -211,7 +208,6 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
 
     // The level scene builds the level; the in-song controller has its track once EndTime is set.
-    JudgementTap tap(r);
     auto levelReady = [] {
         Gamer* g = Gamer::Instance();
         return g && g->EndTime() > 0 && !g->noteDataList()->empty();
@@ -264,6 +260,7 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     record.fixedStep = o.fixedStep;
     record.settings = CurrentSettings();
 
+    JudgementTap tap(r);
     bool results = false;
     bool failed = false;
     Listen passed("GamePassed", [&](const std::any&) { ++r.gamePassedCount; });
@@ -293,13 +290,12 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
                                             : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
     long long settledFrames = 0, framesAtOne = 0;
     int nextPercent = 10;
-    bool touching = false;
     size_t replayChecked = 0;
     const auto started = std::chrono::steady_clock::now();
     for (long long frame = 0; frame < limit && !results && !e::Loop::quitRequested(); ++frame) {
         tap.frame = frame;
         if (replay) {
-            if (frame < static_cast<long long>(replay->inputs.size())) FeedInput(replay->inputs[frame], touching);
+            if (frame < static_cast<long long>(replay->inputs.size())) FeedInput(replay->inputs[frame]);
         } else if (o.input) {
             o.input(frame);
         }
@@ -348,7 +344,8 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
             }
         }
         if (failed) {
-            // A headless run declines the revive offer: the failed run goes to its results.
+            // The run declines the revive offer as its window's decline does: the failed run goes to its results.
+            gamer->ShowGameOver(0);
             results = true;
         }
     }

@@ -2,7 +2,8 @@
 // The hand-written test charts (tests/fixtures/charts, see tests/fixtures/README.md) and a resources overlay
 // that makes each of them a playable song without touching the shipped tables: the overlay's song tables are
 // the shipped song table plus one row per chart (song id 9001 and up, the audio of a shipped song), and its
-// Notes/ folder holds each chart as the song's normal and hard chart.
+// Notes/ folder holds each chart as the song's normal and hard chart. The test songs are of difficulty 5, which
+// has no perfect-area percentage: every hit of a target arc is Perfect, however near its middle it lands.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +34,7 @@ inline const std::vector<Chart>& Charts() {
         {"plain_rings"},       {"moving_rings"},  {"color_rings"},
         {"diamonds"},          {"holdlines"},     {"black_hole"},
         {"tunnel"},            {"spiral"},        {"tokens"},
+        {"wide_turns"},
         {"crlf_endings"},      {"bad_black_hole_end_only", false}, {"bad_hold_line_start_only", false},
         {"bad_unknown_column", false}, {"bad_no_action_column", false}, {"bad_integer_cell", false},
     };
@@ -65,7 +67,7 @@ public:
             // Theme Scene Note File TryStart TryEnd Volume Version RunSpeed Hard Snowflake EventUnlockNum
             // SceneOriginalColor ExistHardLevel BPM MVUrl HP IsThai
             rows += id + "\t" + id + "\t" + c.name + "\tTest Charts\t0\timg_zdyfm2\t1\t0\t0\t1\t0\t0\t0\t0\t2003_net\t" +
-                    c.name + "\t" + kAudio + "\t0\t0\t15\t\t25\t2\t114\t0\t0\t0\t0\t\t0\t0\n";
+                    c.name + "\t" + kAudio + "\t0\t0\t15\t\t25\t5\t114\t0\t0\t0\t0\t\t0\t0\n";
             testsupport::WriteText(mDir.path() + "/Notes/" + c.name + ".txt", Text(c.name));
             testsupport::WriteText(mDir.path() + "/Notes/" + c.name + "_challenge.txt", Text(c.name));
         }

@@ -11,6 +11,7 @@
 #include "app/SongRun.h"
 #include "data/DataManager.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Loop.h"
@@ -39,6 +40,8 @@ Drawn DrawFrame(const std::string& chart, long long frame) {
     std::string error;
     EXPECT_TRUE(backend.Open(window, error)) << error;
     if (!backend.isOpen()) return out;
+    // The music follows the frame clock, so the frame drawn is the same however fast the machine draws.
+    engine::AudioSettings::UseHeadless();
     engine::Loop::UseFixedStep(1.0 / 60.0);
     app::SongRunOptions o;
     o.songId = chartset::SongIdOf(chart);

@@ -16,7 +16,7 @@ app::PlayRecord Sample() {
     r.seed = -17;
     r.startUtcTicks = 639'000'000'000'000'000;
     r.fixedStep = 1.0 / 60.0;
-    r.settings = {1.5f, -90, 0.03f, 1.0f, {40, 30, 20}, true};
+    r.settings = {1.5f, -90, 0.03f, 1.0f, {40, 30, 20}, true, 300};
     r.inputs = {{0, false, 0, 0}, {1, true, 540.25f, 0.1f}, {2, true, 1079.9f, 1919.5f}};
     r.judgements = {{40, 0, 1.1f, "Perfect"}, {95, 3, 2.4f, "Miss"}};
     r.finalScore = 5;
