@@ -96,16 +96,6 @@ struct WanderingFinger {
 
 }  // namespace
 
-TEST_F(SongRun, WithoutALevelTheRunStopsWithTheReasonAndANonZeroCode) {
-    if (LevelSceneExists()) GTEST_SKIP() << "the level scene exists: this is the run before it did";
-    app::SongRunOptions o;
-    o.bootFrames = 600;
-    const auto r = Play(o);
-    EXPECT_FALSE(r.built);
-    EXPECT_NE(app::ExitCode(r), 0);
-    EXPECT_NE(app::FormatResults(r).find("the level could not be built"), std::string::npos) << app::FormatResults(r);
-}
-
 // Each test chart from "StartGame" to the results with auto-steering. Counts are those of the chart's own
 // items: auto-steering lands in the middle of every target arc, so a hit is Perfect; a ring without a target
 // arc (width 0) is None; every colour ring is Perfect; a single diamond passed is collected and judged Perfect;
