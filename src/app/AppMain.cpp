@@ -30,6 +30,13 @@ namespace {
 
 constexpr int kGameFrameRate = 60;  // several scenery behaviours move per frame
 
+// "--notch": the desktop activity answers a cut-out, so the safe-area fitting can be tried without a phone.
+void ApplyNotch(const AppOptions& options) {
+    if (!options.notchHeight) return;
+    if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity())
+        activity->SetNotch(true, *options.notchHeight);
+}
+
 void BootDemo(const AppOptions& options) {
     BootOptions boot;
     boot.contentUrl = options.contentUrl;
@@ -58,6 +65,7 @@ int RunDemoHeadless(const AppOptions& options) {
     engine::Loop::UseFixedStep(options.fixedStep);
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
+    ApplyNotch(options);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 options.fixedStep, engine::Application::persistentDataPath().c_str());
     BootDemo(options);
@@ -85,6 +93,7 @@ bool OpenWindow(const AppOptions& options, engine::SdlBackend& backend) {
     else engine::Loop::UseRealClock();
     if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(kGameFrameRate);
     if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
+    ApplyNotch(options);
     std::printf("ringbeat %s, window %dx%d on %s, %s, data folder %s\n", engine::Application::version().c_str(),
                 backend.drawableWidth(), backend.drawableHeight(), backend.videoDriver().c_str(),
                 options.fixedStepGiven ? "fixed step" : "real clock",

@@ -118,6 +118,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
     for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay"})
         demo->excludes(cli.get_option(play));
+    cli.add_option("--notch", options.notchHeight,
+                   "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
+        ->check(CLI::Range(1, engine::Screen::kMaxSide))
+        ->type_name("PX");
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();

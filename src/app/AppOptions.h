@@ -31,6 +31,8 @@ struct AppOptions {
     int screenHeight = 1920;
     // Headless safe area in pixels, origin bottom left ("--safe-area x,y,w,h"); none: the whole screen.
     std::optional<engine::Rect> safeArea;
+    // A display cut-out of that height in pixels that the desktop activity reports ("--notch PX"); none: no cut-out.
+    std::optional<int> notchHeight;
     // The window ("--window WxH", "--fullscreen"): portrait by default.
     int windowWidth = 540;
     int windowHeight = 960;

@@ -27,6 +27,7 @@
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/widgets/SmallWidgetComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
 namespace app {
@@ -69,6 +70,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     static const bool widgetsAdded = [] {
         // The boot's start registers the components templates may name; these are the interface's.
         MainScript::AddComponentRegistration(&WidgetComponents::Register);
+        MainScript::AddComponentRegistration(&SmallWidgetComponents::Register);
         MainScript::AddComponentRegistration(&UIRoot::Register);
         return true;
     }();

@@ -20,6 +20,9 @@
 #include "engine/core/Loop.h"
 
 class SongData;
+namespace engine {
+class Transform;
+}
 
 // What every window reached from here answers and does.
 class IGameWindow {
@@ -48,6 +51,9 @@ public:
     // Hides the display's diamond counter.
     virtual void HideResourceBar() = 0;
     virtual void Cheer() = 0;
+    // Where a star earned in the song flies to: the first star of the row not yet lit (the first star when
+    // all are); none for a display without a star row.
+    virtual engine::Transform* GetCurrentStarTransform() { return nullptr; }
 };
 
 // The preparation window over the live level.
@@ -77,6 +83,8 @@ public:
     virtual void PlayNextGame() = 0;
     // While true the window's clicks are blocked.
     virtual void SetEmptyRay(bool status) = 0;
+    // Where the results' stars fly to: the planet icon; none for a window without one.
+    virtual engine::Transform* GetDiamondTF() { return nullptr; }
 };
 
 // The song-list window.
@@ -84,7 +92,23 @@ class ISongListWnd : public IGameWindow {
 public:
     // Fades the window to transparent, then runs `fadeOverFunc`, closing the window when `needClose`.
     virtual void FadeClose(bool needClose, std::function<void()> fadeOverFunc) = 0;
+    // The back key on the songs tab: a second press within 1.5 s quits, the first one shows the exit toast.
+    // Off the songs tab it hands the key to the main menu.
+    virtual void BackBtn() = 0;
 };
+
+// The player-level window (the main menu's planet tab).
+class ILevelUpWnd : public IGameWindow {
+public:
+    // Behaves as the song list's back key.
+    virtual void BackBtn() = 0;
+};
+
+// The skin shop (the main menu's shop tab).
+class IShopNewWnd : public IGameWindow {};
+
+// The free-resources window.
+class IThreeRewardWnd : public IGameWindow {};
 
 // The story window; while it is open it keeps DataManager::PlotRunningGame set, and it sets IsPlotGame when
 // it closes.
@@ -191,6 +215,9 @@ public:
     static inline GameWindowSlot<IReviveWnd> Revive;
     static inline GameWindowSlot<ISettlementWnd> Settlement;
     static inline GameWindowSlot<ISongListWnd> SongList;
+    static inline GameWindowSlot<ILevelUpWnd> LevelUp;
+    static inline GameWindowSlot<IShopNewWnd> ShopNew;
+    static inline GameWindowSlot<IThreeRewardWnd> ThreeReward;
     static inline GameWindowSlot<IPlotWnd> Plot;
     static inline GameWindowSlot<IMainMenu> MainMenu;
     static inline GameWindowSlot<ILoadingWnd> Loading;

@@ -139,6 +139,7 @@ void Gamer::AddListeners() {
     mListeners.emplace_back("GameOver", e::Messenger::AddListener("GameOver", [self](const std::any& data) {
                                 if (Gamer* gamer = self.get()) gamer->GameOver(data);
                             }));
+    AddMessageListeners();
 }
 
 void Gamer::RemoveListeners() {
@@ -161,10 +162,7 @@ e::Routine Gamer::InitializeScene() {
     co_await PreLoadEffect();
     co_await SlotShowManager::Instance()->PreloadAll();
 
-    if (DataManager::ExploreNormalPool) e::ObjectPool::RecycleAll(DataManager::ExploreNormalPool.get());
-    // Recycled copies may be handed out again: the runners take fresh ones on their next attach.
-    effect_player.Reset();
-    _blackHoleEff.Reset();
+    RecycleHitEffects();
     InitCam();
     if (const ActorData* actor = SelectedActor()) LoadPlayer(actor->Model, false);
     if (Player* runner = player()) runner->PlayExplodeEffect();
@@ -211,6 +209,16 @@ e::MaterialPtr Gamer::colors(int index) const {
     return mColors[index];
 }
 
+e::MaterialPtr Gamer::laneMaterial(LaneMaterial which) const {
+    switch (which) {
+    case LaneMaterial::Base: return line_di;
+    case LaneMaterial::SideLine: return line_bian;
+    case LaneMaterial::Arrow: return line_jiantou;
+    case LaneMaterial::LightArrow: return line_jiantou2;
+    }
+    return nullptr;
+}
+
 void Gamer::InitCam() {
     e::Camera* camera = MainCamera();
     if (!camera) {
@@ -246,6 +254,10 @@ void Gamer::InitAll(bool isInitUI) {
     if (actor) LoadPlayer(actor->Model, false);
     else GameLog::Error("Gamer: no actor row for the selected character {0}", DataManager::SelectedPlayerId());
     if (ItemManager::Instance()->LineEffect) e::ObjectPool::RecycleAll(ItemManager::Instance()->LineEffect);
+    // A section left by a failure or a restart must not open or split on the new run's clock, nor keep the
+    // auto-steering paused.
+    StopBlackHoleRoutines();
+    PlayerAutoMove::Instance()->isPause = false;
     if (mIsShowblackplayer && mBlackPlayer) mBlackPlayer->gameObject()->SetActive(false);
     starCount = 0;
     mIsShowblackplayer = false;
@@ -563,35 +575,8 @@ void Gamer::InitPlayer() {
     SceneModel::Instance()->SetFollowNode(runner->transform());
 }
 
-void Gamer::DragHandlePlay(float rate) {
-    Player* runner = player();
-    if (!runner) return;
-    runner->Roate(rate);
-    if (mIsShowblackplayer && blackplayer()) blackplayer()->SetRoate(540.0f - runner->CurAngle());
-}
-
-void Gamer::AIDragHandlePlay(float angle) {
-    Player* runner = player();
-    if (!runner) return;
-    runner->SetRoate(angle);
-    if (mIsShowblackplayer && blackplayer()) blackplayer()->SetRoate(540.0f - runner->CurAngle());
-}
-
 float Gamer::RunnerAngle() const { return mPlayer ? mPlayer->CurAngle() : 270.0f; }
 float Gamer::RunnerDepth() const { return mPlayer ? mPlayer->transform()->localPosition().z : 0.0f; }
-
-// The mirrored runner is not built yet: a black-hole section runs with the runner alone, as it does when the
-// mirrored template is missing.
-void Gamer::ShowBlackHole() {}
-void Gamer::HideBlackHole() {
-    if (mIsShowblackplayer && mBlackPlayer) mBlackPlayer->gameObject()->SetActive(false);
-    mIsShowblackplayer = false;
-}
-
-void Gamer::TimeTunnelScene(const std::string& sceneName) {
-    SceneModel::Instance()->SetSceneMonoData(sceneName);
-    if (Player* runner = player()) SceneModel::Instance()->InitSceneColor(runner->playerInfo.colorIndex);
-}
 
 void Gamer::SetSpeedCameraFollow(e::Transform* target) {
     if (CameraScaleManager* part = csm.get(); part && part->speedCam) part->speedCam->SetFollow(target);
@@ -599,42 +584,6 @@ void Gamer::SetSpeedCameraFollow(e::Transform* target) {
 
 void Gamer::SetCameraScaling(bool on) {
     if (CameraScaleManager* part = csm.get()) part->useBattleMode = on;
-}
-
-void Gamer::DoubleAttack(bool flag) {
-    for (Player* runner : {player(), blackplayer()}) {
-        if (!runner || !runner->Controller() || !runner->Controller()->animator) continue;
-        runner->Controller()->animator->SetBool("attackend", flag);
-        if (!flag) runner->Controller()->animator->SetSpeed(1);
-    }
-}
-
-void Gamer::SetDoubleAtkEndTime() {
-    endDoubleAtkTime = mPassedTime + 0.3f;
-    if (!endAtkCo || !IsRoutineRunning(endAtkCo)) endAtkCo = StartRoutine(EndAttack());
-}
-
-e::Routine Gamer::EndAttack() {
-    while (mPassedTime < endDoubleAtkTime) co_await e::NextFrame{};
-    DoubleAttack(false);
-    endAtkCo = {};
-}
-
-void Gamer::ShowPlayerAtkState() {
-    for (Player* runner : {player(), blackplayer()})
-        if (runner) runner->SetAtkNormal(true);
-}
-void Gamer::HidePlayerAtkState() {
-    for (Player* runner : {player(), blackplayer()})
-        if (runner) runner->SetAtkNormal(false);
-}
-void Gamer::ShowPlayerWeaponEffect() {
-    for (Player* runner : {player(), blackplayer()})
-        if (runner) runner->PlayWeaponEffect(true);
-}
-void Gamer::HidePlayerWeaponEffect() {
-    for (Player* runner : {player(), blackplayer()})
-        if (runner) runner->PlayWeaponEffect(false);
 }
 
 bool Gamer::IsStar() const { return ItemManager::Instance()->IsStar; }

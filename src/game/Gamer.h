@@ -29,7 +29,9 @@
 #include <any>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -37,6 +39,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
+#include "engine/tween/Tween.h"
 #include "game/EndAnima.h"
 #include "game/ISongPlayState.h"
 #include "game/SceneInitData.h"
@@ -49,6 +52,7 @@ namespace engine {
 class Camera;
 }
 class CameraScaleManager;
+class ColorActionTime;
 class Player;
 class RingSkinData;
 class SceneMonoData;
@@ -112,6 +116,87 @@ public:
     void InitPlayer();
     void DragHandlePlay(float rate);
 
+    // ---- In-song messages, hits and runner effects (GamerMessages.cpp) ----
+    // The listeners of the track items, the runner's role actions and the windows, in their fixed order
+    // (AddListeners adds them during the set-up; all go with RemoveListeners).
+    void AddMessageListeners();
+    // Each listener reads its data with a checked cast: data of another type is logged with the message's
+    // name and the message is dropped, so a faulty sender never throws through its own call.
+    void ModifyUVColor(const std::any& message);
+    // "PlayerModifyColor" (int): the chart note whose colour the runner takes; outside the chart, ignored.
+    void ModifyPlayerColor(const std::any& message);
+    void ModifySceneColor(int colorIndex, bool isInit);
+    void HitCrushHandle(const std::any& message);
+    void HitKnifeCrushHandle(const std::any& message);
+    void DiamondHitCrushHandle(const std::any& message);
+    void ShowPlayLineEff(const std::any& message);
+    void HidePlayLineEff(const std::any& message);
+    void CamMotionEvent(const std::any& message);
+    void CamMotionPlayerEvent(const std::any& message);
+    // "ShakeCamera": shakes the scenery and the camera follow point; a new shake first resets both.
+    void OnShake(const std::any& message);
+    void ONComplete();
+    void TriggerHandle(const std::any& message);
+    void AttachRingHandler(const std::any& message);
+    // "AttackSpeed" (float): picks the attacking hand ("atkSpeed") on both runners.
+    void AtkSpeedHandle(const std::any& message);
+    // "LineTrigger" (int): 0 slides both runners onto the hold-line height, anything else back to riding.
+    void LineTrigger(const std::any& message);
+    void MissLine(const std::any& message);
+    // "JumpTrigger" (optional float): hides the trails and shows them again after the delay of song time.
+    void JumpTrigger(const std::any& message);
+    // "TrialSetState" (int): 1 hides the trails, anything else shows them after LineJumpDelayTime.
+    void LineTrialState(const std::any& message);
+    // "HidePlayerAnima": the attack-normal pose ends ActTimeDelay of song time after the latest call.
+    void SetLastAcTime(const std::any& message);
+    engine::Routine DelayShowTrail(float delay);
+    engine::Routine DelayActAnimation();
+    // The runner, and the mirrored runner while it is shown; none where absent.
+    std::array<Player*, 2> BothRunners() const;
+    // The message's data as T, or none after logging the message's name.
+    template <typename T>
+    static const T* MessageData(const std::any& data, std::string_view message) {
+        const T* value = std::any_cast<T>(&data);
+        if (!value) LogUnexpectedData(message);
+        return value;
+    }
+    static void LogUnexpectedData(std::string_view message);
+    // The colour-action timing asset, or a new asset's values when it is missing.
+    static std::shared_ptr<const ColorActionTime> ActionTiming();
+    // The runner model's sideways offset off a hold-line.
+    static constexpr float kRideHeight = 1.375f;
+
+    // Message state.
+    float lastSetTime = 0;     // engine time of the last attack-speed change
+    bool leftRightFlag = false;
+    float lastActTime = 0;     // song time at which the attack-normal pose ends
+    engine::RoutineHandle breakCo;
+    engine::RoutineHandle acTimeCo;
+    engine::Sequence _sequence;
+
+    // ---- Steering, the mirrored black-hole runner and equipment (GamerRunners.cpp) ----
+    engine::Routine StartDelaySplitBlack();
+    void EquipNewPlayer(const std::any& message);
+    void EquipNewWeapon(const std::any& message);
+    void EquipNewSkate(const std::any& message);
+    void ExitEquip(const std::any& message);
+    void ResetEquip(const std::any& message);
+    void ClearPlayerSkin(const std::any& message);
+    // The common preview step: isExit puts the owned character back, otherwise `playerId` is shown with the
+    // previewed weapon and board.
+    void EquipShowPlayer(int playerId, bool isExit);
+    // Gives every spawned hit-effect object back to its pool; the runners take fresh ones on their next attach.
+    void RecycleHitEffects();
+    // Stops a pending black-hole opening and the split sweep (a run set-up; the split also on a drag).
+    void StopBlackHoleRoutines();
+
+    // Runner state.
+    int lastPlayerId = -1;      // character id of the last "EquipNewActor" handled
+    float lastEquipTime = -1;   // engine time of that message
+    float startTimer = 0;       // song time at which the current black-hole step began
+    engine::RoutineHandle _mSplitCo;
+    engine::RoutineHandle blackHoleCo;
+
     // ---- Opening windows ----
     engine::Routine WaitPlot();
 
@@ -138,6 +223,7 @@ public:
     int m_SelectedSceneID() const override { return mSelectedSceneID; }
     void SetSelectedSceneID(int id) override { mSelectedSceneID = id; }
     engine::MaterialPtr colors(int index) const override;
+    engine::MaterialPtr laneMaterial(LaneMaterial which) const override;
     void ShowBlackHole() override;
     void HideBlackHole() override;
     void TimeTunnelScene(const std::string& sceneName) override;

@@ -14,6 +14,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
+#include "game/AdType.h"
+#include "game/IAdRewarded.h"
 #include "game/NativeAdShowType.h"
 #include "game/WindowRegistry.h"
 
@@ -163,4 +165,47 @@ public:
     static bool CheckNeedShowArrow(const SongData* song, int itemType, const Item* item);
     // Sets the colour index of the object's colour scheme, when it carries one.
     static void SetMonoColor(engine::GameObject* obj, int colorIndex);
+
+    // ---- Wallet (GlobalFuncWallet.cpp) ----
+    // Spends `num` diamonds when the wallet holds them (the resource bar is told, "UpdateResource" 14) and
+    // answers true. Short of them nothing is spent: the free-diamonds window opens when today's free diamonds
+    // are still to collect, the "not_enough_diamond" toast shows when `needShowTips`, and the answer is false.
+    static bool CostGem(int num, bool needShowTips);
+    // Whether the player's planet level is at least `num`; below it, with `needShowTips`, the "tips_lv" toast
+    // names the planet of level `num`. Takes nothing.
+    static bool CostLevel(int num, bool needShowTips);
+
+    // ---- Ads (GlobalFuncAds.cpp) ----
+    // Asks for a rewarded video for `type` on behalf of `source` ("adv_ready" when one is loaded,
+    // "adv_shouldshow" with the current placement, then AdsManager::TryShowRewardAds). The reward comes back
+    // through OnAdDidCallback; when no video comes, the "ad_not_ready" toast shows and failCallback (may be
+    // empty) gets "error".
+    static void ShowRewardAd(AdType type, std::function<void(const std::string&)> failCallback, IAdRewarded* source,
+                             bool wait);
+    // Hands the reward of one finished rewarded ad out by its reason: SettlementWndNew, TurntableAD, SkipLevel
+    // and spin to the handler their window installed (SetAdRewardWindow); NONE, ShowInts and next to nobody;
+    // every other reason to source->OnAdRewarded. A missing source (or window handler) is logged.
+    static void OnAdDidCallback(AdType type, IAdRewarded* source);
+    // Installs (or, with an empty function, removes) the receiver of a reason that rewards a fixed window.
+    static void SetAdRewardWindow(AdType type, std::function<void()> onReward);
+    // An interstitial request: the placement becomes the current ad position and the request goes to the
+    // facade, which records it. No interstitial client exists yet, so none is shown: answers false.
+    static bool ShowIntersAd(bool isSettlement, std::string_view adiPostion, bool IsOpenBeforeAdiWnd, bool IsNative,
+                             bool needCompare);
+
+    // ---- Resource bar (GlobalFuncResources.cpp) ----
+    // Sends "UpdateResource" with the mask `style` (an int of ResourceOption bits) at once; the resource bar
+    // refreshes its counters on it. Every caller passes 14 (stars, diamonds and revive coins).
+    static void UpdateResourceBar(int style);
+    // Marks the song list's shop-button badge to show ("IsSonglistShopItemRedPoint" 1) unless the player has
+    // already seen it ("IsSonglistShopItemRedPointAlreadyShow" 1), in which case it is cleared.
+    static void InitInSonglistShopItemRedPoint();
+
+    // ---- Themes (GlobalFuncThemes.cpp) ----
+    // The interface's theme id: while unset (-1) it is read once from the default theme group's ThemeId
+    // (GroupThemeDataManager::DefaultThemeId) and kept. Setting -1 makes the next read ask the table again.
+    static int currentTheme();
+    static void SetCurrentTheme(int themeId);
+    // Theme group ids by selection index (DataManager::SelectedTheme); empty unless filled.
+    static inline std::vector<int> GroupSort;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rhythm/RingData.h"
+#include "track/SceneStateData.h"
 
 class SongData;
 
@@ -21,10 +22,4 @@ struct SceneInitData {
     SongData* playSong = nullptr;      // the song row (rows are owned by their table)
     std::vector<RingData> noteDataList;
     int perfectMaxCount = 0;
-};
-
-struct SceneStateData {
-    std::string name;         // the scenery row whose state begins
-    float Time = 0;           // the track position at which it begins
-    float TimeTunnelEnd = 0;  // where the tunnel that switched it ends
 };

@@ -61,6 +61,7 @@ std::optional<int> AndroidActivity::CallInt(std::string_view method) {
     if (method == "GetSDKInt") return mSdkInt;
     if (method == "GetPermission") return mPermission;
     if (method == "listcount") return static_cast<int>(mMusic.size());
+    if (method == "GetNotchHeight") return mNotchHeight;
     engine::Log::Error("[AndroidActivity] no int method " + std::string(method));
     return std::nullopt;
 }
@@ -89,6 +90,7 @@ std::optional<std::string> AndroidActivity::CallString(std::string_view method, 
 std::optional<bool> AndroidActivity::CallBool(std::string_view method) {
     if (method == "GetPermission1") return mPermission1;
     if (method == "GetIsColdStart") return !std::exchange(mColdStartAsked, true);
+    if (method == "HasNotch") return mHasNotch;
     engine::Log::Error("[AndroidActivity] no bool method " + std::string(method));
     return std::nullopt;
 }

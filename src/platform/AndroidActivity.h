@@ -8,6 +8,8 @@
 //   "GetPermission1"    -> true: access to the player's own files is granted (settable)
 //   "myRequestPersmission", "OpenSetting" -> logged (a desktop has no permission dialog or settings app)
 //   "GetIsColdStart"    -> true at the run's first ask, false afterwards
+//   "HasNotch"          -> whether the display has a cut-out at the top: false unless set
+//   "GetNotchHeight"    -> the cut-out's height in pixels: 80 unless set
 //   "newclip"           -> scans the music folder: every regular audio file the decoder reads, in its
 //                          subfolders too, sorted by path; links are not followed
 //   "listcount"         -> the number of files the last scan found
@@ -47,6 +49,11 @@ public:
     void SetPermission(int answer) { mPermission = answer; }
     void SetPermission1(bool granted) { mPermission1 = granted; }
     void SetMusicFolder(std::string folder) { mMusicFolder = std::move(folder); }
+    // A display cut-out to try a notched phone on the desktop.
+    void SetNotch(bool hasNotch, int heightPixels) {
+        mHasNotch = hasNotch;
+        mNotchHeight = heightPixels;
+    }
     // The folder "newclip" scans.
     std::string musicFolder() const;
     // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called.
@@ -64,6 +71,8 @@ private:
     int mVibratorRequests = 0;
     int mPermission = 1;
     bool mPermission1 = true;
+    bool mHasNotch = false;
+    int mNotchHeight = 80;
     bool mColdStartAsked = false;
     std::string mMusicFolder;
     std::vector<std::string> mMusic;

@@ -7,11 +7,13 @@
 #include "player/Player.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStateBehaviours.h"
+#include "player/planets/PlanetManager.h"
 #include "player/skins/SkinComponents.h"
 
 void PlayerComponents::Register() {
     using engine::ComponentRegistry;
     SkinComponents::Register();
+    PlanetManager::Register();
     ComponentRegistry::Add<PlayerController>("PlayerController")
         .Field("animator", &PlayerController::animator)
         .Field("waitResetMoveDir", &PlayerController::waitResetMoveDir);

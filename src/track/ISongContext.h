@@ -46,6 +46,13 @@ public:
     virtual void SetSelectedSceneID(int id) = 0;
     // Ring material of colour index `index` (0 to 4); nullptr outside that range or before they are loaded.
     virtual engine::MaterialPtr colors(int index) const = 0;
+    // The hold-line lane materials the lane parts copy ("Materials/line_di", "line_bian", "line_jiantou",
+    // "line_jiantou2"); nullptr before they are loaded or in a context without them.
+    enum class LaneMaterial { Base, SideLine, Arrow, LightArrow };
+    virtual engine::MaterialPtr laneMaterial(LaneMaterial which) const {
+        (void)which;
+        return nullptr;
+    }
 
     // Controller operations the items call.
     virtual void ForceSwitchRing(const RingSkinData& row) = 0;  // the ring skin's material for colour index 3
@@ -56,11 +63,17 @@ public:
     virtual void SetSpeedCameraFollow(engine::Transform* target) = 0;
     // Switches the main camera's scaling (nearer or farther as the runner goes round) on or off.
     virtual void SetCameraScaling(bool on) = 0;
+    // Sets the runner's local rotation to (0, 0, angle), whatever its steering lock (the spiral ring carries
+    // the runner this way). By default it turns the current player host's runner, when there is one.
+    virtual void SetRunnerRotation(float angle);
 
     // The registered context, or none. The handle is weak: it empties once `life` (the owner's life token)
     // expires, so a destroyed controller is never reached.
     static ISongContext* Current();
     static void SetCurrent(ISongContext* context, std::weak_ptr<const void> life);
+    // The registered context's life token (empty without one): an item that changed something on the context
+    // keeps it to undo the change later only while that same context lives.
+    static std::weak_ptr<const void> CurrentLife();
     // Forgets `context` when it is the registered one.
     static void ClearCurrent(const ISongContext* context);
 };

@@ -67,6 +67,9 @@ public:
     virtual void DataInit(engine::GameObject* obj);
     // Flash messages and scene events of the note's action tokens.
     virtual void DoAction(const RingData& note);
+    // The item manager is dropping the track that holds this item (a rebuild): an item that changed
+    // something outside its own objects while running gives it back here.
+    virtual void Dropped() {}
     // "hitA" anywhere in the note's actions.
     virtual bool IsCheckPoint() const;
     // One of the note's "|"-separated actions is exactly "s".

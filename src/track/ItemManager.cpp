@@ -15,16 +15,20 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "rhythm/RingData.h"
+#include "track/BlackHoleRing.h"
 #include "track/ColorRing.h"
 #include "track/DiamondRing.h"
 #include "track/EndingRing.h"
 #include "track/FlexRing.h"
 #include "track/ISongContext.h"
+#include "track/LineRingNew.h"
 #include "track/RayBlocker.h"
 #include "track/Ringforge.h"
 #include "track/RotateRing.h"
+#include "track/ScrewRing2D.h"
 #include "track/SectionCheck.h"
 #include "track/SectionItem.h"
+#include "track/TimeTunnel.h"
 
 namespace e = engine;
 
@@ -206,6 +210,7 @@ void ItemManager::BuildItem(std::vector<RingData>& notes) {
     root->transform()->SetPosition(kRootPosition);
     m_RootObj = root;
 
+    for (const auto& item : m_ItemLst) item->Dropped();
     m_ItemLst.clear();
     for (auto& [name, idle] : m_IdleObjLst) idle.clear();
     mOwnNotes.clear();
@@ -242,21 +247,25 @@ std::shared_ptr<Item> ItemManager::NewItem(ItemType type) {
     case ItemType::Ring2DRingforge: return std::make_shared<Ring2DRingforge>();
     case ItemType::RotateRing: return std::make_shared<RotateRing>();
     case ItemType::FlexRing: return std::make_shared<FlexRing>();
+    case ItemType::ScrewRing2D: return std::make_shared<ScrewRing2D>();
     case ItemType::ColorRing: return std::make_shared<ColorRing>();
     case ItemType::RangeRotateRing: return std::make_shared<RangeRotateRing>();
+    case ItemType::BlackHoleRing: return std::make_shared<BlackHoleRing>();
     case ItemType::Diamond: return std::make_shared<DiamondRing>();
+    case ItemType::TimeTunnel: return std::make_shared<TimeTunnel>();
     case ItemType::EndingItem: return std::make_shared<EndingRing>();
+    case ItemType::LineRingNew: return std::make_shared<LineRingNew>();
     default: return nullptr;  // no item class for this type
     }
 }
 
-SectionItem* ItemManager::OpenSection(ItemType startType, const std::shared_ptr<Item>& item) {
-    auto* section = dynamic_cast<SectionItem*>(item.get());
+SectionLink* ItemManager::OpenSection(ItemType startType, const std::shared_ptr<Item>& item) {
+    auto* section = dynamic_cast<SectionLink*>(item.get());
     mOpenSections[startType].push_back(section);
     return section;
 }
 
-SectionItem* ItemManager::CloseSection(ItemType startType) {
+SectionLink* ItemManager::CloseSection(ItemType startType) {
     auto& open = mOpenSections[startType];
     if (open.empty()) return nullptr;
     open.pop_back();

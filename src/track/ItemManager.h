@@ -27,7 +27,7 @@
 class RayBlocker;
 class RingData;
 class RingSkinData;
-class SectionItem;
+class SectionLink;
 
 class ItemManager : public MonoSingleton<ItemManager> {
 public:
@@ -98,10 +98,10 @@ public:
 
     // Build state; it carries over from one build to the next.
     bool m_IsBlackHole = false;
-    SectionItem* m_Line = nullptr;
-    SectionItem* m_LineNew = nullptr;
-    SectionItem* m_BlackHole = nullptr;
-    SectionItem* m_TimeTunnel = nullptr;
+    SectionLink* m_Line = nullptr;
+    SectionLink* m_LineNew = nullptr;
+    SectionLink* m_BlackHole = nullptr;
+    SectionLink* m_TimeTunnel = nullptr;
     int lineRingIndex = 0;
     int lineRingNewIndex = 0;
     float lastEndTime = 0.0f;
@@ -114,9 +114,9 @@ private:
     // The item class of a note type; none for the types that place nothing.
     static std::shared_ptr<Item> NewItem(ItemType type);
     // Open sections per start type, the latest last; a kind without an item class keeps none in its place.
-    SectionItem* OpenSection(ItemType startType, const std::shared_ptr<Item>& item);
+    SectionLink* OpenSection(ItemType startType, const std::shared_ptr<Item>& item);
     // Closes the latest open section of the kind; answers the one now latest, if any.
-    SectionItem* CloseSection(ItemType startType);
+    SectionLink* CloseSection(ItemType startType);
     TemplatePtr LoadTemplate(const std::string& path);
     void AppendEndDiamonds();
     void SetNeighbourTimes();
@@ -128,5 +128,5 @@ private:
     std::map<std::string, Template> m_ResourceDict;
     std::set<std::string> mMissingLogged;  // template paths reported missing
     std::deque<RingData> mOwnNotes;        // the notes of the end-of-level diamonds
-    std::map<ItemType, std::vector<SectionItem*>> mOpenSections;
+    std::map<ItemType, std::vector<SectionLink*>> mOpenSections;
 };

@@ -125,9 +125,10 @@ void LineGenerate::GenerateMesh(ItemType itemType, e::GameObject* obj, float Sta
 }
 
 float LineGenerate::GetAngleRate(float Angle, float AngleMax) const {
-    const float B = m_BianAngle;
-    const float R = m_BianRate;
-    const float M = m_RateMax;
+    return AngleRate(Angle, AngleMax, m_BianAngle, m_BianRate, m_RateMax);
+}
+
+float LineGenerate::AngleRate(float Angle, float AngleMax, float B, float R, float M) {
     if (AngleMax == 360.0f) return R + Angle / 360.0f * M;
     const float a = Angle - B > 0.0f ? R : Angle / B * R;
     const float b = B < AngleMax - Angle ? 0.0f : (B - (AngleMax - Angle)) / B * R;

@@ -34,6 +34,8 @@ public:
     // The alpha ramp along an arc of AngleMax degrees at Angle degrees from its start: m_BianRate at the end
     // of a faded edge of m_BianAngle degrees, plus up to m_RateMax over the body. The mesh build does not use it.
     float GetAngleRate(float Angle, float AngleMax) const;
+    // The same ramp for an edge of edgeAngle degrees at edgeRate and a body rate of rateMax.
+    static float AngleRate(float Angle, float AngleMax, float edgeAngle, float edgeRate, float rateMax);
 
     // Radii of the current item type: hold-lines and their ends lie lineOffset nearer the axis than rings;
     // any other kind gets 0.4 to 1.6.

@@ -9,6 +9,8 @@ template <typename Interface>
 class WeakRegistration {
 public:
     Interface* Get() const { return mLife.expired() ? nullptr : mTarget; }
+    // The registered owner's life token; empty when none is registered.
+    std::weak_ptr<const void> Life() const { return mTarget ? mLife : std::weak_ptr<const void>(); }
     void Set(Interface* target, std::weak_ptr<const void> life) {
         Hook();
         mTarget = target;

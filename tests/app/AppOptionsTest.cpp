@@ -59,6 +59,17 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
         EXPECT_NE(out.find("X,Y,WIDTH,HEIGHT"), std::string::npos) << area << ": " << out;
     }
 
+    EXPECT_FALSE(o.notchHeight.has_value());
+    const char* notch[] = {"ringbeat", "--notch", "96"};
+    EXPECT_FALSE(app::ParseOptions(3, notch, o, out).has_value()) << out;
+    EXPECT_EQ(o.notchHeight, 96);
+    for (const char* height : {"0", "-5", "tall"}) {
+        const char* badNotch[] = {"ringbeat", "--notch", height};
+        code = app::ParseOptions(3, badNotch, o, out);
+        ASSERT_TRUE(code.has_value()) << height;
+        EXPECT_NE(*code, 0) << height;
+    }
+
     const char* help[] = {"ringbeat", "--help"};
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());

@@ -1,10 +1,14 @@
 #include "GamerTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "data/DataManager.h"
 #include "engine/render/Camera.h"
 #include "game/GameComponents.h"
 #include "game/WindowRegistry.h"
 #include "player/PlayerComponents.h"
+#include "player/PlayerController.h"
+#include "player/skins/ShowcaseComponents.h"
 #include "resources/SoundAssetManager.h"
 #include "resources/SoundManager.h"
 #include "track/ItemType.h"
@@ -131,6 +135,29 @@ void GamerFixture::Record(std::initializer_list<const char*> names) {
                                  else Calls().push_back("msg:" + n);
                              }));
     }
+}
+
+void ReadyGamerFixture::SetUp() {
+    GamerFixture::SetUp();
+    MakeGamer({1, 2, 3});
+    gamer->m_SceneData.noteDataList[1].Color = 1;
+    gamer->m_SceneData.noteDataList[2].Color = 3;
+    Ready();
+    runner = gamer->player();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(Anim(runner), nullptr);
+    ASSERT_TRUE(runner->tail);
+}
+
+void ReadyGamerFixture::At(float songTime, int frames) {
+    gamer->SetPassedTime(songTime);
+    Frames(frames);
+}
+
+bool ReadyGamerFixture::TailShown(const Player* runner) { return runner->tail && runner->tail->gameObject()->activeSelf(); }
+
+engine::Animator* ReadyGamerFixture::Anim(const Player* runner) {
+    return runner->Controller() ? runner->Controller()->animator.get() : nullptr;
 }
 
 }  // namespace gamertest

@@ -10,7 +10,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "game/GameWindows.h"
+#include "core/ColorActionTime.h"
+#include "engine/animation/Animator.h"
 #include "game/Gamer.h"
+#include "player/Player.h"
 #include "support/TestSupport.h"
 
 namespace gamertest {
@@ -124,6 +127,19 @@ protected:
 
 private:
     std::vector<std::pair<std::string, int>> mTokens;
+};
+
+// A controller ready over diamonds at 1, 2 and 3 s of colours 2, 1 and 3 with the shipped runner, its song
+// clock not running: the tests set it by hand.
+class ReadyGamerFixture : public GamerFixture {
+protected:
+    void SetUp() override;
+    // Sets the song clock and runs `frames` frames.
+    void At(float songTime, int frames = 1);
+    static const ColorActionTime& Timing() { return *Gamer::ActionTiming(); }
+    static bool TailShown(const Player* runner);
+    static engine::Animator* Anim(const Player* runner);
+    Player* runner = nullptr;
 };
 
 }  // namespace gamertest

@@ -188,4 +188,23 @@ TEST_F(MainScript, PausingHidesAVisibleInterstitialAnnouncementAndMutesTheAudio)
     GameWindows::BeforeAdi.Unregister(&announcement);
 }
 
+TEST_F(MainScript, TheSocialClientStartsAtBootAndOnResumeExceptOnAndroidFiveAndSix) {
+    ASSERT_TRUE(BootUntilReady());
+    auto* client = StartupServices::SocialClient().DefaultService();
+    EXPECT_EQ(client->events, (std::vector<std::string>{"app_start_test"}));
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);  // back in front: the app is activated again
+    EXPECT_EQ(client->events, (std::vector<std::string>{"app_start_test", "app_start_test"}));
+
+    Relaunch();
+    platform::DeviceInfo::SetOperatingSystemOverride("Android OS 6.0.1 / API-23 (MMB29M/3)");
+    ASSERT_TRUE(BootUntilReady());
+    client = StartupServices::SocialClient().DefaultService();
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_FALSE(client->initialized);
+    EXPECT_TRUE(client->events.empty());
+    platform::DeviceInfo::SetOperatingSystemOverride(std::nullopt);
+}
+
 }  // namespace

@@ -26,6 +26,12 @@ TEST_F(AndroidActivityTest, AnswersItsMethodsByName) {
     EXPECT_FALSE(activity->CallString("GetImei").has_value());
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no string method GetImei"));
 
+    EXPECT_EQ(activity->CallBool("HasNotch"), false);  // a desktop screen has no cut-out unless set
+    EXPECT_EQ(activity->CallInt("GetNotchHeight"), 80);
+    activity->SetNotch(true, 96);
+    EXPECT_EQ(activity->CallBool("HasNotch"), true);
+    EXPECT_EQ(activity->CallInt("GetNotchHeight"), 96);
+
     EXPECT_FALSE(activity->CallInt("GetNothing").has_value());
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "no int method GetNothing"));
     EXPECT_EQ(activity->getSystemService("audio"), nullptr);

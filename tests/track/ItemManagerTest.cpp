@@ -98,11 +98,12 @@ TEST_F(ItemManagerTest, UnpairedSectionNotesCreateNothingAndSectionTimesComeInPa
     Build();
     EXPECT_EQ(items()->blackHoleTimeList, (std::vector<float>{2.0f, 3.0f}));
     EXPECT_TRUE(items()->lineRingNewTimeList.empty());
-    EXPECT_EQ(Times(), (std::vector<float>{2.5f, 3.5f, 5.0f}));
-    EXPECT_TRUE(ItemAt(0)->m_IsBlackHole);
-    EXPECT_FALSE(ItemAt(1)->m_IsBlackHole);
-    EXPECT_TRUE(ItemAt(1)->PreIsBlackHole()) << "the first item after a black-hole end";
-    EXPECT_FALSE(ItemAt(2)->PreIsBlackHole());
+    EXPECT_EQ(Times(), (std::vector<float>{2.0f, 2.5f, 3.5f, 5.0f}));
+    EXPECT_TRUE(ItemAt(0)->m_IsBlackHole) << "the black-hole item itself";
+    EXPECT_TRUE(ItemAt(1)->m_IsBlackHole);
+    EXPECT_FALSE(ItemAt(2)->m_IsBlackHole);
+    EXPECT_TRUE(ItemAt(2)->PreIsBlackHole()) << "the first item after a black-hole end";
+    EXPECT_FALSE(ItemAt(3)->PreIsBlackHole());
     EXPECT_TRUE(items()->IsInBlackHole(chart[2]));
     EXPECT_FALSE(items()->IsInBlackHole(chart[4]));
     EXPECT_EQ(mLog.Count("creates nothing"), 2);

@@ -140,7 +140,7 @@ TEST_F(RingforgeTest, BlackHoleCopyMirrorsTheRing) {
     chart = {Note(ItemType::BlackHoleRing, 1.0f), Ring(ItemType::Ring2DRingforge, 3.0f, 0.0f, 40.0f, 1.0f, 20.0f),
              Note(ItemType::BlackHoleRingEnd, 5.0f)};
     Build();
-    Ringforge* ring = RingAt(0);
+    Ringforge* ring = RingAt(1);  // after the black-hole item
     ASSERT_NE(ring, nullptr);
     ASSERT_TRUE(ring->m_IsBlackHole);
     EXPECT_FLOAT_EQ(ring->GetAngle(), 180.0f);  // the mirror side of 0 is the nearer one

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TrackFixture.h"
+#include "core/Tools.h"
 #include "core/UtilsColorSO.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Texture2D.h"
@@ -72,6 +73,36 @@ TEST_F(ShippedRingContentTest, MarkersEffectsAndMaterialsLoad) {
     for (const char* path : {"Lines/PerfectPoint", "Lines/Perfect_Classic", "SceneObj/TutorialArrow2", "Effect/SE_"})
         EXPECT_FALSE(mLog.Contains(e::LogLevel::Warning, std::string("\"") + path)) << path;
     EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "Materials/"));
+}
+
+TEST_F(ShippedRingContentTest, HoldLineEffectsFitWhatTheLinesDoWithThem) {
+    ASSERT_NE(items()->LineEffect, nullptr);
+    e::GameObject* effect = e::Object::Instantiate(items()->LineEffect);
+    EXPECT_NE(effect->GetComponent<MonoColorScheme>(), nullptr);
+    e::Transform* rotate = effect->transform()->Find("Rotate");
+    ASSERT_NE(rotate, nullptr);
+    EXPECT_NE(rotate->gameObject()->GetComponent<e::ParticleSystem>(), nullptr) << "the line sets its start size";
+    EXPECT_GE(rotate->childCount(), 1) << "the first child is switched off while held";
+    const auto& keys = Utils::ColorTools()->gradient.colorKeys();
+    const auto modifiers = effect->GetComponentsInChildren<ModifyColorrrrr2>(true);
+    ASSERT_FALSE(modifiers.empty());
+    for (const ModifyColorrrrr2* modifier : modifiers) {
+        ASSERT_EQ(modifier->colorLst.size(), keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(modifier->colorLst[i], keys[i].color);
+    }
+
+    e::GameObject* speedLine = Tools::InstantiateRes("Effect/Eff_speedline");
+    ASSERT_NE(speedLine, nullptr);
+    auto* modifier = speedLine->GetComponent<ModifyColorrrrr>();
+    ASSERT_NE(modifier, nullptr);
+    EXPECT_EQ(modifier->gradientType, GradientType::Gradient);
+    auto* particles = speedLine->GetComponent<e::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    modifier->SetColor(3);
+    EXPECT_NEAR(particles->main.startColor.b, keys[3].color.b, 0.01f) << "recoloured to the play colour";
+    for (const char* path : {"Lines/LineEffect", "Effect/Eff_speedline", "Materials/Lines/"})
+        EXPECT_FALSE(mLog.Contains(e::LogLevel::Warning, path)) << path;
+    EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "Materials/Lines/"));
 }
 
 }  // namespace

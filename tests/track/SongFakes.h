@@ -23,6 +23,7 @@ public:
     RingData* wrong = nullptr;
     int sceneId = 0;
     engine::MaterialPtr materials[5];
+    engine::MaterialPtr laneMaterials[4];  // by LaneMaterial
     std::vector<std::string> calls;  // in order: "ForceSwitchRing:<ColorName>", "ShowBlackHole", "Follow:none", ...
     engine::Transform* follow = nullptr;  // the last speed-camera target set
 
@@ -45,6 +46,9 @@ public:
     engine::MaterialPtr colors(int index) const override {
         return index >= 0 && index < 5 ? materials[index] : nullptr;
     }
+    engine::MaterialPtr laneMaterial(LaneMaterial which) const override {
+        return laneMaterials[static_cast<int>(which)];
+    }
     void ForceSwitchRing(const RingSkinData& row) override;
     void ShowBlackHole() override { calls.push_back("ShowBlackHole"); }
     void HideBlackHole() override { calls.push_back("HideBlackHole"); }
@@ -54,6 +58,10 @@ public:
         calls.push_back(target ? "Follow:set" : "Follow:none");
     }
     void SetCameraScaling(bool on) override { calls.push_back(on ? "CameraScaling:on" : "CameraScaling:off"); }
+    // Turns the scripted runner: `angle` follows as the z of a local rotation would (0..360); every value set
+    // is kept in `rotations`.
+    void SetRunnerRotation(float value) override;
+    std::vector<float> rotations;
 
 private:
     std::shared_ptr<int> mLife = std::make_shared<int>(0);

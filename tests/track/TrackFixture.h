@@ -33,10 +33,14 @@ inline RingData Fan(float time, float midAngle, float extra, float space, float 
     return note;
 }
 
-class TrackTest : public testsupport::EngineTest {
+// `Base` is the engine fixture: testsupport::EngineTest (the shipped content) or AssetsFolderTest (a content
+// folder of the test's own).
+template <typename Base>
+class TrackTestOn : public Base {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        Base::SetUp();
+        Content();
         song = std::make_unique<FakeSong>();
         sink = std::make_unique<RecordingSink>();
         setting = Utils::DefineValueTools();
@@ -48,8 +52,10 @@ protected:
         setting->GroupCount = savedGroupCount;
         sink.reset();
         song.reset();
-        EngineTest::TearDown();
+        Base::TearDown();
     }
+    // Runs before anything is read: a content folder of the test's own is written here.
+    virtual void Content() {}
     ItemManager* items() { return ItemManager::Instance(); }
     void Build() { items()->BuildItem(chart); }
     // One frame of the item manager at song time `t`.
@@ -65,5 +71,7 @@ protected:
     int savedGroupCount = 0;
     std::vector<RingData> chart;
 };
+
+class TrackTest : public TrackTestOn<testsupport::EngineTest> {};
 
 }  // namespace trackfakes

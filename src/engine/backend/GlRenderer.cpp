@@ -24,6 +24,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextMesh.h"
@@ -202,6 +203,7 @@ struct GlRenderer::Impl {
     std::unordered_map<const Texture2D*, GLuint> targetTextures;
     std::uint64_t meshUploads = 0, textureUploads = 0;
     MaterialPtr uiMaterial;
+    MaterialPtr spriteMaterial;  // for sprite renderers without a material of their own
     MaterialPtr lineMaterial;
     MaterialPtr textMeshMaterial;
 
@@ -551,9 +553,25 @@ struct GlRenderer::Impl {
 
     static void AddQuad(std::vector<Vertex>& v, std::vector<uint32_t>& idx, const Vector3 p[4], const Vector2 uv[4],
                         Color c) {
+        const Color colors[4] = {c, c, c, c};
+        AddQuad(v, idx, p, uv, colors);
+    }
+    static void AddQuad(std::vector<Vertex>& v, std::vector<uint32_t>& idx, const Vector3 p[4], const Vector2 uv[4],
+                        const Color c[4]) {
         const auto base = static_cast<uint32_t>(v.size());
-        for (int i = 0; i < 4; ++i) v.push_back(MakeVertex(p[i], uv[i], c));
+        for (int i = 0; i < 4; ++i) v.push_back(MakeVertex(p[i], uv[i], c[i]));
         for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) idx.push_back(base + k);
+    }
+
+    // The colour of an interface item at a point of its local rect: its own colour, or with a mesh effect the
+    // corner colours blended bilinearly (corners bottom-left, top-left, top-right, bottom-right).
+    static Color ItemColorAt(const UIDrawItem& item, const Rect& local, float x, float y) {
+        if (!item.vertexColored) return item.color;
+        const float u = local.width != 0 ? Mathf::Clamp01((x - local.x) / local.width) : 0;
+        const float v = local.height != 0 ? Mathf::Clamp01((y - local.y) / local.height) : 0;
+        const Color bottom = Color::Lerp(item.vertexColors[0], item.vertexColors[3], u);
+        const Color top = Color::Lerp(item.vertexColors[1], item.vertexColors[2], u);
+        return Color::Lerp(bottom, top, v);
     }
 
     // ---- glyph atlas ----
@@ -727,10 +745,42 @@ struct GlRenderer::Impl {
             AddStrip(StrokeOf(*line, [line](int i) { return line->WorldPosition(i); }, line->loop()), view);
         } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
             AddStrip(StrokeOf(*trail, [trail](int i) { return trail->GetPosition(i); }, false), view);
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r)) {
+            if (!AddSprite(*sprite, prog)) return;
         } else {
-            return;  // sprites and others: not drawn by this backend yet
+            return;
         }
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+    }
+
+    // A sprite's quad in world space with the sprite's texture on the first texture unit (the material's
+    // texture is replaced, as the sprite is the picture); false without a sprite.
+    bool AddSprite(const SpriteRenderer& r, Program& prog) {
+        const auto& sprite = r.sprite();
+        if (!sprite) return false;
+        const Rect b = r.localBounds();
+        const Rect px = sprite->rect();
+        const auto& texture = sprite->texture();
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (texture && texture->width() > 0 && texture->height() > 0) {
+            const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+            u0 = px.x / tw;
+            v0 = px.y / th;
+            u1 = (px.x + px.width) / tw;
+            v1 = (px.y + px.height) / th;
+        }
+        if (r.flipX()) std::swap(u0, u1);
+        if (r.flipY()) std::swap(v0, v1);
+        const Transform& t = *r.transform();
+        const Vector3 p[4] = {t.TransformPoint({b.x, b.y, 0}), t.TransformPoint({b.x, b.y + b.height, 0}),
+                              t.TransformPoint({b.x + b.width, b.y + b.height, 0}),
+                              t.TransformPoint({b.x + b.width, b.y, 0})};
+        const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+        AddQuad(scratch, scratchIndices, p, uv, r.color());
+        BindTexture(0, TextureFor(texture));
+        prog.U1i("_MainTex", 0);
+        prog.U4f("_MainTex_ST", 1, 1, 0, 0);
+        return true;
     }
 
     struct Stroke {
@@ -860,13 +910,18 @@ struct GlRenderer::Impl {
             if (!cam.Draws(*r->gameObject())) continue;
             const auto& materials = r->sharedMaterials();
             int slots = static_cast<int>(materials.size());
+            const Vector3 at = r->transform()->position();
+            const float distance = Vector3::Dot(at - view.position, view.forward);
+            if (slots == 0 && dynamic_cast<SpriteRenderer*>(r)) {
+                Material* m = spriteMaterial.get();
+                entries.push_back({r, 0, m, m->renderQueue(), distance, r->sortingOrder(), entries.size()});
+                continue;
+            }
             if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
                 const Mesh* mesh = mr->drawnMesh();
                 if (!mesh) continue;
                 slots = std::min(slots, mesh->subMeshCount());
             }
-            const Vector3 at = r->transform()->position();
-            const float distance = Vector3::Dot(at - view.position, view.forward);
             for (int s = 0; s < slots; ++s) {
                 Material* m = materials[s].get();
                 if (!m) continue;
@@ -989,7 +1044,9 @@ struct GlRenderer::Impl {
         auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
             const Vector3 p[4] = {place(x0, y0), place(x0, y1), place(x1, y1), place(x1, y0)};
             const Vector2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-            AddQuad(scratch, scratchIndices, p, uv, item.color);
+            const Color c[4] = {ItemColorAt(item, local, x0, y0), ItemColorAt(item, local, x0, y1),
+                                ItemColorAt(item, local, x1, y1), ItemColorAt(item, local, x1, y0)};
+            AddQuad(scratch, scratchIndices, p, uv, c);
         };
         const auto* image = dynamic_cast<const Image*>(item.graphic);
         const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
@@ -1063,10 +1120,10 @@ struct GlRenderer::Impl {
         const int steps = std::max(1, static_cast<int>(std::ceil(amount * 64)));
         const float sweep = amount * 2.0f * Mathf::PI * (clockwise ? 1.0f : -1.0f);
         const auto base = static_cast<uint32_t>(scratch.size());
-        scratch.push_back(MakeVertex(place(cx, cy), uvOf({cx, cy}), item.color));
+        scratch.push_back(MakeVertex(place(cx, cy), uvOf({cx, cy}), ItemColorAt(item, local, cx, cy)));
         for (int i = 0; i <= steps; ++i) {
             const Vector2 p = edge(sweep * static_cast<float>(i) / static_cast<float>(steps));
-            scratch.push_back(MakeVertex(place(p.x, p.y), uvOf(p), item.color));
+            scratch.push_back(MakeVertex(place(p.x, p.y), uvOf(p), ItemColorAt(item, local, p.x, p.y)));
         }
         for (uint32_t i = 0; i < static_cast<uint32_t>(steps); ++i)
             for (uint32_t k : {base, base + 1 + i, base + 2 + i}) scratchIndices.push_back(k);
@@ -1136,6 +1193,7 @@ GlRenderer::GlRenderer(bool es) : mImpl(std::make_unique<Impl>()) {
     SetUpVertexLayout();
     glBindVertexArray(0);
     s.uiMaterial = std::make_shared<Material>("UI/Default");
+    s.spriteMaterial = std::make_shared<Material>("Sprites/Default");
 }
 
 GlRenderer::~GlRenderer() {

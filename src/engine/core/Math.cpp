@@ -32,6 +32,26 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
 }
 
+Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+    t = Mathf::Clamp01(t);
+    const float ma = a.magnitude(), mb = b.magnitude();
+    if (ma < 1e-6f || mb < 1e-6f) return Lerp(a, b, t);
+    const Vector3 ua = a / ma, ub = b / mb;
+    const float cosTheta = Mathf::Clamp(Dot(ua, ub), -1.0f, 1.0f);
+    const float theta = std::acos(cosTheta);
+    const float length = ma + (mb - ma) * t;
+    if (theta < 1e-5f) return ua * length;
+    Vector3 across = ub - ua * cosTheta;  // the part of b perpendicular to a
+    if (across.sqrMagnitude() < 1e-12f) {
+        // Opposite directions: any perpendicular axis serves; take the one nearest to the world up.
+        across = Cross(Cross(ua, Vector3::up()), ua);
+        if (across.sqrMagnitude() < 1e-12f) across = Cross(Cross(ua, Vector3::right()), ua);
+    }
+    across = across.normalized();
+    const float turn = theta * t;
+    return (ua * std::cos(turn) + across * std::sin(turn)) * length;
+}
+
 Quaternion Quaternion::Lerp(const Quaternion& a, const Quaternion& b, float t) {
     t = Mathf::Clamp01(t);
     float sign = Dot(a, b) < 0 ? -1.0f : 1.0f;

@@ -121,6 +121,10 @@ struct Vector3 {
         if (m <= maxDelta || m == 0.0f) return target;
         return cur + d / m * maxDelta;
     }
+    // Turns `a` towards `b` by the share t (clamped to 0..1) of the angle between them, the length running
+    // linearly from |a| to |b|. Opposite vectors turn about an axis perpendicular to `a`; a zero vector
+    // falls back to Lerp.
+    static Vector3 Slerp(Vector3 a, Vector3 b, float t);
     static float Angle(Vector3 a, Vector3 b) {
         float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
         if (denom < 1e-15f) return 0.0f;

@@ -66,7 +66,9 @@ void RegisterParticleSystem() {
         "randomSeed", [](const PS& p) { return static_cast<long long>(p.randomSeed); },
         [](PS& p, long long seed) { p.randomSeed = static_cast<uint32_t>(seed); });
 
-    ComponentRegistry::Add<ParticleSystemRenderer>("ParticleSystemRenderer").Base<Renderer>();
+    ComponentRegistry::Add<ParticleSystemRenderer>("ParticleSystemRenderer")
+        .Base<Renderer>()
+        .Field("minParticleSize", &ParticleSystemRenderer::minParticleSize, &ParticleSystemRenderer::SetMinParticleSize);
 }
 
 void RegisterTrailsAndLines() {

@@ -179,6 +179,13 @@ private:
 class ParticleSystemRenderer : public Renderer {
 public:
     Color DrawnColor(const Particle& particle) const;
+
+    // The smallest size a particle is drawn at, as a share of the view's height (0 draws every size).
+    float minParticleSize() const { return mMinParticleSize; }
+    void SetMinParticleSize(float size) { mMinParticleSize = size < 0.0f ? 0.0f : size; }
+
+private:
+    float mMinParticleSize = 0.0f;
 };
 
 }  // namespace engine

@@ -33,13 +33,19 @@ void Graphic::SetVerticesDirty() {
 }
 
 void Graphic::SetLayoutDirty() {
+    // Measurements (a text's preferred size) are cached by version: a layout listener must read the new size.
+    ++mDirtyVersion;
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
 }
 
 void Graphic::SetAllDirty() {
-    SetLayoutDirty();
-    SetVerticesDirty();
+    // One change, one version, taken before any listener runs: a layout listener measures the new size
+    // (measurements are cached by version).
+    ++mDirtyVersion;
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+    if (!mLayoutDirty.Empty()) mLayoutDirty.Invoke();
+    if (!mVerticesDirty.Empty()) mVerticesDirty.Invoke();
 }
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/framework/BackWnd.h"
 #include "ui/framework/Backgrounds.h"
 #include "ui/framework/HintBoxWnd.h"
 #include "ui/framework/SharedParts.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/UIMainMenu.h"
 #include "ui/widgets/UIResourceBar.h"
+#include "ui/widgets/WidgetHooks.h"
 
 using namespace engine;
 
@@ -86,12 +88,30 @@ void UIRoot::OnDestroy() {
 
 void UIRoot::InstallHooks(bool on) {
     if (!on) {
+        WidgetHooks::AddMenuBackListen = nullptr;
+        WidgetHooks::RemoveMenuBackListen = nullptr;
+        WidgetHooks::UICamera = nullptr;
+        WidgetHooks::ResourceBar = nullptr;
         WindowHooks::ApplyStyle = nullptr;
         WindowHooks::LocateDimmedBackground = nullptr;
         WindowHooks::LocateBlurBackground = nullptr;
         ui::HintBoxWnd::Uninstall();
         return;
     }
+    WidgetHooks::AddMenuBackListen = [](UIMainMenu& menu) {
+        BackWnd::Instance()->AddBackListen(BackCallback(&menu, &UIMainMenu::BackBtn));
+    };
+    WidgetHooks::RemoveMenuBackListen = [](UIMainMenu& menu) {
+        if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(&menu, &UIMainMenu::BackBtn));
+    };
+    WidgetHooks::UICamera = [] {
+        UIRoot* root = Instance();
+        return root ? root->MainUICamera() : nullptr;
+    };
+    WidgetHooks::ResourceBar = []() -> UIResourceBar* {
+        UIRoot* root = Instance();
+        return root ? root->ResourceBar() : nullptr;
+    };
     WindowHooks::ApplyStyle = [](IWindow& window) {
         if (UIRoot* root = Instance()) root->ApplyWindowStyle(window);
     };

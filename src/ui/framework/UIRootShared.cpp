@@ -24,6 +24,12 @@ void PutAbove(UIRoot& root, UIItem& part, const IWindow& window) {
 
 Routine UIRoot::CreateCommonComponent() {
     mResourceBar = UIItem::Create<UIResourceBar>(SafeLayer(ECanvasLayer::Common));
+#if RINGBEAT_EDITOR
+    // The developer panel's hidden gesture: it opens what the developer tools registered, when they did.
+    mResourceBar->BindDevGesture([] {
+        if (DevHooks::OpenDevPanel) DevHooks::OpenDevPanel();
+    });
+#endif
     co_await NextFrame{};
     mMainMenu = UIItem::Create<UIMainMenu>(SafeLayer(ECanvasLayer::Common));
     co_await NextFrame{};

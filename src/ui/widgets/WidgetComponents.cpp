@@ -7,6 +7,7 @@
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/MulToggleItem.h"
 #include "ui/widgets/RandomGroupCircularScrollView.h"
+#include "ui/widgets/ResourceWidgetComponents.h"
 #include "ui/widgets/SliderCompoent.h"
 #include "ui/widgets/SnapScrollList.h"
 #include "ui/widgets/Switcher.h"
@@ -36,6 +37,7 @@ engine::ComponentTypeBuilder<List> AddRecyclingList(const char* name) {
 
 void WidgetComponents::Register() {
     using engine::ComponentRegistry;
+    ResourceWidgetComponents::Register();
     ComponentRegistry::Add<EventTriggerListener>("EventTriggerListener");
     ComponentRegistry::Add<EmptyForRaycastDragger>("EmptyForRaycastDragger").Base<engine::Graphic>();
     ComponentRegistry::Add<TouchRecord>("TouchRecord");
@@ -62,6 +64,7 @@ void WidgetComponents::Register() {
         .Field("activeController", &ComAnimatorToggle::activeController)
         .Field("disActiveController", &ComAnimatorToggle::disActiveController);
     RegisterEffectAndStateWidgets();
+    RegisterButtons();
 }
 
 void WidgetComponents::RegisterEffectAndStateWidgets() {

@@ -9,4 +9,6 @@ public:
 private:
     // The effect pool, the further two-state and multi-state widgets, the needle and the bars.
     static void RegisterEffectAndStateWidgets();
+    // The action buttons and their variants (ButtonComponents.cpp).
+    static void RegisterButtons();
 };

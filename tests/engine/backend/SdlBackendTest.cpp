@@ -29,11 +29,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
+#include "engine/text/TextMesh.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -277,6 +281,99 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
          [&](const Texture2D& t) {
              EXPECT_TRUE(Near(At(t, cx, cy), Color::green()));
              EXPECT_TRUE(Near(At(t, cx, cy + 10), kBackground));
+         }},
+        {"the gradient sky runs from its bottom colour through the horizon to its top colour",
+         [] {
+             Camera* cam = MakeCamera();
+             cam->SetClearFlags(CameraClearFlags::Skybox);
+             auto sky = std::make_shared<Material>("Skybox/Gradient");
+             sky->SetColor("_TopColor", Color::red());
+             sky->SetColor("_HorizonColor", Color::green());
+             sky->SetColor("_BottomColor", Color::blue());
+             RenderSettings::current().skybox = sky;
+         },
+         [&](const Texture2D& t) {
+             const Color top = At(t, cx, kHeight - 1), middle = At(t, cx, cy), bottom = At(t, cx, 0);
+             EXPECT_GT(middle.g, 0.8f);  // the camera looks along the horizon
+             EXPECT_GT(top.r, middle.r + 0.2f);
+             EXPECT_GT(bottom.b, middle.b + 0.2f);
+             EXPECT_LT(top.b, 0.05f);
+             EXPECT_LT(bottom.r, 0.05f);
+         }},
+        {"particles draw as camera-facing quads in their colour",
+         [] {
+             MakeCamera(Color::black());
+             auto* go = GameObject::Create("particles");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* system = go->AddComponent<ParticleSystem>();
+             system->main.playOnAwake = false;
+             system->main.startSpeed = ParticleValue{0.0f};
+             system->main.startSize = ParticleValue{1.0f};
+             system->main.startColor = Color::red();
+             system->emission.enabled = false;
+             system->shape.enabled = false;
+             auto* r = go->AddComponent<ParticleSystemRenderer>();
+             r->SetSharedMaterial(std::make_shared<Material>("Sprites/Default"));
+             system->Emit(1);
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, 1, 1), Color::black()));
+         }},
+        {"a text mesh draws its glyphs in the scene",
+         [] {
+             MakeCamera(Color::black());
+             auto* go = GameObject::Create("label");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* text = go->AddComponent<TextMesh>();
+             text->SetText("HH");
+             text->SetFontSize(32);
+             text->SetCharacterSize(0.05f);
+             text->SetColor(Color::white());
+         },
+         [&](const Texture2D& t) {
+             int lit = 0, litAtEdges = 0;
+             for (int y = 0; y < kHeight; ++y)
+                 for (int x = 0; x < kWidth; ++x) {
+                     if (At(t, x, y).r < 0.5f) continue;
+                     ++lit;
+                     if (y < 5 || y >= kHeight - 5) ++litAtEdges;
+                 }
+             EXPECT_GT(lit, 10);
+             EXPECT_EQ(litAtEdges, 0);
+         }},
+        {"a sprite renderer draws its own rectangle of the texture, tinted",
+         [] {
+             MakeCamera(Color::black());
+             auto tex = Texture2D::Create(2, 1);
+             tex->SetPixel(0, 0, Color::red());
+             tex->SetPixel(1, 0, Color::white());
+             auto* go = GameObject::Create("sprite");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* r = go->AddComponent<SpriteRenderer>();
+             r->SetSprite(Sprite::Create(tex, {1, 0, 1, 1}, {0.5f, 0.5f}, 1.0f));  // the white pixel, one unit
+             r->SetColor(Color::green());
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::green(), 0.05f));
+             EXPECT_TRUE(Near(At(t, 1, 1), Color::black()));  // the sprite ends inside the frame
+         }},
+        {"a vertical gradient effect blends its colours from the bottom to the top of an image",
+         [] {
+             MakeCamera(Color::black());
+             Image* image = MakeImage(MakeCanvas(0), {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)},
+                                      Color::white());
+             auto* fx = image->gameObject()->AddComponent<UIGradient>();
+             Gradient ramp;
+             ramp.SetKeys({{Color::red(), 0.0f}, {Color::blue(), 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+             fx->SetGradient(ramp);
+             fx->SetDirection(UIGradient::Direction::Vertical);
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, 0), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, kHeight - 1), Color::blue(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy), Color{0.5f, 0, 0.5f, 1}, 0.05f));
+             EXPECT_TRUE(Near(At(t, 0, cy), At(t, kWidth - 1, cy), 0.01f));  // no change across
          }},
         {"a right-aligned text line sits at the right of its rect",
          [] {

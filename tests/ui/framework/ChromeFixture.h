@@ -45,6 +45,11 @@ protected:
                                  "NetworkWnd", "LoadFailWnd", "UICommonReturn", "UIFps", "UIResourceBar", "UIMainMenu"})
             Write(std::string(name) + ".prefab",
                   testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
+        // What the main menu's planet tab animates with.
+        for (const char* name : {"PlanetTabBall.controller", "PlanetTabStar.controller", "planet_state.anim",
+                                 "planet_scale.anim"})
+            Write(std::string("UIWidgets/MainMenu/") + name,
+                  testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/UIWidgets/MainMenu/" + name));
         for (const char* name : {"LowerWnd", "UpperWnd", "PlainWnd"})
             Write(std::string(name) + ".prefab", TappableWindowTemplate(name));
         auto root = engine::Resources::Load<engine::GameObjectTemplate>("UIRoot");

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "game/GameWindows.h"
+#include "game/WindowRegistry.h"
 #include "support/PointerInput.h"
 #include "ui/framework/SharedParts.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -187,4 +189,66 @@ TEST_F(UIRootStyleTest, DestroyKeepsTheSwitcherAndTheCounter) {
 TEST_F(UIRootStyleTest, OpenDIYSearchWndDirectOpensByNameAndLogsAnUnknownOne) {
     Root().OpenDIYSearchWndDirect("anything");
     EXPECT_TRUE(mLog.Contains(e::LogLevel::Warning, "DIYSearchWnd"));
+}
+
+// The developer panel's hidden gesture on the bar's "GM": quick taps, each within the longest gap of the one
+// before, open what the developer tools registered.
+class UIResourceBarGestureTest : public ChromeTest {
+protected:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        DevHooks::OpenDevPanel = [this] { ++mOpened; };
+        CreateSharedParts();
+    }
+    void TearDown() override {
+        DevHooks::OpenDevPanel = nullptr;
+        ChromeTest::TearDown();
+    }
+    // One tap on "GM", then `gapFrames` frames of the 1/60 s step.
+    void Tap(int gapFrames = 6) {
+        e::PointerEventData data;
+        EventTriggerListener::Get(Root().ResourceBar()->Control("GM"))->OnPointerClick(data);
+        Frames(gapFrames);
+    }
+    int mOpened = 0;
+};
+
+TEST_F(UIResourceBarGestureTest, FiveQuickTapsOpenThePanel) {
+    for (int i = 0; i < 5; ++i) Tap();
+#if RINGBEAT_EDITOR
+    EXPECT_EQ(mOpened, 1);
+#else
+    EXPECT_EQ(mOpened, 0) << "a release build binds no gesture";
+#endif
+}
+
+TEST_F(UIResourceBarGestureTest, ASlowTapStartsTheCountAgain) {
+    for (int i = 0; i < 4; ++i) Tap(i == 3 ? 30 : 6);  // 0.5 s before the fifth tap
+    Tap();
+    EXPECT_EQ(mOpened, 0);
+    for (int i = 0; i < 4; ++i) Tap();  // from the slow one on, five quick taps in a row
+    EXPECT_EQ(mOpened, RINGBEAT_EDITOR ? 1 : 0);
+}
+
+TEST_F(UIResourceBarGestureTest, TapsWhileTheFreeResourcesAreOnScreenDoNotCount) {
+    struct FreeResources : IThreeRewardWnd {
+        bool Exist() const override { return true; }
+        bool Visible() const override { return true; }
+        void Open(std::function<void()>) override {}
+        void Show() override {}
+        void Hide() override {}
+        void Close() override {}
+    } onScreen;
+    GameWindows::ThreeReward.Register(&onScreen);
+    for (int i = 0; i < 3; ++i) Tap();
+    GameWindows::ThreeReward.Unregister(&onScreen);
+    for (int i = 0; i < 2; ++i) Tap();
+    EXPECT_EQ(mOpened, 0) << "only two taps counted";
+}
+
+TEST_F(UIResourceBarGestureTest, WithoutTheDeveloperHooksTheTapsOpenNothing) {
+    DevHooks::OpenDevPanel = nullptr;  // as in a release build, where the developer tools register nothing
+    for (int i = 0; i < 10; ++i) Tap();
+    EXPECT_EQ(mOpened, 0);
+    EXPECT_FALSE(WindowRegistry::Find("CheatWnd2")) << "no developer panel is known by name either";
 }
