@@ -2,19 +2,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
+#include "app/SongRun.h"
+#include "data/DataManager.h"
 #include "core/AnalyticHelper.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorkerQueue.h"
 #include "engine/render/Screen.h"
 #include "platform/AndroidBridge.h"
 #include "platform/JsonLinesAnalyticsClient.h"
@@ -31,7 +37,7 @@ void ApplyNotch(const AppOptions& options) {
         activity->SetNotch(true, *options.notchHeight);
 }
 
-void Boot(const AppOptions& options) {
+void BootDemo(const AppOptions& options) {
     BootOptions boot;
     boot.contentUrl = options.contentUrl;
     boot.frameSeconds = options.fixedStep;
@@ -55,14 +61,14 @@ int Finish(double wall) {
     return code;
 }
 
-int RunHeadless(const AppOptions& options) {
+int RunDemoHeadless(const AppOptions& options) {
     engine::Loop::UseFixedStep(options.fixedStep);
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
     ApplyNotch(options);
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 options.fixedStep, engine::Application::persistentDataPath().c_str());
-    Boot(options);
+    BootDemo(options);
     auto started = std::chrono::steady_clock::now();
     long long frames = options.frames > 0 ? options.frames : (1LL << 62);
     for (long long i = 0; i < frames && !engine::Loop::quitRequested(); ++i) {
@@ -72,8 +78,8 @@ int RunHeadless(const AppOptions& options) {
     return Finish(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
-int RunWindow(const AppOptions& options) {
-    engine::SdlBackend backend;
+// Opens the window and sets the clock; false (with the error logged) when no window can be made.
+bool OpenWindow(const AppOptions& options, engine::SdlBackend& backend) {
     engine::WindowSettings window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
@@ -81,7 +87,7 @@ int RunWindow(const AppOptions& options) {
     std::string error;
     if (!backend.Open(window, error)) {
         engine::Log::Error("ringbeat: no window: " + error);
-        return 69;  // EX_UNAVAILABLE
+        return false;
     }
     if (options.fixedStepGiven) engine::Loop::UseFixedStep(options.fixedStep);
     else engine::Loop::UseRealClock();
@@ -92,34 +98,155 @@ int RunWindow(const AppOptions& options) {
                 backend.drawableWidth(), backend.drawableHeight(), backend.videoDriver().c_str(),
                 options.fixedStepGiven ? "fixed step" : "real clock",
                 engine::Application::persistentDataPath().c_str());
-    Boot(options);
+    return true;
+}
+
+// Writes the asked frame of a window run once; false when it could not be written.
+class Screenshot {
+public:
+    explicit Screenshot(const AppOptions& options)
+        : mPath(options.screenshotPath),
+          mFrame(options.screenshotFrame > 0 ? options.screenshotFrame : (options.framesGiven ? options.frames : 0)) {}
+    bool wanted() const { return !mPath.empty(); }
+    bool written() const { return mWritten; }
+    long long frame() const { return mFrame; }
+    // After frame `n` (1 = the first) was drawn.
+    void After(engine::SdlBackend& backend, long long n) {
+        if (!wanted() || mWritten || n != mFrame) return;
+        std::string error;
+        mWritten = true;
+        if (!backend.WriteScreenshot(mPath, error)) {
+            engine::Log::Error("ringbeat: screenshot not written: " + error);
+            mFailed = true;
+        } else {
+            std::printf("screenshot of frame %lld: %s\n", mFrame, mPath.c_str());
+        }
+    }
+    // The exit code it adds: 73 (EX_CANTCREAT) when it failed or the run ended before its frame.
+    int Code() const {
+        if (!wanted()) return 0;
+        if (!mWritten) {
+            engine::Log::Error("ringbeat: the run ended before frame " + std::to_string(mFrame) +
+                               "; no screenshot written");
+            return 73;
+        }
+        return mFailed ? 73 : 0;
+    }
+
+private:
+    std::string mPath;
+    long long mFrame;
+    bool mWritten = false;
+    bool mFailed = false;
+};
+
+int RunDemoWindow(const AppOptions& options) {
+    engine::SdlBackend backend;
+    if (!OpenWindow(options, backend)) return 69;  // EX_UNAVAILABLE
+    BootDemo(options);
 
     const long long frames = options.framesGiven && options.frames > 0 ? options.frames : (1LL << 62);
-    const long long shotFrame = options.screenshotFrame > 0 ? options.screenshotFrame
-                                                            : (options.framesGiven ? options.frames : 0);
-    bool shotWritten = false;
-    int code = 0;
+    Screenshot shot(options);
     auto started = std::chrono::steady_clock::now();
     for (long long i = 0; i < frames && !engine::Loop::quitRequested(); ++i) {
         backend.RunFrame();
         Progress(options, i + 1);
-        if (!options.screenshotPath.empty() && !shotWritten && i + 1 == shotFrame) {
-            if (!backend.WriteScreenshot(options.screenshotPath, error)) {
-                engine::Log::Error("ringbeat: screenshot not written: " + error);
-                code = 73;  // EX_CANTCREAT
-            } else {
-                std::printf("screenshot of frame %lld: %s\n", shotFrame, options.screenshotPath.c_str());
-            }
-            shotWritten = true;
-        }
+        shot.After(backend, i + 1);
     }
-    if (!options.screenshotPath.empty() && !shotWritten) {
-        engine::Log::Error("ringbeat: the run ended before frame " + std::to_string(shotFrame) +
-                           "; no screenshot written");
-        code = 73;
-    }
+    const int code = shot.Code();
     const int finished = Finish(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     return code != 0 ? code : finished;
+}
+
+SongRunOptions SongOptions(const AppOptions& options, bool headless) {
+    SongRunOptions o;
+    o.songId = options.songId;
+    o.hard = options.hard;
+    o.autoSteer = options.autoSteer.value_or(headless);
+    o.waitForTap = !headless && !o.autoSteer && options.replayPath.empty();
+    o.fixedStep = options.fixedStep;
+    o.quiet = options.quiet;
+    o.contentUrl = options.contentUrl;
+    o.realTimeBoot = !options.contentUrl.empty();
+    o.recordPath = options.recordPath;
+    if (options.framesGiven) o.maxFrames = options.frames;
+    return o;
+}
+
+// Reads the record to replay into `o`; false with the reason printed.
+bool LoadReplay(const AppOptions& options, SongRunOptions& o) {
+    if (options.replayPath.empty()) return true;
+    std::string error;
+    o.replay = ReadRecord(options.replayPath, error);
+    if (!o.replay) {
+        std::fprintf(stderr, "ringbeat: cannot replay: %s\n", error.c_str());
+        return false;
+    }
+    if (o.replay->fixedStep != options.fixedStep && options.fixedStepGiven)
+        std::fprintf(stderr, "ringbeat: the record's fixed step %.6f s replaces --fixed-step\n", o.replay->fixedStep);
+    o.fixedStep = o.replay->fixedStep;
+    return true;
+}
+
+int Report(const SongRunReport& r) {
+    std::printf("%s", FormatResults(r).c_str());
+    const int code = ExitCode(r);
+    if (code != 0 && !r.built) std::fprintf(stderr, "ringbeat: the level could not be built: %s\n", r.failure.c_str());
+    return code;
+}
+
+int PlayHeadless(const AppOptions& options) {
+    SongRunOptions o = SongOptions(options, true);
+    if (!LoadReplay(options, o)) return 65;  // EX_DATAERR
+    engine::Loop::UseFixedStep(o.fixedStep);
+    engine::AudioSettings::UseHeadless();  // the music's clock follows the fixed step
+    engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
+    if (options.safeArea) engine::Screen::SetSafeArea(*options.safeArea);
+    std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
+                o.fixedStep, engine::Application::persistentDataPath().c_str());
+    // Background loads answer before each frame, so a run (and its replay) does not depend on thread timing.
+    return Report(RunSong(o, [] {
+        engine::WorkerQueue::WaitIdle(10.0);
+        engine::Loop::Step();
+    }));
+}
+
+int PlayWindow(const AppOptions& options) {
+    SongRunOptions o = SongOptions(options, false);
+    if (!LoadReplay(options, o)) return 65;
+    engine::SdlBackend backend;
+    if (!OpenWindow(options, backend)) return 69;
+    if (o.replay) {
+        // A replay is exact only on the recorded step with music that follows it, so it plays silently.
+        engine::Loop::UseFixedStep(o.fixedStep);
+        engine::AudioSettings::UseHeadless();
+    }
+    Screenshot shot(options);
+    long long drawn = 0;
+    const bool fixed = options.fixedStepGiven || o.replay;
+    auto step = [&] {
+        if (fixed) engine::WorkerQueue::WaitIdle(10.0);
+        backend.RunFrame();
+        shot.After(backend, ++drawn);
+    };
+    const int code = Report(RunSong(o, step));
+    const int shotCode = shot.Code();
+    return code != 0 ? code : shotCode;
+}
+
+// A headless run without --data-dir plays in a fresh private folder, so it never touches the player's
+// progress: unique, mode 0700, under $TMPDIR. The story intro counts as seen there.
+bool UseFreshDataFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/ringbeat-XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("ringbeat: cannot create a data folder");
+        return false;
+    }
+    engine::Application::SetPersistentDataPath(pattern);
+    std::printf("fresh data folder: %s\n", pattern.c_str());
+    DataManager::SetIsPlotGame(1);
+    return true;
 }
 
 }  // namespace
@@ -140,10 +267,14 @@ int Main(int argc, const char* const* argv) {
     int code = 0;
     if (options.author) {
         code = AuthorCommand::Run(options.authorSettings);
+    } else if (options.demo) {
+        code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
     } else if (options.ChosenBackend() == Backend::Sdl) {
-        code = RunWindow(options);
+        code = PlayWindow(options);
+    } else if (options.dataDir.empty() && !UseFreshDataFolder()) {
+        code = 73;  // EX_CANTCREAT
     } else {
-        code = RunHeadless(options);
+        code = PlayHeadless(options);
     }
     engine::Engine::Shutdown();
     engine::Engine::Reset();

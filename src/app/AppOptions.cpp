@@ -49,8 +49,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->check(CLI::IsMember({"headless", "sdl"}))
         ->excludes(headless);
     auto* frames = cli.add_option("--frames", options.frames,
-                                  "Number of frames to run (0 = until the scene quits; headless default 600, a "
-                                  "window runs until closed)")
+                                  "Number of frames to run (0 = no limit; a song runs to its results, the "
+                                  "demo headless 600 frames, a window until closed)")
         ->check(WholeNumber);
     cli.add_option_function<std::string>(
            "--window",
@@ -102,6 +102,22 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            },
            "Safe area of a headless run in pixels from the bottom left, X,Y,WIDTH,HEIGHT (default the whole screen)")
         ->type_name("X,Y,W,H");
+    cli.add_option("--song", options.songId, "Song to play, by song id (default: the last song played)")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--hard", options.hard, "Play the song's harder chart");
+    bool autoOnFlag = false, autoOffFlag = false;
+    auto* autoOn = cli.add_flag("--auto", autoOnFlag, "The runner steers itself (the default headless)");
+    cli.add_flag("--no-auto", autoOffFlag, "The player steers (the default in a window)")->excludes(autoOn);
+    auto* record = cli.add_option("--record", options.recordPath,
+                                  "Write the run's input and judgements to this file, to replay it later")
+        ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); });
+    cli.add_option("--replay", options.replayPath,
+                   "Play a recorded run again and stop at the first judgement that differs")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
+    auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
+    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay"})
+        demo->excludes(cli.get_option(play));
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
         ->check(CLI::Range(1, engine::Screen::kMaxSide))
@@ -121,6 +137,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     options.author = author->parsed();
     options.framesGiven = frames->count() > 0;
     options.fixedStepGiven = step->count() > 0;
+    if (autoOnFlag) options.autoSteer = true;
+    if (autoOffFlag) options.autoSteer = false;
     if (options.headless) options.backend = Backend::Headless;
     if (!options.screenshotPath.empty() && options.ChosenBackend() == Backend::Headless) {
         out = "--screenshot needs the window backend (--backend sdl); a headless run draws nothing\n";

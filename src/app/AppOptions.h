@@ -40,6 +40,15 @@ struct AppOptions {
     // "--screenshot PATH --screenshot-frame N": frame N (1 = the first), once drawn, as a PNG; 0 = the last.
     std::string screenshotPath;
     long long screenshotFrame = 0;
+    // Play: "--song ID" (0: the last played), "--hard" (the song's harder chart), "--auto"/"--no-auto"
+    // (auto-steering; unset: on headless, off in a window), "--record FILE", "--replay FILE".
+    int songId = 0;
+    bool hard = false;
+    std::optional<bool> autoSteer;
+    std::string recordPath;
+    std::string replayPath;
+    // "--demo": the demo scene instead of a song.
+    bool demo = false;
 
     // The backend this run uses: the one asked for, else the window when a display is reachable.
     Backend ChosenBackend() const;

@@ -36,6 +36,8 @@ public:
     ~ScoreManager() override;
 
     void Init() override;
+    // Takes the judgement sink's place again after something stood in it for a while.
+    void RegisterAsSink() { IJudgementSink::SetCurrent(this, mLife); }
     // Starts a run: the maximum from DataManager::MaxHp, full health, the counters at 0, the multiplier 1.
     void ResetData();
 

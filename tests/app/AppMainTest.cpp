@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AppMain.h"
 #include "app/AppOptions.h"
@@ -80,9 +81,30 @@ TEST(AppMain, TheOffscreenWindowWritesTheAskedFrame) {
     Env audio("SDL_AUDIODRIVER", "dummy");
     const std::string dir = data.path();
     const std::string shot = dir + "/frame.png";
-    const char* args[] = {"ringbeat", "--backend", "sdl", "--window", "90x160", "--frames", "40",
+    const char* args[] = {"ringbeat", "--demo", "--backend", "sdl", "--window", "90x160", "--frames", "40",
                           "--fixed-step", "0.0166667", "--screenshot", shot.c_str(), "--screenshot-frame", "30",
                           "--data-dir", dir.c_str(), "-q"};
-    ASSERT_EQ(app::Main(16, args), 0);
+    ASSERT_EQ(app::Main(17, args), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(AppMain, AHeadlessRunWithoutADataFolderPlaysInAFreshPrivateOne) {
+    testsupport::TempDir tmp;
+    Env temp("TMPDIR", tmp.path().c_str());
+    Env noX("DISPLAY", "");
+    Env noWayland("WAYLAND_DISPLAY", "");
+    ::unsetenv("SDL_VIDEODRIVER");
+    const char* args[] = {"ringbeat", "--headless", "--song", "2", "--frames", "30", "-q"};
+    const int code = app::Main(7, args);
+    std::vector<std::filesystem::path> made;
+    for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) made.push_back(entry.path());
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].filename().string().rfind("ringbeat-", 0), 0u) << made[0];
+    EXPECT_EQ(std::filesystem::status(made[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    // A run stopped after 30 frames of play has not reached its results; without a level it never played.
+    EXPECT_NE(code, 0);
+    // A second run gets a folder of its own.
+    app::Main(7, args);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()), 2);
 }

@@ -181,3 +181,47 @@ TEST_F(DemoScene, RunCounterSaturatesAndAFailedSaveIsTheRunsResult) {
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "could not be saved"));
     engine::Application::SetPersistentDataPath(mData.path());
 }
+
+TEST(AppOptions, PlayOptionsAndTheirConflicts) {
+    testsupport::TempDir dir;
+    const std::string record = dir.path() + "/run.jsonl";
+    testsupport::WriteText(record, "{}\n");
+    {
+        app::AppOptions o;
+        std::string out;
+        const char* args[] = {"ringbeat", "--song", "3", "--hard", "--no-auto", "--record", record.c_str()};
+        ASSERT_FALSE(app::ParseOptions(7, args, o, out).has_value()) << out;
+        EXPECT_EQ(o.songId, 3);
+        EXPECT_TRUE(o.hard);
+        EXPECT_EQ(o.autoSteer, std::optional<bool>(false));
+        EXPECT_EQ(o.recordPath, record);
+        EXPECT_FALSE(o.demo);
+        const char* plain[] = {"ringbeat", "--auto"};
+        app::AppOptions p;
+        ASSERT_FALSE(app::ParseOptions(2, plain, p, out).has_value()) << out;
+        EXPECT_EQ(p.autoSteer, std::optional<bool>(true));
+        EXPECT_EQ(p.songId, 0);
+        app::AppOptions d;
+        const char* none[] = {"ringbeat"};
+        ASSERT_FALSE(app::ParseOptions(1, none, d, out).has_value()) << out;
+        EXPECT_FALSE(d.autoSteer.has_value()) << "unset: the backend decides";
+    }
+    const std::vector<std::vector<const char*>> refused = {
+        {"--auto", "--no-auto"},
+        {"--song", "0"},
+        {"--song", "two"},
+        {"--replay", "/no/such/record.jsonl"},
+        {"--replay", record.c_str(), "--record", record.c_str()},
+        {"--demo", "--song", "2"},
+        {"--demo", "--replay", record.c_str()},
+    };
+    for (const auto& args : refused) {
+        std::vector<const char*> argv{"ringbeat"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        app::AppOptions o;
+        std::string out;
+        auto code = app::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, out);
+        ASSERT_TRUE(code.has_value()) << args[0] << " " << args[1];
+        EXPECT_NE(*code, 0) << out;
+    }
+}

@@ -211,8 +211,12 @@ void IndexFolder(const std::string& folder) {
     if (ec) Log::Warning("Resources: listing " + folder + " stopped early: " + ec.message());
 }
 
-// The shipped Resources folder, then the build's generated one (newer than any stale copy in the source tree).
-std::string IndexKey() { return Application::resourcesPath() + '\n' + Application::generatedResourcesPath(); }
+// The shipped Resources folder, then the build's generated one (newer than any stale copy in the source tree),
+// then the overlay, which wins over both.
+std::string IndexKey() {
+    return Application::resourcesPath() + '\n' + Application::generatedResourcesPath() + '\n' +
+           Application::overlayResourcesPath();
+}
 
 void BuildIndex() {
     auto& s = S();
@@ -221,6 +225,7 @@ void BuildIndex() {
     s.indexed = true;
     IndexFolder(Application::resourcesPath());
     IndexFolder(Application::generatedResourcesPath());
+    IndexFolder(Application::overlayResourcesPath());
 }
 
 void EnsureIndex() {

@@ -1,6 +1,7 @@
 #pragma once
 // Built-in resources: assets under Application::resourcesPath() (assets/Resources/), loaded by their path
-// without extension. Paths are case-insensitive ("Tables/SongData" and "tables/songdata" name the same file);
+// without extension. A file of the overlay folder (Application::overlayResourcesPath) replaces the shipped file
+// of the same path. Paths are case-insensitive ("Tables/SongData" and "tables/songdata" name the same file);
 // when two files differ only in case, the one whose spelling matches exactly wins, then the first by name.
 //
 //   auto text = Resources::Load<TextAsset>("Tables/SongData");        // Tables/SongData.txt

@@ -38,6 +38,7 @@ struct AppState {
     std::string persistentResolved;  // computed once (the folder is created then)
     std::string dataOverride;
     std::string dataResolved;  // computed once: Resources asks for it on every load
+    std::string overlayResources;
     std::string version = RINGBEAT_VERSION;
     int targetFrameRate = -1;
     bool paused = false;
@@ -138,6 +139,9 @@ std::string Application::generatedResourcesPath() {
     const std::string root = env ? env : RINGBEAT_GENERATED_ASSETS;
     return root.empty() ? std::string() : root + "/Resources";
 }
+
+std::string Application::overlayResourcesPath() { return A().overlayResources; }
+void Application::SetOverlayResourcesPath(std::string path) { A().overlayResources = std::move(path); }
 
 std::string Application::version() { return A().version; }
 void Application::SetVersion(std::string v) { A().version = std::move(v); }

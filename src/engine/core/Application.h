@@ -5,6 +5,8 @@
 //   generatedResourcesPath: the Resources folder of what the build makes from our own tools (the demo songs'
 //     audio) and keeps in the build tree, never in the source tree: $RINGBEAT_GENERATED_ASSETS/Resources, else
 //     the build's own folder; none once SetDataPath chose another asset folder.
+//   overlayResourcesPath: a Resources folder laid over the shipped ones and searched first (test charts and
+//     tables that must not go into the shipped folder); none unless set.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ public:
     static std::string streamingAssetsPath();
     static std::string resourcesPath();
     static std::string generatedResourcesPath();
+    static std::string overlayResourcesPath();
+    // An empty path removes the overlay. Resources re-indexes on its next load.
+    static void SetOverlayResourcesPath(std::string path);
 
     static std::string version();
     static void SetVersion(std::string v);

@@ -64,3 +64,16 @@ std::string Sha1::Base64(const uint8_t* data, size_t length) {
 }
 
 }  // namespace engine
+
+namespace engine {
+std::string Sha1::Hex(const Digest& digest) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(digest.size() * 2);
+    for (uint8_t b : digest) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 0xF];
+    }
+    return out;
+}
+}  // namespace engine

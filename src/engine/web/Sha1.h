@@ -1,5 +1,6 @@
 #pragma once
-// SHA-1 digests (OpenSSL) and their standard Base64 form (28 characters), fed in pieces or all at once.
+// SHA-1 digests (OpenSSL) and their standard Base64 form (28 characters) or lower-case hex form (40), fed in
+// pieces or all at once.
 // SHA-1 detects changed or damaged content; it proves nothing about who made it.
 #include <array>
 #include <cstddef>
@@ -30,6 +31,8 @@ public:
     // Empty when the file cannot be read.
     static std::string FileBase64(const std::string& path);
     static std::string Base64(const uint8_t* data, size_t length);
+    static std::string Hex(const Digest& digest);
+    static std::string HashHex(std::string_view text) { return Hex(Hash(text.data(), text.size())); }
 
 private:
     void* mContext;

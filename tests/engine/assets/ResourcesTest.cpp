@@ -387,6 +387,23 @@ TEST_F(Resources, TheBuildsGeneratedFolderAddsToTheShippedOneAndWinsOnTheSameNam
     EXPECT_EQ(e::Resources::Load<TextAsset>("Songs/both")->text(), "stale copy");
 }
 
+TEST_F(Resources, TheOverlayFolderIsSearchedFirstAndLeavesNoTraceOnceRemoved) {
+    Write("Tables/Songs.txt", "shipped table");
+    Write("Notes/shipped_only.txt", "shipped chart");
+    testsupport::TempDir overlay;
+    testsupport::WriteText(overlay.path() + "/tables/songs.txt", "test table");  // another spelling, same path
+    testsupport::WriteText(overlay.path() + "/Notes/test_only.txt", "test chart");
+    Application::SetOverlayResourcesPath(overlay.path());
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Tables/Songs")->text(), "test table");
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Notes/shipped_only")->text(), "shipped chart");
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Notes/test_only")->text(), "test chart");
+    EXPECT_EQ(e::Resources::LoadAll<TextAsset>("Notes").size(), 2u);
+
+    Application::SetOverlayResourcesPath("");
+    EXPECT_FALSE(e::Resources::Exists<TextAsset>("Notes/test_only"));
+    EXPECT_EQ(e::Resources::Load<TextAsset>("Tables/Songs")->text(), "shipped table");
+}
+
 TEST_F(Resources, LoadAllReturnsEveryAssetOfTheTypeInAFolder) {
     Write("Sounds/b.txt", "b");
     Write("Sounds/A.txt", "a");

@@ -1,0 +1,446 @@
+#include "app/SongRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iterator>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "app/ContentBoot.h"
+#include "core/ConstantData.h"
+#include "data/DataManager.h"
+#include "data/tables/SongData.h"
+#include "data/tables/SongDataManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/GameWindows.h"
+#include "game/Gamer.h"
+#include "game/ScoreManager.h"
+#include "player/IAIMove.h"
+#include "resources/SoundManager.h"
+#include "track/IJudgementSink.h"
+
+namespace app {
+
+namespace e = engine;
+
+std::string JudgementName(int result) {
+    static const char* const kNames[] = {"Miss", "MissLine", "Normal", "Perfect", "PerfectLine",
+                                         "None", "WrongColor", "SingleRay", "FourRay"};
+    if (result < 0 || result >= static_cast<int>(std::size(kNames))) return "Result" + std::to_string(result);
+    return kNames[result];
+}
+
+namespace {
+
+constexpr double kClockSettleSeconds = 2.0;  // the clock lock is measured after this much of the song
+
+// Stands between the track items and the score keeper for one run: every judgement is noted (frame, the item
+// it belongs to, its kind) and handed on unchanged.
+class JudgementTap : public IJudgementSink {
+public:
+    // Installed once the level is built, when the score keeper exists.
+    explicit JudgementTap(SongRunReport& report) : mReport(report), mScore(ScoreManager::Instance()) {
+        IJudgementSink::SetCurrent(this, mLife);
+    }
+    ~JudgementTap() override {
+        IJudgementSink::ClearCurrent(this);
+        // The score keeper registered itself for its whole life; it gets its place back.
+        mScore->RegisterAsSink();
+    }
+
+    long long frame = -1;  // frames of play so far; -1 before play
+
+    void SendResultScore(CollisionResult result, bool blackHole) override {
+        RecordedJudgement j;
+        j.frame = frame;
+        j.result = JudgementName(static_cast<int>(result));
+        Locate(j);
+        mReport.judgementList.push_back(j);
+        ++mReport.judgements[j.result];
+        mScore->SendResultScore(result, blackHole);
+    }
+    void SendResultDiamond(CollisionResult result, ItemType itemType) override {
+        if (itemType == ItemType::Diamond && result == CollisionResult::Perfect) {
+            RecordedJudgement where;
+            Locate(where);
+            ++mReport.diamondsByItem[where.item];
+        }
+        mScore->SendResultDiamond(result, itemType);
+    }
+
+private:
+    // The judged item: the one whose note is nearest the song clock (items judge when the runner reaches
+    // them; the first of two at the same time wins).
+    static void Locate(RecordedJudgement& j) {
+        Gamer* gamer = Gamer::Instance();
+        if (!gamer) return;
+        const float now = gamer->PassedTime();
+        float best = 0;
+        for (int i = 0; i < gamer->ItemCount(); ++i) {
+            IAIMove* item = gamer->ItemAt(i);
+            if (!item) continue;
+            const float d = std::abs(item->Time() - now);
+            if (j.item < 0 || d < best) {
+                best = d;
+                j.item = i;
+                j.noteTime = item->Time();
+            }
+        }
+    }
+
+    SongRunReport& mReport;
+    ScoreManager* mScore;
+    std::shared_ptr<int> mLife = std::make_shared<int>(0);
+};
+
+// Listens to one message for the life of the object.
+class Listen {
+public:
+    Listen(const std::string& name, e::Messenger::Listener fn) : mName(name), mToken(e::Messenger::AddListener(name, std::move(fn))) {}
+    ~Listen() { e::Messenger::RemoveListener(mName, mToken); }
+    Listen(const Listen&) = delete;
+    Listen& operator=(const Listen&) = delete;
+
+private:
+    std::string mName;
+    int mToken;
+};
+
+std::string ChartName(const SongData& song, int mode) {
+    return mode == 1 ? song.DisplayHardNote() : song.DisplayNote();
+}
+
+RecordedSettings CurrentSettings() {
+    RecordedSettings s;
+    s.sensitivity = ConstantData::RoateRate();
+    s.latencyMs = DataManager::MusicDelayTime();
+    s.gameChangeTime = DataManager::GameChangeTime();
+    s.speedRate = DataManager::SpeedRate();
+    for (int d = 1; d <= 3; ++d) {
+        auto it = DataManager::hardToPerfect().find(d);
+        s.perfectAreas.push_back(it == DataManager::hardToPerfect().end() ? 0 : it->second);
+    }
+    s.specialBlockers = DataManager::IsUseSpecBlocker();
+    s.maxHp = DataManager::MaxHp();
+    return s;
+}
+
+void ApplySettings(const RecordedSettings& s) {
+    ConstantData::SetRoateRate(s.sensitivity);
+    DataManager::SetMusicDelayTime(s.latencyMs);
+    DataManager::SetGameChangeTime(s.gameChangeTime);
+    DataManager::SetSpeedRate(s.speedRate);
+    for (size_t d = 0; d < s.perfectAreas.size(); ++d) DataManager::SetPerfectArea(static_cast<int>(d + 1), s.perfectAreas[d]);
+    DataManager::SetIsUseSpecBlocker(s.specialBlockers);
+    DataManager::SetMaxHp(s.maxHp);
+}
+
+// The primary pointer as the frame's input read it: the first touch, else the left mouse button.
+RecordedInput ReadInput(long long frame) {
+    RecordedInput in;
+    in.frame = frame;
+    if (e::Input::touchCount() > 0) {
+        const e::Touch t = e::Input::GetTouch(0);
+        in.down = t.phase != e::TouchPhase::Ended && t.phase != e::TouchPhase::Canceled;
+        in.x = t.position.x;
+        in.y = t.position.y;
+    } else {
+        in.down = e::Input::GetMouseButton(0);
+        in.x = e::Input::mousePosition().x;
+        in.y = e::Input::mousePosition().y;
+    }
+    return in;
+}
+
+// Feeds a recorded frame's pointer as the mouse (the primary pointer; touch 0 where there is no touch screen).
+void FeedInput(const RecordedInput& in) {
+    e::Input::FeedMousePosition({in.x, in.y});
+    if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
+}
+
+}  // namespace
+
+SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& stepFrame) {
+    SongRunReport r;
+    const PlayRecord* replay = o.replay ? &*o.replay : nullptr;
+    r.replayed = replay != nullptr;
+
+    // Everything the run draws comes from the seeded generator and the frame clock.
+    r.seed = replay ? replay->seed : o.seed ? *o.seed : static_cast<int>(std::random_device{}());
+    e::Random::InitState(r.seed);
+    const int64_t startTicks = replay ? replay->startUtcTicks : o.startUtcTicks ? *o.startUtcTicks : e::DateTime::UtcNow().Ticks();
+    const double clockBase = e::Time::realtimeSinceStartupAsDouble();
+    e::DateTime::SetClock([startTicks, clockBase] {
+        const double s = e::Time::realtimeSinceStartupAsDouble() - clockBase;
+        return startTicks + static_cast<int64_t>(std::llround(s * static_cast<double>(e::DateTime::TicksPerSecond)));
+    });
+
+    // The chosen song the home scene's own way; the chart mode in the song's record.
+    const int songId = replay ? replay->songId : o.songId;
+    const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
+    if (songId > 0) {
+        DataManager::SetLastPlaySongIdNext(songId);
+        SongData key;
+        key.SongId = songId;
+        key.SetChallengeMode(mode);
+    }
+    DataManager::SetAutoMoveSetting(replay ? false : o.autoSteer);
+    if (replay) ApplySettings(replay->settings);
+
+    BootOptions boot;
+    boot.contentUrl = o.contentUrl;
+    boot.frameSeconds = o.fixedStep;
+    boot.realTimePacing = o.realTimeBoot;
+    boot.maxFrames = o.bootFrames;
+    const long long bootStart = e::Time::frameCount();
+    const BootReport booted = RunContentBoot(boot);
+    if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
+
+    // The level scene builds the level; the in-song controller has its track once EndTime is set.
+    auto levelReady = [] {
+        Gamer* g = Gamer::Instance();
+        return g && g->EndTime() > 0 && !g->noteDataList()->empty();
+    };
+    for (long long budget = o.bootFrames; budget > 0 && !levelReady(); --budget) stepFrame();
+    r.bootFrames = e::Time::frameCount() - bootStart;
+    r.bootWallSeconds = booted.wallSeconds;
+    Gamer* gamer = Gamer::Instance();
+    SongData* song = DataManager::PlaySong;
+    if (song) {
+        r.songId = song->SongId;
+        r.songName = song->Name;
+        r.chartMode = song->ChallengeMode() == 1 ? 1 : 0;
+        r.chart = ChartName(*song, r.chartMode);
+    }
+    if (!booted.ready) {
+        r.failure = "the boot did not become ready";
+        return r;
+    }
+    if (!levelReady()) {
+        r.failure = !booted.gameRequested ? "the home scene never asked for \"Game\""
+                    : !gamer             ? "no in-song controller: the \"Game\" scene built no level"
+                                         : "the level has no notes (chart " + r.chart + " missing or empty)";
+        return r;
+    }
+    r.endTime = gamer->EndTime();
+    for (const RingData& note : *gamer->noteDataList()) r.chartItems = std::max(r.chartItems, note.DataIndex + 1);
+
+    const std::string chartText = [&] {
+        auto text = e::Resources::Load<e::TextAsset>("Notes/" + r.chart);
+        return text ? text->text() : std::string();
+    }();
+    if (replay && ChartHash(chartText) != replay->chartSha1) {
+        r.failure = "the record was made on another chart text (" + replay->chart + " SHA-1 " + replay->chartSha1 +
+                    ", now " + ChartHash(chartText) + ")";
+        return r;
+    }
+    if (replay && (replay->songId != r.songId || replay->chartMode != r.chartMode)) {
+        r.failure = "the record's song or chart mode could not be chosen";
+        return r;
+    }
+
+    PlayRecord record;
+    record.songId = r.songId;
+    record.chart = r.chart;
+    record.chartSha1 = ChartHash(chartText);
+    record.chartMode = r.chartMode;
+    record.seed = r.seed;
+    record.startUtcTicks = startTicks;
+    record.fixedStep = o.fixedStep;
+    record.settings = CurrentSettings();
+
+    JudgementTap tap(r);
+    bool results = false;
+    bool failed = false;
+    Listen passed("GamePassed", [&](const std::any&) { ++r.gamePassedCount; });
+    Listen over("GameOver", [&](const std::any& data) {
+        const int* code = std::any_cast<int>(&data);
+        if (code && *code == 1) results = true;
+        else failed = true;
+    });
+    Listen keys("GetChestKey", [&](const std::any&) { ++r.chestKeys; });
+
+    // Play starts as the player's tap starts it.
+    if (o.waitForTap) {
+        if (!o.quiet) std::printf("level ready: click or press Space to play\n");
+        while (!e::Loop::quitRequested() && !e::Input::pointerDown() && !e::Input::GetKeyDown(e::KeyCode::Space))
+            stepFrame();
+        if (e::Loop::quitRequested()) {
+            r.failure = "the window was closed before play started";
+            return r;
+        }
+    }
+    if (IPrepareWnd* prepare = GameWindows::Prepare.Existing()) prepare->StartGame();
+    else e::Messenger::Send("StartGame");
+
+    auto* score = ScoreManager::Instance();
+    r.lowestHp = score->HP();
+    const long long limit = o.maxFrames > 0 ? o.maxFrames
+                                            : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
+    long long settledFrames = 0, framesAtOne = 0;
+    int nextPercent = 10;
+    size_t replayChecked = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (long long frame = 0; frame < limit && !results && !e::Loop::quitRequested(); ++frame) {
+        tap.frame = frame;
+        if (replay) {
+            if (frame < static_cast<long long>(replay->inputs.size())) FeedInput(replay->inputs[frame]);
+        } else if (o.input) {
+            o.input(frame);
+        }
+        stepFrame();
+        r.frames = frame + 1;
+        if (!o.recordPath.empty()) record.inputs.push_back(ReadInput(frame));
+        if (o.afterFrame) o.afterFrame(frame);
+
+        gamer = Gamer::Instance();
+        if (!gamer) {
+            r.failure = "the in-song controller went away during play";
+            break;
+        }
+        r.highestCombo = std::max(r.highestCombo, score->CombineNum());
+        r.lowestHp = std::min(r.lowestHp, score->HP());
+        r.songSeconds = gamer->PassedTime();
+        if (gamer->isPlaying() && r.songSeconds > kClockSettleSeconds && r.songSeconds < r.endTime) {
+            if (e::AudioSource* music = SoundManager::Instance()->audioSource; music && music->isPlaying()) {
+                const double d = r.songSeconds - gamer->musicDelay - gamer->m_gameChangeTime - music->time();
+                r.maxClockError = std::max(r.maxClockError, std::abs(d));
+                ++settledFrames;
+                if (e::Time::timeScale() == 1.0f) ++framesAtOne;
+            }
+        }
+        if (replay) {
+            // Stop at the first judgement that leaves the record.
+            for (; replayChecked < r.judgementList.size(); ++replayChecked) {
+                const size_t n = replayChecked + 1;
+                if (n <= replay->judgements.size() && replay->judgements[replayChecked] == r.judgementList[replayChecked])
+                    continue;
+                const std::vector<RecordedJudgement> recorded(replay->judgements.begin(),
+                                                              replay->judgements.begin() +
+                                                                  static_cast<long>(std::min(n, replay->judgements.size())));
+                const std::vector<RecordedJudgement> replayed(r.judgementList.begin(),
+                                                              r.judgementList.begin() + static_cast<long>(n));
+                r.replayDifference = FirstDifference(recorded, replayed);
+                break;
+            }
+            if (!r.replayDifference.empty()) break;
+        }
+        if (!o.quiet && r.endTime > 0) {
+            const int percent = static_cast<int>(100.0 * r.songSeconds / r.endTime);
+            while (nextPercent <= 100 && percent >= nextPercent) {
+                std::printf("%s\n", FormatProgress(r, nextPercent).c_str());
+                nextPercent += 10;
+            }
+        }
+        if (failed) {
+            // The run declines the revive offer as its window's decline does: the failed run goes to its results.
+            gamer->ShowGameOver(0);
+            results = true;
+        }
+    }
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    r.built = true;
+    r.resultsReached = results;
+    r.passed = results && !failed && r.gamePassedCount > 0;
+    if (!results && r.failure.empty() && r.replayDifference.empty())
+        r.failure = "the results were not reached within " + std::to_string(limit) + " frames";
+    if (replay && r.replayDifference.empty()) {
+        r.replayDifference = FirstDifference(replay->judgements, r.judgementList);
+        if (r.replayDifference.empty() && replay->finalScore != score->RealScore())
+            r.replayDifference = "the final score differs: recorded " + std::to_string(replay->finalScore) +
+                                 ", replayed " + std::to_string(score->RealScore()) + "\n";
+    }
+    r.realScore = score->RealScore();
+    r.stars = gamer ? gamer->GetCurStarNumber() : 0;
+    r.perfectRate = score->CombineNumRate();
+    r.diamonds = score->RealDiamond();
+    r.diamondBonus = score->RealDiamondCombineCount();
+    r.hp = score->HP();
+    r.totalHp = score->RealTotalHp();
+    r.shareAtScaleOne = settledFrames > 0 ? static_cast<double>(framesAtOne) / static_cast<double>(settledFrames) : 0;
+
+    if (!o.recordPath.empty()) {
+        record.judgements = r.judgementList;
+        record.finalScore = r.realScore;
+        std::string error;
+        if (!WriteRecord(o.recordPath, record, error)) {
+            e::Log::Error("ringbeat: " + error);
+            r.failure = error;
+        }
+    }
+    e::DateTime::SetClock({});
+    return r;
+}
+
+namespace {
+std::string Judgements(const SongRunReport& r) {
+    std::string out;
+    for (const auto& [name, count] : r.judgements) {
+        if (!out.empty()) out += ", ";
+        out += name + " " + std::to_string(count);
+    }
+    return out.empty() ? "none" : out;
+}
+}  // namespace
+
+std::string FormatProgress(const SongRunReport& r, int percent) {
+    char line[512];
+    auto* score = ScoreManager::Instance();
+    std::snprintf(line, sizeof line, "  %3d%%  %6.2f s  score %d  combo %d  health %d  judgements: %s", percent,
+                  r.songSeconds, score->Score(), score->CombineNum(), score->HP(), Judgements(r).c_str());
+    return line;
+}
+
+std::string FormatResults(const SongRunReport& r) {
+    std::string out;
+    char line[768];
+    if (!r.built) {
+        std::snprintf(line, sizeof line, "results: not reached: the level could not be built: %s\n", r.failure.c_str());
+        return line;
+    }
+    std::snprintf(line, sizeof line, "song %d \"%s\", chart %s (%s)\n", r.songId, r.songName.c_str(), r.chart.c_str(),
+                  r.chartMode == 1 ? "hard" : "normal");
+    out += line;
+    std::snprintf(line, sizeof line,
+                  "results: %s, RealScore %d, stars %d, perfect rate %d%%, diamonds %d + %d accuracy bonus, chest "
+                  "keys %d\n",
+                  !r.resultsReached ? "not reached" : r.passed ? "passed" : "failed", r.realScore, r.stars,
+                  r.perfectRate, r.diamonds, r.diamondBonus, r.chestKeys);
+    out += line;
+    std::snprintf(line, sizeof line, "judgements: %s; highest combo %d; health %d/%d (lowest %d)\n",
+                  Judgements(r).c_str(), r.highestCombo, r.hp, r.totalHp, r.lowestHp);
+    out += line;
+    std::snprintf(line, sizeof line,
+                  "clock lock: largest |music - clock - offset| %.3f s after %.0f s, %.1f%% of frames at time scale 1\n",
+                  r.maxClockError, kClockSettleSeconds, 100.0 * r.shareAtScaleOne);
+    out += line;
+    const double speed = r.wallSeconds > 0 ? r.songSeconds / r.wallSeconds : 0;
+    std::snprintf(line, sizeof line, "play: %lld frames, %.2f s of song in %.3f s wall (%.1fx real time); boot %lld frames\n",
+                  r.frames, r.songSeconds, r.wallSeconds, speed, r.bootFrames);
+    out += line;
+    if (r.replayed)
+        out += r.replayDifference.empty() ? std::string("replay: every judgement and the score match the record\n")
+                                          : "replay: differs from the record: " + r.replayDifference;
+    if (!r.failure.empty()) out += "stopped: " + r.failure + "\n";
+    return out;
+}
+
+int ExitCode(const SongRunReport& r) {
+    if (!r.built) return 3;
+    if (!r.resultsReached) return 4;
+    if (r.replayed && !r.replayDifference.empty()) return 5;
+    return 0;
+}
+
+}  // namespace app

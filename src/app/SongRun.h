@@ -1,0 +1,94 @@
+#pragma once
+// One song played from start-up to its results, the way a player gets there: the content boot, "GameStart",
+// "Home", then "Game" with the chosen song; play starts as the player's tap starts it (the preparation
+// window's start action when that window is open, else "StartGame"), and the run ends when the results would
+// open ("GameOver" with 1 after the end animation, or a failed run whose revive was declined).
+//
+//   SongRunOptions o;
+//   o.songId = 2;
+//   SongRunReport r = RunSong(o, [] { engine::Loop::Step(); });
+//   std::printf("%s", FormatResults(r).c_str());
+//
+// Before the boot the chosen song goes in "LastPlaySongIdNext" (the home scene's own way to open a chosen
+// song) and its "_ChallengeMode" is stored. The engine generator is seeded and the date-time clock follows the
+// engine's frame clock from a start date-time, so two runs with the same seed, start and input draw the same
+// values. `--record` writes what a replay needs (PlayRecord.h); a replay feeds the recorded input frame by
+// frame and stops at the first judgement that differs.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/PlayRecord.h"
+
+namespace app {
+
+struct SongRunOptions {
+    int songId = 0;       // 0: the last song played (sort id 1 on a fresh folder)
+    bool hard = false;    // the song's harder chart
+    bool autoSteer = true;
+    bool waitForTap = false;  // play starts on a click or Space (a window without auto-steering)
+    double fixedStep = 1.0 / 60.0;
+    bool quiet = false;   // no progress lines
+    std::string contentUrl;
+    bool realTimeBoot = false;  // pace the boot's frames in real time (a content server's 3 s cut-off)
+    std::string recordPath;
+    std::optional<PlayRecord> replay;  // read by the caller (ReadRecord); refused here when its chart differs
+    std::optional<int> seed;           // the engine generator's seed; default: drawn from the system
+    std::optional<int64_t> startUtcTicks;  // the date-time the run starts; default: now
+    long long maxFrames = 0;   // frames of play at most; 0: the song's length and a minute more
+    int bootFrames = 3000;     // frames the boot and the level build may take
+    // Feeds engine::Input before each frame of play (a scripted player); none: the real input or nothing.
+    std::function<void(long long frame)> input;
+    // Called after each frame of play (a drawn run takes its screenshot here).
+    std::function<void(long long frame)> afterFrame;
+};
+
+struct SongRunReport {
+    bool built = false;      // the level was built and play started
+    std::string failure;     // why not, or why the run stopped early
+    bool resultsReached = false;
+    bool passed = false;
+    int songId = 0;
+    std::string songName;
+    std::string chart;
+    int chartMode = 0;
+    int seed = 0;
+    long long bootFrames = 0;
+    double bootWallSeconds = 0;
+    long long frames = 0;        // frames of play
+    double songSeconds = 0;      // the song clock at the end
+    double endTime = 0;          // the level's end time
+    double wallSeconds = 0;      // wall time of play
+    int realScore = 0;
+    int stars = 0;
+    int perfectRate = 0;
+    int diamonds = 0;
+    int diamondBonus = 0;        // the accuracy bonus the results add
+    int chestKeys = 0;           // chest keys gained in the run
+    std::map<std::string, int> judgements;  // by kind
+    int highestCombo = 0;
+    int hp = 0, totalHp = 0, lowestHp = 0;
+    int gamePassedCount = 0;
+    double maxClockError = 0;    // largest |music - clock - offset| after the first 2 s
+    double shareAtScaleOne = 0;  // share of those frames at time scale 1
+    std::vector<RecordedJudgement> judgementList;
+    std::map<int, int> diamondsByItem;  // collected diamonds by item index (each diamond item's collections)
+    int chartItems = 0;  // items made from the chart's notes come first in the item list; the rest were added
+    // Replay: the first difference from the record (empty when it matched all through).
+    std::string replayDifference;
+    bool replayed = false;
+};
+
+SongRunReport RunSong(const SongRunOptions& options, const std::function<void()>& stepFrame);
+// One progress line (time, score, combo, health, judgements so far).
+std::string FormatProgress(const SongRunReport& report, int percent);
+std::string FormatResults(const SongRunReport& report);
+// 0 when the results were reached (and a replay matched), else non-zero.
+int ExitCode(const SongRunReport& report);
+
+// The judgement kind's name as records and reports print it ("Perfect", "MissLine", ...).
+std::string JudgementName(int collisionResult);
+
+}  // namespace app

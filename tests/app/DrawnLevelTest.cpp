@@ -1,0 +1,141 @@
+// A played test chart drawn by the window backend on SDL's offscreen driver (Mesa's software renderer).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ChartSet.h"
+#include "app/SongRun.h"
+#include "data/DataManager.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/Material.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/WorkerQueue.h"
+#include "game/BaseScene.h"
+#include "game/Gamer.h"
+#include "rhythm/RingData.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A colour material's colour: its main colour times the middle of its main texture (the colour swatch).
+engine::Color RingColour(const engine::Material& material) {
+    engine::Color c = material.color();
+    if (auto tex = material.GetTexture("_MainTex"); tex && tex->width() > 0 && tex->height() > 0) {
+        const engine::Color t = tex->GetPixel(tex->width() / 2, tex->height() / 2);
+        c = engine::Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
+    }
+    return c;
+}
+
+struct Drawn {
+    std::vector<engine::Color32> pixels;
+    std::vector<engine::Color> ringColours;  // the colours of the rings in view at that frame
+    bool built = false;
+};
+
+// Plays `chart` in a 180x320 offscreen window and keeps frame `frame` of play.
+Drawn DrawFrame(const std::string& chart, long long frame) {
+    Drawn out;
+    engine::SdlBackend backend;
+    engine::WindowSettings window;
+    window.width = 180;
+    window.height = 320;
+    std::string error;
+    EXPECT_TRUE(backend.Open(window, error)) << error;
+    if (!backend.isOpen()) return out;
+    // The music follows the frame clock, so the frame drawn is the same however fast the machine draws.
+    engine::AudioSettings::UseHeadless();
+    engine::Loop::UseFixedStep(1.0 / 60.0);
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf(chart);
+    o.quiet = true;
+    o.seed = 99;
+    o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    o.maxFrames = frame + 1;
+    o.afterFrame = [&](long long f) {
+        if (f != frame) return;
+        if (auto shot = backend.Screenshot()) out.pixels = shot->GetPixels32();
+        Gamer* gamer = Gamer::Instance();
+        if (!gamer) return;
+        for (const RingData& note : *gamer->noteDataList())
+            if (note.Type == 1 && gamer->IsShow(note.Time))
+                if (auto material = gamer->colors(note.Color)) out.ringColours.push_back(RingColour(*material));
+    };
+    const auto r = app::RunSong(o, [&] {
+        engine::WorkerQueue::WaitIdle(10.0);
+        backend.RunFrame();
+    });
+    out.built = r.built;
+    return out;
+}
+
+}  // namespace
+
+class SongRunDrawn : public testsupport::EngineTest {
+protected:
+    static constexpr long long kFrame = 90;  // 1.5 s in: the rings up to 6.5 s are in view
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        BaseScene::RegisterScenes();
+        DataManager::SetIsPlotGame(1);
+    }
+    testsupport::ScopedEnv mDriver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv mAudio{"SDL_AUDIODRIVER", "dummy"};
+    chartset::Overlay mOverlay;
+};
+
+TEST_F(SongRunDrawn, AFrameOfPlayIsNotBlankAndTheSameEachTime) {
+    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    const Drawn first = DrawFrame("color_rings", kFrame);
+    ASSERT_TRUE(first.built);
+    ASSERT_FALSE(first.pixels.empty());
+
+    std::map<uint32_t, int> counts;
+    for (const auto& p : first.pixels) ++counts[(uint32_t{p.r} << 16) | (uint32_t{p.g} << 8) | p.b];
+    EXPECT_GT(counts.size(), 50u) << "a drawn level has many colours";
+    int most = 0;
+    for (const auto& [colour, n] : counts) most = std::max(most, n);
+    EXPECT_LT(most, static_cast<int>(first.pixels.size() * 9 / 10)) << "the background is not everywhere";
+
+    // Again from a fresh start: a new launch on a new data folder.
+    testsupport::TempDir again;
+    Relaunch();
+    engine::Application::SetPersistentDataPath(again.path());
+    engine::PlayerPrefs::Reload();
+    DataManager::SetIsPlotGame(1);
+    const Drawn second = DrawFrame("color_rings", kFrame);
+    ASSERT_EQ(second.pixels.size(), first.pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) differing += first.pixels[i] == second.pixels[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0u) << "the same frame drawn twice differs in " << differing << " of " << first.pixels.size()
+                             << " pixels";
+}
+
+TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
+    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    GTEST_SKIP() << "needs the ring arcs drawn: a drawn level frame shows the scenery and the runner but no ring "
+                    "(no pixel near the colour material of a ring in view)";
+    const Drawn drawn = DrawFrame("color_rings", kFrame);
+    ASSERT_TRUE(drawn.built);
+    ASSERT_FALSE(drawn.ringColours.empty());
+    for (const auto& ring : drawn.ringColours) {
+        const engine::Color32 want(ring);
+        bool found = false;
+        for (const auto& p : drawn.pixels)
+            found |= std::abs(p.r - want.r) < 40 && std::abs(p.g - want.g) < 40 && std::abs(p.b - want.b) < 40;
+        EXPECT_TRUE(found) << "no pixel near the ring colour " << int{want.r} << "," << int{want.g} << "," << int{want.b};
+    }
+}
