@@ -76,7 +76,10 @@ void Item::ShowUpdate() {
     if (!song || !m_Ring) return;
     const float t = CurTime();
     const float passed = song->PassedTime();
-    if (t <= song->ReviveTime() || !InView()) {
+    // After a revive the notes up to the failure point stay hidden. Before any revive (ReviveTime 0) a note at
+    // the very start of the song is played like any other.
+    const bool beforeRevive = song->ReviveTime() > 0 && t <= song->ReviveTime();
+    if (beforeRevive || !InView()) {
         Hide();
         return;
     }

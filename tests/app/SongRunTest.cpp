@@ -108,7 +108,7 @@ TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
         int diamondsMin, diamondsMax;             // collected from the chart's diamonds
     };
     const Expect table[] = {
-        {"plain_rings", {{"Perfect", 6}, {"None", 1}}, 0, 0},  // the note at 0 ms: its own test below
+        {"plain_rings", {{"Perfect", 7}, {"None", 1}}, 0, 0},  // the note at 0 ms included
         {"moving_rings", {{"Perfect", 7}}, 0, 0},
         {"color_rings", {{"Perfect", 7}}, 0, 0},
         // Three singles; the fan of five at 240 (catch half width 60) gives at least its middle three.
@@ -149,8 +149,6 @@ TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
 
 TEST_F(SongRun, ANoteAtTheVeryStartOfTheSongIsJudged) {
     SKIP_WITHOUT_LEVEL_SCENE();
-    GTEST_SKIP() << "the in-song controller never judges a note at 0 ms (plain_rings' first ring gets no "
-                    "judgement): unskip once the track judges it";
     chartset::Overlay overlay;
     app::SongRunOptions o;
     o.songId = chartset::SongIdOf("plain_rings");

@@ -64,6 +64,16 @@ TEST_F(ItemTest, ItemsAtOrBeforeTheReviveTimeStayHiddenAndAreNeverJudged) {
     EXPECT_EQ(sink->Count("Diamond"), 1) << "only the item after the revive time was judged";
 }
 
+TEST_F(ItemTest, ANoteAtTheVeryStartIsPlayedWhenNoReviveHappened) {
+    chart = {Note(ItemType::Diamond, 0.0f, 270.0f)};
+    Build();
+    At(-0.5f);  // in view while the song starts
+    ASSERT_NE(ItemAt(0)->Obj(), nullptr);
+    At(0.0f);
+    EXPECT_TRUE(ItemAt(0)->IsUse());
+    EXPECT_EQ(sink->Count("Diamond"), 1);
+}
+
 TEST_F(ItemTest, AttachRingCarriesTheNextItemAndNoneForTheLast) {
     chart = {Note(ItemType::Diamond, 1.0f, kAway), Note(ItemType::Diamond, 2.0f, kAway)};
     Build();
