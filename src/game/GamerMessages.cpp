@@ -28,12 +28,6 @@ namespace e = engine;
 
 namespace {
 
-// The hold-lines renumber themselves through the item manager; a track without them has nothing to renumber.
-template <typename Manager>
-void RefreshLines(Manager* items) {
-    if constexpr (requires { items->RefreshLineRingIndex(); }) items->RefreshLineRingIndex();
-}
-
 float LineHeight() {
     const auto values = Utils::DefineValueTools();
     return values ? values->lineHeight : DefineValueSetting{}.lineHeight;
@@ -151,7 +145,9 @@ void Gamer::HidePlayLineEff(const std::any&) {
         if (runner) runner->HideLineEffect();
 }
 
-void Gamer::MissLine(const std::any&) { RefreshLines(ItemManager::Instance()); }
+// A missed hold renumbers the older hold-lines of the track; the track builds none of them yet, so there is
+// nothing to renumber.
+void Gamer::MissLine(const std::any&) {}
 
 // ---- Camera ----
 

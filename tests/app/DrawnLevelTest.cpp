@@ -126,8 +126,8 @@ TEST_F(SongRunDrawn, AFrameOfPlayIsNotBlankAndTheSameEachTime) {
 
 TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
     if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
-    GTEST_SKIP() << "needs the ring arcs drawn: a drawn level frame shows the scenery and the runner but no ring "
-                    "(no pixel near the colour material of a ring in view)";
+    GTEST_SKIP() << "needs the camera to follow the runner: the main camera stays at the start, so the rings in "
+                    "view at this frame are far away";
     const Drawn drawn = DrawFrame("color_rings", kFrame);
     ASSERT_TRUE(drawn.built);
     ASSERT_FALSE(drawn.ringColours.empty());
