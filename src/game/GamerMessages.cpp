@@ -20,7 +20,6 @@
 #include "rhythm/RingData.h"
 #include "track/CollisionResult.h"
 #include "track/Item.h"
-#include "track/ItemManager.h"
 #include "track/SceneModel.h"
 #include "track/SceneMonoData.h"
 
