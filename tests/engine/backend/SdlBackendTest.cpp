@@ -320,6 +320,30 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
              EXPECT_TRUE(Near(At(t, cx, cy), Color::red(), 0.05f));
              EXPECT_TRUE(Near(At(t, 1, 1), Color::black()));
          }},
+        {"a particle smaller than the renderer's smallest share of the view is drawn at that share",
+         [] {
+             MakeCamera(Color::black());
+             auto* go = GameObject::Create("speck");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* system = go->AddComponent<ParticleSystem>();
+             system->main.playOnAwake = false;
+             system->main.startSpeed = ParticleValue{0.0f};
+             system->main.startSize = ParticleValue{0.001f};
+             system->main.startColor = Color::red();
+             system->emission.enabled = false;
+             system->shape.enabled = false;
+             auto* r = go->AddComponent<ParticleSystemRenderer>();
+             r->SetSharedMaterial(std::make_shared<Material>("Sprites/Default"));
+             r->SetMinParticleSize(0.2f);
+             system->Emit(1);
+         },
+         [&](const Texture2D& t) {
+             // A fifth of the view's height, centred.
+             const int half = kHeight / 10;
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy + half - 2), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy + half + 2), Color::black()));
+         }},
         {"a text mesh draws its glyphs in the scene",
          [] {
              MakeCamera(Color::black());
