@@ -62,11 +62,12 @@ protected:
         EngineTest::TearDown();
     }
 
-    void Open(bool audio = false) {
+    void Open(bool audio = false, bool gles = false) {
         WindowSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;
         settings.audio = audio;
+        settings.gles = gles;
         std::string error;
         ASSERT_TRUE(backend.Open(settings, error)) << error;
         ASSERT_EQ(backend.drawableWidth(), kWidth);
@@ -149,7 +150,10 @@ struct SceneCase {
     std::function<void(const Texture2D&)> check;
 };
 
-TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
+// Each small scene drawn on a context of one kind, its pixels checked.
+class SdlBackendScenes : public SdlBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SdlBackendScenes, DrawsSmallScenesAsExpected) {
     const int cx = kWidth / 2, cy = kHeight / 2;
     const std::vector<SceneCase> cases = {
         {"background colour alone", [] { MakeCamera(); },
@@ -420,7 +424,8 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
              EXPECT_EQ(left, 0);
          }},
     };
-    Open();
+    Open(false, GetParam());
+    ASSERT_EQ(backend.usesGles(), GetParam());
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.build();
@@ -432,6 +437,9 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
         Screen::SetResolution(kWidth, kHeight);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, SdlBackendScenes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& context) { return context.param ? "OpenGlEs30" : "OpenGl33Core"; });
 
 TEST_F(SdlBackendTest, ScreenshotsHaveTheDrawableSizeAndRepeatExactly) {
     Open();
