@@ -19,6 +19,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 
 namespace engine {
 
@@ -190,6 +191,12 @@ public:
     Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
     void Translate(Vector3 delta, bool worldSpace = false);
     void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    // Turns the transform by `degrees` about the world axis through the world point: both its position and
+    // its rotation move.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
+    // The matrix from this transform's local space into world space (TransformPoint as a matrix), and back.
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
     Transform* parent() const { return mParent; }

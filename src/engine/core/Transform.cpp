@@ -108,6 +108,20 @@ void Transform::Rotate(Vector3 euler, bool worldSpace) {
     else mLocalRotation = (mLocalRotation * r).normalized();
 }
 
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Chain& c = *static_cast<const Chain*>(FillChain());
+    Matrix4x4 m;
+    for (size_t i = c.links.size(); i-- > 0;)
+        m = m * Matrix4x4::TRS(c.locals[i], c.links[i]->mLocalRotation, c.links[i]->mLocalScale);
+    return m;
+}
+
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
     Vector3 dir = worldPoint - position();
     if (dir.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(dir, up));
