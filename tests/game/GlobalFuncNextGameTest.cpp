@@ -30,26 +30,14 @@
 #include "engine/render/Camera.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "game/WindowStandIn.h"
 #include "game/WindowRegistry.h"
 
 namespace {
 
-template <typename Wnd>
-class StandIn : public Wnd {
-public:
-    bool Exist() const override { return true; }
-    bool Visible() const override { return visible; }
-    void Open(std::function<void()> onOpen) override {
-        visible = true;
-        if (onOpen) onOpen();
-    }
-    void Show() override { visible = true; }
-    void Hide() override { visible = false; }
-    void Close() override { visible = false; }
-    bool visible = true;
-};
+using gametest::WindowStandIn;
 
-class Results : public StandIn<ISettlementWnd> {
+class Results : public WindowStandIn<ISettlementWnd> {
 public:
     const SongData* nextSongData() const override { return next; }
     void PlayNextGame() override { ++nextGames; }
@@ -61,7 +49,7 @@ public:
 };
 
 // The mask opens by name (as the interface library registers it); the stand-in registers itself then.
-StandIn<IMaskWnd>* gMask = nullptr;
+WindowStandIn<IMaskWnd>* gMask = nullptr;
 int gMaskOpens = 0;
 const bool kMaskWindow = WindowRegistry::Add({"MaskWnd",
                                               [](const std::function<void()>& onOpen) {
@@ -126,7 +114,7 @@ protected:
     }
 
     Results results;
-    StandIn<IMaskWnd> mask;
+    WindowStandIn<IMaskWnd> mask;
     std::shared_ptr<HeldFlights> ui = std::make_shared<HeldFlights>();
     std::vector<int> gameLoads;
 };

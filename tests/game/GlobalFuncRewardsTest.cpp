@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "game/WindowStandIn.h"
 #include "game/ScoreManager.h"
 #include "support/TestSupport.h"
 
@@ -33,27 +34,15 @@ namespace {
 
 using engine::DateTime;
 
-// A window stand-in that is open while the test says so.
-template <typename Wnd>
-class OpenStandIn : public Wnd {
-public:
-    bool Exist() const override { return true; }
-    bool Visible() const override { return true; }
-    void Open(std::function<void()> onOpen) override {
-        if (onOpen) onOpen();
-    }
-    void Show() override {}
-    void Hide() override {}
-    void Close() override {}
-};
+using gametest::WindowStandIn;
 
-class FreeResources : public OpenStandIn<IThreeRewardWnd> {
+class FreeResources : public WindowStandIn<IThreeRewardWnd> {
 public:
     void SetItemsData(const std::vector<ThreeRewardItem>& given) override { items = given; }
     std::vector<ThreeRewardItem> items;
 };
 
-class RewardWindow : public OpenStandIn<IGetRewardWnd> {
+class RewardWindow : public WindowStandIn<IGetRewardWnd> {
 public:
     void SetNeedAd(bool value) override { needAd = value; }
     void SetActor(ActorData* value) override { actor = value; }
@@ -341,10 +330,12 @@ TEST_F(GlobalFuncRewardsTest, RatingPromptIsQueuedOnlyWhenEveryConditionHolds) {
         int shownThisRun;
         int rated;
         bool queued;
+        bool broken = false;
     } cases[] = {
-        {"5/10/2026#1", 0, 0, true},   {"5/10/2026#2", 0, 0, false}, {"4/9/2026#5", 0, 0, true},
-        {"4/10/2026#5", 0, 0, false},  {"5/10/2026#0", 1, 0, false}, {"5/10/2026#0", 0, 1, false},
-        {"garbage", 0, 0, true},       {"13/45/2026#9", 0, 0, true}, {"5/10/2026#x", 0, 0, true},
+        {"5/10/2026#1", 0, 0, true},         {"5/10/2026#2", 0, 0, false},        {"4/9/2026#5", 0, 0, true},
+        {"4/10/2026#5", 0, 0, false},        {"5/10/2026#0", 1, 0, false},        {"5/10/2026#0", 0, 1, false},
+        {"garbage", 0, 0, true, true},       {"13/45/2026#9", 0, 0, true, true}, {"5/10/2026#x", 0, 0, true, true},
+        {"5/10/2026#", 0, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -355,6 +346,7 @@ TEST_F(GlobalFuncRewardsTest, RatingPromptIsQueuedOnlyWhenEveryConditionHolds) {
         testsupport::LogCapture log;
         GlobalFunc::JudgePopRateUs();
         EXPECT_EQ(QueuedNames(), c.queued ? std::vector<std::string>{"RateUsWnd"} : std::vector<std::string>{});
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "does not read as a date and a count"), c.broken);
     }
 }
 
