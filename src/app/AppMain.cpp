@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/WorkerQueue.h"
 #include "engine/render/Screen.h"
+#include "game/GlobalFunc.h"
 #include "platform/AndroidBridge.h"
 #include "platform/JsonLinesAnalyticsClient.h"
 
@@ -263,6 +264,7 @@ int Main(int argc, const char* const* argv) {
     if (!options.musicDir.empty())
         if (auto* activity = platform::AndroidBridge::currentActivity()) activity->SetMusicFolder(options.musicDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
+    GlobalFunc::StoreAddress = options.storeUrl;
     // Analytics events go to a JSON-lines file in the data folder.
     AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());
     int code = 0;

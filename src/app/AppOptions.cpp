@@ -84,6 +84,12 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
             return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
                                                                                  : std::string("must be an http:// or https:// URL");
         });
+    cli.add_option("--store-url", options.storeUrl,
+                   "App store address the rating prompt opens the game's page on (default: none, nothing opens)")
+        ->check([](const std::string& url) {
+            return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0 ? std::string()
+                                                                                 : std::string("must be an http:// or https:// URL");
+        });
     cli.add_option_function<std::string>(
            "--screen",
            [&options](const std::string& text) {

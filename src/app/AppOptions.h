@@ -26,6 +26,7 @@ struct AppOptions {
     bool author = false;
     AuthorSettings authorSettings;
     std::string contentUrl;  // the content server to update from; empty: offline
+    std::string storeUrl;    // the app store's address the rating button opens; empty: none
     // Headless screen size in pixels ("--screen WxH").
     int screenWidth = 1080;
     int screenHeight = 1920;

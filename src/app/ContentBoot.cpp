@@ -27,6 +27,7 @@
 #include "game/LevelScene.h"
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
+#include "ui/framework/UIGameInterface.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/SmallWidgetComponents.h"
 #include "ui/widgets/WidgetComponents.h"
@@ -76,6 +77,7 @@ BootReport RunContentBoot(const BootOptions& options) {
         return true;
     }();
     (void)widgetsAdded;
+    UIGameInterface::Install();
     BaseScene::RegisterScenes();
 
     // "GameStart" makes the boot component, which starts the content update.

@@ -139,6 +139,10 @@ public:
     static int TotalPlayCount;
     static bool IsFirstSong;
     static int RecorderAddStar;
+    // The star count and the next level's star need just before a reward is added, so the level-up animation
+    // of the results and level windows starts from them (GlobalFunc::RecordLevelUpCache).
+    static int RecordLevelUpBeforeStar;
+    static int RecordLevelUpBeforeMaxExp;
 
     // The camera shake strength (the field shakeArgs).
     static engine::Vector3 shakeMemeber() { return shakeArgs; }

@@ -61,6 +61,8 @@ float DataManager::PlaySongLength = 0.0f;
 int DataManager::TotalPlayCount = 0;
 bool DataManager::IsFirstSong = false;
 int DataManager::RecorderAddStar = 0;
+int DataManager::RecordLevelUpBeforeStar = 0;
+int DataManager::RecordLevelUpBeforeMaxExp = 0;
 
 namespace datamanager_detail {
 // Run state kept inside the family files (the perfect-area map of the settings).
@@ -132,5 +134,7 @@ void DataManager::ResetRunState() {
     TotalPlayCount = 0;
     IsFirstSong = false;
     RecorderAddStar = 0;
+    RecordLevelUpBeforeStar = 0;
+    RecordLevelUpBeforeMaxExp = 0;
     datamanager_detail::ResetSettingsState();
 }

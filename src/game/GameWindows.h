@@ -14,11 +14,18 @@
 // as it stands. A window registered twice replaces the first; unregistering a window that is not the
 // registered one changes nothing. Main thread only; Engine::Reset forgets every registration.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
+#include "core/ServiceSlot.h"
+#include "data/tables/SignRewardData.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Math.h"
 
+class ActorData;
 class SongData;
 namespace engine {
 class Transform;
@@ -85,6 +92,8 @@ public:
     virtual void SetEmptyRay(bool status) = 0;
     // Where the results' stars fly to: the planet icon; none for a window without one.
     virtual engine::Transform* GetDiamondTF() { return nullptr; }
+    // Makes `song` the song PlayNextGame starts (the level-reward window hands over an unlocked song).
+    virtual void SetNextSongData(const SongData* song) { (void)song; }
 };
 
 // The song-list window.
@@ -107,8 +116,31 @@ public:
 // The skin shop (the main menu's shop tab).
 class IShopNewWnd : public IGameWindow {};
 
+// One reward the free-resources window offers: diamonds (a sign-in reward row with RewardType 1 and its
+// Amount), a character or a song.
+using ThreeRewardItem = std::variant<SignRewardData, ActorData*, SongData*>;
+
 // The free-resources window.
-class IThreeRewardWnd : public IGameWindow {};
+class IThreeRewardWnd : public IGameWindow {
+public:
+    // The three rewards to offer, in their order on screen. A window without reward rows ignores them.
+    virtual void SetItemsData(const std::vector<ThreeRewardItem>& items) { (void)items; }
+};
+
+// The reward window that hands out one character, after a rewarded ad when it needs one.
+class IGetRewardWnd : public IGameWindow {
+public:
+    virtual void SetNeedAd(bool needAd) = 0;
+    // The character shown as a shop cell.
+    virtual void SetActor(ActorData* actor) = 0;
+    // Runs once the reward is granted (the ad was watched, or at once without one).
+    virtual void SetContinueAction(std::function<void()> onContinue) = 0;
+    // Runs when the player taps the reward's button.
+    virtual void SetClickAction(std::function<void()> onClick) = 0;
+};
+
+// The transparent window that catches taps while reward icons fly.
+class IMaskWnd : public IGameWindow {};
 
 // The story window; while it is open it keeps DataManager::PlotRunningGame set, and it sets IsPlotGame when
 // it closes.
@@ -218,6 +250,8 @@ public:
     static inline GameWindowSlot<ILevelUpWnd> LevelUp;
     static inline GameWindowSlot<IShopNewWnd> ShopNew;
     static inline GameWindowSlot<IThreeRewardWnd> ThreeReward;
+    static inline GameWindowSlot<IGetRewardWnd> GetReward;
+    static inline GameWindowSlot<IMaskWnd> Mask;
     static inline GameWindowSlot<IPlotWnd> Plot;
     static inline GameWindowSlot<IMainMenu> MainMenu;
     static inline GameWindowSlot<ILoadingWnd> Loading;
@@ -226,4 +260,53 @@ public:
     static inline GameWindowSlot<IPlanetWnd> Planet;
     static inline GameWindowSlot<IBeforeAdiWnd> BeforeAdi;
     static inline GameWindowSlot<IUIRoot> Root;
+};
+
+// What the game asks of the interface library beyond single windows: the window manager's song-list pop-up
+// queue and its active window, and the reward icons that fly to the resource bar. The interface library
+// installs its implementation at start-up (GameInterface::Slot().Set); until then, and after Engine::Reset,
+// a HeadlessGameInterface stands in.
+class IGameInterface {
+public:
+    virtual ~IGameInterface() = default;
+    // Queues a new window of that class in the song list's pop-up queue under pop-up configuration
+    // `popUpConfigId` (0: the class's own); `openEvent` (may be empty) runs when the queue opens it. False
+    // when no window class has that name.
+    virtual bool AddSongListPopWnd(std::string_view className, int popUpConfigId, std::function<void()> openEvent) = 0;
+    // The template name of the active window; empty when none is active.
+    virtual std::string ActiveWindowName() const = 0;
+    // Flies `count` diamond (kind 0) or revive-coin (kind 1) icons from `from` to the resource bar, leaving at
+    // `startAngle` degrees; `onLanded` runs once when the flight ends.
+    virtual void FlyResourceIcons(int kind, int count, engine::Vector3 from, float startAngle,
+                                  std::function<void()> onLanded) = 0;
+};
+
+// The stand-in without an interface: it keeps what was queued (nothing opens), has no active window, and a
+// flight lands at once.
+class HeadlessGameInterface : public IGameInterface {
+public:
+    struct PopRequest {
+        std::string className;
+        int popUpConfigId = 0;
+        std::function<void()> openEvent;
+    };
+    bool AddSongListPopWnd(std::string_view className, int popUpConfigId, std::function<void()> openEvent) override {
+        queued.push_back({std::string(className), popUpConfigId, std::move(openEvent)});
+        return true;
+    }
+    std::string ActiveWindowName() const override { return {}; }
+    void FlyResourceIcons(int, int, engine::Vector3, float, std::function<void()> onLanded) override {
+        if (onLanded) onLanded();
+    }
+    std::vector<PopRequest> queued;
+};
+
+class GameInterface {
+public:
+    GameInterface() = delete;
+    static ServiceSlot<IGameInterface, HeadlessGameInterface>& Slot() {
+        static ServiceSlot<IGameInterface, HeadlessGameInterface> slot;
+        return slot;
+    }
+    static std::shared_ptr<IGameInterface> Get() { return Slot().Get(); }
 };

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/LevelUnlockType.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 
@@ -22,7 +24,10 @@
 class IAvatarGet;
 class ActorData;
 class Item;
+class LevelUnlockData;
+class RewardData;
 class SongData;
+class UnlockItem;
 namespace engine {
 class GameObject;
 }
@@ -200,6 +205,17 @@ public:
     // Marks the song list's shop-button badge to show ("IsSonglistShopItemRedPoint" 1) unless the player has
     // already seen it ("IsSonglistShopItemRedPointAlreadyShow" 1), in which case it is cleared.
     static void InitInSonglistShopItemRedPoint();
+    // The same for the shop's skin-tab badge ("IsShopWndSkinItemRedPoint", "IsShopWndSkinItemRedPointAlreadyShow").
+    static void InitInShopWndSkinItemRedPoint();
+    // The four stored badge flags (encrypted preferences, default 0) under their own key names.
+    static int IsSonglistShopItemRedPoint();
+    static void SetIsSonglistShopItemRedPoint(int value);
+    static int IsSonglistShopItemRedPointAlreadyShow();
+    static void SetIsSonglistShopItemRedPointAlreadyShow(int value);
+    static int IsShopWndSkinItemRedPoint();
+    static void SetIsShopWndSkinItemRedPoint(int value);
+    static int IsShopWndSkinItemRedPointAlreadyShow();
+    static void SetIsShopWndSkinItemRedPointAlreadyShow(int value);
 
     // ---- Themes (GlobalFuncThemes.cpp) ----
     // The interface's theme id: while unset (-1) it is read once from the default theme group's ThemeId
@@ -208,4 +224,82 @@ public:
     static void SetCurrentTheme(int themeId);
     // Theme group ids by selection index (DataManager::SelectedTheme); empty unless filled.
     static inline std::vector<int> GroupSort;
+
+    // ---- Revive coins, run diamonds, rewards and offers (GlobalFuncWallet.cpp) ----
+    // The rank percentages shown for planet levels 2 to 9.
+    static constexpr int ranks[8] = {90, 70, 56, 44, 33, 21, 10, 1};
+    // The store page's address without its path ("/store/apps/details?id=..."); empty opens nothing.
+    static inline std::string StoreAddress;
+
+    // Spends `num` revive coins when there are that many ("UpdateResource" 14); short of them nothing happens.
+    static bool CostResCoin(int num);
+    // `times` x (the run's real score / 200, truncated); 0 for times 0 or less.
+    static int CalculateDiamond(int times);
+    // The diamonds picked up in the run.
+    static int CalculateSongDiamond();
+    // Adds one diamond per whole minute since the last heartbeat to the offline total (at most 180) and moves
+    // the heartbeat to now. A clock that is not past the heartbeat changes nothing.
+    static void CalculateOfflineReward();
+    // The icon of a diamond amount (below 100, up to 499, 500 and more) and of a revive-coin amount (below
+    // 10, up to 49, 50 and more).
+    static std::string GetDiamondIconName(int amount);
+    static std::string GetReviveIconName(int amount);
+    // A reward row's icon: its character's (type 1) or board's (type 2); empty otherwise or without the row.
+    static std::string GetRewardImage(const RewardData& reward);
+    // Whether a reward row's character (type 1) or board (any other type) is unlocked; a missing row is locked.
+    static bool IsRewardUnlock(const RewardData& reward);
+    // ranks[index]; an index outside the table answers its nearest end.
+    static int FormatRank(int index);
+    // Keeps the star count and the next level's need from before a reward for the level-up animation.
+    static void RecordLevelUpCache();
+    // Once a day, queues the free-resources window in the song list with diamonds (400 to 500), a locked
+    // reward character and a locked reward song; diamonds of the same amount stand in for what is missing.
+    static void TryAddActorPopWndThree();
+    // Once a day, queues the reward window with the first locked reward character, unlocked by an ad.
+    static void TryAddActorPopWnd();
+    // Whether the song-gift window is due: on a new day its state starts again (Not_Show) and it is; else
+    // while the gift is not received.
+    static bool NeedPopGiveSongWnd();
+    // Queues the rating window in the song list when the player has not rated yet, no prompt came in this
+    // run, and fewer than 2 came on the stored day (or that day is another day of the month).
+    static void JudgePopRateUs();
+    // Remembers that the player rated and opens the store page.
+    static void RateUs();
+    // StoreAddress followed by "/store/apps/details?id=" and the application identifier; empty without an address.
+    static std::string GetAppUrl();
+
+    // ---- Next game, skins and the scene camera (GlobalFuncNextGame.cpp) ----
+    // Equips the character (1), board (2) or weapon (3) and answers "character", "board" or "weapon"; any
+    // other kind changes nothing and answers "none".
+    static std::string AutoUseSkin(LevelSkinType levelSkinType, int skinId);
+    // From the level-reward window: equips the unlocked skins, makes an unlocked song the results' next song
+    // and starts the results' next game. FlyLevel only calls PlayNext (fly and startPos are not used).
+    static void PlayNext(const std::vector<LevelUnlockData*>& records);
+    static void FlyLevel(bool fly, engine::Vector3 startPos, const std::vector<LevelUnlockData*>& records);
+    // Blocks the results' clicks, runs the tap-catching mask and plays the chosen record.
+    static void FlyLevelSelectSkin(bool fly, engine::Vector3 startPos, LevelUnlockData* record);
+    // A skin record: equipped, then the next song after the current one; a song record: that song. Reports
+    // the choice and loads "Game".
+    static void SwitchSkinNextGame(LevelUnlockData* record);
+    // After the blind box: flies the won diamonds and revive coins to the bar (one flight each) under the
+    // mask and, once the last flight lands (at once with none), runs EquipSkinNextGame.
+    static void PlayNextSongGame(int diaCount, int rebornCount, engine::Vector3 diaPos, engine::Vector3 rebornPos,
+                                 LevelUnlockData* record);
+    // Applies the record (may be null), then plays the results' next song after the current one.
+    static void EquipSkinNextGame(LevelUnlockData* record);
+    // Tracks the event with the current song's id and name ("mysong" for the player's own songs).
+    static void SendSongEvent(std::string_view eventName);
+    // On the planet map: shows the next level's reward unless it was received.
+    static void PopLevelRewardWnd();
+    // The character (1), board (2) or weapon (3) row of `id`; null otherwise.
+    static UnlockItem* GetSkinItemData(int id, int type);
+    // The skin to offer for diamonds: the first locked diamond weapon (unlockType 3), else the first locked
+    // diamond board (2), else none (1).
+    static UnlockItem* GetSkinItemData(int& unlockType);
+    // After a skin's button succeeded: an ad skin counts one more ad and unlocks once the count is reached;
+    // any other locked skin unlocks at once.
+    static void UnlockChecker(UnlockItem* skin);
+    // Disable / enable the camera of the object tagged "MainCamera".
+    static void HideMainCamera();
+    static void ShowMainCamera();
 };

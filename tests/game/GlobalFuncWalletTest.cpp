@@ -98,4 +98,22 @@ TEST_F(GlobalFuncWalletTest, CostLevelGatesOnThePlanetLevelAndNamesThePlanet) {
     EXPECT_EQ(toasts.size(), 1u);
 }
 
+TEST_F(GlobalFuncWalletTest, CostResCoinSpendsOnlyWhatIsThereAndNeverToasts) {
+    struct Case {
+        int held;
+        int cost;
+        bool ok;
+        int left;
+    } cases[] = {{5, 3, true, 2}, {3, 3, true, 0}, {2, 3, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        DataManager::SetResCoin(c.held);
+        resourceUpdates.clear();
+        EXPECT_EQ(GlobalFunc::CostResCoin(c.cost), c.ok);
+        EXPECT_EQ(DataManager::ResCoin(), c.left);
+        EXPECT_EQ(resourceUpdates, c.ok ? std::vector<int>{14} : std::vector<int>{});
+    }
+    EXPECT_TRUE(toasts.empty());
+}
+
 }  // namespace

@@ -8,12 +8,14 @@ using namespace engine;
 RINGBEAT_REGISTER_WINDOW(MaskWnd);
 
 bool MaskWnd::OnOpen() {
+    GameWindows::Mask.Register(&mView);
     if (UIRoot* root = UIRoot::Instance())
         co = root->StartRoutine(DaleyHide(std::static_pointer_cast<MaskWnd>(shared_from_this())));
     return Window::OnOpen();
 }
 
 bool MaskWnd::OnClose() {
+    GameWindows::Mask.Unregister(&mView);
     if (co) {
         if (UIRoot* root = UIRoot::Instance()) root->StopRoutine(co);
         co = {};

@@ -4,6 +4,8 @@
 // it closes itself one frame plus 2 s of scaled time after opening unless its user closes it first.
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/GameWindows.h"
+#include "ui/framework/GameWindowView.h"
 #include "ui/framework/Window.h"
 
 class MaskWnd : public Window<MaskWnd> {
@@ -11,6 +13,7 @@ public:
     RINGBEAT_WINDOW(MaskWnd, "MaskWnd");
 
     static constexpr float kAutoCloseSeconds = 2.0f;
+    ~MaskWnd() override { GameWindows::Mask.Unregister(&mView); }
 
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
     bool CanBeActiveWindow() const override { return false; }
@@ -23,5 +26,6 @@ protected:
     bool OnClose() override;
 
 private:
+    GameWindowView<MaskWnd, IMaskWnd> mView{*this};
     static engine::Routine DaleyHide(std::weak_ptr<MaskWnd> self);
 };

@@ -16,7 +16,9 @@
 // Registration runs during static initialisation of the window's .cpp, so that file must be part of the
 // program: link the library that holds the window whole, or reference the class elsewhere.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/log/GameLog.h"
 #include "engine/core/Time.h"
@@ -45,6 +47,25 @@ WindowRegistry::Entry RegistryEntry() {
             [] { return WindowManager::HasWindowOf(typeid(T)); }};
 }
 
+// Makes a window instance of a registered class that is not open yet, for a pop-up queue; a pop-up
+// configuration id other than 0 replaces the class's own.
+using PopWindowFactory = std::function<std::shared_ptr<IWindow>(int popUpConfigId)>;
+// The factory of that exact class name, or null.
+const PopWindowFactory* FindPopWindowFactory(std::string_view className);
+bool AddPopWindowFactory(std::string className, PopWindowFactory factory);
+
+template <typename T>
+bool Register() {
+    const bool added = WindowRegistry::Add(RegistryEntry<T>());
+    if (added)
+        AddPopWindowFactory(std::string(T::WindowClassName), [](int popUpConfigId) -> std::shared_ptr<IWindow> {
+            std::shared_ptr<T> window = T::Instance();
+            if (popUpConfigId != 0) window->SetPopUpConfigID(popUpConfigId);
+            return window;
+        });
+    return added;
+}
+
 }  // namespace window_opener
 
 template <typename T>
@@ -65,4 +86,4 @@ void GlobalFunc::OpenWnd(std::function<void()> onOpen) {
 
 #define RINGBEAT_REGISTER_WINDOW(Class)                                        \
     [[maybe_unused]] static const bool ringbeat_window_registered_##Class =   \
-        WindowRegistry::Add(window_opener::RegistryEntry<Class>())
+        window_opener::Register<Class>()

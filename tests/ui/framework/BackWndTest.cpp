@@ -151,6 +151,17 @@ TEST_F(MaskWndTest, ClosesItselfAFramePlusTwoSecondsLater) {
     EXPECT_FALSE(MaskWnd::Exist());
 }
 
+TEST_F(MaskWndTest, TheGameSeesTheMaskWhileItIsOpen) {
+    EXPECT_EQ(GameWindows::Mask.Existing(), nullptr);
+    GlobalFunc::OpenWnd("MaskWnd");
+    IMaskWnd* seen = GameWindows::Mask.Existing();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(seen->Visible());
+    seen->Close();
+    EXPECT_FALSE(MaskWnd::Exist());
+    EXPECT_EQ(GameWindows::Mask.Existing(), nullptr);
+}
+
 TEST_F(MaskWndTest, AnEarlyCloseStopsTheTimerSoAReopeningGetsTheFullDelay) {
     auto mask = MaskWnd::Instance();
     mask->Open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AnalyticHelper.h"
+#include "ui/framework/UIGameInterface.h"
 #include "ui/framework/WindowFixtures.h"
 #include "ui/framework/WindowOpener.h"
 
@@ -110,4 +111,30 @@ TEST_F(GlobalFuncTest, PreloadWndRunsItsCallbackAtOnce) {
     EXPECT_EQ(loaded, 1);
     EXPECT_FALSE(AWnd::Exist());
     GlobalFunc::PreloadWnd<AWnd>();
+}
+
+TEST_F(GlobalFuncTest, TheGameQueuesSongListPopUpsByClassNameWithTheirConfiguration) {
+    UIGameInterface::Install();
+    std::shared_ptr<IGameInterface> ui = GameInterface::Get();
+    int opened = 0;
+    EXPECT_TRUE(ui->AddSongListPopWnd("QueueWnd", 6007, [&] { ++opened; }));
+    const auto queued = WindowManager::PopWindows(PopListType::songlistWnd);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->ClassName(), "QueueWnd");
+    EXPECT_EQ(static_cast<QueueWnd*>(queued[0].get())->PopUpConfigID(), 6007);
+    EXPECT_FALSE(QueueWnd::Exist());  // queued, not opened
+    WindowManager::GetPopWnd(PopListType::songlistWnd);
+    EXPECT_TRUE(QueueWnd::Exist());
+    EXPECT_EQ(opened, 1);
+
+    EXPECT_FALSE(ui->AddSongListPopWnd("NoSuchWnd", 0, [&] { ++opened; }));
+    EXPECT_TRUE(mLog.Contains(LogLevel::Warning, "no window class named 'NoSuchWnd'"));
+    EXPECT_TRUE(WindowManager::PopWindows(PopListType::songlistWnd).empty());
+
+    // The active window by its template name.
+    QueueWnd::Instance()->Close();
+    EXPECT_EQ(ui->ActiveWindowName(), "");
+    GlobalFunc::OpenWnd("ShopWnd");
+    EXPECT_EQ(ui->ActiveWindowName(), ShopWnd::Instance()->PrefabName());
+    EXPECT_FALSE(ui->ActiveWindowName().empty());
 }
