@@ -88,6 +88,7 @@ TEST_F(PlanetManagerTest, TheFullMapStartsWithoutMusicAndTwoPixelLightsOnlyWhile
     EXPECT_TRUE(music.empty());
     EXPECT_EQ(engine::QualitySettings::pixelLightCount(), 2);
     EXPECT_EQ(map->oriPos, (Vector3{0, 20, -30}));
+    EXPECT_EQ(PlanetManager::PlayAnim(map->orbits, true), 0) << "orbits without a spinner: the switch finds none";
     engine::Object::Destroy(mapObject);
     Frames(1);
     EXPECT_EQ(engine::QualitySettings::pixelLightCount(), 0);
@@ -182,6 +183,7 @@ TEST_F(PlanetManagerTest, ShowPlanetShowsOnePlanetCloseUpAndPutsItUnderTheLightM
     EXPECT_TRUE(map->rock->activeSelf());
     EXPECT_TRUE(map->singleLight->gameObject()->activeSelf());
     for (auto* spinner : spinners) EXPECT_FALSE(spinner->spinning);
+    EXPECT_EQ(PlanetManager::PlayAnim(map->orbits, false), 3);
     EXPECT_NEAR(map->root->eulerAngles().y, std::fmod(map->CalcAngle(shown->transform()) + 360.0f, 360.0f), 1e-3f);
     const engine::Transform* closeUp = map->planetCams[1]->transform();
     EXPECT_EQ(map->cam->transform()->position(), closeUp->position());
