@@ -21,6 +21,7 @@
 #include "game/GlobalFunc.h"
 #include "game/LevelScene.h"
 #include "game/MainScript.h"
+#include "player/planets/PlanetScene.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void BaseScene::RegisterScenes() {
     engine::SceneManager::RegisterScene("GameStart", [] { BuildSceneObject<StartScene>("StartScene"); });
     engine::SceneManager::RegisterScene("Home", [] { BuildSceneObject<HomeScene>("HomeScene"); });
     engine::SceneManager::RegisterScene("Game", [] { BuildSceneObject<LevelScene>("LevelScene"); });
+    PlanetScene::Register();
 }
 
 void BaseScene::Awake() { Initialize(); }

@@ -37,6 +37,7 @@
 #include "game/Gamer.h"
 #include "game/GameWindows.h"
 #include "game/GlobalFunc.h"
+#include "game/PlanetMusicHook.h"
 #include "game/RunEndAds.h"
 #include "platform/DeviceInfo.h"
 #include "player/PlayerComponents.h"
@@ -163,6 +164,7 @@ void MainScript::Start() {
     const int stored = DataManager::DebugLevel();
     GameLog::SetDebugLevel(stored >= 1 ? static_cast<EDebugLevel>(stored) : DebugLevel);
     RegisterTemplateComponents();
+    PlanetMusicHook::Install();
     Gamer::runEndAds = &FacadeRunEndAds::Shared();
     if (!IsAndroid56()) StartSocialClient();
     Initialize();

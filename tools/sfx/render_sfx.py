@@ -20,6 +20,10 @@ RECIPES = {
     "diamondfly": (0.32, [(0.0, 1318.5, 0.35, 14.0), (0.0, 2637.0, 0.12, 22.0), (0.07, 1760.0, 0.30, 12.0)]),
     # a star settling on its planet: a lower, longer chime
     "diamondfly_settle": (0.5, [(0.0, 659.3, 0.35, 7.0), (0.0, 987.8, 0.2, 9.0), (0.1, 1318.5, 0.2, 10.0)]),
+    # the planet map's camera flying in to a planet: three rising strikes
+    "enter_light": (0.6, [(0.0, 523.3, 0.3, 6.0), (0.08, 784.0, 0.25, 7.0), (0.16, 1046.5, 0.25, 8.0)]),
+    # the camera flying back out to the whole map: three falling, softer strikes
+    "enter_global": (0.6, [(0.0, 880.0, 0.25, 7.0), (0.08, 659.3, 0.25, 7.0), (0.16, 440.0, 0.3, 6.0)]),
 }
 
 

@@ -90,6 +90,21 @@ void main() {
     vec4 albedo = _Color * vColor * texture(_MainTex, vUV * _MainTex_ST.xy + _MainTex_ST.zw);
     fragColor = vec4(ApplyFog(albedo.rgb * Lighting()), albedo.a);
 })"},
+        {"Custom/PlanetLight", R"(
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Color;
+uniform vec4 _LitColor;
+uniform float _Thore;
+uniform float _BaseY;
+uniform float _MinY;
+uniform float _MaxY;
+void main() {
+    vec4 albedo = vColor * texture(_MainTex, vUV * _MainTex_ST.xy + _MainTex_ST.zw);
+    float litTop = _BaseY + _MinY + _Thore * (_MaxY - _MinY);
+    vec3 c = vWorld.y <= litTop ? albedo.rgb * _LitColor.rgb : albedo.rgb * _Color.rgb * Lighting();
+    fragColor = vec4(ApplyFog(c), albedo.a);
+})"},
         {"Unlit/Texture", R"(
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;

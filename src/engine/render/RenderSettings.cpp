@@ -11,6 +11,7 @@ RenderSettingsValues gSettings;
 int gLevel = 2;
 bool gExpensive = false;
 int gAntiAliasing = 2;
+int gPixelLights = 1;
 
 }  // namespace
 
@@ -56,7 +57,12 @@ void QualitySettings::SetAntiAliasing(int samples) {
     gAntiAliasing = samples >= 8 ? 8 : samples >= 4 ? 4 : samples >= 2 ? 2 : 0;
 }
 
+int QualitySettings::pixelLightCount() { return gPixelLights; }
+
+void QualitySettings::SetPixelLightCount(int count) { gPixelLights = count < 0 ? 0 : count; }
+
 void QualitySettings::Reset() {
+    gPixelLights = 1;
     gLevel = 2;
     gExpensive = false;
     gAntiAliasing = 2;

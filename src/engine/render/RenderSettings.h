@@ -4,8 +4,9 @@
 //
 //   RenderSettings::current().fog = true;
 //
-// QualitySettings: the quality level (0 "Very Low" to 5 "Ultra") and multisample anti-aliasing (0, 2, 4 or 8
-// samples).
+// QualitySettings: the quality level (0 "Very Low" to 5 "Ultra"), multisample anti-aliasing (0, 2, 4 or 8
+// samples) and the number of lights drawn per pixel on an object (a scene with two lights that matter raises
+// it while it lives; the drawn backend lights each object with its first light whatever the count).
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ public:
     static int antiAliasing();
     // 0 (off), 2, 4 or 8; another count takes the largest of those not above it.
     static void SetAntiAliasing(int samples);
+
+    // Lights drawn per pixel, 0 or more (a negative count is taken as 0); 1 after Reset.
+    static int pixelLightCount();
+    static void SetPixelLightCount(int count);
 
     static void Reset();
 };

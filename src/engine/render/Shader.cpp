@@ -62,6 +62,12 @@ const std::vector<std::unique_ptr<Shader>>& Registry() {
         add("Custom/HoldLine", transparent, {TextureProp("_MainTex"), ColorProp("_Color"), FloatProp("_Mul", 1)});
         // Diffuse light from the scene's lights and ambient colour, then the scene's fog.
         add("Custom/SimpleLit", geometry, {TextureProp("_MainTex"), ColorProp("_Color")});
+        // A planet filling with light from the bottom: below the world height "_BaseY" + "_MinY" + "_Thore" x
+        // ("_MaxY" - "_MinY") it glows in "_LitColor", above it it is tinted by "_Color" and lit by the scene.
+        add("Custom/PlanetLight", geometry,
+            {TextureProp("_MainTex"), ColorProp("_Color", {224 / 255.0f, 224 / 255.0f, 224 / 255.0f, 1}),
+             ColorProp("_LitColor", {1, 0.86f, 0.45f, 1}), FloatProp("_Thore", 0), FloatProp("_BaseY", 0),
+             FloatProp("_MinY", -1), FloatProp("_MaxY", 1)});
         add("Skybox/Gradient", Shader::kQueueBackground,
             {ColorProp("_TopColor", {0.35f, 0.55f, 0.9f, 1}), ColorProp("_HorizonColor", {0.8f, 0.85f, 0.9f, 1}),
              ColorProp("_BottomColor", {0.2f, 0.2f, 0.25f, 1}), FloatProp("_Exponent", 1), FloatProp("_Exposure", 1),

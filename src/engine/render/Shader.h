@@ -10,7 +10,9 @@
 // The registered shaders (their properties in Shader.cpp and assets/README.md, "Shaders"):
 //   "Standard", "Unlit/Texture", "Unlit/Transparent", "Unlit/Color", "Particles/Additive" ("_TintColor"),
 //   "Unlit/TexturetWithModifyColor" (two-colour wipe: "_Color0", "_Color1", "_UVYValue"), "Custom/HoldLine"
-//   ("_Color", "_Mul"), "Custom/SimpleLit" (lit, with fog), "Skybox/Gradient", "Sprites/Default",
+//   ("_Color", "_Mul"), "Custom/SimpleLit" (lit, with fog), "Custom/PlanetLight" (a planet lit from the
+//   bottom up to a height: "_Color", "_LitColor", "_Thore", "_BaseY", "_MinY", "_MaxY"), "Skybox/Gradient",
+//   "Sprites/Default",
 //   "UI/Default", "UI/Desaturate" ("_Saturation").
 // `Shader::Error()` ("Hidden/Error", drawn bright magenta) stands in for a name that is not registered.
 #include <string>

@@ -441,6 +441,52 @@ TEST_P(SdlBackendScenes, DrawsSmallScenesAsExpected) {
 INSTANTIATE_TEST_SUITE_P(Contexts, SdlBackendScenes, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& context) { return context.param ? "OpenGlEs30" : "OpenGl33Core"; });
 
+TEST_F(SdlBackendTest, ThePlanetLightShaderLightsASphereFromTheBottomUpToItsBand) {
+    Open();
+    const Color lit{1.0f, 0.86f, 0.45f, 1.0f};
+    const Color tint{0.2f, 0.6f, 1.0f, 1.0f};
+    struct Case {
+        const char* what;
+        float thore, minY;
+    } cases[] = {{"nothing lit", 0.0f, -100.0f}, {"the lower half lit", 0.5f, -1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeCamera(Color::black());
+        // A sphere of radius 1 three units ahead: about 23 pixels of radius on the 48 x 80 frame.
+        auto* go = GameObject::Create("planet");
+        go->transform()->SetPosition({0, 0, 3});
+        go->transform()->SetLocalScale({2, 2, 2});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Create(PrimitiveType::Sphere));
+        auto material = std::make_shared<Material>("Custom/PlanetLight");
+        material->SetColor("_Color", tint);
+        material->SetColor("_LitColor", lit);
+        material->SetFloat("_Thore", c.thore);
+        material->SetFloat("_BaseY", 0.0f);
+        material->SetFloat("_MinY", c.minY);
+        material->SetFloat("_MaxY", 1.0f);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        auto shot = Shoot();
+        ASSERT_TRUE(shot);
+        int litPixels = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) litPixels += Near(At(*shot, x, y), lit, 0.05f) ? 1 : 0;
+        const Color below = At(*shot, kWidth / 2, kHeight / 2 - 12);
+        const Color above = At(*shot, kWidth / 2, kHeight / 2 + 12);
+        EXPECT_FALSE(Near(above, lit, 0.05f));
+        EXPECT_FALSE(Near(above, Color::black(), 0.01f)) << "the dark part is drawn, tinted";
+        EXPECT_GT(above.b, above.r) << "tinted by _Color";
+        if (c.thore == 0.0f) {
+            EXPECT_EQ(litPixels, 0);
+            EXPECT_FALSE(Near(below, lit, 0.05f));
+        } else {
+            EXPECT_TRUE(Near(below, lit, 0.05f));
+            EXPECT_GT(litPixels, 300);
+        }
+        Engine::Reset();
+        Screen::SetResolution(kWidth, kHeight);
+    }
+}
+
 TEST_F(SdlBackendTest, ScreenshotsHaveTheDrawableSizeAndRepeatExactly) {
     Open();
     MakeCamera();
