@@ -2,9 +2,12 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/Gamer.h"
+#include "game/SettingGamer.h"
 
 void GameComponents::Register() {
     engine::ComponentRegistry::Add<Gamer>("Gamer")
         .Field("m_ShowLength", &Gamer::m_ShowLength)
         .Field("playerOriginalPos", &Gamer::playerOriginalPos);
+    // The settings-scene controller (template "SettingGameManager") has no fields of its own.
+    engine::ComponentRegistry::Add<SettingGamer>("SettingGamer").Base<Gamer>();
 }

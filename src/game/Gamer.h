@@ -295,6 +295,8 @@ private:
     void RunEndAd(int index);
 
 protected:
+    // The playing flag the touch input and the items read.
+    void SetPlaying(bool playing) { mIsPlaying = playing; }
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -304,7 +306,6 @@ protected:
 private:
     void AddListeners();
     void RemoveListeners();
-    void SetPlaying(bool playing) { mIsPlaying = playing; }
     // The track of the level's notes, EndTime 0.25 s after its last item, the star marks, the ending item.
     void BuildTrack();
     // The frame loop's end branch.

@@ -302,4 +302,30 @@ public:
     // Disable / enable the camera of the object tagged "MainCamera".
     static void HideMainCamera();
     static void ShowMainCamera();
+
+    // ---- Music previews (GlobalFuncMusic.cpp) ----
+    // The song id StopBackMusic remembered, for PlayBackMusic(true) to resume; -1 or 0: none.
+    static inline int backMusicID = -1;
+
+    // Previews `song` (it becomes SoundManager::trySongData) looped from its start at `volume`. Its clip is
+    // loaded (bundle progress to onProgress, which may be empty); when the load completes and this is still
+    // the latest preview, of the same song, "StartTryMusic" (its id) and "StartTryMusicDIY" (-1) are sent,
+    // the preview fades in and the song's downLoadProgress goes to -1. A clip found nowhere plays and sends
+    // nothing and leaves downLoadProgress as it was. loop, startTime and endTime are not used.
+    static void TryMusicStart(SongData* song, bool loop, float startTime, float endTime,
+                              std::function<void(float)> onProgress, float volume);
+    // Stops the preview (a load still running never plays) and sends "StartTryMusic" -1.
+    static void TryMusicEnd();
+    // Previews one of the player's own music files (a path or "file://" URL) looped from 0 s, once it is
+    // read; a file that cannot be read runs onFailed (may be empty).
+    static void TryMusicDIY(const std::string& path, std::function<void()> onFailed);
+    // Stops the music source.
+    static void StopMusic();
+    static void SetBackMusicID(int id);
+    // Stops the menu music, remembering its song (the previewed one, -1 with none) in backMusicID; a preview
+    // still loading or fading in does not start afterwards.
+    static void StopBackMusic();
+    // The menu music: the preview of the last played song (1001 while that id is below 1), or with useCache
+    // of the song StopBackMusic remembered. Nothing plays for an id without a song row.
+    static void PlayBackMusic(bool useCache);
 };

@@ -31,6 +31,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
+#include "game/SettingGamer.h"
 #include "resources/NoteAssetManager.h"
 #include "resources/SoundAssetManager.h"
 #include "resources/SoundManager.h"
@@ -303,7 +304,7 @@ e::Routine LevelScene::InitGameScene(SceneInitData data, SceneMonoData* scenery,
     if (ConstantData::isSettingScene) {
         DataManager::IsSetting = true;
         ConstantData::isSettingScene = false;
-        templateName = "SettingGameManager";
+        templateName = SettingGamer::kTemplate;
     } else {
         DataManager::IsSetting = false;
     }

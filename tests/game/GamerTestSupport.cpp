@@ -93,8 +93,7 @@ void GamerFixture::TearDown() {
     EngineTest::TearDown();
 }
 
-Gamer* GamerFixture::MakeGamer(const std::vector<float>& times, int color) {
-    gamer = engine::GameObject::Create("GameManager")->AddComponent<Gamer>();
+void GamerFixture::AddDiamonds(const std::vector<float>& times, int color) {
     int index = 0;
     for (float t : times) {
         RingData& note = gamer->m_SceneData.noteDataList.emplace_back();
@@ -103,7 +102,6 @@ Gamer* GamerFixture::MakeGamer(const std::vector<float>& times, int color) {
         note.Color = color;
         note.Index = ++index;
     }
-    return gamer;
 }
 
 void GamerFixture::Ready() {

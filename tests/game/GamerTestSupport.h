@@ -109,8 +109,15 @@ class GamerFixture : public testsupport::EngineTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // A controller over diamonds at `times` (seconds), all of colour `color`.
-    Gamer* MakeGamer(const std::vector<float>& times, int color = 2);
+    // A controller (Gamer or a variant of it) over diamonds at `times` (seconds), all of colour `color`.
+    template <typename T = Gamer>
+    T* MakeGamer(const std::vector<float>& times, int color = 2) {
+        T* made = engine::GameObject::Create("GameManager")->AddComponent<T>();
+        gamer = made;
+        AddDiamonds(times, color);
+        return made;
+    }
+    void AddDiamonds(const std::vector<float>& times, int color);
     // Runs the controller's set-up to its end (the shipped runner, the track, the listeners), with the story
     // intro already seen.
     void Ready();

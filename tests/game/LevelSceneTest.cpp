@@ -31,6 +31,7 @@
 #include "game/LevelScene.h"
 #include "game/MainScript.h"
 #include "game/ScoreManager.h"
+#include "game/SettingGamer.h"
 #include "platform/AndroidActivity.h"
 #include "platform/AndroidBridge.h"
 #include "resources/NoteAssetManager.h"
@@ -544,6 +545,22 @@ TEST_F(LevelSceneNotes, ThePerfectCountTicksHoldLinesAndSkipsSectionMarks) {
                          note(ItemType::LineRingNewEnd, 1.1f), note(ItemType::LineRingEnd, 1.2f)};
     EXPECT_EQ(LevelScene::CalPerfectCount(data), 1 + 10 + 20);
     EXPECT_EQ(data.noteDataList[0].linePerfectCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelSceneTest, TheSettingsSceneBuildsTheTrialControllerThatStartsTheSongItself) {
+    ConstantData::isSettingScene = true;
+    ASSERT_TRUE(Build(BySort(1)));
+    auto* trial = dynamic_cast<SettingGamer*>(Gamer::Instance());
+    ASSERT_TRUE(trial) << "the template SettingGameManager carries the trial's controller";
+    EXPECT_FALSE(ConstantData::isSettingScene);
+    EXPECT_TRUE(DataManager::IsSetting);
+    EXPECT_TRUE(ScoreManager::Instance()->noDamage);
+    EXPECT_TRUE(FramesUntil([trial] { return trial->isPlaying(); }, 10)) << "no tap starts it";
+    ScoreManager::Instance()->noDamage = false;
 }
 
 }  // namespace
