@@ -2,9 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/Gamer.h"
+#include "game/Turntable.h"
 
 void GameComponents::Register() {
     engine::ComponentRegistry::Add<Gamer>("Gamer")
         .Field("m_ShowLength", &Gamer::m_ShowLength)
         .Field("playerOriginalPos", &Gamer::playerOriginalPos);
+    engine::ComponentRegistry::Add<Turntable>("Turntable")
+        .Field("m_RotSpeed", &Turntable::m_RotSpeed)
+        .Field("m_DelayEnd", &Turntable::m_DelayEnd);
+    engine::ComponentRegistry::Add<TurntableTirgger>("TurntableTirgger");
 }

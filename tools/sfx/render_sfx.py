@@ -20,6 +20,9 @@ RECIPES = {
     "diamondfly": (0.32, [(0.0, 1318.5, 0.35, 14.0), (0.0, 2637.0, 0.12, 22.0), (0.07, 1760.0, 0.30, 12.0)]),
     # a star settling on its planet: a lower, longer chime
     "diamondfly_settle": (0.5, [(0.0, 659.3, 0.35, 7.0), (0.0, 987.8, 0.2, 9.0), (0.1, 1318.5, 0.2, 10.0)]),
+    # the bonus wheel's segment hit: a rising major arpeggio that rings out
+    "cheerlevel": (0.9, [(0.0, 523.3, 0.30, 5.0), (0.1, 659.3, 0.28, 5.0), (0.2, 784.0, 0.28, 4.5),
+                         (0.3, 1046.5, 0.30, 4.0), (0.3, 2093.0, 0.08, 6.0)]),
 }
 
 
