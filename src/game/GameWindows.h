@@ -22,11 +22,13 @@
 
 #include "core/ServiceSlot.h"
 #include "data/tables/SignRewardData.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Math.h"
 
 class ActorData;
 class SongData;
+class Turntable;
 namespace engine {
 class Transform;
 }
@@ -195,6 +197,17 @@ class IBeforeAdiWnd : public IGameWindow {};
 // The planet window opened over the planet map.
 class IPlanetWnd : public IGameWindow {};
 
+// The x4-diamonds offer opened one second after the bonus wheel's "X4" segment was hit. It shows the bonus
+// and offers a rewarded ad; declining sets the multiplier back to 1. The wheel gives itself to the window when
+// it opens it; whenever the window closes it calls ReleaseTurntable, so the wheel ends two seconds later.
+class ITurntableADWnd : public IGameWindow {
+public:
+    // The wheel that opened the window (none once it is destroyed or handed back).
+    engine::Ref<Turntable> m_Turntable;
+    // The wheel's countdown goes to 2 s and the window forgets it.
+    void ReleaseTurntable();
+};
+
 // The interface root, kept across scene loads.
 class IUIRoot {
 public:
@@ -259,6 +272,7 @@ public:
     static inline GameWindowSlot<IBackgroundBlurWnd> BackgroundBlur;
     static inline GameWindowSlot<IPlanetWnd> Planet;
     static inline GameWindowSlot<IBeforeAdiWnd> BeforeAdi;
+    static inline GameWindowSlot<ITurntableADWnd> TurntableAD;
     static inline GameWindowSlot<IUIRoot> Root;
 };
 

@@ -57,6 +57,7 @@ class Player;
 class RingSkinData;
 class SceneMonoData;
 class SongData;
+class Turntable;
 
 class Gamer : public engine::Behaviour, public ISongContext, public IPlayerHost, public ISongPlayState {
 public:
@@ -85,6 +86,11 @@ public:
     void InitCam();
     void ResetSpeed(bool needRespawn);
     void ClearTurntable();
+    // Makes the bonus wheel from "Turntable/Turntable" at the origin, wires it and keeps it hidden (a wheel
+    // built before is cleared first). Play never builds one; the wheel is shown by RunTurntable.
+    void BuildTurntable();
+    // The wheel BuildTurntable made, while it lives.
+    Turntable* CurrentTurntable() const;
     void InitAll(bool isInitUI);
     void InitRingItem();
     void InitStarValue();

@@ -9,6 +9,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "track/ModifyColor.h"
+#include "track/SceneMotions.h"
 #include "track/SceneMonoData.h"
 
 namespace {
@@ -86,6 +87,10 @@ void SceneModel::SetSceneMonoData(SceneMonoData* smd) {
     m_SMD = smd;
     smd->DataApplication();
     smd->transform()->SetLocalPosition(engine::Vector3::zero());
+    if (FollowTarget* follower = smd->GetComponentInChildren<FollowTarget>(true)) {
+        f_target = follower;
+        follower->target = followNode;
+    }
     modifySceneColor = nullptr;
     for (engine::Transform* child : smd->transform()->children()) {
         if (engine::Transform* uv = child->Find("ModifyUVColor")) {
@@ -99,7 +104,10 @@ void SceneModel::SetSceneMonoData(const std::string& sceneName) {
     if (SceneMonoData* smd = LoadSceneMonoData(sceneName)) SetSceneMonoData(smd);
 }
 
-void SceneModel::SetFollowNode(engine::Transform* node) { followNode = node; }
+void SceneModel::SetFollowNode(engine::Transform* node) {
+    followNode = node;
+    if (FollowTarget* follower = f_target.get()) follower->target = node;
+}
 
 void SceneModel::ModifySceneColor(int colorIndex, bool isInit) {
     if (ModifyUVColor* uv = modifySceneColor.get()) uv->ModifyColor(colorIndex, isInit ? 1 : -1);

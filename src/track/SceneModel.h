@@ -7,6 +7,8 @@
 //   SceneModel::Instance()->SetSceneMonoData("Scene_Planet");
 //   SceneModel::Instance()->InitSceneColor(playerColor);
 //
+// The runner is the follow node: the current scenery's follow target (FollowTarget) follows it.
+//
 // A switched-out scenery goes back to its pool (inactive under the pool root); a later switch to it takes the
 // same object, places it at the camera's origin and applies its render settings again.
 #include <map>
@@ -21,6 +23,7 @@
 namespace engine {
 class GameObjectTemplate;
 }
+class FollowTarget;
 class ModifyUVColor;
 class SceneMonoData;
 
@@ -36,6 +39,9 @@ public:
     engine::Ref<SceneMonoData> m_SMD;
     engine::Ref<ModifyUVColor> modifySceneColor;
     engine::Ref<engine::Transform> followNode;
+    // What follows `followNode`: the follow target of the current scenery (each scenery carries one that keeps
+    // its near effects with the runner); a scenery without one leaves the last.
+    engine::Ref<FollowTarget> f_target;
     // Where sceneries are placed; the main camera when unset.
     engine::Ref<engine::Transform> cameraNode;
 
@@ -50,6 +56,7 @@ public:
     void SetSceneMonoData(const std::string& sceneName);
     SceneMonoData* Current() const { return m_SMD.get(); }
 
+    // Keeps the node; the follow target, when there is one, follows it from now on.
     void SetFollowNode(engine::Transform* node);
     // isInit: the one-step wipe of a level's start; otherwise the colour changes at once.
     void ModifySceneColor(int colorIndex, bool isInit);

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "track/GroupAlphaAction.h"
 #include "track/SceneAction.h"
+#include "track/SceneBehaviourComponents.h"
 #include "track/SceneMonoData.h"
 #include "track/TrackColorComponents.h"
 #include "track/UVMoveOnce.h"
@@ -27,6 +28,7 @@ engine::ComponentTypeBuilder<T> Action(const char* name) {
 void SceneryComponents::Register() {
     using engine::ComponentRegistry;
     TrackColorComponents::Register();
+    SceneBehaviourComponents::Register();
 
     ComponentRegistry::Add<SceneMonoData>("SceneMonoData")
         .Field("m_SkyboxMat", &SceneMonoData::m_SkyboxMat)

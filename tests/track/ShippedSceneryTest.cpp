@@ -15,7 +15,9 @@
 #include "track/ModifyColor.h"
 #include "track/SceneAction.h"
 #include "track/SceneModel.h"
+#include "track/SceneMotions.h"
 #include "track/SceneMonoData.h"
+#include "track/SceneSurfaces.h"
 #include "track/SceneryComponents.h"
 #include "track/UVMoveOnce.h"
 
@@ -50,6 +52,9 @@ TEST_F(ShippedScenery, EverySceneryRowHasItsTemplateWithEveryPart) {
     Frames(1);
     const auto& rows = SceneDataManager::Instance()->GetAllItem();
     ASSERT_EQ(rows.size(), 4u);
+    e::GameObject* runner = e::GameObject::Create("runner");
+    runner->transform()->SetPosition({0, 1.6f, 40});
+    host->SetFollowNode(runner->transform());
     std::set<std::string> fogColours, skies;
     int fanOuts = 0;
     for (const SceneData& row : rows) {
@@ -86,13 +91,25 @@ TEST_F(ShippedScenery, EverySceneryRowHasItsTemplateWithEveryPart) {
             for (auto& sub : fan->subBlingbling) EXPECT_NE(sub.get(), nullptr);
         }
 
+        // Spinning props, a scrolling surface and a follower the host points at the runner.
+        EXPECT_FALSE(smd->GetComponentsInChildren<RotateSimple>(true).empty());
+        EXPECT_NE(smd->GetComponentInChildren<UVMover>(true), nullptr);
+        auto* follower = smd->GetComponentInChildren<FollowTarget>(true);
+        ASSERT_NE(follower, nullptr);
+        EXPECT_EQ(host->f_target.get(), follower);
+        EXPECT_EQ(follower->target.get(), runner->transform());
+
         // A level's colouring, colour changes and flashes play on it without a complaint.
         Frames(1);
         host->InitSceneColor(0);
         host->PlaySceneAction(2);
         e::Messenger::Send("FlashEffect");
         Frames(90);
+        EXPECT_LT(e::Vector3::Distance(follower->transform()->position(), runner->transform()->position()), 1e-3f);
     }
+    e::GameObject* other = e::GameObject::Create("other");
+    host->SetFollowNode(other->transform());
+    EXPECT_EQ(host->f_target->target.get(), other->transform());
     EXPECT_EQ(fogColours.size(), 4u);
     EXPECT_EQ(skies.size(), 4u);
     EXPECT_EQ(fanOuts, 1);

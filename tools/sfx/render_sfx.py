@@ -24,6 +24,9 @@ RECIPES = {
     "enter_light": (0.6, [(0.0, 523.3, 0.3, 6.0), (0.08, 784.0, 0.25, 7.0), (0.16, 1046.5, 0.25, 8.0)]),
     # the camera flying back out to the whole map: three falling, softer strikes
     "enter_global": (0.6, [(0.0, 880.0, 0.25, 7.0), (0.08, 659.3, 0.25, 7.0), (0.16, 440.0, 0.3, 6.0)]),
+    # the bonus wheel's segment hit: a rising major arpeggio that rings out
+    "cheerlevel": (0.9, [(0.0, 523.3, 0.30, 5.0), (0.1, 659.3, 0.28, 5.0), (0.2, 784.0, 0.28, 4.5),
+                         (0.3, 1046.5, 0.30, 4.0), (0.3, 2093.0, 0.08, 6.0)]),
 }
 
 

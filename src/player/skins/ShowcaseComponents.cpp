@@ -5,8 +5,15 @@
 namespace e = engine;
 
 void TailController::Awake() {
+    // Awake of a tail switched on later runs before its children count as active: go by each object's own
+    // flag up to the tail.
     _systems.clear();
-    for (e::ParticleSystem* s : GetComponentsInChildren<e::ParticleSystem>()) _systems.emplace_back(s);
+    for (e::ParticleSystem* s : GetComponentsInChildren<e::ParticleSystem>(true)) {
+        bool on = true;
+        for (e::Transform* t = s->transform(); on && t && t != transform()->parent(); t = t->parent())
+            on = t->gameObject()->activeSelf();
+        if (on) _systems.emplace_back(s);
+    }
 }
 
 void TailController::Play() {

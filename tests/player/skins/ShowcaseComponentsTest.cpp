@@ -39,6 +39,18 @@ TEST_F(ShowcaseComponentsTest, TailPlaysAndClearsTheSystemsActiveAtCreation) {
     child->Emit(5);
     controller->Clear();
     EXPECT_EQ(child->particleCount(), 0);
+
+    // A tail that is first switched on later (as on the runner templates) finds the same systems.
+    e::GameObject* later = e::GameObject::Create("Later");
+    later->SetActive(false);
+    later->AddComponent<e::ParticleSystem>();
+    e::GameObject::Create("Sparks", later->transform())->AddComponent<e::ParticleSystem>();
+    e::GameObject* laterOff = e::GameObject::Create("Off", later->transform());
+    laterOff->SetActive(false);
+    laterOff->AddComponent<e::ParticleSystem>();
+    auto* laterController = later->AddComponent<TailController>();
+    later->SetActive(true);
+    EXPECT_EQ(laterController->systems().size(), 2u);
 }
 
 TEST_F(ShowcaseComponentsTest, RotateAnimationSpinsByWeightAndResetsOnOff) {
