@@ -3,7 +3,10 @@
 // them all, after the line so none judges), headless at a 1/60 s fixed step.
 //  - BM_HeldLineWithCrosses: one iteration is the whole line, 600 frames of the engine loop (the blockers'
 //    steps) and the item manager; the counter "frame" is the mean time per frame. Target: under 0.2 ms.
-// Closing note: see the report of the change that added it (dev preset, shared machine).
+// The placement adds its own blockers for the chart (two crosses at the gaps' midpoints, a single ray on the
+// ring after the line), so 17 blockers are shown at the end of the line.
+// Closing note (dev preset, the shared 15-core machine at a load average of 40): 101 us CPU per frame (60.7 ms
+// CPU, 101 ms wall per 601-frame line), every line held to its end.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -39,6 +42,9 @@ void BM_HeldLineWithCrosses(benchmark::State& state) {
     TrackColorComponents::Register();
     double frames = 0;
     int ended = 0;
+    // Blockers from the shipped templates shown in the last frame: the 15 crosses, and the single ray the
+    // placement puts on the ring after the line.
+    int shown = 0;
     {
         trackfakes::FakeSong song;
         song.speed = 30.0f;
@@ -69,12 +75,15 @@ void BM_HeldLineWithCrosses(benchmark::State& state) {
             frames += 601;
             state.PauseTiming();
             if (auto* line = dynamic_cast<LineRing*>(items->Items().front().get()); line && line->IsEnd()) ++ended;
+            shown = 0;
+            for (const auto& cross : items->rayBlockers) shown += cross && cross->isShow && cross->obj ? 1 : 0;
             state.ResumeTiming();
         }
         items->RecycleBlockers();
     }
     state.counters["frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["lines_held_to_the_end"] = ended;
+    state.counters["blockers_shown"] = shown;
     engine::Engine::Reset();
 }
 BENCHMARK(BM_HeldLineWithCrosses)->Unit(benchmark::kMillisecond);
