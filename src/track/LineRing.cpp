@@ -282,19 +282,8 @@ void LineRing::ShowUpdate() {
 e::GameObject* LineRing::useEffect() {
     if (_useEff) return _useEff.get();
     ItemManager* items = ItemManager::Instance();
-    if (!items->LineEffect) return nullptr;
-    e::GameObject* effect =
-        e::ObjectPool::Spawn(items->LineEffect, items->RootObj() ? items->RootObj()->transform() : nullptr);
-    if (!effect) return nullptr;
-    _useEff = effect;
-    if (e::Transform* rotate = effect->transform()->Find("Rotate")) {
-        _useRotateTrans = rotate->gameObject();
-        rotate->SetLocalPosition({0.0f, -innerLine(), 0.0f});
-        if (auto* particles = rotate->gameObject()->GetComponent<e::ParticleSystem>())
-            particles->main.startSize = e::ParticleValue(innerLine() * 0.23f);
-    }
-    ResetColor(effect);
-    return effect;
+    _useEff = SpawnLineEffect(items->RootObj() ? items->RootObj()->transform() : nullptr, 0.0f, _useRotateTrans);
+    return _useEff.get();
 }
 
 void LineRing::RecycleArrows() {

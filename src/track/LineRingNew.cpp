@@ -297,20 +297,12 @@ void LineRingNew::ShowUpdate() {
 
 e::GameObject* LineRingNew::useEffect() {
     if (_useEff) return _useEff.get();
-    const ItemManager::TemplatePtr& original = ItemManager::Instance()->LineEffect;
-    if (!original || m_GoLst.size() < 2 || !m_GoLst[1]) return nullptr;
-    e::GameObject* effect = e::ObjectPool::Spawn(original, m_GoLst[1]->transform());
-    if (!effect) return nullptr;
-    _useEff = effect;
-    if (e::Transform* rotate = effect->transform()->Find("Rotate")) {
-        _useRotateTrans = rotate->gameObject();
-        if (rotate->childCount() > 0) rotate->GetChild(0)->gameObject()->SetActive(false);
-        rotate->SetLocalPosition({0.1f, -innerLine(), 0.0f});
-        if (auto* particles = rotate->gameObject()->GetComponent<e::ParticleSystem>())
-            particles->main.startSize = e::ParticleValue(innerLine() * 0.23f);
-    }
-    ResetColor(effect);
-    return effect;
+    if (m_GoLst.size() < 2 || !m_GoLst[1]) return nullptr;
+    _useEff = SpawnLineEffect(m_GoLst[1]->transform(), 0.1f, _useRotateTrans);
+    // The effect's first part stays off while this line holds it; End switches it back on.
+    if (e::GameObject* rotate = _useRotateTrans.get(); rotate && rotate->transform()->childCount() > 0)
+        rotate->transform()->GetChild(0)->gameObject()->SetActive(false);
+    return _useEff.get();
 }
 
 void LineRingNew::End() {

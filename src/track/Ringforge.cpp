@@ -359,6 +359,21 @@ e::GameObject* Ringforge::BuildLineArc(const RingData& note, float angle, float 
     return arc;
 }
 
+e::GameObject* Ringforge::SpawnLineEffect(e::Transform* parent, float x, e::Ref<e::GameObject>& rotate) {
+    const ItemManager::TemplatePtr& original = ItemManager::Instance()->LineEffect;
+    e::GameObject* effect = original ? e::ObjectPool::Spawn(original, parent) : nullptr;
+    if (!effect) return nullptr;
+    if (e::Transform* r = effect->transform()->Find("Rotate")) {
+        rotate = r->gameObject();
+        const float h = Tuning().lineHeight;
+        r->SetLocalPosition({x, -h, 0.0f});
+        if (auto* particles = r->gameObject()->GetComponent<e::ParticleSystem>())
+            particles->main.startSize = e::ParticleValue(h * 0.23f);
+    }
+    ResetColor(effect);
+    return effect;
+}
+
 void Ringforge::ResetColor(e::GameObject* target) {
     if (!target || !m_Ring) return;
     if (auto* scheme = target->GetComponent<MonoColorScheme>()) scheme->SetColor(m_Ring->Color);
