@@ -228,6 +228,7 @@ public:
     void SetWrongRingData(RingData* note) override { mWrongRingData = note; }
     int m_SelectedSceneID() const override { return mSelectedSceneID; }
     void SetSelectedSceneID(int id) override { mSelectedSceneID = id; }
+    void SetRayTriggerTime(int milliseconds) override { rayTriggerTime = milliseconds; }
     engine::MaterialPtr colors(int index) const override;
     engine::MaterialPtr laneMaterial(LaneMaterial which) const override;
     void ShowBlackHole() override;

@@ -20,6 +20,7 @@
 #include "rhythm/RingData.h"
 #include "track/CollisionResult.h"
 #include "track/Item.h"
+#include "track/ItemManager.h"
 #include "track/SceneModel.h"
 #include "track/SceneMonoData.h"
 
@@ -144,9 +145,8 @@ void Gamer::HidePlayLineEff(const std::any&) {
         if (runner) runner->HideLineEffect();
 }
 
-// A missed hold renumbers the older hold-lines of the track; the track builds none of them yet, so there is
-// nothing to renumber.
-void Gamer::MissLine(const std::any&) {}
+// A missed hold renumbers the older hold-lines still running, so the rest of the chain alternates afresh.
+void Gamer::MissLine(const std::any&) { ItemManager::Instance()->RefreshLineRingIndex(); }
 
 // ---- Camera ----
 

@@ -44,6 +44,9 @@ public:
     virtual void SetWrongRingData(RingData* note) = 0;
     virtual int m_SelectedSceneID() const = 0;  // the current scenery row id
     virtual void SetSelectedSceneID(int id) = 0;
+    // Time in whole milliseconds of the last ray blocker that hit the runner (the revive window reads it); a
+    // context without a revive window keeps nothing.
+    virtual void SetRayTriggerTime(int milliseconds) { (void)milliseconds; }
     // Ring material of colour index `index` (0 to 4); nullptr outside that range or before they are loaded.
     virtual engine::MaterialPtr colors(int index) const = 0;
     // The hold-line lane materials the lane parts copy ("Materials/line_di", "line_bian", "line_jiantou",

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/DefineValueSetting.h"
+#include "core/MeshGeneratorSetting.h"
 #include "core/Utils.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
@@ -24,6 +25,13 @@ const DefineValueSetting& Item::Tuning() {
     static const DefineValueSetting kDefaults;
     static std::shared_ptr<DefineValueSetting> asset;
     asset = Utils::DefineValueTools();
+    return asset ? *asset : kDefaults;
+}
+
+const MeshGeneratorSetting& Item::MeshTuning() {
+    static const MeshGeneratorSetting kDefaults;
+    static std::shared_ptr<MeshGeneratorSetting> asset;
+    asset = Utils::MeshGeneratorSetting();
     return asset ? *asset : kDefaults;
 }
 

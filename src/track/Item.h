@@ -18,6 +18,7 @@
 #include "track/ItemType.h"
 
 class DefineValueSetting;
+class MeshGeneratorSetting;
 class RingData;
 class Item;
 
@@ -85,6 +86,8 @@ public:
 
     // The game-tuning asset, or a new asset's defaults when it cannot be loaded.
     static const DefineValueSetting& Tuning();
+    // The mesh setting asset, or a new asset's defaults when it cannot be loaded.
+    static const MeshGeneratorSetting& MeshTuning();
     // The kinds whose rings carry a perfect-point marker.
     static const std::map<ItemType, bool>& _drawPerfectPoint();
 

@@ -21,6 +21,7 @@
 #include "track/EndingRing.h"
 #include "track/FlexRing.h"
 #include "track/ISongContext.h"
+#include "track/LineRing.h"
 #include "track/LineRingNew.h"
 #include "track/RayBlocker.h"
 #include "track/Ringforge.h"
@@ -62,6 +63,7 @@ const RingSkinData* RingSkinRow(int id) { return RingSkinDataManager::Instance()
 void ItemManager::Init() { ResourceInit(); }
 
 void ItemManager::ResourceInit() {
+    RayBlocker::Register();
     for (const auto& [type, name] : kTemplates) AddResourceObj(type, name);
     LoadPerfectPoint();
     if (const RingSkinData* row = RingSkinRow(DataManager::SelectedRingSkinId())) {
@@ -234,10 +236,8 @@ void ItemManager::BuildItem(std::vector<RingData>& notes) {
         CreateItem(type, note, index);
     }
 
-    // Placement of the ray blockers joins here; they are kept in time order.
-    std::stable_sort(rayBlockers.begin(), rayBlockers.end(), [](const auto& a, const auto& b) {
-        return (a ? a->time : 0.0f) < (b ? b->time : 0.0f);
-    });
+    PlaceBlockers(notes);
+    SortAndBindBlockers();
     AppendEndDiamonds();
     SetNeighbourTimes();
 }
@@ -255,6 +255,7 @@ std::shared_ptr<Item> ItemManager::NewItem(ItemType type) {
     case ItemType::TimeTunnel: return std::make_shared<TimeTunnel>();
     case ItemType::EndingItem: return std::make_shared<EndingRing>();
     case ItemType::LineRingNew: return std::make_shared<LineRingNew>();
+    case ItemType::LineRing: return std::make_shared<LineRing>();
     default: return nullptr;  // no item class for this type
     }
 }

@@ -28,6 +28,7 @@ class RayBlocker;
 class RingData;
 class RingSkinData;
 class SectionLink;
+class SongData;
 
 class ItemManager : public MonoSingleton<ItemManager> {
 public:
@@ -73,6 +74,15 @@ public:
     bool IsInBlackHole(const RingData& note) const;
     bool IsInLineRingNew(const RingData& note) const;
     void RecycleBlockers();
+    // Places the ray blockers of `notes` (the chart the items were just built from) into rayBlockers.
+    void PlaceBlockers(const std::vector<RingData>& notes);
+    // Sorts rayBlockers by time and binds each to the item at its time, if any.
+    void SortAndBindBlockers();
+    // Renumbers the chain of older hold-lines still running after a missed hold and rebuilds their actions.
+    void RefreshLineRingIndex();
+    // The index into the four-entry blocker tables for a song (0 to 3): its displayed difficulty minus 1, or
+    // the last for difficulty 0 or none; a difficulty past the tables uses the last.
+    static int BlockerDifficulty(const SongData* song);
 
     const std::vector<std::shared_ptr<Item>>& Items() const { return m_ItemLst; }
     engine::GameObject* RootObj() const { return m_RootObj.get(); }
@@ -118,6 +128,10 @@ private:
     // Closes the latest open section of the kind; answers the one now latest, if any.
     SectionLink* CloseSection(ItemType startType);
     TemplatePtr LoadTemplate(const std::string& path);
+    // A blocker of the kind from its pool (an invisible one made in code when the template has none), added to
+    // rayBlockers.
+    template <typename Kind>
+    Kind* SpawnBlocker(const TemplatePtr& original);
     void AppendEndDiamonds();
     void SetNeighbourTimes();
 

@@ -40,13 +40,6 @@ constexpr float kEffectTrail = 1.25f;
 // 15-degree allowance then adds back to each side).
 constexpr float kLaneNarrowing = 20.0f;
 
-const MeshGeneratorSetting& MeshSetting() {
-    static const MeshGeneratorSetting kDefaults;
-    static std::shared_ptr<MeshGeneratorSetting> asset;
-    asset = Utils::MeshGeneratorSetting();
-    return asset ? *asset : kDefaults;
-}
-
 std::vector<e::Color> MainGradientColors() {
     std::vector<e::Color> out;
     const auto settings = Utils::ColorTools();
@@ -82,42 +75,17 @@ void LineRingNew::Show() {
 
 void LineRingNew::RefreshAction() {
     const int type = static_cast<int>(m_Type);
-    const float t0 = CurTime();
     if (!BreakAc) BreakAc = std::make_shared<SideBreakAC>(0.0f, 0.0f, type);
-    if (!StartAc) StartAc = std::make_shared<SideStartAC>(t0, NextRingTime(), type);
+    if (!StartAc) StartAc = std::make_shared<SideStartAC>(CurTime(), NextRingTime(), type);
     mIsEnd = false;
-    const bool odd = LineIndex % 2 == 1;
-    if (odd) {
-        m_roleAction = std::make_shared<SideStartAC>(t0, NextRingTime(), type);
-    } else {
-        m_roleAction = std::make_shared<SideStart2AC>(t0, NextRingTime(), type);
-    }
-    sideAction = nullptr;
-    const Item* next = m_Ring ? ItemManager::Instance()->GetIndexItem(m_Ring->DataIndex + 1) : nullptr;
-    if (!next || !m_EndRing) return;
-    const float t1 = m_EndRing->Time;
-    if (odd) {
-        sideAction = std::make_shared<SideEndAC>(t1, next->CurTime(), m_EndRing->Type);
-    } else {
-        sideAction = std::make_shared<SideEnd2AC>(t1, next->CurTime(), m_EndRing->Type);
-    }
+    ChainActions(*this, m_roleAction, sideAction);
 }
 
 void LineRingNew::GenerateMeshRingLine(float A, float B) {
     ItemManager* items = ItemManager::Instance();
     const ISongContext* song = ISongContext::Current();
     const float v = song ? song->speedOrDis() : 0.0f;
-    const float W = m_Ring->AngleArea;
-    const float W2 = m_EndRing->AngleArea;
-    IRingforge& generate = _generate();
-
-    e::GameObject* start = items->GetObj(m_Type);
-    if (start) {
-        generate.GenerateMesh(m_Type, start, A - W / 2.0f, W, m_Ring->Color);
-        start->transform()->SetLocalPosition({0.0f, 0.0f, v * (CurTime() - kStartArcLead)});
-    }
-    m_GoLst.emplace_back(start);
-    GenerateCenterMesh(start, A - W / 2.0f, W, m_Ring->Color);
+    e::GameObject* start = BuildLineArc(*m_Ring, A, CurTime() - kStartArcLead);
 
     e::Transform* parent = start ? start->transform()->parent() : nullptr;
     if (!parent && items->RootObj()) parent = items->RootObj()->transform();
@@ -130,13 +98,7 @@ void LineRingNew::GenerateMeshRingLine(float A, float B) {
     container->transform()->SetLocalPosition({0.0f, 0.0f, v * CurTime()});
     m_GoLst.emplace_back(container);
 
-    e::GameObject* end = items->GetObj(m_Type);
-    if (end) {
-        generate.GenerateMesh(m_Type, end, B - W2 / 2.0f, W2, m_EndRing->Color);
-        end->transform()->SetLocalPosition({0.0f, 0.0f, v * m_EndRing->Time});
-    }
-    m_GoLst.emplace_back(end);
-    GenerateCenterMesh(end, B - W2 / 2.0f, W2, m_EndRing->Color);
+    BuildLineArc(*m_EndRing, B, m_EndRing->Time);
     m_IsTirgger = false;
 }
 
@@ -166,7 +128,7 @@ void LineRingNew::GenerateLine(float A, float B, float startTime, float endTime,
     Lane& lane = mLanes.back();
     const ISongContext* song = ISongContext::Current();
     const float v = song ? song->speedOrDis() : 0.0f;
-    const MeshGeneratorSetting& setting = MeshSetting();
+    const MeshGeneratorSetting& setting = MeshTuning();
     auto material = [song](ISongContext::LaneMaterial which) {
         return song ? song->laneMaterial(which) : nullptr;
     };
@@ -268,7 +230,7 @@ void LineRingNew::Calculate() {
 }
 
 void LineRingNew::PlaceMovingParts(float z) {
-    const MeshGeneratorSetting& setting = MeshSetting();
+    const MeshGeneratorSetting& setting = MeshTuning();
     const float travelled = z - zPosOffset;
     const bool placed = lightPieceCount > 0 && lightLenPer > 0.0f;
     const double c = placed ? std::ceil(static_cast<double>(travelled) / lightLenPer) : 0.0;
@@ -335,27 +297,12 @@ void LineRingNew::ShowUpdate() {
 
 e::GameObject* LineRingNew::useEffect() {
     if (_useEff) return _useEff.get();
-    const ItemManager::TemplatePtr& original = ItemManager::Instance()->LineEffect;
-    if (!original || m_GoLst.size() < 2 || !m_GoLst[1]) return nullptr;
-    e::GameObject* effect = e::ObjectPool::Spawn(original, m_GoLst[1]->transform());
-    if (!effect) return nullptr;
-    _useEff = effect;
-    if (e::Transform* rotate = effect->transform()->Find("Rotate")) {
-        _useRotateTrans = rotate->gameObject();
-        if (rotate->childCount() > 0) rotate->GetChild(0)->gameObject()->SetActive(false);
-        rotate->SetLocalPosition({0.1f, -innerLine(), 0.0f});
-        if (auto* particles = rotate->gameObject()->GetComponent<e::ParticleSystem>())
-            particles->main.startSize = e::ParticleValue(innerLine() * 0.23f);
-    }
-    ResetColor(effect);
-    return effect;
-}
-
-void LineRingNew::ResetColor(e::GameObject* target) {
-    if (!target || !m_Ring) return;
-    if (auto* scheme = target->GetComponent<MonoColorScheme>()) scheme->SetColor(m_Ring->Color);
-    for (ModifyColorrrrr2* modifier : target->GetComponentsInChildren<ModifyColorrrrr2>(true))
-        modifier->SetColor(m_Ring->Color);
+    if (m_GoLst.size() < 2 || !m_GoLst[1]) return nullptr;
+    _useEff = SpawnLineEffect(m_GoLst[1]->transform(), 0.1f, _useRotateTrans);
+    // The effect's first part stays off while this line holds it; End switches it back on.
+    if (e::GameObject* rotate = _useRotateTrans.get(); rotate && rotate->transform()->childCount() > 0)
+        rotate->transform()->GetChild(0)->gameObject()->SetActive(false);
+    return _useEff.get();
 }
 
 void LineRingNew::End() {

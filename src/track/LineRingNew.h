@@ -78,8 +78,6 @@ public:
     void End();
     // The line effect under the first lane container, made on first use.
     engine::GameObject* useEffect();
-    // The note's colour on the object's colour scheme and every list colour modifier under it.
-    void ResetColor(engine::GameObject* obj);
     float innerLine() const;
     bool IsEnd() const { return mIsEnd; }
     void SetIsEnd(bool end) { mIsEnd = end; }

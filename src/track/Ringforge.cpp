@@ -345,6 +345,42 @@ void Ringforge::Calculate() {
 
 void Ringforge::TryPlayHitSpecailEffect() { AwardChestKey(); }
 
+e::GameObject* Ringforge::BuildLineArc(const RingData& note, float angle, float time) {
+    const ISongContext* song = ISongContext::Current();
+    const float v = song ? song->speedOrDis() : 0.0f;
+    const float W = note.AngleArea;
+    e::GameObject* arc = ItemManager::Instance()->GetObj(m_Type);
+    if (arc) {
+        _generate().GenerateMesh(m_Type, arc, angle - W / 2.0f, W, note.Color);
+        arc->transform()->SetLocalPosition({0.0f, 0.0f, v * time});
+    }
+    m_GoLst.emplace_back(arc);
+    GenerateCenterMesh(arc, angle - W / 2.0f, W, note.Color);
+    return arc;
+}
+
+e::GameObject* Ringforge::SpawnLineEffect(e::Transform* parent, float x, e::Ref<e::GameObject>& rotate) {
+    const ItemManager::TemplatePtr& original = ItemManager::Instance()->LineEffect;
+    e::GameObject* effect = original ? e::ObjectPool::Spawn(original, parent) : nullptr;
+    if (!effect) return nullptr;
+    if (e::Transform* r = effect->transform()->Find("Rotate")) {
+        rotate = r->gameObject();
+        const float h = Tuning().lineHeight;
+        r->SetLocalPosition({x, -h, 0.0f});
+        if (auto* particles = r->gameObject()->GetComponent<e::ParticleSystem>())
+            particles->main.startSize = e::ParticleValue(h * 0.23f);
+    }
+    ResetColor(effect);
+    return effect;
+}
+
+void Ringforge::ResetColor(e::GameObject* target) {
+    if (!target || !m_Ring) return;
+    if (auto* scheme = target->GetComponent<MonoColorScheme>()) scheme->SetColor(m_Ring->Color);
+    for (ModifyColorrrrr2* modifier : target->GetComponentsInChildren<ModifyColorrrrr2>(true))
+        modifier->SetColor(m_Ring->Color);
+}
+
 void Ringforge::Tirgger(CollisionResult CR, e::Vector3 pos) {
     ItemManager* items = ItemManager::Instance();
     items->IsStar = IsStarPoint();

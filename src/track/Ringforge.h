@@ -83,6 +83,14 @@ public:
     static engine::Vector3 CalPos(float centerX, float centerY, float angle, float radius);
     // One chest key for a hit, with its message and mission step.
     void TryPlayHitSpecailEffect();
+    // The note's colour on the object's colour scheme and every list colour modifier under it.
+    void ResetColor(engine::GameObject* obj);
+    // A hold-line's start or end arc: a pooled arc of `note`'s width and colour about `angle`, at the depth of
+    // song time `time`, with its marker; appended to m_GoLst (a missing object too, so the indexes hold).
+    engine::GameObject* BuildLineArc(const RingData& note, float angle, float time);
+    // A hold-line's line effect from the pool under `parent`, coloured as the note: its "Rotate" child (handed
+    // back in `rotate`) at (x, -lineHeight, 0) with particles lineHeight x 0.23 in size. None without the template.
+    engine::GameObject* SpawnLineEffect(engine::Transform* parent, float x, engine::Ref<engine::GameObject>& rotate);
 
     // The shared supply-arc colour picker and arc generator.
     static IColorRange& _colorRange();

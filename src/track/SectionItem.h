@@ -10,6 +10,10 @@ class SectionLink {
 public:
     virtual ~SectionLink() = default;
     void SetCenterRingCount(int count) { mCenterRingCount = count; }
+    // The runner actions of a hold-line `self` in a chain: the start action at its note and the end action at
+    // m_EndRing (up to the item after `self` in the track; none when it is the last), "side1"/"side3" for an
+    // odd LineIndex and "jump1"/"side2" otherwise.
+    void ChainActions(const Item& self, std::shared_ptr<RoleAction>& start, std::shared_ptr<RoleAction>& end) const;
 
     RingData* m_EndRing = nullptr;  // the end note; set by the build
     int LineIndex = 0;              // position in a chain of back-to-back hold-lines

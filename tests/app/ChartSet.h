@@ -37,6 +37,7 @@ inline const std::vector<Chart>& Charts() {
         {"wide_turns"},
         {"crlf_endings"},      {"bad_black_hole_end_only", false}, {"bad_hold_line_start_only", false},
         {"bad_unknown_column", false}, {"bad_no_action_column", false}, {"bad_integer_cell", false},
+        {"old_holdlines"},
     };
     return charts;
 }

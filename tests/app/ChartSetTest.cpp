@@ -44,8 +44,8 @@ TEST(TableParser, TheChartSetCoversEveryNoteKindAndToken) {
             }
         }
     }
-    // Every kind the game builds but the older hold-line (7, 8); blockers are not chart notes.
-    for (int type : {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15}) EXPECT_TRUE(types.contains(type)) << type;
+    // Every kind the game builds; blockers are not chart notes.
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_TRUE(types.contains(type)) << type;
     for (const char* token : {"s", "s_2003_net", "s_", "flicker", "flicker_start", "flicker_end", "uvMover_2", "hitA"})
         EXPECT_TRUE(tokens.contains(token)) << token;
     EXPECT_TRUE(noteAtZero);

@@ -118,6 +118,8 @@ TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
         {"bad_unknown_column", {{"Perfect", 3}}, 0, 0},
         {"bad_no_action_column", {{"Perfect", 3}}, 0, 0},
         {"holdlines", {}, 2, 2},
+        // Four older hold-lines held to their ends (a Perfect each, no MissLine) and five rings.
+        {"old_holdlines", {}, 0, 0},
         {"black_hole", {}, 0, 0},
         {"tunnel", {}, 0, 0},
         {"spiral", {}, 0, 0},
@@ -145,6 +147,30 @@ TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
         // Every Normal or Perfect ring and every collecting diamond call gives a chest key.
         EXPECT_GE(r.chestKeys, got.contains("Perfect") ? 1 : 0);
     }
+}
+
+TEST_F(SongRun, OlderHoldLinesWithTheBlockersSwitchedOnPlayToTheResults) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    DataManager::SetSettlementTimes(1);  // past the first results screen: the blocker table decides
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("old_holdlines");
+    const auto r = Play(o);
+    ASSERT_TRUE(r.built) << r.failure;
+    EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "singleRayTime: ")) << "the blockers were placed";
+    EXPECT_FALSE(mLog.Contains("singleRayTime: , count: 0"));
+    EXPECT_TRUE(mLog.Contains("fourRayTime: ")) << "the test songs' difficulty 5 reads the last table entries";
+    int perfect = 0, missLine = 0, lineTicks = 0;
+    for (const auto& j : r.judgementList) {
+        if (j.item < 0 || j.item >= r.chartItems) continue;
+        perfect += j.result == "Perfect" ? 1 : 0;
+        missLine += j.result == "MissLine" ? 1 : 0;
+        lineTicks += j.result == "PerfectLine" ? 1 : 0;
+    }
+    EXPECT_EQ(missLine, 0) << app::FormatResults(r);
+    EXPECT_EQ(perfect, 4 + 6) << "each older line's end and the rings: " << app::FormatResults(r);
+    EXPECT_GT(lineTicks, 200) << "held 4 s in all";
 }
 
 TEST_F(SongRun, ANoteAtTheVeryStartOfTheSongIsJudged) {

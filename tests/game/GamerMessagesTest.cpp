@@ -16,6 +16,8 @@
 #include "track/CollisionResult.h"
 #include "track/Item.h"
 #include "track/ItemManager.h"
+#include "rhythm/RingData.h"
+#include "track/LineRing.h"
 #include "track/SceneAction.h"
 #include "track/SceneModel.h"
 #include "track/SceneMonoData.h"
@@ -268,6 +270,29 @@ TEST_F(GamerMessagesTest, AttachRingSetsTheAttackIntervalToTheGapToTheNextRing) 
     EXPECT_FLOAT_EQ(gamer->NextRingTime(), second->CurTime());
     EXPECT_FLOAT_EQ(Anim(runner)->GetFloat("atkInter"), second->CurTime() - first->CurTime());
     EXPECT_GT(Anim(runner)->GetFloat("atkInter"), 0.0f);
+}
+
+TEST_F(GamerMessagesTest, LineMissRefreshRenumbersTheOlderHoldLinesStillRunning) {
+    // The track keeps pointing at its notes: they live as long as the test binary.
+    static std::vector<RingData> notes(4);
+    const std::pair<ItemType, float> chart[] = {{ItemType::LineRing, 20.0f}, {ItemType::LineRingEnd, 22.0f},
+                                                {ItemType::LineRing, 22.0f}, {ItemType::LineRingEnd, 24.0f}};
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        notes[i].Type = static_cast<int>(chart[i].first);
+        notes[i].Time = chart[i].second;
+        notes[i].MidAngle = 270.0f;
+        notes[i].AngleArea = 40.0f;
+    }
+    ItemManager::Instance()->BuildItem(notes);
+    auto* first = dynamic_cast<LineRing*>(ItemManager::Instance()->GetIndexItem(0));
+    auto* second = dynamic_cast<LineRing*>(ItemManager::Instance()->GetIndexItem(1));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->LineIndex, 2);
+    first->SetIsEnd(true);  // its hold was missed
+    e::Messenger::Send("LineMissRefresh");
+    EXPECT_EQ(second->LineIndex, 1);
+    ASSERT_NE(second->m_roleAction, nullptr);
+    EXPECT_EQ(second->m_roleAction->ActionName(), "side1");
 }
 
 // ---- Colour ----

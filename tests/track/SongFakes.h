@@ -43,6 +43,8 @@ public:
     void SetWrongRingData(RingData* note) override { wrong = note; }
     int m_SelectedSceneID() const override { return sceneId; }
     void SetSelectedSceneID(int id) override { sceneId = id; }
+    void SetRayTriggerTime(int milliseconds) override { rayTriggerTime = milliseconds; }
+    int rayTriggerTime = 0;
     engine::MaterialPtr colors(int index) const override {
         return index >= 0 && index < 5 ? materials[index] : nullptr;
     }
