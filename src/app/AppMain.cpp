@@ -24,7 +24,7 @@
 #include "engine/render/Screen.h"
 #include "game/GlobalFunc.h"
 #include "platform/AndroidBridge.h"
-#include "platform/JsonLinesAnalyticsClient.h"
+#include "services/DesktopServices.h"
 
 namespace app {
 namespace {
@@ -265,8 +265,9 @@ int Main(int argc, const char* const* argv) {
         if (auto* activity = platform::AndroidBridge::currentActivity()) activity->SetMusicFolder(options.musicDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
     GlobalFunc::StoreAddress = options.storeUrl;
-    // Analytics events go to a JSON-lines file in the data folder.
-    AnalyticHelper::SetClient(std::make_shared<platform::JsonLinesAnalyticsClient>());
+    // Analytics go to a JSON-lines file in the data folder; the other outside clients get their desktop
+    // stand-ins.
+    DesktopServices::Install();
     int code = 0;
     if (options.author) {
         code = AuthorCommand::Run(options.authorSettings);

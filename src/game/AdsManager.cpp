@@ -190,7 +190,5 @@ void AdsManager::Update() {
 }
 
 void AdsManager::Grant() {
-    IAdRewarded* source = mFromSource.get();
-    if (!source && mFromSource.named()) GameLog::Warn("Rewarded ad {0}: its requester is gone", std::string(AdTypeName(mRewardType)));
-    GlobalFunc::OnAdDidCallback(mRewardType, source);
+    GlobalFunc::OnAdDidCallback(mRewardType, mFromSource);
 }

@@ -28,22 +28,43 @@
 
 enum class AdPlayState : int { NONE = 0, Load = 1, PLAY = 2, GIVEN = 3, FAIL = 4, CLOSE = 5 };
 
-// The ad network the facade talks to. The base answers every query with true and does nothing, so the
-// facade runs against it (a rewarded request then waits for a reward that never comes).
+enum class BANNER_STATUS : int { LOADING = 0, LOADED = 1, SHOWED = 2, HIDE = 3, FAILED = 4 };
+
+// The ad network the facade talks to, through these operations only (main thread). Implementations report
+// results through the facade's handlers. The base answers every query with true and does nothing, so the
+// facade runs against it (a rewarded request then waits for a reward that never comes). It lives beside the
+// facade, which holds it, and the mediation layer above derives its network from it.
 class AdNetwork : public engine::Behaviour {
 public:
+    BANNER_STATUS bannerStatus = BANNER_STATUS::LOADING;
     bool initialized = false;
-    int AdiCount = 0;  // interstitial displays
-    int AdvCount = 0;  // rewarded displays
+    int AdiCount = 0;     // interstitial displays
+    int AdvCount = 0;     // rewarded displays
+    int BannerCount = 0;  // paid banner impressions
+    int CountMaxBanner = 30;  // the banner shows only while BannerCount is below this
 
     virtual bool isInitialized() const { return initialized; }
     virtual void init() {}
     virtual bool isAdVideoAvailable() { return true; }
     virtual void cacheAdVideo() {}
     virtual void showAdVideo() {}
+    virtual void cacheReviveAdVideo() {}
+    virtual bool isReviveAdVideoAvailable() { return true; }
+    virtual void showReviveAdVideo() {}
     virtual bool isInterstitialVideoAvailable() { return true; }
     virtual void cacheInterstitialVideo() {}
     virtual void showInterstitialVideo() {}
+    virtual bool isInterstitialVideoAvailable(const std::string& placeId) { return true; }
+    virtual void cacheInterstitialVideo(const std::string& placeId) {}
+    virtual void showInterstitialVideo(const std::string& placeId) {}
+    virtual void loadBanner() {}
+    virtual void showBanner() {}
+    virtual void hideBanner() {}
+    virtual void loadMrec() {}
+    virtual void showMrec(int ADPos) {}
+    virtual void hideMrec() {}
+    virtual void showDebugView() {}
+    virtual void showOpenAd(bool isStart) {}
 };
 
 // The stand-in network of desktop and headless runs, scripted by its fields: whether a rewarded video fills,
@@ -59,6 +80,8 @@ public:
     bool closeBeforeReward = false;  // the order of the two end callbacks of a rewarded video
     int cacheRequests = 0;
     int shows = 0;
+
+    using AdNetwork::isInterstitialVideoAvailable;
 
     void init() override { initialized = true; }
     bool isAdVideoAvailable() override { return fill && !playing(); }

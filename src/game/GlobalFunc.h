@@ -189,8 +189,10 @@ public:
                              bool wait);
     // Hands the reward of one finished rewarded ad out by its reason: SettlementWndNew, TurntableAD, SkipLevel
     // and spin to the handler their window installed (SetAdRewardWindow); NONE, ShowInts and next to nobody;
-    // every other reason to source->OnAdRewarded. A missing source (or window handler) is logged.
-    static void OnAdDidCallback(AdType type, IAdRewarded* source);
+    // every other reason to source->OnAdRewarded. A missing source (or window handler), a source that takes no
+    // rewards (AdSource::Of an object without IAdRewarded) and a source destroyed since the request are logged
+    // and get nothing.
+    static void OnAdDidCallback(AdType type, AdSource source);
     // Installs (or, with an empty function, removes) the receiver of a reason that rewards a fixed window.
     static void SetAdRewardWindow(AdType type, std::function<void()> onReward);
     // An interstitial request: the placement becomes the current ad position and the request goes to the

@@ -30,7 +30,7 @@ void GlobalFunc::ShowRewardAd(AdType type, std::function<void(const std::string&
     ads->TryShowRewardAds(type, std::move(failCallback), AdSource(source), wait);
 }
 
-void GlobalFunc::OnAdDidCallback(AdType type, IAdRewarded* source) {
+void GlobalFunc::OnAdDidCallback(AdType type, AdSource source) {
     GameLog::Error("OnAdDidCallback:{0}", std::string(AdTypeName(type)));
     if (type == AdType::NONE || type == AdType::ShowInts || type == AdType::next) return;
     if (RewardsAWindow(type)) {
@@ -43,11 +43,18 @@ void GlobalFunc::OnAdDidCallback(AdType type, IAdRewarded* source) {
         reward();
         return;
     }
-    if (!source) {
-        GameLog::Error("OnAdDidCallback: no requester for the reward of {0}", std::string(AdTypeName(type)));
+    IAdRewarded* requester = source.get();
+    if (!requester) {
+        const std::string name(AdTypeName(type));
+        if (source.notRewarded())
+            GameLog::Error("OnAdDidCallback: the requester of {0} takes no rewards; nothing granted", name);
+        else if (source.named())
+            GameLog::Error("OnAdDidCallback: its requester is gone; nothing granted for {0}", name);
+        else
+            GameLog::Error("OnAdDidCallback: no requester for the reward of {0}", name);
         return;
     }
-    source->OnAdRewarded();
+    requester->OnAdRewarded();
 }
 
 void GlobalFunc::SetAdRewardWindow(AdType type, std::function<void()> onReward) {

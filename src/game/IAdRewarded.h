@@ -6,6 +6,8 @@
 // Each object has its own token; a copy gets a new one.
 #include <memory>
 
+#include "engine/core/Object.h"
+
 class IAdRewarded {
 public:
     // Called once per finished rewarded ad asked for by this object, on the main thread.
@@ -25,18 +27,28 @@ private:
     std::shared_ptr<const int> mAdLife = std::make_shared<const int>(0);
 };
 
-// A requester pointer that reads null once its object is gone.
+// A requester pointer that reads null once its object is gone. A requester named as a scene object that
+// takes no rewards (no IAdRewarded) is kept as such, so the dispatch can say so.
 class AdSource {
 public:
     AdSource() = default;
     AdSource(IAdRewarded* source) : mSource(source) {  // NOLINT(google-explicit-constructor)
         if (source) mLife = source->AdRewardedLife();
     }
+    // Any scene object (a window, a cell): the requester when it implements IAdRewarded.
+    static AdSource Of(engine::Object* object) {
+        AdSource s(dynamic_cast<IAdRewarded*>(object));
+        s.mNotRewarded = object && !s.mSource;
+        return s;
+    }
     IAdRewarded* get() const { return mSource && !mLife.expired() ? mSource : nullptr; }
-    // A requester was named (it may be gone since).
-    bool named() const { return mSource != nullptr; }
+    // A requester was named (it may be gone since, or take no rewards).
+    bool named() const { return mSource != nullptr || mNotRewarded; }
+    // The requester named is an object that does not implement IAdRewarded.
+    bool notRewarded() const { return mNotRewarded; }
 
 private:
     IAdRewarded* mSource = nullptr;
     std::weak_ptr<const void> mLife;
+    bool mNotRewarded = false;
 };

@@ -10,7 +10,9 @@
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "platform/DesktopSettings.h"
 #include "platform/FreeSpace.h"
+#include "platform/NativeMessages.h"
 
 namespace platform {
 namespace {
@@ -53,9 +55,50 @@ std::vector<std::string> ScanMusic(const std::string& folder) {
     return found;
 }
 
+constexpr const char* kOpenAdObject = "OpenAdEventer";
+
+template <typename T>
+const T* Arg(std::initializer_list<ActivityArg> args, size_t index) {
+    if (index >= args.size()) return nullptr;
+    return std::get_if<T>(args.begin() + index);
+}
+
 }  // namespace
 
+// The activity's two full-screen ads: their unit in the ad simulation, the object their messages go to and
+// the messages' names (a null name is not sent).
+struct AndroidActivity::ActivityAd {
+    const char* unit;
+    const char* object;
+    const char* loading;
+    const char* loaded;
+    const char* loadFailed;
+    const char* shown;
+    const char* rewarded;
+    const char* dismissed;
+    const char* showFailed;
+};
+
+const AndroidActivity::ActivityAd AndroidActivity::kInterReward{
+    "activity-inter-reward", "AdsManager",           nullptr,      "SetInterRewardLoaded",
+    "OnInterRewardLoadFail", "OnInterRewardShowed",  "OnUserEarnedReward", "OnDismissedFullScreenContent",
+    "OnInterRewardFailedToShowFullScreen"};
+const AndroidActivity::ActivityAd AndroidActivity::kOpenAd{
+    "activity-app-open", kOpenAdObject, "OpenAdLoad", "OpenAdLoadSuccess", "OpenAdLoadFailed",
+    "OpenAdCallBack",    nullptr,       "OpenAdDismiss", "OpenAdShowFailed"};
+
 AndroidActivity::AndroidActivity() : mVibrator(std::make_unique<AndroidVibrator>()) {}
+
+AndroidActivity::~AndroidActivity() = default;
+
+// Made at the first ad call, so an activity that shows no ad reads no setting.
+AdSimulation& AndroidActivity::adSimulation() {
+    if (!mAds) {
+        mAds = std::make_unique<AdSimulation>(1);
+        mAds->Apply(DesktopSettings::Load("DesktopAds"));
+    }
+    return *mAds;
+}
 
 std::optional<int> AndroidActivity::CallInt(std::string_view method) {
     if (method == "GetSDKInt") return mSdkInt;
@@ -91,6 +134,8 @@ std::optional<bool> AndroidActivity::CallBool(std::string_view method) {
     if (method == "GetPermission1") return mPermission1;
     if (method == "GetIsColdStart") return !std::exchange(mColdStartAsked, true);
     if (method == "HasNotch") return mHasNotch;
+    if (method == "HasNotifyPermission") return mNotifications ? mNotifications->HasPermission() : true;
+    if (method == "HaveSimtogetIP" || method == "DeviceTogetIP") return false;
     engine::Log::Error("[AndroidActivity] no bool method " + std::string(method));
     return std::nullopt;
 }
@@ -110,13 +155,105 @@ bool AndroidActivity::Call(std::string_view method) {
         mMusic = ScanMusic(musicFolder());
         return true;
     }
+    if (method == "clearNotification") {
+        if (mNotifications) mNotifications->ClearAll();
+        else engine::Log::Info("[AndroidActivity] no notification store: nothing to clear");
+        return true;
+    }
+    if (method == "ShowInterRewardAd") {
+        ShowAd(kInterReward);
+        return true;
+    }
+    if (method == "ShowOpenAds") {
+        if (mNeedShowOpenAd) ShowAd(kOpenAd);
+        else engine::Log::Info("[AndroidActivity] app-open ads are not allowed yet");
+        return true;
+    }
+    if (method == "creatShortCut") {
+        ++mShortcuts;
+        engine::Log::Info("[AndroidActivity] a home-screen shortcut would be placed here");
+        return true;
+    }
+    if (method == "RequestNetworkSet") {
+        ++mNetworkSettingsOpened;
+        engine::Log::Info("[AndroidActivity] the network settings would open here");
+        return true;
+    }
     engine::Log::Error("[AndroidActivity] no method " + std::string(method));
     return false;
+}
+
+bool AndroidActivity::Call(std::string_view method, std::initializer_list<ActivityArg> args) {
+    if (method == "showNotification") {
+        const int* id = Arg<int>(args, 0);
+        const std::string* title = Arg<std::string>(args, 1);
+        const std::string* text = Arg<std::string>(args, 2);
+        const int64_t* delay = Arg<int64_t>(args, 3);
+        if (args.size() != 4 || !id || !title || !text || !delay) {
+            engine::Log::Error("[AndroidActivity] showNotification takes (int, text, text, 64-bit int)");
+            return false;
+        }
+        if (mNotifications) mNotifications->Show(*id, *title, *text, *delay);
+        else engine::Log::Info("[AndroidActivity] no notification store: notification " + std::to_string(*id) + " dropped");
+        return true;
+    }
+    if (method == "SetNeedShowOpenAd" || method == "SetFirstShowOpenAd") {
+        const bool* value = Arg<bool>(args, 0);
+        if (args.size() != 1 || !value) {
+            engine::Log::Error("[AndroidActivity] " + std::string(method) + " takes one bool");
+            return false;
+        }
+        if (method == "SetFirstShowOpenAd") {
+            mFirstShowOpenAd = *value;
+            return true;
+        }
+        mNeedShowOpenAd = *value;
+        if (mNeedShowOpenAd) LoadAd(kOpenAd);
+        return true;
+    }
+    if (args.size() == 0) return Call(method);
+    engine::Log::Error("[AndroidActivity] no method " + std::string(method) + " with " + std::to_string(args.size()) +
+                       " arguments");
+    return false;
+}
+
+void AndroidActivity::LoadAd(const ActivityAd& ad) {
+    AdSimulation& sim = adSimulation();
+    if (sim.IsReady(ad.unit) || sim.IsLoading(ad.unit)) return;
+    if (ad.loading) NativeMessages::Post(ad.object, ad.loading, "");
+    sim.Load(
+        ad.unit, [&ad](const SimulatedAd&) { NativeMessages::Post(ad.object, ad.loaded, ""); },
+        [&ad](int code, const std::string& message) {
+            NativeMessages::Post(ad.object, ad.loadFailed, std::to_string(code) + " " + message);
+        });
+}
+
+void AndroidActivity::ShowAd(const ActivityAd& ad) {
+    ShowCallbacks c;
+    c.displayed = [&ad](const SimulatedAd&) { NativeMessages::Post(ad.object, ad.shown, ""); };
+    if (ad.rewarded) c.reward = [&ad](const SimulatedAd&) { NativeMessages::Post(ad.object, ad.rewarded, ""); };
+    c.hidden = [this, &ad](const SimulatedAd&) {
+        NativeMessages::Post(ad.object, ad.dismissed, "");
+        LoadAd(ad);
+    };
+    c.displayFailed = [this, &ad](int, const std::string& message) {
+        NativeMessages::Post(ad.object, ad.showFailed, message);
+        LoadAd(ad);
+    };
+    if (adSimulation().Show(ad.unit, std::move(c))) return;
+    NativeMessages::Post(ad.object, ad.showFailed, "no ad loaded");
+    LoadAd(ad);
+}
+
+void AndroidActivity::ReturnToForeground() {
+    if (mNeedShowOpenAd) NativeMessages::Post(kOpenAdObject, "ShouldShowOpenAdHot", "");
 }
 
 int AndroidActivity::calls(std::string_view method) const {
     if (method == "myRequestPersmission") return mPermissionRequests;
     if (method == "OpenSetting") return mSettingsOpened;
+    if (method == "creatShortCut") return mShortcuts;
+    if (method == "RequestNetworkSet") return mNetworkSettingsOpened;
     return 0;
 }
 

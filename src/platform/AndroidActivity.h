@@ -15,22 +15,46 @@
 //   "listcount"         -> the number of files the last scan found
 //   "getMusic"(i)       -> the full path of file i of the last scan ("" out of range)
 //   getSystemService("vibrator") -> a vibrator that logs instead of shaking
+//   "showNotification"(id, title, text, delay ms), "clearNotification" -> the installed notification store
+//                          (SetNotifications); without one they are logged and kept nowhere
+//   "HasNotifyPermission" -> the store's answer, true without one
+//   "ShowInterRewardAd"  -> shows the activity's rewarded interstitial (unit "activity-inter-reward" of the ad
+//                          simulation): "SetInterRewardLoaded", "OnInterRewardLoadFail", "OnInterRewardShowed",
+//                          "OnUserEarnedReward", "OnDismissedFullScreenContent",
+//                          "OnInterRewardFailedToShowFullScreen" go to the object "AdsManager"
+//   "SetNeedShowOpenAd"(bool), "SetFirstShowOpenAd"(bool), "ShowOpenAds" -> the activity's app-open ad (unit
+//                          "activity-app-open"): "OpenAdLoad", "OpenAdLoadSuccess", "OpenAdLoadFailed",
+//                          "OpenAdShowFailed", "OpenAdCallBack", "OpenAdDismiss" and, on ReturnToForeground
+//                          while allowed, "ShouldShowOpenAdHot" go to the object "OpenAdEventer"
+//   "creatShortCut", "RequestNetworkSet" -> logged
+//   "HaveSimtogetIP", "DeviceTogetIP" -> false: a desktop cannot be located through a SIM card or the device
+// Messages reach their objects at the next frame step (NativeMessages.h). The ad simulation reads the setting
+// "DesktopAds" (DesktopSettings.h) when the activity is made.
 // The music folder is --music-dir when given, else XDG_MUSIC_DIR (environment, then ~/.config/user-dirs.dirs),
 // else ~/Music.
 // A method it does not know is logged as an error and answers nothing.
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "platform/AdSimulation.h"
 #include "platform/AndroidVibrator.h"
+#include "platform/NotificationClient.h"
 
 namespace platform {
+
+// One argument of a call with arguments, as the bridge boxes it.
+using ActivityArg = std::variant<bool, int, int64_t, std::string>;
 
 class AndroidActivity {
 public:
     AndroidActivity();
+    ~AndroidActivity();
 
     std::optional<int> CallInt(std::string_view method);
     std::optional<long long> CallLong(std::string_view method);
@@ -39,6 +63,9 @@ public:
     std::optional<bool> CallBool(std::string_view method);
     // A method with no answer; false (logged) when the activity has none of that name.
     bool Call(std::string_view method);
+    // A method with arguments and no answer; false (logged) when the activity has no such method or the
+    // arguments do not fit it.
+    bool Call(std::string_view method, std::initializer_list<ActivityArg> args);
     // The system service of that name ("vibrator"); nullptr for others.
     AndroidVibrator* getSystemService(std::string_view name);
 
@@ -58,11 +85,26 @@ public:
     std::string musicFolder() const;
     // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called.
     int calls(std::string_view method) const;
+    // Where "showNotification" and "clearNotification" go (the desktop services install their store).
+    void SetNotifications(std::shared_ptr<IActivityNotifications> notifications) {
+        mNotifications = std::move(notifications);
+    }
+    // The simulation of the activity's own ads (tests script it).
+    AdSimulation& adSimulation();
+    // The app came back from the background: a warm start may show the app-open ad.
+    void ReturnToForeground();
+    bool needShowOpenAd() const { return mNeedShowOpenAd; }
+    bool firstShowOpenAd() const { return mFirstShowOpenAd; }
     // How many times the vibrator service was asked for.
     int vibratorRequests() const { return mVibratorRequests; }
 
 private:
     long long FreeDiskSpaceMB() const;
+    struct ActivityAd;
+    static const ActivityAd kInterReward;
+    static const ActivityAd kOpenAd;
+    void LoadAd(const ActivityAd& ad);
+    void ShowAd(const ActivityAd& ad);
 
     int mSdkInt = 33;
     std::optional<long long> mFreeDiskOverride;
@@ -78,6 +120,12 @@ private:
     std::vector<std::string> mMusic;
     int mPermissionRequests = 0;
     int mSettingsOpened = 0;
+    int mShortcuts = 0;
+    int mNetworkSettingsOpened = 0;
+    std::shared_ptr<IActivityNotifications> mNotifications;
+    std::unique_ptr<AdSimulation> mAds;
+    bool mNeedShowOpenAd = false;
+    bool mFirstShowOpenAd = false;
 };
 
 }  // namespace platform

@@ -109,8 +109,9 @@ struct SdlBackend::Impl {
     }
 
     void Quit() {
+        // The behaviours hear of the quit first, so what they store on it is saved too.
+        Application::Quit();
         if (!PlayerPrefs::Save()) Log::Warning("The preferences could not be saved on closing the window");
-        Loop::Quit();
     }
 
     // Mouse positions come in window points; the screen is in drawable pixels.

@@ -43,6 +43,7 @@ struct AppState {
     int targetFrameRate = -1;
     bool paused = false;
     bool focused = true;
+    bool quitting = false;
 };
 AppState& A() {
     static AppState s;
@@ -147,7 +148,13 @@ std::string Application::version() { return A().version; }
 void Application::SetVersion(std::string v) { A().version = std::move(v); }
 int Application::targetFrameRate() { return A().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-void Application::Quit() { Loop::Quit(); }
+void Application::Quit() {
+    if (!A().quitting) {
+        A().quitting = true;
+        World::SendApplicationQuit();
+    }
+    Loop::Quit();
+}
 
 void Application::SetPaused(bool paused) {
     if (A().paused == paused) return;
@@ -164,6 +171,7 @@ void Application::SetFocused(bool focused) {
 bool Application::isFocused() { return A().focused; }
 
 void Application::ResetLifeState() {
+    A().quitting = false;
     A().paused = false;
     A().focused = true;
 }

@@ -43,6 +43,7 @@ public:
     static bool isPlaying() { return true; }
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // Raises OnApplicationQuit on every active, enabled behaviour (once per run), then ends the frame loop.
     static void Quit();
 
     // App life events, raised by the backend (or a test): going to the background and back, and window focus.

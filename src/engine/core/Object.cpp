@@ -332,6 +332,14 @@ void World::SendApplicationFocus(bool focused) {
     }
 }
 
+void World::SendApplicationQuit() {
+    auto& v = W().behaviours;
+    for (size_t i = 0; i < v.size(); ++i) {
+        Behaviour* b = v[i];
+        if (b && b->mActiveEnabled) Dispatch(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+    }
+}
+
 void World::DestroyLater(Object* object, float delay) {
     if (object->mDestroyRequested) return;
     if (dynamic_cast<Transform*>(object)) {

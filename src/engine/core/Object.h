@@ -154,6 +154,8 @@ protected:
     virtual void OnApplicationPause(bool paused) {}
     // The app's window gained (true) or lost (false) the keyboard focus; this is no pause.
     virtual void OnApplicationFocus(bool focused) {}
+    // The app is about to quit (Application::Quit, the window closed); raised once per run.
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class World;

@@ -18,9 +18,10 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
-    // Raises OnApplicationPause / OnApplicationFocus on every active, enabled behaviour.
+    // Raises OnApplicationPause / OnApplicationFocus / OnApplicationQuit on every active, enabled behaviour.
     static void SendApplicationPause(bool paused);
     static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
     static void ProcessDestroys();
     // Frees what was destroyed this frame and packs the object lists.
     static void Compact();

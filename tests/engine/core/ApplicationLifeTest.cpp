@@ -21,6 +21,7 @@ protected:
         if (throwOnPause) throw std::runtime_error("probe fails");
     }
     void OnApplicationFocus(bool focused) override { calls.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { calls.push_back("quit"); }
 };
 
 class ApplicationLifeEvents : public testsupport::EngineTest {};
@@ -61,4 +62,20 @@ TEST_F(ApplicationLifeEvents, AThrowingListenerDoesNotStopTheOthersAndResetResto
     Engine::Reset();
     EXPECT_FALSE(Application::isPaused());
     EXPECT_TRUE(Application::isFocused());
+}
+
+TEST_F(ApplicationLifeEvents, QuitIsRaisedOnceBeforeTheLoopEndsAndAgainAfterAReset) {
+    auto* probe = GameObject::Create("probe")->AddComponent<LifeProbe>();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<LifeProbe>();
+    disabled->SetEnabled(false);
+    Application::Quit();
+    Application::Quit();
+    EXPECT_EQ(probe->calls, std::vector<std::string>{"quit"});
+    EXPECT_TRUE(disabled->calls.empty());
+    EXPECT_TRUE(Loop::quitRequested());
+
+    Engine::Reset();
+    auto* next = GameObject::Create("next run")->AddComponent<LifeProbe>();
+    Application::Quit();
+    EXPECT_EQ(next->calls, std::vector<std::string>{"quit"});
 }

@@ -146,8 +146,8 @@ TEST_F(WindowTest, FirstShowIsSentOncePerClassAcrossRuns) {
         for (size_t at = file.find(fragment); at != std::string::npos; at = file.find(fragment, at + 1)) ++n;
         return n;
     };
-    EXPECT_EQ(count("\"show_ShopNewWnd_first\""), 1);
-    EXPECT_EQ(count(R"({"event":"show_ShopWnd","params":{"user_new":"1","song_id":0,"u":0},"attribution":false})"), 3);
+    EXPECT_EQ(count(R"("service":"platform","kind":"event","name":"show_ShopNewWnd_first")"), 1);
+    EXPECT_EQ(count(R"("service":"platform","kind":"event","name":"show_ShopWnd","params":{"user_new":"1","song_id":0,"u":0}})"), 3);
     EXPECT_EQ(e::PlayerPrefs::GetInt("show_ShopNewWnd_first", 1), 0);
 }
 

@@ -1,0 +1,130 @@
+// The desktop analytics legs: event tracking with user and super properties, attribution with its
+// conversion data, the dependency check, and the remote configuration read from a file or a loopback server
+// (missing, malformed, served). Headless, fixed step.
+#include "platform/DesktopAnalytics.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/web/Web.h"
+#include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using platform::RecordingAnalyticsSink;
+using platform::RemoteFetchStatus;
+
+class DesktopAnalyticsTest : public testsupport::EngineTest {
+protected:
+    std::shared_ptr<RecordingAnalyticsSink> sink = std::make_shared<RecordingAnalyticsSink>();
+};
+
+using DesktopEventTrackingClientTest = DesktopAnalyticsTest;
+using DesktopAttributionClientTest = DesktopAnalyticsTest;
+using DesktopRemoteConfigSourceTest = DesktopAnalyticsTest;
+using DesktopAnalyticsPlatformTest = DesktopAnalyticsTest;
+
+TEST_F(DesktopEventTrackingClientTest, PropertiesIdsAndTheTrackingSwitch) {
+    platform::DesktopEventTrackingClient tracking(sink, nlohmann::json{{"distinctId", "fake-distinct"}});
+    tracking.SetSuperProperties({{"level", 3}, {"channel", "desktop"}});
+    tracking.Track("song_start", {{"song_id", 7}, {"level", 4}});
+    tracking.TrackFirst("first_open", {}, "");
+    tracking.TrackFirst("first_open", {}, "");
+    tracking.UserSet({{"coins", 10}});
+    tracking.UserSetOnce({{"coins", 99}, {"first_day", "2026-01-01"}});
+    tracking.EnableTracking(false);
+    tracking.Track("unseen", {});
+    tracking.EnableTracking(true);
+
+    ASSERT_EQ(sink->records.size(), 5u);
+    const auto& event = sink->records[1];
+    EXPECT_EQ(event.service, "tracking");
+    EXPECT_EQ(event.name, "song_start");
+    EXPECT_EQ((*event.params)["level"], 4) << "the event's own property wins over the super property";
+    EXPECT_EQ((*event.params)["channel"], "desktop");
+    EXPECT_EQ((*event.params)["song_id"], 7);
+    EXPECT_EQ(sink->Find("tracking", "first_open").size(), 1u);
+    EXPECT_EQ(sink->records[4].kind, "user_set_once");
+    EXPECT_EQ(*sink->records[4].params, nlohmann::ordered_json({{"first_day", "2026-01-01"}}));
+    EXPECT_EQ(tracking.userProperties()["coins"], 10);
+    EXPECT_EQ(tracking.DistinctId(), "fake-distinct");
+    EXPECT_FALSE(tracking.DeviceId().empty());
+    EXPECT_FALSE(mLog.Contains("fake-distinct")) << "ids reach no log";
+}
+
+TEST_F(DesktopAttributionClientTest, StartHandsTheConversionDataOfTheSettingOverOnALaterFrame) {
+    platform::DesktopAttributionClient attribution(sink, nlohmann::json::parse(R"({"conversionData": {"af_status": "Non-organic", "campaign": "fake"}})"));
+    std::map<std::string, std::string> conversion;
+    attribution.SetConversionDataCallback([&](const std::map<std::string, std::string>& data) { conversion = data; });
+    attribution.SetAdditionalData({{"customer", "x"}});
+    attribution.Start();
+    attribution.Start();
+    attribution.SendEvent("af_purchase", {{"af_revenue", "0.99"}});
+    EXPECT_TRUE(conversion.empty());
+    Frames(2);
+    EXPECT_EQ(conversion["af_status"], "Non-organic");
+    EXPECT_EQ(conversion["campaign"], "fake");
+    ASSERT_EQ(sink->records.size(), 3u) << "one start";
+    EXPECT_EQ(sink->records[1].kind, "start");
+    EXPECT_EQ((*sink->records[2].params)["af_revenue"], "0.99");
+}
+
+TEST_F(DesktopAnalyticsPlatformTest, TheDependencyCheckAnswersTheSettingOnTheMainThread) {
+    for (const auto& [setting, expected] : std::vector<std::pair<nlohmann::json, platform::DependencyStatus>>{
+             {nlohmann::json::object(), platform::DependencyStatus::Available},
+             {{{"dependencies", "missing"}}, platform::DependencyStatus::UnavailableMissing},
+             {{{"dependencies", "nonsense"}}, platform::DependencyStatus::UnavailableOther}}) {
+        platform::DesktopAnalyticsPlatform analytics(setting);
+        std::optional<platform::DependencyStatus> got;
+        analytics.CheckAndFixDependencies([&](platform::DependencyStatus s) { got = s; });
+        EXPECT_FALSE(got);
+        ASSERT_TRUE(FramesUntil([&] { return got.has_value(); }, 5));
+        EXPECT_EQ(*got, expected);
+    }
+}
+
+TEST_F(DesktopRemoteConfigSourceTest, FileMissingMalformedAndRead) {
+    platform::DesktopRemoteConfigSource source;  // remote_config.json in the data folder
+    auto fetch = [&] {
+        std::optional<RemoteFetchStatus> status;
+        source.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+        EXPECT_EQ(source.lastFetchStatus(), RemoteFetchStatus::Pending);
+        EXPECT_TRUE(FramesUntil([&] { return status.has_value(); }, 5));
+        return status.value_or(RemoteFetchStatus::Pending);
+    };
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "nothing could be read"));
+    testsupport::WriteText(mData.path() + "/remote_config.json", R"({"Ad_Show_FirstAdiCount": 3, "Xmas_Over_Time": "2026_1_4_0_0_0"})");
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Success);
+    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3);
+    testsupport::WriteText(mData.path() + "/remote_config.json", "[\"not an object\"]");
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "not a JSON object"));
+    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3) << "a failed fetch keeps the values";
+}
+
+TEST_F(DesktopRemoteConfigSourceTest, ServedOverHttpAndLoggedWithoutTheQuery) {
+    testsupport::LoopbackServer server;
+    engine::Web::SetContentServer(server.url());
+    server.Put("/config.json", R"({"Ad_Show_SwitchTab": 0})");
+    platform::DesktopRemoteConfigSource served(server.url("/config.json?token=fake-secret"));
+    std::optional<RemoteFetchStatus> status;
+    served.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
+    EXPECT_EQ(*status, RemoteFetchStatus::Success);
+    EXPECT_EQ(served.Values()["Ad_Show_SwitchTab"], 0);
+
+    platform::DesktopRemoteConfigSource missing(server.url("/gone.json?token=fake-secret"));
+    status.reset();
+    missing.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
+    EXPECT_EQ(*status, RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, server.url("/gone.json") + ": the server answered HTTP/1.1 404"));
+    EXPECT_FALSE(mLog.Contains("fake-secret"));
+}
+
+}  // namespace
