@@ -1,7 +1,7 @@
 #pragma once
 // The interface root with its shared parts and the back-key overlay, the shipped display template and the
-// flying icons, an in-song controller for the run's star count and the pause, and a runner host whose colour
-// index a test sets.
+// flying icons, an in-song controller for the run's star count and the pause, and a runner host whose runner's
+// colour index a test sets.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,34 +14,13 @@
 #include "game/WindowRegistry.h"
 #include "player/IPlayerHost.h"
 #include "player/Player.h"
+#include "player/PlayerTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/ChromeFixture.h"
 #include "ui/ingame/hud/IngameWnd.h"
 
 namespace hudtest {
-
-// Only the runner matters to the display.
-class RunnerHost : public IPlayerHost {
-public:
-    Player* runner = nullptr;
-    bool isPlaying() const override { return true; }
-    float PassedTime() const override { return 0; }
-    float EndTime() const override { return 1; }
-    float speedOrDis() const override { return 1; }
-    float NextRingTime() const override { return 0; }
-    Player* player() const override { return runner; }
-    bool IsShowblackplayer() const override { return false; }
-    void AIDragHandlePlay(float) override {}
-    void DoubleAttack(bool) override {}
-    void SetDoubleAtkEndTime() override {}
-    void ShowPlayerAtkState() override {}
-    void HidePlayerAtkState() override {}
-    void ShowPlayerWeaponEffect() override {}
-    void HidePlayerWeaponEffect() override {}
-    bool IsStar() const override { return false; }
-    bool IsCheck() const override { return false; }
-};
 
 // Windows the display opens by name; each opening is counted.
 inline std::vector<std::string>& Opened() {
@@ -97,7 +76,7 @@ protected:
 
     engine::Ref<Gamer> mGamer;
     engine::Ref<Player> mRunner;
-    RunnerHost mHost;
+    playertest::ScriptedHost mHost;
     std::shared_ptr<int> mHostLife = std::make_shared<int>(0);
 };
 
