@@ -25,6 +25,7 @@
 #include "engine/input/Input.h"
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
+#include "game/WindowRegistry.h"
 #include "game/ScoreManager.h"
 #include "player/IAIMove.h"
 #include "resources/SoundManager.h"
@@ -207,10 +208,13 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     const BootReport booted = RunContentBoot(boot);
     if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
 
-    // The level scene builds the level; the in-song controller has its track once EndTime is set.
+    // The level scene builds the level; the in-song controller has its track once EndTime is set. Play starts
+    // as the preparation window would start it: once the in-song display is open too (on a first play the
+    // story intro opens it a little later), so the display is there to be shown when the run starts.
     auto levelReady = [] {
         Gamer* g = Gamer::Instance();
-        return g && g->EndTime() > 0 && !g->noteDataList()->empty();
+        const bool display = !WindowRegistry::Find("IngameWnd") || GameWindows::Ingame.Existing();
+        return g && g->EndTime() > 0 && !g->noteDataList()->empty() && display;
     };
     for (long long budget = o.bootFrames; budget > 0 && !levelReady(); --budget) stepFrame();
     r.bootFrames = e::Time::frameCount() - bootStart;

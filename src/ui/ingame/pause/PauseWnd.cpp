@@ -1,0 +1,45 @@
+#include "ui/ingame/pause/PauseWnd.h"
+
+#include "engine/core/Messages.h"
+#include "ui/framework/BackWnd.h"
+#include "ui/framework/WindowOpener.h"
+#include "ui/widgets/EventTriggerListener.h"
+
+RINGBEAT_REGISTER_WINDOW(PauseWnd);
+
+// Asked for by the library's link options so the window class is in every program.
+extern "C" void ringbeat_ui_ingame_pause_windows() {}
+
+PauseWnd::~PauseWnd() { GameWindows::Pause.Unregister(&mView); }
+
+bool PauseWnd::OnOpen() {
+    continueBtn = Control("coinBtn");
+    backBtn = Control("backBtn");
+    if (continueBtn)
+        EventTriggerListener::Get(continueBtn.get())->onPointerClick = [this](engine::GameObject*,
+                                                                              engine::PointerEventData&) {
+            ContinueGame();
+        };
+    if (backBtn)
+        EventTriggerListener::Get(backBtn.get())->onPointerClick = [this](engine::GameObject*,
+                                                                          engine::PointerEventData&) { Back(); };
+    BackWnd::Instance()->AddBackListen(BackCallback(this, &PauseWnd::BackBtn));
+    GameWindows::Pause.Register(&mView);
+    return Window::OnOpen();
+}
+
+bool PauseWnd::OnClose() {
+    if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(this, &PauseWnd::BackBtn));
+    GameWindows::Pause.Unregister(&mView);
+    return Window::OnClose();
+}
+
+void PauseWnd::ContinueGame() {
+    engine::Messenger::Send("GameContinue");
+    Close();
+}
+
+void PauseWnd::Back() {
+    engine::Messenger::Send("GameOver", 1);
+    Close();
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/Messages.h"
+#include "engine/ui/EventSystem.h"
+#include "game/Gamer.h"
+#include "game/WindowRegistry.h"
+#include "support/TestSupport.h"
+#include "ui/framework/BackWnd.h"
+#include "ui/framework/ChromeFixture.h"
+#include "ui/ingame/pause/PauseWnd.h"
+#include "ui/widgets/EventTriggerListener.h"
+
+namespace e = engine;
+
+namespace {
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+class PauseWndTest : public chrometest::ChromeTest {
+protected:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        static const bool registered = [] {
+            WindowRegistry::Add({"SettlementWndNew2",
+                                 [](const std::function<void()>&) { Opened().push_back("SettlementWndNew2"); },
+                                 [] { return false; }});
+            return true;
+        }();
+        (void)registered;
+        Opened().clear();
+        Write("PauseWnd.prefab", testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PauseWnd.prefab"));
+        BackWnd::Instance()->Open();
+        for (const char* name : {"GameContinue", "GameOver"})
+            mTokens.emplace_back(name, e::Messenger::AddListener(name, [this, name](const std::any& data) {
+                const int* value = std::any_cast<int>(&data);
+                mSent.push_back(std::string(name) + (value ? " " + std::to_string(*value) : ""));
+            }));
+    }
+    void TearDown() override {
+        for (const auto& [name, token] : mTokens) e::Messenger::RemoveListener(name, token);
+        ChromeTest::TearDown();
+    }
+    PauseWnd& Open() {
+        GlobalFunc::OpenWnd("PauseWnd");  // by name, as the in-song controller opens it
+        EXPECT_TRUE(PauseWnd::Exist());
+        return *PauseWnd::Instance();
+    }
+    void Click(e::GameObject* go) {
+        e::PointerEventData data;
+        EventTriggerListener::Get(go)->onPointerClick(go, data);
+    }
+    std::vector<std::pair<std::string, int>> mTokens;
+    std::vector<std::string> mSent;
+};
+
+TEST_F(PauseWndTest, TheTemplateHoldsBothButtons) {
+    PauseWnd& wnd = Open();
+    for (const char* name : {"coinBtn", "backBtn"}) EXPECT_NE(wnd.Control(name), nullptr) << name;
+    EXPECT_EQ(wnd.continueBtn.get(), wnd.Control("coinBtn"));
+    EXPECT_EQ(wnd.backBtn.get(), wnd.Control("backBtn"));
+    EXPECT_NE(GameWindows::Pause.Existing(), nullptr);
+}
+
+TEST_F(PauseWndTest, ContinueResumesTheRunAndCloses) {
+    const size_t backs = BackWnd::Instance()->BackCallbacks().size();
+    PauseWnd& wnd = Open();
+    EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), backs + 1);
+    Click(wnd.continueBtn.get());
+    EXPECT_EQ(mSent, std::vector<std::string>{"GameContinue"});
+    EXPECT_FALSE(PauseWnd::Exist());
+    EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), backs);
+    EXPECT_EQ(GameWindows::Pause.Registered(), nullptr);
+    // The next pause opens a fresh window.
+    Frames(1);
+    PauseWnd& again = Open();
+    EXPECT_NE(&again, &wnd);
+    Click(again.continueBtn.get());
+    EXPECT_EQ(mSent.size(), 2u);
+}
+
+TEST_F(PauseWndTest, TheBackButtonAndTheBackKeyLeaveTheRun) {
+    Click(Open().backBtn.get());
+    EXPECT_EQ(mSent, std::vector<std::string>{"GameOver 1"});
+    EXPECT_FALSE(PauseWnd::Exist());
+    Frames(1);
+    Open();
+    BackWnd::Instance()->BackCallbacks().back()();
+    EXPECT_EQ(mSent, (std::vector<std::string>{"GameOver 1", "GameOver 1"}));
+    EXPECT_FALSE(PauseWnd::Exist());
+}
+
+TEST_F(PauseWndTest, LeavingEndsTheRunUnpassedAndOpensTheResults) {
+    Gamer* gamer = e::GameObject::Create("GameManager")->AddComponent<Gamer>();
+    // The in-song controller's own "GameOver" listener.
+    const int token = e::Messenger::AddListener("GameOver", [gamer](const std::any& data) { gamer->GameOver(data); });
+    gamer->GamePause();
+    ASSERT_TRUE(PauseWnd::Exist()) << "pausing opens the window";
+    Click(PauseWnd::Instance()->backBtn.get());
+    Frames(2);
+    EXPECT_EQ(Opened(), std::vector<std::string>{"SettlementWndNew2"});
+    EXPECT_FALSE(gamer->hasPassed);
+    e::Messenger::RemoveListener("GameOver", token);
+}
+
+}  // namespace
