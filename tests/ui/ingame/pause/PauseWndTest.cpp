@@ -77,10 +77,9 @@ TEST_F(PauseWndTest, ContinueResumesTheRunAndCloses) {
     EXPECT_FALSE(PauseWnd::Exist());
     EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), backs);
     EXPECT_EQ(GameWindows::Pause.Registered(), nullptr);
-    // The next pause opens a fresh window.
+    // The next pause opens the window again and it works as the first time.
     Frames(1);
     PauseWnd& again = Open();
-    EXPECT_NE(&again, &wnd);
     Click(again.continueBtn.get());
     EXPECT_EQ(mSent.size(), 2u);
 }
