@@ -84,6 +84,7 @@ bool OpenWindow(const AppOptions& options, engine::SdlBackend& backend) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
+    window.gles = options.gles;
     std::string error;
     if (!backend.Open(window, error)) {
         engine::Log::Error("ringbeat: no window: " + error);

@@ -62,6 +62,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            "Window size in pixels, WIDTHxHEIGHT (default 540x960)")
         ->type_name("WxH");
     cli.add_flag("--fullscreen", options.fullscreen, "Show the window full screen");
+    cli.add_flag("--gles", options.gles, "Draw with OpenGL ES 3.0 only (default: OpenGL 3.3 core, else ES 3.0)");
     cli.add_option("--screenshot", options.screenshotPath, "Write a drawn frame to this PNG file (window only)")
         ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); });
     cli.add_option("--screenshot-frame", options.screenshotFrame,

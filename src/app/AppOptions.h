@@ -37,6 +37,8 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
+    // "--gles": draw on an OpenGL ES 3.0 context only (the path of machines without desktop OpenGL 3.3).
+    bool gles = false;
     // "--screenshot PATH --screenshot-frame N": frame N (1 = the first), once drawn, as a PNG; 0 = the last.
     std::string screenshotPath;
     long long screenshotFrame = 0;

@@ -85,7 +85,8 @@ Drawn DrawFrame(const std::string& chart, long long frame) {
 
 class SongRunDrawn : public testsupport::EngineTest {
 protected:
-    static constexpr long long kFrame = 90;  // 1.5 s in: the rings up to 6.5 s are in view
+    static constexpr long long kFrame = 90;  // 1.5 s in: the runner stands at the start, rings ahead of it
+    static constexpr long long kRunningFrame = 240;  // 4 s in: running, the next rings ahead of the runner
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -126,9 +127,7 @@ TEST_F(SongRunDrawn, AFrameOfPlayIsNotBlankAndTheSameEachTime) {
 
 TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
     if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
-    GTEST_SKIP() << "needs the camera to follow the runner: the main camera stays at the start, so the rings in "
-                    "view at this frame are far away";
-    const Drawn drawn = DrawFrame("color_rings", kFrame);
+    const Drawn drawn = DrawFrame("color_rings", kRunningFrame);
     ASSERT_TRUE(drawn.built);
     ASSERT_FALSE(drawn.ringColours.empty());
     for (const auto& ring : drawn.ringColours) {

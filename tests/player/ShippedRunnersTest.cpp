@@ -2,6 +2,8 @@
 // expects, with the animator controller the animation driver and behaviours talk to, and the hit-effect object.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/GameObjectTemplate.h"
@@ -59,6 +61,30 @@ TEST_F(ShippedRunners, EveryCharacterAndItsBlackHoleCopyIsARunner) {
         }
     }
     EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "NewPlayer"));
+}
+
+// The runner's object is the track axis and turns about it; the model stands on the track at the hold-line
+// radius with its head towards the axis, and the camera follows a point on the axis behind it, so the speed
+// camera looking along the track sees the runner ahead of it, whatever angle it runs at.
+TEST_F(ShippedRunners, TheModelStandsOnTheTrackFacingTheAxisAndTheCameraPointIsBehindIt) {
+    for (const char* model : kModels) {
+        SCOPED_TRACE(model);
+        e::GameObject* go = Make(std::string("NewPlayer/") + model);
+        ASSERT_NE(go, nullptr);
+        Player* p = go->GetComponent<Player>();
+        ASSERT_NE(p, nullptr);
+        for (float angle : {270.0f, 0.0f, 135.0f}) {
+            go->transform()->SetLocalEulerAngles({0, 0, angle});
+            const e::Vector3 feet = p->ModelTs->position();
+            EXPECT_NEAR(std::hypot(feet.x, feet.y), 1.375f, 1e-4f);
+            const e::Vector3 towardsAxis = (e::Vector3{0, 0, feet.z} - feet).normalized();
+            EXPECT_GT(e::Vector3::Dot(p->ModelTs->up(), towardsAxis), 0.999f) << angle;
+            EXPECT_NEAR(e::Vector3::Dot(p->ModelTs->forward(), e::Vector3::forward()), 1.0f, 1e-4f);
+            const e::Vector3 follow = p->followRoot()->position();
+            EXPECT_NEAR(std::hypot(follow.x, follow.y), 0.0f, 1e-4f) << "on the axis";
+            EXPECT_LT(follow.z, feet.z - 2.0f) << "behind the runner";
+        }
+    }
 }
 
 TEST_F(ShippedRunners, TheControllerHoldsTheDriversParametersAndStates) {

@@ -11,7 +11,11 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "track/ColorIndex.h"
 #include "track/ColorScheme.h"
 #include "track/ModifyColor.h"
 #include "track/TrackColorComponents.h"
@@ -73,6 +77,34 @@ TEST_F(ShippedRingContentTest, MarkersEffectsAndMaterialsLoad) {
     for (const char* path : {"Lines/PerfectPoint", "Lines/Perfect_Classic", "SceneObj/TutorialArrow2", "Effect/SE_"})
         EXPECT_FALSE(mLog.Contains(e::LogLevel::Warning, std::string("\"") + path)) << path;
     EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "Materials/"));
+}
+
+TEST_F(ShippedRingContentTest, ColourRingIsAHoopAcrossTheRunnersPathInTheRingsColour) {
+    auto tpl = e::Resources::Load<e::GameObjectTemplate>("SceneObj/ColorRing_Classic");
+    ASSERT_NE(tpl, nullptr);
+    e::GameObject* ring = e::Object::Instantiate(tpl);
+    e::Transform* hoop = ring->transform()->Find("Ring");
+    ASSERT_NE(hoop, nullptr);
+    const auto* filter = hoop->gameObject()->GetComponent<e::MeshFilter>();
+    ASSERT_TRUE(filter && filter->sharedMesh() && filter->sharedMesh()->vertexCount() > 0);
+    // The runner runs at radius 1.375: it passes through the band, and the open middle shows the track ahead.
+    float inner = 1e9f, outer = 0;
+    for (const e::Vector3& v : filter->sharedMesh()->vertices()) {
+        inner = std::min(inner, std::hypot(v.x, v.y));
+        outer = std::max(outer, std::hypot(v.x, v.y));
+    }
+    EXPECT_GT(inner, 0.8f);
+    EXPECT_LT(inner, 1.375f);
+    EXPECT_GT(outer, 1.375f);
+    EXPECT_LT(filter->sharedMesh()->bounds().size().z, 0.05f) << "a flat hoop across the track";
+
+    auto* scheme = ring->GetComponentInChildren<MonoColorScheme>(true);
+    ASSERT_NE(scheme, nullptr);
+    scheme->SetColor(2);
+    const auto want = ColorIndex::KeyColor(ColorIndex::SharedGradient(GradientType::Gradient), 2);
+    ASSERT_TRUE(want.has_value());
+    EXPECT_EQ(hoop->gameObject()->GetComponent<e::MeshRenderer>()->ResolvedColor(0, "_Color"), *want)
+        << "the scheme colours the hoop's own renderer";
 }
 
 TEST_F(ShippedRingContentTest, HoldLineEffectsFitWhatTheLinesDoWithThem) {

@@ -151,6 +151,17 @@ struct View {
     Vector3 right{1, 0, 0};
     Vector3 up{0, 1, 0};
     Vector3 forward{0, 0, 1};
+    // The height the view shows: orthographic, in world units; perspective, per unit of distance.
+    float viewHeight = 0;
+    bool orthographic = false;
+    float nearClip = 0.1f;
+
+    // The world height the view shows at `point`.
+    float HeightAt(Vector3 point) const {
+        if (orthographic) return viewHeight;
+        const float d = Vector3::Dot(point - position, forward);
+        return viewHeight * (d > nearClip ? d : nearClip);
+    }
 };
 
 struct DrawEntry {
@@ -649,6 +660,10 @@ struct GlRenderer::Impl {
         view.right = q * Vector3{1, 0, 0};
         view.up = q * Vector3{0, 1, 0};
         view.forward = q * Vector3{0, 0, 1};
+        view.orthographic = cam.orthographic();
+        view.nearClip = cam.nearClipPlane();
+        view.viewHeight = cam.orthographic() ? 2.0f * cam.orthographicSize()
+                                             : 2.0f * std::tan(cam.fieldOfView() * 0.5f * Mathf::Deg2Rad);
         Mat4 projection;
         if (cam.orthographic()) {
             const float h = cam.orthographicSize();
@@ -747,14 +762,16 @@ struct GlRenderer::Impl {
             auto* system = r.gameObject()->GetComponent<ParticleSystem>();
             if (!system) return;
             const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            const float minShare = pr->minParticleSize();
             for (const Particle& part : system->particles()) {
                 const Vector3 c = system->WorldPosition(part);
-                const Vector3 rx = view.right * (part.size * 0.5f);
-                const Vector3 uy = view.up * (part.size * 0.5f);
+                // No smaller on screen than the renderer's smallest share of the view's height.
+                const float size = minShare > 0 ? std::max(part.size, minShare * view.HeightAt(c)) : part.size;
+                const Vector3 rx = view.right * (size * 0.5f);
+                const Vector3 uy = view.up * (size * 0.5f);
                 const Vector3 p[4] = {c - rx - uy, c - rx + uy, c + rx + uy, c + rx - uy};
                 AddQuad(scratch, scratchIndices, p, uv, part.color);
             }
-            (void)pr;
         } else if (auto* line = dynamic_cast<LineRenderer*>(&r)) {
             AddStrip(StrokeOf(*line, [line](int i) { return line->WorldPosition(i); }, line->loop()), view);
         } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {

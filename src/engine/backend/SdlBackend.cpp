@@ -171,17 +171,20 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    bool es = false;
-    if (!s.MakeContext(false)) {
-        const std::string coreError = SDL_GetError();
+    // Desktop core first, ES 3.0 as the fall-back; only ES when the settings ask for it.
+    bool es = settings.gles;
+    std::string coreError;
+    if (!es && !s.MakeContext(false)) {
+        coreError = SDL_GetError();
         es = true;
-        if (!s.MakeContext(true)) {
-            error = "cannot make an OpenGL 3.3 core context (" + coreError + ") nor an OpenGL ES 3.0 one (" +
-                    SDL_GetError() + ")";
-            SDL_DestroyWindow(s.window);
-            s.window = nullptr;
-            return false;
-        }
+    }
+    if (es && !s.MakeContext(true)) {
+        error = settings.gles ? "cannot make an OpenGL ES 3.0 context (" + std::string(SDL_GetError()) + ")"
+                              : "cannot make an OpenGL 3.3 core context (" + coreError +
+                                    ") nor an OpenGL ES 3.0 one (" + SDL_GetError() + ")";
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
     }
     SDL_GL_MakeCurrent(s.window, s.context);
     s.ChooseSwapInterval();
@@ -211,6 +214,7 @@ void SdlBackend::Close() {
 }
 
 bool SdlBackend::isOpen() const { return mImpl->window != nullptr; }
+bool SdlBackend::usesGles() const { return mImpl->window && mImpl->renderer && mImpl->renderer->info().es; }
 
 std::string SdlBackend::videoDriver() const {
     const char* d = SDL_GetCurrentVideoDriver();

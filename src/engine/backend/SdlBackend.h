@@ -28,6 +28,9 @@ struct WindowSettings {
     std::string title = "ringbeat";
     // Ask for the SDL audio output (a warning and the headless device when none opens).
     bool audio = true;
+    // Make only an OpenGL ES 3.0 context, as on machines without desktop OpenGL 3.3 (by default the core
+    // context is tried first and ES is the fall-back).
+    bool gles = false;
 };
 
 class SdlBackend {
@@ -41,6 +44,8 @@ public:
     bool Open(const WindowSettings& settings, std::string& error);
     void Close();
     bool isOpen() const;
+    // The context drawn with is OpenGL ES 3.0 (else desktop OpenGL 3.3 core); false while closed.
+    bool usesGles() const;
     // The driver SDL runs on ("x11", "wayland", "offscreen", ...).
     std::string videoDriver() const;
     bool offscreen() const;

@@ -16,6 +16,9 @@ int gNextInstanceId = 1;
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; null once destroyed
     std::vector<Behaviour*> behaviours;                 // update order; null once destroyed
+    std::vector<int> behaviourOrders;                   // ExecutionOrder of each entry of `behaviours`
+    int passDepth = 0;                                  // per-frame passes now walking `behaviours`
+    bool behavioursUnsorted = false;                    // entries were appended during a pass
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<std::unique_ptr<Object>> graveyard;     // destroyed objects, freed at the end of the frame
     struct Delayed {
@@ -202,7 +205,54 @@ void World::Register(std::unique_ptr<GameObject> go) {
     W().objects.push_back(std::move(go));
 }
 
-void World::RegisterBehaviour(Behaviour* b) { W().behaviours.push_back(b); }
+void World::RegisterBehaviour(Behaviour* b) {
+    auto& w = W();
+    const int order = b->ExecutionOrder();
+    if (w.behaviourOrders.empty() || w.behaviourOrders.back() <= order) {
+        w.behaviours.push_back(b);
+        w.behaviourOrders.push_back(order);
+        return;
+    }
+    if (w.passDepth > 0) {
+        // A pass walks the list by index: inserting would shift it. A new behaviour has not started, so it
+        // takes no part in this pass; the list is put in order when the pass ends.
+        w.behaviours.push_back(b);
+        w.behaviourOrders.push_back(order);
+        w.behavioursUnsorted = true;
+        return;
+    }
+    const auto at = std::upper_bound(w.behaviourOrders.begin(), w.behaviourOrders.end(), order);
+    const auto offset = at - w.behaviourOrders.begin();
+    w.behaviourOrders.insert(at, order);
+    w.behaviours.insert(w.behaviours.begin() + offset, b);
+}
+
+namespace {
+// Marks a walk over the behaviour list; the last one to end restores the order of entries added meanwhile.
+class BehaviourPass {
+public:
+    BehaviourPass() { ++W().passDepth; }
+    ~BehaviourPass() {
+        auto& w = W();
+        if (--w.passDepth > 0 || !w.behavioursUnsorted) return;
+        std::vector<size_t> index(w.behaviours.size());
+        for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+        std::stable_sort(index.begin(), index.end(),
+                         [&w](size_t a, size_t b) { return w.behaviourOrders[a] < w.behaviourOrders[b]; });
+        std::vector<Behaviour*> behaviours(index.size());
+        std::vector<int> orders(index.size());
+        for (size_t i = 0; i < index.size(); ++i) {
+            behaviours[i] = w.behaviours[index[i]];
+            orders[i] = w.behaviourOrders[index[i]];
+        }
+        w.behaviours = std::move(behaviours);
+        w.behaviourOrders = std::move(orders);
+        w.behavioursUnsorted = false;
+    }
+    BehaviourPass(const BehaviourPass&) = delete;
+    BehaviourPass& operator=(const BehaviourPass&) = delete;
+};
+}  // namespace
 
 void World::UnregisterBehaviour(Behaviour* b) {
     auto& v = W().behaviours;
@@ -238,6 +288,7 @@ void World::RunStarts() {
 }
 
 void World::RunFixedUpdate() {
+    BehaviourPass pass;
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
@@ -246,6 +297,7 @@ void World::RunFixedUpdate() {
 }
 
 void World::RunUpdate() {
+    BehaviourPass pass;
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
@@ -254,6 +306,7 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
+    BehaviourPass pass;
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
@@ -262,6 +315,7 @@ void World::RunLateUpdate() {
 }
 
 void World::SendApplicationPause(bool paused) {
+    BehaviourPass pass;
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
@@ -270,6 +324,7 @@ void World::SendApplicationPause(bool paused) {
 }
 
 void World::SendApplicationFocus(bool focused) {
+    BehaviourPass pass;
     auto& v = W().behaviours;
     for (size_t i = 0; i < v.size(); ++i) {
         Behaviour* b = v[i];
@@ -381,7 +436,15 @@ void World::Compact() {
         w.compactObjects = false;
     }
     if (w.compactBehaviours) {
-        std::erase(w.behaviours, nullptr);
+        size_t kept = 0;
+        for (size_t i = 0; i < w.behaviours.size(); ++i) {
+            if (!w.behaviours[i]) continue;
+            w.behaviours[kept] = w.behaviours[i];
+            w.behaviourOrders[kept] = w.behaviourOrders[i];
+            ++kept;
+        }
+        w.behaviours.resize(kept);
+        w.behaviourOrders.resize(kept);
         w.compactBehaviours = false;
     }
     // Freeing may run destructors that destroy more; loop until quiet.

@@ -138,6 +138,11 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
+    // Where this behaviour type runs in the per-frame passes (Update, LateUpdate and the others over the
+    // behaviour list): lower values first, creation order within one value. Read once, when the component is
+    // added, so a type answers a constant.
+    virtual int ExecutionOrder() const { return 0; }
+
 protected:
     virtual void OnEnable() {}
     virtual void Start() {}

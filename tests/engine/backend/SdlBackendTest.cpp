@@ -63,11 +63,12 @@ protected:
         EngineTest::TearDown();
     }
 
-    void Open(bool audio = false) {
+    void Open(bool audio = false, bool gles = false) {
         WindowSettings settings;
         settings.width = kWidth;
         settings.height = kHeight;
         settings.audio = audio;
+        settings.gles = gles;
         std::string error;
         ASSERT_TRUE(backend.Open(settings, error)) << error;
         ASSERT_EQ(backend.drawableWidth(), kWidth);
@@ -150,7 +151,10 @@ struct SceneCase {
     std::function<void(const Texture2D&)> check;
 };
 
-TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
+// Each small scene drawn on a context of one kind, its pixels checked.
+class SdlBackendScenes : public SdlBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SdlBackendScenes, DrawsSmallScenesAsExpected) {
     const int cx = kWidth / 2, cy = kHeight / 2;
     const std::vector<SceneCase> cases = {
         {"background colour alone", [] { MakeCamera(); },
@@ -342,6 +346,30 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
              EXPECT_TRUE(Near(At(t, cx, cy), Color::red(), 0.05f));
              EXPECT_TRUE(Near(At(t, 1, 1), Color::black()));
          }},
+        {"a particle smaller than the renderer's smallest share of the view is drawn at that share",
+         [] {
+             MakeCamera(Color::black());
+             auto* go = GameObject::Create("speck");
+             go->transform()->SetPosition({0, 0, 3});
+             auto* system = go->AddComponent<ParticleSystem>();
+             system->main.playOnAwake = false;
+             system->main.startSpeed = ParticleValue{0.0f};
+             system->main.startSize = ParticleValue{0.001f};
+             system->main.startColor = Color::red();
+             system->emission.enabled = false;
+             system->shape.enabled = false;
+             auto* r = go->AddComponent<ParticleSystemRenderer>();
+             r->SetSharedMaterial(std::make_shared<Material>("Sprites/Default"));
+             r->SetMinParticleSize(0.2f);
+             system->Emit(1);
+         },
+         [&](const Texture2D& t) {
+             // A fifth of the view's height, centred.
+             const int half = kHeight / 10;
+             EXPECT_TRUE(Near(At(t, cx, cy), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy + half - 2), Color::red(), 0.05f));
+             EXPECT_TRUE(Near(At(t, cx, cy + half + 2), Color::black()));
+         }},
         {"a text mesh draws its glyphs in the scene",
          [] {
              MakeCamera(Color::black());
@@ -418,7 +446,8 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
              EXPECT_EQ(left, 0);
          }},
     };
-    Open();
+    Open(false, GetParam());
+    ASSERT_EQ(backend.usesGles(), GetParam());
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.name);
         c.build();
@@ -430,6 +459,9 @@ TEST_F(SdlBackendTest, DrawsSmallScenesAsExpected) {
         Screen::SetResolution(kWidth, kHeight);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, SdlBackendScenes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& context) { return context.param ? "OpenGlEs30" : "OpenGl33Core"; });
 
 TEST_F(SdlBackendTest, ScreenshotsHaveTheDrawableSizeAndRepeatExactly) {
     Open();

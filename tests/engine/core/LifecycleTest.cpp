@@ -390,3 +390,74 @@ TEST_F(GameObjectLifecycle, AddComponentAnswersNullWhenTheComponentIsDestroyedIn
     sleeping->SetActive(false);
     EXPECT_NE(sleeping->AddComponent<GoneInAwake>(), nullptr);
 }
+
+namespace {
+// Probes whose type asks for a place in the passes.
+template <int Order>
+class OrderedProbe : public Probe {
+public:
+    int ExecutionOrder() const override { return Order; }
+};
+
+// Adds an early probe from inside its own Update, while the pass walks the list.
+class EarlySpawner : public Behaviour {
+public:
+    bool spawned = false;
+
+protected:
+    void Update() override {
+        gCalls.push_back("spawner.Update");
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("early")->AddComponent<OrderedProbe<-5>>()->tagName = "e";
+    }
+};
+}  // namespace
+
+TEST_F(GameObjectLifecycle, ExecutionOrderRunsLowerFirstAndCreationOrderWithinOneValue) {
+    GameObject::Create("a")->AddComponent<Probe>()->tagName = "a";
+    GameObject::Create("late")->AddComponent<OrderedProbe<10>>()->tagName = "late";
+    GameObject::Create("b")->AddComponent<Probe>()->tagName = "b";
+    GameObject::Create("first")->AddComponent<OrderedProbe<-100>>()->tagName = "first";
+    GameObject::Create("c")->AddComponent<Probe>()->tagName = "c";
+    Frames(1);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"first.Update", "a.Update", "b.Update", "c.Update", "late.Update",
+                                                "first.LateUpdate", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                                                "late.LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycle, EarlierBehaviourAddedDuringAPassSkipsNoneAndTakesItsPlaceNextFrame) {
+    GameObject::Create("a")->AddComponent<Probe>()->tagName = "a";
+    GameObject::Create("spawner")->AddComponent<EarlySpawner>();
+    GameObject::Create("z")->AddComponent<Probe>()->tagName = "z";
+    gCalls.clear();
+    Frames(1);
+    // The pass that added it went on over the same list: nothing ran twice and nothing was skipped.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "z.Start", "a.Update", "spawner.Update", "p.Awake",
+                                                "p.OnEnable", "z.Update", "a.LateUpdate", "z.LateUpdate"}));
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"e.Start", "e.Update", "a.Update", "spawner.Update", "z.Update",
+                                                "e.LateUpdate", "a.LateUpdate", "z.LateUpdate"}));
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"e.Update", "a.Update", "spawner.Update", "z.Update",
+                                                "e.LateUpdate", "a.LateUpdate", "z.LateUpdate"}));
+}
+
+TEST_F(GameObjectLifecycle, ExecutionOrderSurvivesDestroyedEntriesBeingPacked) {
+    auto* gone = GameObject::Create("gone");
+    gone->AddComponent<Probe>()->tagName = "gone";
+    GameObject::Create("a")->AddComponent<Probe>()->tagName = "a";
+    Object::Destroy(gone);
+    Frames(1);  // packs the list at the end of the frame
+    GameObject::Create("first")->AddComponent<OrderedProbe<-1>>()->tagName = "first";
+    GameObject::Create("b")->AddComponent<Probe>()->tagName = "b";
+    Frames(1);
+    gCalls.clear();
+    Frames(1);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"first.Update", "a.Update", "b.Update", "first.LateUpdate",
+                                                "a.LateUpdate", "b.LateUpdate"}));
+}
