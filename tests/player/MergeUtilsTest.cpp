@@ -13,17 +13,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "player/PlayerSkinMesh.h"
 #include "support/TestSupport.h"
+#include "support/VectorExpect.h"
 
 namespace e = engine;
 using e::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
-}
+using testsupport::ExpectNear;
 
 e::MaterialPtr Named(const std::string& name) {
     auto m = std::make_shared<e::Material>();
@@ -71,6 +68,7 @@ protected:
 
 TEST_F(MergeUtilsTest, PartsAreBakedPerMaterialNameKeepingTheirWorldPositions) {
     ThreeParts();
+    Part("bare", model->transform(), {9, 9, 9}, nullptr);  // a mesh without a renderer: left out, left in place
     e::GameObject* combine = MergeUtils::MergeMesh(model, false, false, false);
     ASSERT_NE(combine, nullptr);
     EXPECT_EQ(combine->name(), "Combine");
@@ -93,7 +91,8 @@ TEST_F(MergeUtilsTest, PartsAreBakedPerMaterialNameKeepingTheirWorldPositions) {
     ExpectNear(renderer->bounds().max(), both.max(), "red max");
     auto* blueRenderer = combine->transform()->GetChild(1)->gameObject()->GetComponent<e::MeshRenderer>();
     ExpectNear(blueRenderer->bounds().center, partBounds[1].center, "blue");
-    EXPECT_EQ(ChildNames(model->transform()), (std::vector<std::string>{"a", "b", "c", "Combine"}));
+    EXPECT_EQ(ChildNames(model->transform()), (std::vector<std::string>{"a", "b", "c", "bare", "Combine"}));
+    EXPECT_NE(model->transform()->Find("bare")->gameObject()->GetComponent<e::MeshFilter>(), nullptr);
 }
 
 TEST_F(MergeUtilsTest, MergeAllMakesOneMeshWithASubMeshPerMaterialAndDeleteChildrenLeavesOnlyCombine) {

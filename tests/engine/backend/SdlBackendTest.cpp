@@ -200,9 +200,10 @@ TEST_P(SdlBackendScenes, DrawsSmallScenesAsExpected) {
              bone->SetPosition({0, 0, 3});
              auto mesh = std::make_shared<Mesh>(*Primitives::Create(PrimitiveType::Quad));
              mesh->SetBoneWeights(std::vector<BoneWeight>(static_cast<size_t>(mesh->vertexCount()), {0, 0, 0, 0, 1}));
-             mesh->SetBindposes({bone->worldToLocalMatrix()});
              auto* go = GameObject::Create("skin");
              go->transform()->SetPosition({0, 0, 3});
+             // Bound where it stands: from the mesh's space (the renderer's) into the bone's.
+             mesh->SetBindposes({bone->worldToLocalMatrix() * go->transform()->localToWorldMatrix()});
              auto* skin = go->AddComponent<SkinnedMeshRenderer>();
              skin->SetSharedMesh(mesh);
              skin->SetBones({bone});

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "support/TestSupport.h"
+#include "support/VectorExpect.h"
 
 namespace e = engine;
 using e::Matrix4x4;
@@ -12,6 +13,8 @@ using e::Quaternion;
 using e::Vector3;
 
 namespace {
+
+using testsupport::ExpectNear;
 
 // One triangle in the xy plane, normal towards -z, with uv.
 e::MeshPtr Triangle() {
@@ -21,12 +24,6 @@ e::MeshPtr Triangle() {
     m->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
     m->SetUV({{0, 0}, {0, 1}, {1, 0}});
     return m;
-}
-
-void ExpectNear(Vector3 a, Vector3 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
 }
 
 TEST(MeshCombine, AppliesEachPartsMatrixAndKeepsOneSubMeshPerPartOrMergesThem) {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Primitives.h"
 #include "player/skins/WeaponDefaultColor.h"
+#include "support/VectorExpect.h"
 
 namespace e = engine;
 using e::Quaternion;
@@ -18,11 +19,7 @@ using skintest::RecordingColor;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
-}
+using testsupport::ExpectNear;
 
 class SkinUIShowControllerTest : public skintest::PreviewTest {
 protected:
