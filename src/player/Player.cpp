@@ -48,13 +48,6 @@ void ClearAll(const Player::Systems& set) {
         if (system) system->Clear(false);
 }
 
-template <typename T>
-void AppendOnce(std::vector<e::Ref<T>>& list, T* item) {
-    for (auto& held : list)
-        if (held.get() == item) return;
-    list.emplace_back(item);
-}
-
 }  // namespace
 
 float Player::showWeaponTimeOffest() { return Values().ShowWeaponTime; }
@@ -89,16 +82,7 @@ void Player::Init() {
     if (!host || !host->isPlaying()) isStop = true;
 }
 
-void Player::GetModifyColors() {
-    modifyColorrrrrs.clear();
-    modifyColorrrrrs2.clear();
-    for (ColorTarget* target : GetComponentsInChildren<ColorTarget>(true)) {
-        if (target->kind() == ColorTargetKind::FirstModifier && target->gameObject()->name() != "ModifyColorEff(Clone)")
-            modifyColorrrrrs.emplace_back(target);
-        else if (target->kind() == ColorTargetKind::SecondModifier)
-            modifyColorrrrrs2.emplace_back(target);
-    }
-}
+void Player::GetModifyColors() { ColorTarget::CollectModifiers(gameObject(), modifyColorrrrrs, modifyColorrrrrs2); }
 
 void Player::SetOriginalData(int colorIndex) {
     Init();
@@ -301,11 +285,10 @@ void Player::LoadExploadeEffect(e::GameObject* obj) {
 
     // A pooled runner gets the same effect object every song: keep each colouring component once.
     for (ColorTarget* target : obj->GetComponentsInChildren<ColorTarget>(true))
-        if (target->kind() == ColorTargetKind::SecondModifier) AppendOnce(modifyColorrrrrs2, target);
+        if (target->kind() == ColorTargetKind::SecondModifier) ColorTarget::AppendOnce(modifyColorrrrrs2, target);
     if (ModelTs)
-        if (ColorTarget* scheme = ModelTs->GetComponent<ColorTarget>();
-            scheme && scheme->kind() == ColorTargetKind::Scheme)
-            AppendOnce(_colorSchemes, scheme);
+        if (ColorTarget* scheme = ColorTarget::SchemeOf(ModelTs->gameObject()))
+            ColorTarget::AppendOnce(_colorSchemes, scheme);
 }
 
 void Player::ExplodeResetLayer() {

@@ -6,6 +6,7 @@
 #include "player/skins/ShowcaseComponents.h"
 #include "player/Player.h"
 #include "player/PlayerController.h"
+#include "player/PlayerSkinMesh.h"
 #include "player/PlayerStateBehaviours.h"
 #include "player/planets/PlanetManager.h"
 #include "player/skins/SkinComponents.h"
@@ -25,6 +26,9 @@ void PlayerComponents::Register() {
         .Field("weaponPos", &Player::weaponPos)
         .Field("skatePos", &Player::skatePos)
         .Field("explodePos", &Player::explodePos);
+    ComponentRegistry::Add<PlayerSkinMesh>("PlayerSkinMesh")
+        .Field("material", &PlayerSkinMesh::material)
+        .Field("target", &PlayerSkinMesh::target);
     RegisterPlayerStateBehaviours();
 
     static const bool kEvents = [] {

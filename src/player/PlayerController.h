@@ -14,9 +14,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "player/skins/IAnimationDriver.h"
 
-class PlayerController : public engine::Behaviour {
+class PlayerController : public engine::Behaviour, public IAnimationDriver {
 public:
+    engine::Animator* DrivenAnimator() const override { return animator.get(); }
     engine::Ref<engine::Animator> animator;  // set on the template
     // Hashes of "rotate", "attackend" and "atkInter", computed once.
     static const int _rotate;

@@ -14,7 +14,9 @@
 #include "player/PlayerController.h"
 #include "player/PlayerStateBehaviours.h"
 #include "player/skins/AvatarController.h"
+#include "player/skins/PlayerShow.h"
 #include "player/skins/ShowcaseComponents.h"
+#include "player/skins/SkinUIShowController.h"
 #include "support/TestSupport.h"
 
 namespace e = engine;
@@ -124,4 +126,39 @@ TEST_F(ShippedRunners, TheHitEffectObjectFillsEverySet) {
     ASSERT_TRUE(p->m_LineEffect && p->m_WeaponHitEffectDefault);
     EXPECT_FALSE(p->m_LineEffect->activeSelf());
     EXPECT_FALSE(p->m_WeaponHitEffectDefault->activeSelf());
+}
+
+TEST_F(ShippedRunners, EveryCharacterHasAShopPreviewThatStandsIdleWithItsAnchors) {
+    for (const char* model : kModels) {
+        const std::string path = std::string("NewPlayer/") + model + "_show";
+        SCOPED_TRACE(path);
+        e::GameObject* go = Make(path);
+        ASSERT_NE(go, nullptr);
+        auto* show = go->GetComponent<PlayerShow>();
+        ASSERT_NE(show, nullptr);
+        EXPECT_TRUE(show->ModelTs && show->weaponPos && show->skatePos);
+        EXPECT_TRUE(show->weaponController && show->skateController);
+        ASSERT_NE(show->GetAvatar(), nullptr);
+        EXPECT_TRUE(go->GetComponentInChildren<AvatarController>(true)->clothRenderer);
+        e::Animator* animator = show->animator();
+        ASSERT_NE(animator, nullptr);
+        animator->Play("Idle01");
+        Frames(1);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle01"));
+    }
+    EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "NewPlayer"));
+}
+
+TEST_F(ShippedRunners, ShowcaseContentCentresWeaponsAndTiltsBoards) {
+    // (Sword_Flare carries the interface's on/off widget, which the player's tests do not know.)
+    for (const char* weapon : {"Knife_Shadow", "Sword_Basic", "Sword_Frost", "Sword_Spark", "Sword_Wave"}) {
+        e::GameObject* go = Make(std::string("HumanSkin/Sword/") + weapon);
+        ASSERT_NE(go, nullptr) << weapon;
+        auto* mark = go->GetComponent<SkinModelCenter>();
+        ASSERT_NE(mark, nullptr) << weapon;
+        EXPECT_GT(mark->renderer().size().y, 0.0f) << weapon;  // the blade's box, not an empty point
+    }
+    auto angles = ConfigDataManager::Instance()->LoadVector("BoardShop");
+    ASSERT_NE(angles, nullptr);
+    EXPECT_EQ(angles->Value(), (e::Vector3{25, 90, -90}));
 }

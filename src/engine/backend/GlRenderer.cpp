@@ -21,6 +21,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
@@ -226,6 +227,7 @@ struct GlRenderer::Impl {
 
     std::vector<Vertex> scratch;
     std::vector<uint32_t> scratchIndices;
+    std::vector<Vector3> skinPositions, skinNormals;
     GLuint streamEbo = 0;
 
     // ---- programs ----
@@ -744,7 +746,19 @@ struct GlRenderer::Impl {
         }
         scratch.clear();
         scratchIndices.clear();
-        if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(&r)) {
+        if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+            // Skinned on the CPU into world space, streamed like the other generated geometry.
+            const Mesh* mesh = skinned->sharedMesh().get();
+            if (!mesh || slot >= mesh->subMeshCount()) return;
+            skinned->SkinnedVertices(skinPositions, &skinNormals);
+            const auto& uv = mesh->uv();
+            const auto& colors = mesh->colors();
+            for (size_t i = 0; i < skinPositions.size(); ++i)
+                scratch.push_back(MakeVertex(skinPositions[i], uv.empty() ? Vector2::zero() : uv[i],
+                                             colors.empty() ? Color::white() : colors[i],
+                                             skinNormals.empty() ? Vector3{0, 0, -1} : skinNormals[i]));
+            for (int index : mesh->GetTriangles(slot)) scratchIndices.push_back(static_cast<uint32_t>(index));
+        } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(&r)) {
             auto* system = r.gameObject()->GetComponent<ParticleSystem>();
             if (!system) return;
             const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
@@ -936,6 +950,10 @@ struct GlRenderer::Impl {
             }
             if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
                 const Mesh* mesh = mr->drawnMesh();
+                if (!mesh) continue;
+                slots = std::min(slots, mesh->subMeshCount());
+            } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
+                const Mesh* mesh = skinned->sharedMesh().get();
                 if (!mesh) continue;
                 slots = std::min(slots, mesh->subMeshCount());
             }

@@ -21,12 +21,14 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         mNormals.clear();
         mUV.clear();
         mColors.clear();
+        mBoneWeights.clear();
         if (!CheckIndices(triangles())) {
             Log::Error(Named(mName) + "the triangles use vertices past the new count " +
                        std::to_string(mVertices.size()) + "; they are cleared");
             for (auto& sub : mSubMeshes) sub.clear();
         }
     }
+    if (vertexCount() > kMaxVerticesUInt16) mIndexFormat = IndexFormat::UInt32;
     RecalculateBounds();
     Changed();
 }
@@ -55,6 +57,29 @@ bool Mesh::SetUV(std::vector<Vector2> uv) {
 bool Mesh::SetColors(std::vector<Color> colors) {
     if (!Fits(colors.size(), "colours")) return false;
     mColors = std::move(colors);
+    Changed();
+    return true;
+}
+
+bool Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    if (!Fits(weights.size(), "bone weights")) return false;
+    mBoneWeights = std::move(weights);
+    Changed();
+    return true;
+}
+
+void Mesh::SetBindposes(std::vector<Matrix4x4> bindposes) {
+    mBindposes = std::move(bindposes);
+    Changed();
+}
+
+bool Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == IndexFormat::UInt16 && vertexCount() > kMaxVerticesUInt16) {
+        Log::Error(Named(mName) + std::to_string(vertexCount()) +
+                   " vertices do not fit 16-bit indices; the index format stays 32-bit");
+        return false;
+    }
+    mIndexFormat = format;
     Changed();
     return true;
 }
@@ -151,6 +176,8 @@ void Mesh::Clear() {
     mNormals.clear();
     mUV.clear();
     mColors.clear();
+    mBoneWeights.clear();
+    mBindposes.clear();
     mSubMeshes.assign(1, {});
     mBounds = {};
     Changed();

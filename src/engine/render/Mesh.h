@@ -11,6 +11,11 @@
 //   mesh.SetTriangles({}); mesh.SetVertices(v); mesh.SetTriangles(t); mesh.SetNormals(n); mesh.SetUV(uv);
 // works whatever the old and new vertex counts are.
 //
+// Skinning data (read by SkinnedMeshRenderer): up to four bone influences per vertex (one entry per vertex,
+// or none) and one bind pose per bone (the matrix from the mesh's space into the bone's space at binding).
+// The index format says how wide a drawing backend may store the indices: 16 bits holds vertex numbers up
+// to 65,535; a mesh with more vertices needs 32 (CombineMeshes picks it; SetVertices raises it when needed).
+//
 // `version()` rises with every accepted change, so a drawing backend re-uploads only the meshes whose
 // version moved since it last looked. The bounds follow the vertices.
 #include <cstdint>
@@ -20,8 +25,18 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+#include "engine/core/Matrix4x4.h"
 
 namespace engine {
+
+enum class IndexFormat { UInt16, UInt32 };
+
+// The bones that move one vertex and their shares (the weights of a vertex add up to 1, or it follows no bone).
+struct BoneWeight {
+    int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
+    float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+    bool operator==(const BoneWeight&) const = default;
+};
 
 class Mesh {
 public:
@@ -50,6 +65,16 @@ public:
     const std::vector<int>& GetTriangles(int subMesh) const;
     bool SetTriangles(std::vector<int> triangles, int subMesh);
 
+    const std::vector<BoneWeight>& boneWeights() const { return mBoneWeights; }
+    bool SetBoneWeights(std::vector<BoneWeight> weights);
+    const std::vector<Matrix4x4>& bindposes() const { return mBindposes; }
+    void SetBindposes(std::vector<Matrix4x4> bindposes);
+
+    IndexFormat indexFormat() const { return mIndexFormat; }
+    // 16 bits is refused (with an error) while the mesh has more vertices than they can number.
+    bool SetIndexFormat(IndexFormat format);
+    static constexpr int kMaxVerticesUInt16 = 65535;
+
     const Bounds& bounds() const { return mBounds; }
     void RecalculateBounds();
     // Area-weighted vertex normals from the triangles; a vertex no triangle uses gets (0, 0, -1).
@@ -71,6 +96,9 @@ private:
     std::vector<Vector3> mNormals;
     std::vector<Vector2> mUV;
     std::vector<Color> mColors;
+    std::vector<BoneWeight> mBoneWeights;
+    std::vector<Matrix4x4> mBindposes;
+    IndexFormat mIndexFormat = IndexFormat::UInt16;
     std::vector<std::vector<int>> mSubMeshes{1};
     Bounds mBounds;
     std::uint64_t mVersion = 0;

@@ -12,7 +12,7 @@ public:
     // The mesh drawn: the MeshFilter's (shared or own) mesh, or nullptr without one.
     Mesh* drawnMesh() const;
     // The world-space box around the drawn mesh (at the object's position, size 0, without a mesh).
-    Bounds bounds() const;
+    Bounds bounds() const override;
 };
 
 }  // namespace engine

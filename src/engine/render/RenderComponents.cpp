@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -25,7 +26,13 @@ void Register() {
     ComponentRegistry::AddBase<Renderer>("Renderer")
         .Field("materials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
         .Field("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder)
-        .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName);
+        .Field("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName)
+        .Enum<ShadowCastingMode>("shadowCastingMode", &Renderer::shadowCastingMode, &Renderer::SetShadowCastingMode,
+                                 {{"Off", ShadowCastingMode::Off},
+                                  {"On", ShadowCastingMode::On},
+                                  {"TwoSided", ShadowCastingMode::TwoSided},
+                                  {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}})
+        .Field("receiveShadows", &Renderer::receiveShadows, &Renderer::SetReceiveShadows);
 
     ComponentRegistry::Add<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView, &Camera::SetFieldOfView)
@@ -57,6 +64,11 @@ void Register() {
 
     ComponentRegistry::Add<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::sharedMesh, &MeshFilter::SetSharedMesh);
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer").Base<Renderer>();
+    ComponentRegistry::Add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .Base<Renderer>()
+        .Field("mesh", &SkinnedMeshRenderer::sharedMesh, &SkinnedMeshRenderer::SetSharedMesh)
+        .Field("bones", &SkinnedMeshRenderer::bones, &SkinnedMeshRenderer::SetBones)
+        .Field("rootBone", &SkinnedMeshRenderer::rootBone, &SkinnedMeshRenderer::SetRootBone);
 
     // The draw mode and size before the sprite, so a Simple renderer's size follows its sprite.
     ComponentRegistry::Add<SpriteRenderer>("SpriteRenderer")

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Bounds Renderer::bounds() const { return {transform()->position(), {}}; }
+
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     mShared = std::move(materials);
     mOwned.assign(mShared.size(), false);

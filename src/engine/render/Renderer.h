@@ -14,14 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBlock.h"
 
 namespace engine {
 
+enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+
 class Renderer : public Behaviour {
 public:
+    // The world-space box around what the renderer draws; a renderer without geometry answers a box of
+    // size 0 at its object's position.
+    virtual Bounds bounds() const;
+
     const std::vector<MaterialPtr>& sharedMaterials() const { return mShared; }
     void SetSharedMaterials(std::vector<MaterialPtr> materials);
     MaterialPtr sharedMaterial() const { return mShared.empty() ? nullptr : mShared.front(); }
@@ -35,6 +42,12 @@ public:
     MaterialPtr material();
     // Gives this renderer `m` as its own material in slot 0 (no copy is made).
     void SetMaterial(MaterialPtr m);
+
+    // Whether the renderer casts and receives shadows (kept for the backends that draw them: On and true).
+    ShadowCastingMode shadowCastingMode() const { return mShadowCasting; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { mShadowCasting = mode; }
+    bool receiveShadows() const { return mReceiveShadows; }
+    void SetReceiveShadows(bool receive) { mReceiveShadows = receive; }
 
     int sortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }
@@ -67,6 +80,8 @@ private:
 
     std::vector<MaterialPtr> mShared;
     std::vector<bool> mOwned;  // which slots already hold this renderer's own copy
+    ShadowCastingMode mShadowCasting = ShadowCastingMode::On;
+    bool mReceiveShadows = true;
     int mSortingOrder = 0;
     std::string mSortingLayerName = "Default";
     MaterialPropertyBlock mBlock;

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the skin components known to templates by name ("WeaponDefaultColor", "AvatarController",
-// "TailController", "RotateAnimation", "UIPlayer", "SlotShowManager"). Called by the player's registration;
+// "TailController", "RotateAnimation", "UIPlayer", "SlotShowManager", "PlayerShow", "UIPlayerShow",
+// "SkinUIShowController", "SkinModelCenter"). Called by the player's registration;
 // calling it again is harmless.
 class SkinComponents {
 public:

@@ -27,6 +27,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/ParticleSystem.h"
@@ -192,6 +193,28 @@ TEST_P(SdlBackendScenes, DrawsSmallScenesAsExpected) {
              r->SetPropertyBlock(block);
          },
          [&](const Texture2D& t) { EXPECT_TRUE(Near(At(t, cx, cy), Color::green())); }},
+        {"a skinned quad is drawn where its bone has moved it",
+         [] {
+             MakeCamera();
+             auto* bone = GameObject::Create("bone")->transform();
+             bone->SetPosition({0, 0, 3});
+             auto mesh = std::make_shared<Mesh>(*Primitives::Create(PrimitiveType::Quad));
+             mesh->SetBoneWeights(std::vector<BoneWeight>(static_cast<size_t>(mesh->vertexCount()), {0, 0, 0, 0, 1}));
+             auto* go = GameObject::Create("skin");
+             go->transform()->SetPosition({0, 0, 3});
+             // Bound where it stands: from the mesh's space (the renderer's) into the bone's.
+             mesh->SetBindposes({bone->worldToLocalMatrix() * go->transform()->localToWorldMatrix()});
+             auto* skin = go->AddComponent<SkinnedMeshRenderer>();
+             skin->SetSharedMesh(mesh);
+             skin->SetBones({bone});
+             skin->SetSharedMaterial(std::make_shared<Material>("Unlit/Color"));
+             skin->sharedMaterial()->SetColor(Color::red());
+             bone->SetPosition({0.6f, 0, 3});  // the quad (1 wide) now covers only the right of the view
+         },
+         [&](const Texture2D& t) {
+             EXPECT_TRUE(Near(At(t, cx, cy), kBackground));
+             EXPECT_TRUE(Near(At(t, kWidth * 3 / 4, cy), Color::red()));
+         }},
         {"fog takes a far object nearer the fog colour than a near one",
          [] {
              MakeCamera();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Loop.h"
+#include "support/VectorExpect.h"
 
 namespace e = engine;
 using e::Matrix4x4;
@@ -14,11 +15,7 @@ using e::Vector3;
 
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-3f) << what;
-}
+using testsupport::ExpectNear;
 
 TEST(Matrix4x4, TrsMovesPointsAsTranslationRotationAndScaleInThatOrder) {
     const Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 3, 4});
