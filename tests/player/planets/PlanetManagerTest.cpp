@@ -24,7 +24,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 using planettest::LevelRow;
-using planettest::PlanetSpec;
+using planettest::PlanetSetup;
 
 namespace {
 

@@ -102,13 +102,13 @@ std::vector<LevelRow> PlanetMapTest::DefaultLevels() {
             {4, 9, "Planet_Cinder", true}};
 }
 
-std::vector<PlanetSpec> PlanetMapTest::DefaultPlanets() {
+std::vector<PlanetSetup> PlanetMapTest::DefaultPlanets() {
     return {{"Planet_Pebble(Clone)", 2, {-6, 0, 4}, 1.0f},
             {"Planet_Tide(Clone)", 3, {0, 0, 8}, 1.5f},
             {"Planet_Cinder(Clone)", 4, {6, 2, 4}, 0.8f}};
 }
 
-PlanetManager* PlanetMapTest::BuildMap(const std::vector<PlanetSpec>& specs, bool withSpinners) {
+PlanetManager* PlanetMapTest::BuildMap(const std::vector<PlanetSetup>& planets, bool withSpinners) {
     mapObject = GameObject::Create("PlanetMap");
     engine::Transform* top = mapObject->transform();
 
@@ -157,30 +157,30 @@ PlanetManager* PlanetMapTest::BuildMap(const std::vector<PlanetSpec>& specs, boo
     map->planetDark = dark;
 
     spinners.clear();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const PlanetSpec& spec = specs[i];
+    for (std::size_t i = 0; i < planets.size(); ++i) {
+        const PlanetSetup& setup = planets[i];
         GameObject* orbit = GameObject::Create("Orbit" + std::to_string(i + 1), system->transform());
         if (withSpinners) spinners.push_back(orbit->AddComponent<FakeSpinner>());
         map->orbits.emplace_back(orbit);
 
-        GameObject* planet = GameObject::Create(spec.name, orbit->transform());
-        planet->transform()->SetPosition(spec.position);
+        GameObject* planet = GameObject::Create(setup.name, orbit->transform());
+        planet->transform()->SetPosition(setup.position);
         auto* unit = planet->AddComponent<Planet>();
-        unit->id = spec.id;
-        unit->size = spec.size;
-        unit->animSize = spec.size;
-        planet->AddComponent<engine::SphereCollider>()->SetRadius(spec.size);
+        unit->id = setup.id;
+        unit->size = setup.size;
+        unit->animSize = setup.size;
+        planet->AddComponent<engine::SphereCollider>()->SetRadius(setup.size);
         GameObject* body = WithRenderer("Body", planet->transform(), "Custom/SimpleLit", "_Color", engine::Color::white());
-        body->transform()->SetLocalScale(Vector3::one() * (2.0f * spec.size));
+        body->transform()->SetLocalScale(Vector3::one() * (2.0f * setup.size));
         GameObject* closeUp = GameObject::Create("CloseUpCam", planet->transform());
         closeUp->transform()->SetLocalPosition({0, 0.5f, -4});
         closeUp->transform()->SetLocalEulerAngles({5, 0, 0});
         closeUp->AddComponent<engine::Camera>();
         closeUp->SetActive(false);
         map->planets.emplace_back(planet);
-        if (spec.scaleCam) {
+        if (setup.scaleCam) {
             GameObject* pose = GameObject::Create("ScaleCam" + std::to_string(i + 1), top);
-            pose->transform()->SetPosition(spec.position + Vector3{0, 3, -6});
+            pose->transform()->SetPosition(setup.position + Vector3{0, 3, -6});
             pose->transform()->SetEulerAngles({25, 10, 0});
             map->scaleCams.emplace_back(pose->transform());
         }

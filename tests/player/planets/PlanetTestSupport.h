@@ -21,7 +21,7 @@ public:
     bool IsSpinnerEnabled() const override { return spinning; }
 };
 
-struct PlanetSpec {
+struct PlanetSetup {
     std::string name;  // the object's name ("Planet_Pebble(Clone)")
     int id = 0;
     engine::Vector3 position;
@@ -52,9 +52,9 @@ public:
     void WriteTable(const std::string& text);
     // The map with these planets (the default: three planets of levels 2 to 4); `spinners` puts a FakeSpinner
     // on each orbit. The manager's Start has not run yet: Frames(1) runs it.
-    PlanetManager* BuildMap(const std::vector<PlanetSpec>& specs, bool spinners = false);
+    PlanetManager* BuildMap(const std::vector<PlanetSetup>& planets, bool spinners = false);
     PlanetManager* BuildMap() { return BuildMap(DefaultPlanets()); }
-    static std::vector<PlanetSpec> DefaultPlanets();
+    static std::vector<PlanetSetup> DefaultPlanets();
     static std::vector<LevelRow> DefaultLevels();
 
     Planet* Unit(int index) const { return map->planetUnits[static_cast<std::size_t>(index)].get(); }
