@@ -40,10 +40,13 @@ void SetHeight(e::Transform* content, float height) {
     if (rect) rect->SetSizeDelta({rect->sizeDelta().x, height});
 }
 
-void SetChildText(e::GameObject* cell, const std::string& child, const std::string& text) {
+e::Text* ChildText(e::GameObject* cell, const std::string& child) {
     e::Transform* found = cell ? cell->transform()->Find(child) : nullptr;
-    auto* label = found ? found->gameObject()->GetComponent<e::Text>() : nullptr;
-    if (label) label->SetText(text);
+    return found ? found->gameObject()->GetComponent<e::Text>() : nullptr;
+}
+
+void SetChildText(e::GameObject* cell, const std::string& child, const std::string& text) {
+    if (e::Text* label = ChildText(cell, child)) label->SetText(text);
 }
 
 }  // namespace listlayout

@@ -6,6 +6,10 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Text;
+}
+
 namespace listlayout {
 
 // `content` when set, else the content of the ScrollRect on `owner`, else the owner's own transform.
@@ -17,7 +21,8 @@ engine::GameObject* MakeCell(const engine::Ref<engine::GameObject>& cellTemplate
 float Stack(engine::GameObject* cell, float y, float spacing);
 // Gives the content the height (a RectTransform content only).
 void SetHeight(engine::Transform* content, float height);
-// Sets the text of the child `child` of `cell` when it has one.
+// The text element of the child `child` of `cell` (null when there is none), and setting its text.
+engine::Text* ChildText(engine::GameObject* cell, const std::string& child);
 void SetChildText(engine::GameObject* cell, const std::string& child, const std::string& text);
 
 }  // namespace listlayout

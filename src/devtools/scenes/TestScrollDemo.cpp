@@ -17,9 +17,7 @@ void TestScrollDemo::NormalCallBack(e::GameObject* cell, int index) {
 }
 
 void TestScrollDemo::ClickCallBack(e::GameObject* cell, int) {
-    e::Transform* child = cell ? cell->transform()->Find("Text1") : nullptr;
-    auto* text = child ? child->gameObject()->GetComponent<e::Text>() : nullptr;
-    if (text) GameLog::Error(text->text());
+    if (e::Text* text = listlayout::ChildText(cell, "Text1")) GameLog::Error(text->text());
 }
 
 void TestScrollDemo::Start() {

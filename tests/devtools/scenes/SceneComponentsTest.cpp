@@ -15,6 +15,10 @@
 #include "devtools/scenes/TestSceneDataChange.h"
 #include "devtools/scenes/TestScrollDemo.h"
 #include "devtools/scenes/TestWnd.h"
+#include "devtools/scenes/TestLoadModel.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIModelView.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "ui/framework/UIRoot.h"
@@ -352,6 +356,29 @@ TEST_F(TestWndTest, OpensOverTheBackgroundWithTheReturnButton) {
     EXPECT_FALSE(style.Contains(WindowStyle::MainMenu));
     TestWnd::Instance()->Close();
     EXPECT_FALSE(TestWnd::Exist());
+}
+
+}  // namespace
+
+namespace {
+
+using TestLoadModelTest = testsupport::EngineTest;
+
+TEST_F(TestLoadModelTest, ShowsTheModelInTheInterfaceViewWithAnOpaqueWhiteImage) {
+    e::GameObject* canvas = e::GameObject::CreateUI("canvas");
+    canvas->AddComponent<e::Canvas>();
+    e::GameObject* viewObject = e::GameObject::CreateUI("view", canvas->transform());
+    auto* view = viewObject->AddComponent<e::UIModelView>();
+    auto* image = e::GameObject::CreateUI("image", canvas->transform())->AddComponent<e::Image>();
+    image->SetColor({1, 0, 0, 0.5f});
+    e::GameObject* model = e::GameObject::Create("Model");
+    auto* test = e::GameObject::Create("Test")->AddComponent<TestLoadModel>();
+    test->go = e::Ref<e::GameObject>(model);
+    test->modelView = e::Ref<e::UIModelView>(view);
+    test->image = e::Ref<e::Graphic>(image);
+    Frames(1);
+    EXPECT_EQ(view->model.get(), model->transform());
+    EXPECT_EQ(image->color(), e::Color(1, 1, 1, 1));
 }
 
 }  // namespace
