@@ -132,5 +132,7 @@ float LineGenerate::AngleRate(float Angle, float AngleMax, float B, float R, flo
     if (AngleMax == 360.0f) return R + Angle / 360.0f * M;
     const float a = Angle - B > 0.0f ? R : Angle / B * R;
     const float b = B < AngleMax - Angle ? 0.0f : (B - (AngleMax - Angle)) / B * R;
-    return b + a + M * (Angle - B * (a + b) / R) / (AngleMax - 2.0f * B);
+    // An arc no longer than its two faded edges has no middle span: its share is 0, not 0 / 0.
+    const float middle = AngleMax - 2.0f * B;
+    return b + a + (middle == 0.0f ? 0.0f : M * (Angle - B * (a + b) / R) / middle);
 }

@@ -34,7 +34,8 @@ public:
     // The alpha ramp along an arc of AngleMax degrees at Angle degrees from its start: m_BianRate at the end
     // of a faded edge of m_BianAngle degrees, plus up to m_RateMax over the body. The mesh build does not use it.
     float GetAngleRate(float Angle, float AngleMax) const;
-    // The same ramp for an edge of edgeAngle degrees at edgeRate and a body rate of rateMax.
+    // The same ramp for an edge of edgeAngle degrees at edgeRate and a body rate of rateMax. An arc of exactly
+    // two edges (no body) takes no body share, so the ramp stays finite.
     static float AngleRate(float Angle, float AngleMax, float edgeAngle, float edgeRate, float rateMax);
 
     // Radii of the current item type: hold-lines and their ends lie lineOffset nearer the axis than rings;

@@ -1,0 +1,5 @@
+#include "devtools/scenes/SheetWriter.h"
+
+#include "engine/core/Prefs.h"
+
+std::string SheetWriter::pathhh() { return engine::PlayerPrefs::GetString("SheetWriter.path", ""); }
