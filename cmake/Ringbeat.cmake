@@ -64,10 +64,17 @@ function(ringbeat_library name)
   endif()
 endfunction()
 
-# ringbeat_tests(<name> [DEPS layers...] [LIBS libs...]) builds every .cpp of the current test folder into <name>_tests.
+# ringbeat_tests(<name> [DEPS layers...] [LIBS libs...]) builds every .cpp of the current test folder into <name>_tests
+# (sub-folders included, but for those with a CMakeLists.txt of their own).
 function(ringbeat_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A sub-folder with a CMakeLists.txt of its own makes a test binary of its own.
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own_list ${own_lists})
+    get_filename_component(own_dir ${own_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()

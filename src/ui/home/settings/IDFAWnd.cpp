@@ -4,8 +4,6 @@
 
 #include "core/AnalyticHelper.h"
 #include "core/ConstantData.h"
-#include "data/DataManager.h"
-#include "data/tables/SongData.h"
 #include "platform/NotificationClient.h"
 #include "ui/home/settings/RateUsWnd.h"
 #include "ui/home/settings/SettingsPlatform.h"
@@ -55,9 +53,7 @@ bool IDFAWnd::OnClose() {
 void IDFAWnd::EventSubmit(platform::AnalyticsParams* data) {
     platform::AnalyticsParams common;
     if (!data) {
-        const SongData* song = DataManager::PlaySong;
-        common = {{"user_new", std::string(DataManager::IsFirstPlayTime ? "1" : "0")},
-                  {"song_id", static_cast<int32_t>(song && song->SongId >= 1 ? song->SongId : 0)}};
+        common = PageParams();
         data = &common;
     }
     AnalyticHelper::FireEvent("show_attwnd", data, true, false);

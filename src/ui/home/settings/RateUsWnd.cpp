@@ -111,7 +111,7 @@ void RateUsWnd::OnClickStar(e::GameObject* star) {
         return;
     }
     mRateCall.Kill();
-    mRateCall = e::Tween::DelayedCall(kRateDelay, [this] { RateEvent(); }).SetLink(WndObject());
+    mRateCall = e::Tween::DelayedCall(kRateDelay, [this] { RateEvent(); }, true).SetLink(WndObject());
 }
 
 void RateUsWnd::RateEvent() {

@@ -16,11 +16,7 @@ namespace {
 
 class AboutUsWndTest : public settingstest::SettingsTest {
 protected:
-    AboutUsWnd& Open() {
-        GlobalFunc::OpenWnd<AboutUsWnd>();
-        EXPECT_TRUE(AboutUsWnd::Exist());
-        return *AboutUsWnd::Instance();
-    }
+    AboutUsWnd& Open() { return OpenWindow<AboutUsWnd>(); }
     int FormsShown() const { return mLog.Count("[DesktopMediation] consent form shown"); }
 };
 

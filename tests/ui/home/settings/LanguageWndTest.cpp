@@ -20,11 +20,7 @@ namespace {
 
 class LanguageWndTest : public settingstest::SettingsTest {
 protected:
-    LanguageWnd& Open() {
-        GlobalFunc::OpenWnd<LanguageWnd>();
-        EXPECT_TRUE(LanguageWnd::Exist());
-        return *LanguageWnd::Instance();
-    }
+    LanguageWnd& Open() { return OpenWindow<LanguageWnd>(); }
     static UILanguageItem* Cell(LanguageWnd& wnd, const std::string& language) {
         for (UILanguageItem* item : wnd.items)
             if (std::any_cast<std::string>(item->Data()).starts_with(language + "_")) return item;

@@ -19,8 +19,7 @@ namespace {
 class NewMusicAdjustmentPanelTest : public settingstest::SettingsTest {
 protected:
     NewMusicAdjustmentPanel& Panel() {
-        GlobalFunc::OpenWnd<AdjustDelayWnd>();
-        e::GameObject* go = AdjustDelayWnd::Instance()->Control("NewMusicAdjustmentPanel");
+        e::GameObject* go = OpenWindow<AdjustDelayWnd>().Control("NewMusicAdjustmentPanel");
         EXPECT_FALSE(go->activeSelf());
         go->SetActive(true);
         return *go->GetComponent<NewMusicAdjustmentPanel>();

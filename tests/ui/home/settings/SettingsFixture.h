@@ -62,6 +62,13 @@ protected:
         ChromeTest::TearDown();
     }
 
+    // Opens window class T as the window opener does and answers its instance.
+    template <typename T>
+    static T& OpenWindow() {
+        GlobalFunc::OpenWnd<T>();
+        EXPECT_TRUE(T::Exist());
+        return *T::Instance();
+    }
     static void Click(engine::GameObject* go) {
         ASSERT_NE(go, nullptr);
         engine::PointerEventData data;

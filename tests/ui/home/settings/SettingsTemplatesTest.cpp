@@ -22,13 +22,20 @@
 #include "ui/widgets/ComToggle.h"
 #include "ui/widgets/Switcher.h"
 #include "ui/widgets/UIItem.h"
+#include "ui/widgets/WidgetComponents.h"
 
 namespace e = engine;
 
 namespace {
 
 // The shipped templates, read from the game's own content (the calibration clip is the one the build rendered).
-class SettingsTemplatesTest : public testsupport::EngineTest {};
+class SettingsTemplatesTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WidgetComponents::Register();  // as the interface root does before any window opens
+    }
+};
 
 using KindCheck = std::function<bool(e::GameObject*)>;
 template <typename T>

@@ -27,9 +27,7 @@ namespace {
 class VorlenMusicAdjustmentPanelTest : public settingstest::SettingsTest {
 protected:
     VorlenMusicAdjustmentPanel& Open() {
-        GlobalFunc::OpenWnd<AdjustDelayWnd>();
-        EXPECT_TRUE(AdjustDelayWnd::Exist());
-        VorlenMusicAdjustmentPanel* panel = AdjustDelayWnd::Instance()->Panel();
+        VorlenMusicAdjustmentPanel* panel = OpenWindow<AdjustDelayWnd>().Panel();
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
