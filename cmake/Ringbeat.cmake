@@ -69,7 +69,8 @@ function(ringbeat_library name)
   endif()
 endfunction()
 
-# ringbeat_tests(<name> [DEPS layers...] [LIBS libs...]) builds every .cpp of the current test folder into <name>_tests.
+# ringbeat_tests(<name> [DEPS layers...] [LIBS libs...]) builds every .cpp of the current test folder into <name>_tests
+# (sub-folders included, but for those with a CMakeLists.txt of their own).
 function(ringbeat_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -79,6 +79,11 @@ void SoundManager::ClearRuntimeClip() {
 }
 
 void SoundManager::PlaySound(const std::string& name, float startTime, float vol) {
+    if (IsSoundOn < 1) return;
+    PlayHitSound(name, startTime, vol);
+}
+
+void SoundManager::PlayHitSound(const std::string& name, float startTime, float vol) {
     auto clip = GetAudioClip(GetSoundIndex(name));
     soundAudioSource->SetClip(clip);
     if (!clip) return;

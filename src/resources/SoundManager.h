@@ -33,7 +33,11 @@ public:
 
     static constexpr int RUNTIME_BASE = 65536;
 
+    // An effect on the effects source; nothing while the sound switch (IsSoundOn) is off.
     void PlaySound(const std::string& name, float startTime, float vol);
+    // A ring-hit sound: the same source, but it follows only the player's hit-sound switch, which the callers
+    // ask, and plays whatever the sound switch says.
+    void PlayHitSound(const std::string& name, float startTime, float vol);
     void PlayMusic(const std::string& name, float time, bool isLoop);
     void PlayMusicDIY(bool loop, float startTime);
     void StopMusic();
@@ -53,6 +57,7 @@ public:
     std::vector<float> GetSpectrumData(int sampleSize) const;
     void CleanExcessAudioClips();
     void AddGameAudioClips(const std::string& name);
+    // The sound switch: 1 plays effects, 0 silences PlaySound. Music and previews play either way.
     void SetSound(int isSoundOn) { IsSoundOn = isSoundOn; }
     void InitHitSound(const std::string& clipName) {}
 

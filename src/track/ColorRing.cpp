@@ -45,6 +45,6 @@ void ColorRing::Tirgger(CollisionResult CR, engine::Vector3 pos) {
 
 void ColorRing::PlaySound() {
     if (hasPlaySound) return;
-    if (DataManager::IsHitSoundOn() == 1) SoundManager::Instance()->PlaySound("hit_color", 0.06f, 1.0f);
+    if (DataManager::IsHitSoundOn() == 1) SoundManager::Instance()->PlayHitSound("hit_color", 0.06f, 1.0f);
     hasPlaySound = true;
 }

@@ -318,7 +318,7 @@ void Ringforge::PreCalculate() {
 
 void Ringforge::PlaySound() {
     if (hasPlaySound) return;
-    if (DataManager::IsHitSoundOn() == 1) SoundManager::Instance()->PlaySound("hit_normal", 0.03f, 1.0f);
+    if (DataManager::IsHitSoundOn() == 1) SoundManager::Instance()->PlayHitSound("hit_normal", 0.03f, 1.0f);
     hasPlaySound = true;
 }
 

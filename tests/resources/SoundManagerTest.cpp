@@ -95,6 +95,24 @@ TEST_F(SoundManager, PlaySoundPlaysOnTheEffectsSourceAndWarnsEachTimeForAMissing
     EXPECT_EQ(mLog.Count("Fail to found sound: <color=orange>[nothing_here]</color>"), 2);
 }
 
+TEST_F(SoundManager, TheSoundSwitchSilencesEffectsButNeitherRingHitsNorMusic) {
+    sm->SetSound(0);
+    auto* fx = sm->soundAudioSource;
+    sm->PlaySound("button", 0.0f, 1.0f);
+    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_FALSE(fx->clip());
+    sm->PlayHitSound("hit_normal", 0.0f, 1.0f);  // the hit-sound switch, which its callers ask, decides
+    ASSERT_TRUE(fx->clip());
+    EXPECT_EQ(fx->clip()->name(), "hit_normal");
+    EXPECT_TRUE(fx->isPlaying());
+    sm->PlayMusic("1001_alpha", 0.0f, true);
+    EXPECT_TRUE(sm->GetIsPlaying());
+
+    sm->SetSound(1);
+    sm->PlaySound("button", 0.0f, 1.0f);
+    EXPECT_EQ(fx->clip()->name(), "button");
+}
+
 TEST_F(SoundManager, PlayMusicStartsAtTheTimeAtFullVolume) {
     sm->audioSource->SetVolume(0.3f);
     sm->curTryState = ::SoundManager::TryState::playing;

@@ -133,6 +133,9 @@ public:
     void SetAsLastSibling();
     // Sends "show_" + the window object's name with "user_new" and "song_id" (when `data` is null).
     virtual void EventSubmit(platform::AnalyticsParams* data = nullptr);
+    // The parameters of a page event whose caller gives none: "user_new" ("1" on the first play) and "song_id"
+    // (the song to play, 0 for none or an own song).
+    static platform::AnalyticsParams PageParams();
     // Plays the window object's Animation: the clip `animName`, or its default clip for an empty name.
     void PlayCustomAnim(const std::string& animName = "");
     // Ends the application's frame loop.

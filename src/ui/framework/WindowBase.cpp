@@ -291,12 +291,16 @@ void WindowBase::EventSubmit(platform::AnalyticsParams* data) {
     if (!go) return;  // never opened: there is no object to name the event after
     platform::AnalyticsParams common;
     if (!data) {
-        const SongData* song = DataManager::PlaySong;
-        common = {{"user_new", std::string(DataManager::IsFirstPlayTime ? "1" : "0")},
-                  {"song_id", static_cast<int32_t>(song && song->SongId >= 1 ? song->SongId : 0)}};
+        common = PageParams();
         data = &common;
     }
     AnalyticHelper::FireEvent("show_" + go->name(), data, true, false);
+}
+
+platform::AnalyticsParams WindowBase::PageParams() {
+    const SongData* song = DataManager::PlaySong;
+    return {{"user_new", std::string(DataManager::IsFirstPlayTime ? "1" : "0")},
+            {"song_id", static_cast<int32_t>(song && song->SongId >= 1 ? song->SongId : 0)}};
 }
 
 void WindowBase::PlayCustomAnim(const std::string& animName) {
