@@ -3,6 +3,11 @@
 function(ringbeat_options target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      # GCC 12 at -O3 reports -Wrestrict on plain `"text" + std::string` concatenations inside libstdc++
+      # (a false positive fixed in GCC 13): off for optimised builds only.
+      target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+    endif()
   else()
     # clang (the fuzz preset) names the same warning otherwise.
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow-uncaptured-local -Wno-unused-parameter)

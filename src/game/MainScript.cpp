@@ -144,6 +144,8 @@ void MainScript::Initialize() {
         return;
     }
     mIsInit = true;
+    // The overlay lives on the interface root, so the root is made first.
+    CreateInterfaceRoot();
     if (!GameWindows::Back.Existing()) GlobalFunc::OpenWnd("BackWnd");
     engine::Screen::orientation = engine::ScreenOrientation::Portrait;
     engine::Screen::autorotateToPortrait = true;

@@ -187,6 +187,30 @@ TEST_F(SongRun, ANoteAtTheVeryStartOfTheSongIsJudged) {
     EXPECT_EQ(r.judgementList.front().result, "Perfect");
 }
 
+// The back-key overlay is opened at start-up on the interface root, so the back key pauses a song.
+TEST_F(SongRun, TheBackKeyDuringASongOpensThePauseWindow) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("plain_rings");
+    o.maxFrames = 90;
+    o.input = [](long long frame) {
+        if (frame == 60) engine::Input::FeedKey(engine::KeyCode::Escape, true);
+        if (frame == 61) engine::Input::FeedKey(engine::KeyCode::Escape, false);
+    };
+    bool overlayOpen = false, pausedBefore = false, pausedAfter = false;
+    o.afterFrame = [&](long long frame) {
+        if (frame == 10) overlayOpen = GameWindows::Back.Existing() != nullptr;
+        if (frame == 59) pausedBefore = GameWindows::Pause.Existing() != nullptr;
+        if (frame == 80) pausedAfter = GameWindows::Pause.Existing() != nullptr;
+    };
+    const auto r = Play(o);
+    ASSERT_TRUE(r.built) << r.failure;
+    EXPECT_TRUE(overlayOpen);
+    EXPECT_FALSE(pausedBefore);
+    EXPECT_TRUE(pausedAfter);
+}
+
 TEST_F(SongRun, MalformedSectionsAndCellsNeitherCrashNorBlockTheResults) {
     SKIP_WITHOUT_LEVEL_SCENE();
     chartset::Overlay overlay;

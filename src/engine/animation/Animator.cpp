@@ -18,6 +18,21 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 
 namespace {
 
+// How a warning names a parameter or state: its name in quotes when the caller gave one, else its hash.
+std::string DescribeForLog(int hash, std::string_view name) {
+    std::string out;
+    if (name.empty()) {
+        out = "hash ";
+        out += std::to_string(hash);
+    } else {
+        out.reserve(name.size() + 2);
+        out += '\'';
+        out += name;
+        out += '\'';
+    }
+    return out;
+}
+
 using PType = AnimatorControllerParameterType;
 
 // One animated property of one transform; `rest` is what the base layer shows where no state animates it.
@@ -138,7 +153,7 @@ struct Animator::Impl {
         if (index >= 0 && c->parameters()[static_cast<size_t>(index)].type == type &&
             static_cast<size_t>(index) < params.size())
             return &params[static_cast<size_t>(index)];
-        std::string what = nameForLog.empty() ? "hash " + std::to_string(hash) : "'" + std::string(nameForLog) + "'";
+        const std::string what = DescribeForLog(hash, nameForLog);
         WarnOnce(hash, index < 0 ? "no parameter " + what : "the parameter " + what + " has another type");
         return nullptr;
     }
@@ -636,7 +651,7 @@ void Animator::PlayImpl(int stateHash, int layer, float normalizedTime, std::str
     }
     const int state = mController->layers()[static_cast<size_t>(layer)].FindState(stateHash);
     if (state < 0) {
-        std::string what = nameForLog.empty() ? "hash " + std::to_string(stateHash) : "'" + std::string(nameForLog) + "'";
+        const std::string what = DescribeForLog(stateHash, nameForLog);
         mImpl->WarnOnce(stateHash, "no state " + what + " in layer " + std::to_string(layer));
         return;
     }

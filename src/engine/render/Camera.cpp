@@ -65,14 +65,30 @@ Vector2 Camera::HalfExtentAt(float z) const {
     return {halfHeight * aspect(), halfHeight};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Transform* t = transform();
-    Vector3 local = Quaternion::Inverse(t->rotation()) * (world - t->position());
+CameraProjection::CameraProjection(const Camera& camera)
+    : mPosition(camera.transform()->position()),
+      mInverseRotation(Quaternion::Inverse(camera.transform()->rotation())),
+      mPixels(camera.pixelRect()),
+      mAspect(camera.aspect()),
+      mHalfHeight(camera.mOrthographic ? camera.mOrthographicSize
+                                       : std::tan(camera.mFieldOfView * 0.5f * Mathf::Deg2Rad)),
+      mOrthographic(camera.mOrthographic) {}
+
+Vector3 CameraProjection::WorldToViewportPoint(Vector3 world) const {
+    Vector3 local = mInverseRotation * (world - mPosition);
     // A point behind a perspective camera mirrors through the centre, as the projection does.
-    Vector2 half = HalfExtentAt(mOrthographic ? 1.0f : local.z);
+    const float halfHeight = mOrthographic ? mHalfHeight : mHalfHeight * local.z;
+    const Vector2 half{halfHeight * mAspect, halfHeight};
     if (std::fabs(half.x) < 1e-12f || std::fabs(half.y) < 1e-12f) return {0.5f, 0.5f, local.z};
     return {0.5f + 0.5f * local.x / half.x, 0.5f + 0.5f * local.y / half.y, local.z};
 }
+
+Vector3 CameraProjection::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    return {mPixels.x + v.x * mPixels.width, mPixels.y + v.y * mPixels.height, v.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return CameraProjection(*this).WorldToViewportPoint(world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
     const Transform* t = transform();
@@ -91,7 +107,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {p.width > 0 ? (s.x - p.x) / p.width : 0.0f, p.height > 0 ? (s.y - p.y) / p.height : 0.0f, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return CameraProjection(*this).WorldToScreenPoint(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

@@ -97,6 +97,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class CameraProjection;
+
     // Half width and half height of the view at distance z from the camera.
     Vector2 HalfExtentAt(float z) const;
 
@@ -111,6 +113,24 @@ private:
     float mDepth = 0.0f;
     Rect mRect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> mTarget;
+};
+
+// A camera's world-to-viewport and world-to-screen mapping as it stands now, for mapping many points in a
+// row (the interface walk maps four corners of every graphic) without working out the camera's pose for
+// each. It does not follow later changes to the camera.
+class CameraProjection {
+public:
+    explicit CameraProjection(const Camera& camera);
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+private:
+    Vector3 mPosition;
+    Quaternion mInverseRotation;
+    Rect mPixels;
+    float mAspect = 1.0f;
+    float mHalfHeight = 1.0f;  // orthographic: the half height; perspective: the half height at distance 1
+    bool mOrthographic = false;
 };
 
 }  // namespace engine

@@ -291,17 +291,17 @@ void UpdateAll() {
 // Nested tweens of sequences are owned by their sequence; the manager only keeps top-level ones, but kill by
 // target must reach the nested ones too.
 template <typename F>
+void VisitCore(TweenCore& c, F& f) {
+    if (c.alive) f(c);
+    for (auto& item : c.items)
+        if (item.tween) VisitCore(*item.tween, f);
+}
+
+// `f` only looks: callers gather what they want and act after the walk.
+template <typename F>
 void ForEachCore(F f) {
-    std::vector<std::shared_ptr<TweenCore>> all;
-    std::function<void(const std::shared_ptr<TweenCore>&)> add = [&](const std::shared_ptr<TweenCore>& c) {
-        all.push_back(c);
-        for (auto& item : c->items)
-            if (item.tween) add(item.tween);
-    };
     for (auto& c : M().tweens)
-        if (c->alive && !c->inSequence) add(c);
-    for (auto& c : all)
-        if (c->alive) f(*c);
+        if (c->alive && !c->inSequence) VisitCore(*c, f);
 }
 
 }  // namespace

@@ -214,21 +214,28 @@ void SendKeys(PointerEventData& d) {
 
 namespace {
 
+// Only these graphics can be hit; the rest are passed over before their quads are worked out.
+const std::function<bool(const Graphic&)> kRaycastable = [](const Graphic& g) {
+    return g.raycastTarget() && g.isActiveAndEnabled();
+};
+
 // Walks the canvases from the topmost down and hands every hit to `take` until it answers true.
 void Raycast(Vector2 p, const std::function<bool(const RaycastResult&)>& take) {
     UIDrawList::Prepare();
     const std::vector<Canvas*> canvases = Canvas::SortedCanvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        const bool stopped = UIDrawList::VisitTopmostFirst(**c, p, [&](const UIDrawItem& item) {
-            const Graphic* g = item.graphic;
-            if (!g->raycastTarget() || !g->isActiveAndEnabled()) return false;
-            if (item.clipped && !item.clipRect.Contains(p)) return false;
-            if (!InsideQuad(item.quad, p)) return false;
-            const GraphicRaycaster* r = RaycasterOf(g->gameObject());
-            if (!r || !r->isActiveAndEnabled()) return false;
-            if (!GroupsBlock(g->gameObject())) return false;
-            return take({g->gameObject(), g, item.camera, p});
-        });
+        const bool stopped = UIDrawList::VisitTopmostFirst(
+            **c, p,
+            [&](const UIDrawItem& item) {
+                const Graphic* g = item.graphic;
+                if (item.clipped && !item.clipRect.Contains(p)) return false;
+                if (!InsideQuad(item.quad, p)) return false;
+                const GraphicRaycaster* r = RaycasterOf(g->gameObject());
+                if (!r || !r->isActiveAndEnabled()) return false;
+                if (!GroupsBlock(g->gameObject())) return false;
+                return take({g->gameObject(), g, item.camera, p});
+            },
+            kRaycastable);
         if (stopped) return;
     }
 }

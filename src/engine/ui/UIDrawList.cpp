@@ -1,6 +1,7 @@
 #include "engine/ui/UIDrawList.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/Camera.h"
@@ -53,9 +54,11 @@ unsigned KindOf(const Component* c) {
 struct Walk {
     const Canvas& canvas;
     const Camera* camera;
+    const CameraProjection* projection;  // the camera's, taken once for the walk; null without a camera
     std::vector<UIDrawItem>& out;
     std::vector<const Renderer*>& inline3d;  // drawn after the canvas's graphics
     std::vector<const Renderer*>* sorted;    // drawn at their own layer and order
+    const std::function<bool(const Graphic&)>* want = nullptr;  // graphics left out before they are placed
 };
 
 // A renderer sorts on its own when it is a particle renderer or inside a sorting group.
@@ -97,20 +100,20 @@ struct Frame {
     Rect clip;
 };
 
-Vector2 ToScreen(const Camera* camera, const Affine& m, Vector3 local) {
+Vector2 ToScreen(const CameraProjection* projection, const Affine& m, Vector3 local) {
     const Vector3 world = m.Apply(local);
-    if (!camera) return {world.x, world.y};
-    const Vector3 s = camera->WorldToScreenPoint(world);
+    if (!projection) return {world.x, world.y};
+    const Vector3 s = projection->WorldToScreenPoint(world);
     return {s.x, s.y};
 }
 
 // The screen bounding box of a local rect.
-Rect ScreenBox(const Camera* camera, const Affine& m, const Rect& r) {
+Rect ScreenBox(const CameraProjection* projection, const Affine& m, const Rect& r) {
     const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
                                 {r.xMax(), r.yMin(), 0}};
     Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (const Vector3& c : corners) {
-        const Vector2 s = ToScreen(camera, m, c);
+        const Vector2 s = ToScreen(projection, m, c);
         lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
         hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
     }
@@ -175,12 +178,12 @@ bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     n.self.rect = rect;
     n.self.isRect = n.rt != nullptr;
     n.drawn = n.rt && (!w.camera || w.camera->Draws(*go));
-    if (n.rt && rectMask) Intersect(n.self, ScreenBox(w.camera, n.self.m, rect));
+    if (n.rt && rectMask) Intersect(n.self, ScreenBox(w.projection, n.self.m, rect));
     n.own = n.self;
     if (n.rt && n.mask) {
         n.own.clipped = parent.clipped;
         n.own.clip = parent.clip;
-        Intersect(n.self, ScreenBox(w.camera, n.self.m, rect));
+        Intersect(n.self, ScreenBox(w.projection, n.self.m, rect));
     }
     return true;
 }
@@ -193,7 +196,7 @@ void Place(const Walk& w, UIDrawItem& item, const Graphic& g, const Node& n) {
     const Rect& r = n.self.rect;
     const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0},
                                 {r.xMax(), r.yMin(), 0}};
-    for (int i = 0; i < 4; ++i) item.quad[i] = ToScreen(w.camera, n.self.m, corners[i]);
+    for (int i = 0; i < 4; ++i) item.quad[i] = ToScreen(w.projection, n.self.m, corners[i]);
     item.color = g.color();
     item.color.a *= n.self.alpha;
     if (n.mask && n.mask->graphic() == &g && !n.mask->showMaskGraphic()) item.color.a = 0.0f;
@@ -237,7 +240,7 @@ bool VisitReversed(const Walk& w, const GameObject* go, const Frame& parent, boo
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         if (it->get() == go->transform() || (*it)->IsDestroying() || !(KindOf(it->get()) & kGraphic)) continue;
         auto* g = static_cast<const Graphic*>(it->get());
-        if (!g->enabled()) continue;
+        if (!g->enabled() || (w.want && *w.want && !(*w.want)(*g))) continue;
         UIDrawItem item;
         Place(w, item, *g, n);
         if (visit(item)) return true;
@@ -252,7 +255,9 @@ void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out
     const GameObject* go = canvas.gameObject();
     if (!canvas.isActiveAndEnabled()) return;
     std::vector<const Renderer*> inline3d;
-    const Walk walk{canvas, canvas.drawingCamera(), out, inline3d, sorted};
+    const Camera* camera = canvas.drawingCamera();
+    const std::optional<CameraProjection> projection = camera ? std::optional(CameraProjection(*camera)) : std::nullopt;
+    const Walk walk{canvas, camera, projection ? &*projection : nullptr, out, inline3d, sorted};
     const Transform* parent = go->transform()->parent();
     Frame top;
     top.alpha = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
@@ -261,11 +266,14 @@ void UIDrawList::AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out
 }
 
 bool UIDrawList::VisitTopmostFirst(const Canvas& canvas, Vector2 screenPoint,
-                                   const std::function<bool(const UIDrawItem&)>& visit) {
+                                   const std::function<bool(const UIDrawItem&)>& visit,
+                                   const std::function<bool(const Graphic&)>& want) {
     if (!canvas.isActiveAndEnabled()) return false;
     std::vector<UIDrawItem> unusedOut;
     std::vector<const Renderer*> unused3d;
-    const Walk walk{canvas, canvas.drawingCamera(), unusedOut, unused3d, nullptr};
+    const Camera* camera = canvas.drawingCamera();
+    const std::optional<CameraProjection> projection = camera ? std::optional(CameraProjection(*camera)) : std::nullopt;
+    const Walk walk{canvas, camera, projection ? &*projection : nullptr, unusedOut, unused3d, nullptr, &want};
     const Transform* parent = canvas.transform()->parent();
     Frame top;
     top.alpha = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;

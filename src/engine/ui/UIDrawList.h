@@ -67,9 +67,11 @@ public:
     static void Prepare();
     // The graphics of one canvas from the topmost down (the reverse of AppendCanvas, without 3D items or
     // what the graphics show: sprite, texture and text are left empty) whose clip holds `screenPoint`, until
-    // `visit` answers true; true when it did. Call Prepare first.
+    // `visit` answers true; true when it did. Graphics `want` answers false for (when given) are skipped
+    // before their place on the screen is worked out. Call Prepare first.
     static bool VisitTopmostFirst(const Canvas& canvas, Vector2 screenPoint,
-                                  const std::function<bool(const UIDrawItem&)>& visit);
+                                  const std::function<bool(const UIDrawItem&)>& visit,
+                                  const std::function<bool(const Graphic&)>& want = {});
     // What one canvas draws in its own order (graphics of nested overriding canvases left out), with its
     // 3D renderers that have no sorting of their own; those that have are added to `sorted` when given.
     static void AppendCanvas(const Canvas& canvas, std::vector<UIDrawItem>& out,

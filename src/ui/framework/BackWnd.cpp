@@ -54,8 +54,16 @@ bool BackWnd::OnOpen() {
         if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(KeyListener(weak));
         Index = 0;
     }
+    GameWindows::Back.Register(&mView);
     return Window::OnOpen();
 }
+
+bool BackWnd::OnClose() {
+    GameWindows::Back.Unregister(&mView);
+    return Window::OnClose();
+}
+
+BackWnd::~BackWnd() { GameWindows::Back.Unregister(&mView); }
 
 Routine BackWnd::KeyListener(std::weak_ptr<BackWnd> self) {
     for (;;) {

@@ -18,6 +18,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "game/GameWindows.h"
+#include "ui/framework/GameWindowView.h"
 #include "ui/framework/Window.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ private:
 class BackWnd : public Window<BackWnd> {
 public:
     RINGBEAT_WINDOW(BackWnd, "BackWnd");
+    ~BackWnd() override;
 
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
 
@@ -85,10 +88,12 @@ public:
 
 protected:
     bool OnOpen() override;
+    bool OnClose() override;
 
 private:
     // Every frame: a release of the back key runs the newest handler (which is not taken off).
     static engine::Routine KeyListener(std::weak_ptr<BackWnd> self);
 
     std::vector<BackCallback> mBackCallbackLst;
+    GameWindowView<BackWnd, IBackWnd> mView{*this};
 };
