@@ -35,6 +35,7 @@
 #include "engine/ui/UIGradient.h"
 #include "game/Gamer.h"
 #include "game/GameWindows.h"
+#include "game/WindowStandIn.h"
 #include "player/planets/PlanetManager.h"
 #include "player/planets/PlatModelController.h"
 #include "support/PointerInput.h"
@@ -94,33 +95,12 @@ struct RecordingAds : IPrepareAds {
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 };
 
-struct FakeLoading : ILoadingWnd {
-    bool visible = false;
-    bool Exist() const override { return true; }
-    bool Visible() const override { return visible; }
-    void Open(std::function<void()>) override {}
-    void Show() override { visible = true; }
-    void Hide() override { visible = false; }
-    void Close() override { visible = false; }
+// The loading window: shown or not, nothing else.
+struct FakeLoading : gametest::WindowStandIn<ILoadingWnd> {
+    FakeLoading() { visible = false; }
     void SpeedUp() override {}
     bool loadingDone() const override { return true; }
     void SetSpeedAndDoneAction(float, std::function<void()>) override {}
-};
-
-struct FakeDisplay : IIngameWnd {
-    bool open = true;
-    bool Exist() const override { return open; }
-    bool Visible() const override { return false; }
-    void Open(std::function<void()>) override {}
-    void Show() override {}
-    void Hide() override {}
-    void Close() override { open = false; }
-    void RefreshProgress(float) override {}
-    void SetStarPos(const std::vector<float>&) override {}
-    void RefreshScore(int) override {}
-    void ChangeScoreDiamond(int, int) override {}
-    void HideResourceBar() override {}
-    void Cheer() override {}
 };
 
 class PrepareWndTest : public chrometest::ChromeTest {
@@ -203,7 +183,7 @@ protected:
 
     SongData song;
     FakeLoading loading;
-    FakeDisplay display;
+    gametest::DisplayStandIn display;
     std::shared_ptr<RecordingAds> ads;
     e::DateTime now{2026, 5, 4, 10, 0, 0, 0, e::DateTimeKind::Utc};
     std::vector<std::pair<std::string, int>> tokens;
@@ -401,15 +381,14 @@ TEST_F(PrepareWndTest, TheBackButtonLeavesTheSongAndTheBackKeyOnlyClosesTheList)
     BackWnd::Instance()->BackCallbacks().back()();
     EXPECT_EQ(Sent("GameOver 2"), 1);
     EXPECT_FALSE(PrepareWnd::Exist());
-    EXPECT_FALSE(display.open) << "the in-song display closes";
+    EXPECT_EQ(display.closes, 1) << "the in-song display closes";
 
-    display.open = true;
     Frames(1);
     PrepareWnd& again = OpenReady();
     const size_t handlers = BackWnd::Instance()->BackCallbacks().size();
     Click(again.backBtn.get());
     EXPECT_EQ(Sent("GameOver 2"), 2);
-    EXPECT_FALSE(display.open);
+    EXPECT_EQ(display.closes, 2);
     EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), handlers - 1) << "its back-key handler goes";
 }
 
