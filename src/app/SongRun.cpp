@@ -1,6 +1,7 @@
 #include "app/SongRun.h"
 
 #include <algorithm>
+#include <any>
 #include <chrono>
 #include <cmath>
 #include <iterator>
@@ -275,18 +276,34 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     });
     Listen keys("GetChestKey", [&](const std::any&) { ++r.chestKeys; });
 
-    // Play starts as the player's tap starts it.
-    if (o.waitForTap) {
+    // Play starts as the player's tap starts it: through the preparation window's start, once its automatic
+    // steps after opening have ended (a tap before that is ignored). A tap on its tap area starts the song
+    // itself; then nothing more is sent.
+    int starts = 0;
+    Listen startListen("StartGame", [&](const std::any&) { ++starts; });
+    auto waitingPrepare = [] {
+        IPrepareWnd* prepare = GameWindows::Prepare.Existing();
+        return prepare && prepare->WindowLoading();
+    };
+    for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && starts == 0; --budget) stepFrame();
+    if (o.waitForTap && starts == 0) {
         if (!o.quiet) std::printf("level ready: click or press Space to play\n");
-        while (!e::Loop::quitRequested() && !e::Input::pointerDown() && !e::Input::GetKeyDown(e::KeyCode::Space))
+        while (!e::Loop::quitRequested() && starts == 0 && !e::Input::pointerDown() &&
+               !e::Input::GetKeyDown(e::KeyCode::Space))
             stepFrame();
         if (e::Loop::quitRequested()) {
             r.failure = "the window was closed before play started";
             return r;
         }
     }
-    if (IPrepareWnd* prepare = GameWindows::Prepare.Existing()) prepare->StartGame();
-    else e::Messenger::Send("StartGame");
+    if (starts == 0) {
+        if (IPrepareWnd* prepare = GameWindows::Prepare.Existing()) prepare->StartGame();
+        else e::Messenger::Send("StartGame");
+    }
+    if (starts == 0) {
+        r.failure = "the preparation window did not start the song";
+        return r;
+    }
 
     auto* score = ScoreManager::Instance();
     r.lowestHp = score->HP();

@@ -71,6 +71,8 @@ public:
     // Its tap-to-play action: sends "StartGame" and closes the window (ignored while it is still loading).
     virtual void StartGame() = 0;
     virtual void FadeShow() = 0;
+    // The automatic steps after opening still run: a start is not taken yet.
+    virtual bool WindowLoading() const { return false; }
 };
 
 // The pause window; it sends "GameContinue", or "GameOver" with 1 from its back button.

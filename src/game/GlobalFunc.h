@@ -330,4 +330,13 @@ public:
     // The menu music: the preview of the last played song (1001 while that id is below 1), or with useCache
     // of the song StopBackMusic remembered. Nothing plays for an id without a song row.
     static void PlayBackMusic(bool useCache);
+
+    // ---- Planet share (GlobalFuncPlanetShare.cpp) ----
+    // The lit share of the planet the player works towards, as the windows that show its model light it:
+    // 1 at the top level; else (curExp - S) / (maxExp - S) in floating point, S being the StarCount of the
+    // current level's row (0 without a row). A need at or below S gives 1, never a division by zero. A star
+    // total past the need gives a value above 1, passed on as it is.
+    static float PlanetLightShare(int level, int maxLevel, int curExp, int maxExp, int levelStarCount);
+    // The same from LevelManager's current values (its level, MaxLevel, CurExp, maxExp and level row).
+    static float PlanetLightShare();
 };

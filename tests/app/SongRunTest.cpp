@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -328,3 +330,35 @@ TEST_F(SongRun, TheCommittedRecordReplaysExactly) {
     EXPECT_TRUE(replayed.replayDifference.empty()) << replayed.replayDifference;
     EXPECT_EQ(app::ExitCode(replayed), 0) << app::FormatResults(replayed);
 }
+
+TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    int starts = 0;
+    const int token = engine::Messenger::AddListener("StartGame", [&](const std::any&) { ++starts; });
+    bool pressed = false, released = false;
+    // The player's finger: it presses the middle of the screen (the tap area) once the window takes a tap.
+    auto step = [&] {
+        Step();
+        IPrepareWnd* prepare = GameWindows::Prepare.Existing();
+        if (!pressed && prepare && !prepare->WindowLoading()) {
+            engine::Input::FeedMousePosition({540, 960});
+            engine::Input::FeedMouseButton(0, true);
+            pressed = true;
+        } else if (pressed && !released && starts > 0) {
+            engine::Input::FeedMouseButton(0, false);
+            released = true;
+        }
+    };
+    app::SongRunOptions o;
+    o.quiet = true;
+    o.seed = 1234;
+    o.waitForTap = true;
+    const auto r = app::RunSong(o, step);
+    engine::Messenger::RemoveListener("StartGame", token);
+    ASSERT_TRUE(r.built) << r.failure;
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(starts, 1) << "the window started the song; the run sent nothing more";
+    EXPECT_FALSE(GameWindows::Prepare.Existing());
+    EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
+}
+

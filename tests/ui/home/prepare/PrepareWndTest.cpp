@@ -1,0 +1,710 @@
+// The preparation window over a stand-in game: its template, starting and leaving, the difficulty switch,
+// the skin-list panel's slide, and the automatic steps after opening, on the fixed frame step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/AnalyticDataHelper.h"
+#include "core/AnalyticHelper.h"
+#include "core/CryptoPrefs.h"
+#include "core/HintBoxWnd.h"
+#include "core/InMemoryAnalyticsTracker.h"
+#include "core/Tools.h"
+#include "data/Account.h"
+#include "data/DataManager.h"
+#include "data/LanguagesManager.h"
+#include "data/LocalizationText.h"
+#include "data/tables/LevelManager.h"
+#include "data/tables/SongData.h"
+#include "engine/animation/Animation.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Messages.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIGradient.h"
+#include "game/Gamer.h"
+#include "game/GameWindows.h"
+#include "game/WindowStandIn.h"
+#include "player/planets/PlanetManager.h"
+#include "player/planets/PlatModelController.h"
+#include "support/PointerInput.h"
+#include "support/TestSupport.h"
+#include "ui/framework/BackWnd.h"
+#include "ui/framework/ChromeFixture.h"
+#include "ui/framework/WindowOpener.h"
+#include "ui/home/GuideManager.h"
+#include "ui/home/prepare/PrepareAds.h"
+#include "ui/home/prepare/PrepareWnd.h"
+#include "ui/widgets/ButtonItem.h"
+#include "ui/widgets/EventTriggerListener.h"
+#include "ui/widgets/HeadItem.h"
+#include "ui/widgets/MulToggleItem.h"
+#include "ui/widgets/SnapScrollList.h"
+
+namespace e = engine;
+
+// Stand-ins for the windows the steps open by class name, on a plain template.
+class GuildWnd : public windowtest::TestWnd<GuildWnd> {
+public:
+    RINGBEAT_WINDOW(GuildWnd, "PlainWnd");
+
+protected:
+    bool OnClose() override {
+        GuideManager::isGuidinging = false;
+        return TestWnd::OnClose();
+    }
+};
+class TutorialWnd : public windowtest::TestWnd<TutorialWnd> {
+public:
+    RINGBEAT_WINDOW(TutorialWnd, "PlainWnd");
+};
+class RateUsWnd : public windowtest::TestWnd<RateUsWnd> {
+public:
+    RINGBEAT_WINDOW(RateUsWnd, "PlainWnd");
+};
+RINGBEAT_REGISTER_WINDOW(GuildWnd);
+RINGBEAT_REGISTER_WINDOW(TutorialWnd);
+RINGBEAT_REGISTER_WINDOW(RateUsWnd);
+
+namespace {
+
+struct RecordingAds : IPrepareAds {
+    bool clientReady = true;
+    bool nativeManager = true;
+    std::vector<std::string> calls;
+    bool ClientInitialized() override { return clientReady; }
+    bool FacadeExists() override { return true; }
+    bool NativeManagerExists() override { return nativeManager; }
+    void CatchIntersition() override { calls.push_back("CatchIntersition"); }
+    void CacheNativeVideo() override { calls.push_back("CacheNativeVideo"); }
+    void ShowBanner() override { calls.push_back("ShowBanner"); }
+    void HideBanner() override { calls.push_back("HideBanner"); }
+    void DestroryBanner() override { calls.push_back("DestroryBanner"); }
+    void HideMREC() override { calls.push_back("HideMREC"); }
+    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+};
+
+// The loading window: shown or not, nothing else.
+struct FakeLoading : gametest::WindowStandIn<ILoadingWnd> {
+    FakeLoading() { visible = false; }
+    void SpeedUp() override {}
+    bool loadingDone() const override { return true; }
+    void SetSpeedAndDoneAction(float, std::function<void()>) override {}
+};
+
+class PrepareWndTest : public chrometest::ChromeTest {
+protected:
+    void SetUp() override {
+        ChromeTest::SetUp();
+        Write("PrepareWnd.prefab",
+              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PrepareWnd.prefab"));
+        Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
+        Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
+        Write("Tables/LevelData.txt",
+              "level\tstars\tmodel\tdan\nLevel\tStarCount\tPlanetPrefabName\tPlanetDanKey\n"
+              "1\t0\tPlanet_Test\tdan_one\n2\t10\tPlanet_Test\tdan_two\n3\t30\tPlanet_Test\tdan_three\n");
+        PlanetManager::Register();
+        DataManager::mAccount = std::make_shared<Account>();
+        LevelManager* levels = LevelManager::Instance();
+        levels->level = 1;
+        levels->next_level = 2;
+        levels->maxExp = 10;
+        levels->MaxLevel = 3;
+        // The tutorial is done unless a test says otherwise.
+        GuideManager::SetTutorialCount(2);
+        BackWnd::Instance()->Open();
+        ads = std::make_shared<RecordingAds>();
+        PrepareAds::Set(ads);
+        GameWindows::Loading.Register(&loading);
+        GameWindows::Ingame.Register(&display);
+        song.SongId = 7;
+        song.Name = "Seven Seas";
+        song.Note = "seven_chart";
+        song.File = "seven";
+        song.Hard = 3;
+        DataManager::PlaySong = &song;
+        e::DateTime::SetClock([this] { return now.Ticks(); });
+        for (const char* name : {"StartGame", "GameOver", "CamMotion", "CamMotionPlayer", "ExitEquipSkin", "ResetEquipSkin"})
+            tokens.emplace_back(name, e::Messenger::AddListener(name, [this, name](const std::any& data) {
+                std::string line = name;
+                if (const int* v = std::any_cast<int>(&data)) line += " " + std::to_string(*v);
+                if (const std::string* t = std::any_cast<std::string>(&data)) line += " " + *t;
+                sent.push_back(line);
+            }));
+    }
+    void TearDown() override {
+        for (const auto& [name, token] : tokens) e::Messenger::RemoveListener(name, token);
+        PrepareWnd::RequestPicture = nullptr;
+        PrepareWnd::ShowRateButton = nullptr;
+        e::DateTime::SetClock(nullptr);
+        ChromeTest::TearDown();
+    }
+
+    PrepareWnd& Open() {
+        GlobalFunc::OpenWnd("PrepareWnd");  // by name, as the game flow opens it
+        EXPECT_TRUE(PrepareWnd::Exist());
+        return *PrepareWnd::Instance();
+    }
+    // Frames until the automatic steps have ended (at most two seconds).
+    void UntilReady(PrepareWnd& wnd) {
+        for (int i = 0; i < 120 && wnd.windowLoading; ++i) Frames(1);
+        ASSERT_FALSE(wnd.windowLoading);
+    }
+    PrepareWnd& OpenReady() {
+        PrepareWnd& wnd = Open();
+        UntilReady(wnd);
+        return wnd;
+    }
+    // Opens and starts the song, as one opening of a run.
+    void PlayOnce() {
+        PrepareWnd& wnd = OpenReady();
+        wnd.StartGame();
+        Frames(1);
+    }
+    int Sent(const std::string& line) const { return static_cast<int>(std::count(sent.begin(), sent.end(), line)); }
+    int NativeAds(const char* placement) const { return mLog.Count(std::string("ShowNativeAd ") + placement); }
+    static bool IsOpen(const std::string& className) { return WindowRegistry::Exists(className); }
+    static void Click(e::GameObject* go) {
+        ASSERT_TRUE(go);
+        e::PointerEventData data;
+        EventTriggerListener::Get(go)->onPointerClick(go, data);
+    }
+
+    SongData song;
+    FakeLoading loading;
+    gametest::DisplayStandIn display;
+    std::shared_ptr<RecordingAds> ads;
+    e::DateTime now{2026, 5, 4, 10, 0, 0, 0, e::DateTimeKind::Utc};
+    std::vector<std::pair<std::string, int>> tokens;
+    std::vector<std::string> sent;
+};
+
+// ---- The template ----
+
+TEST_F(PrepareWndTest, TheTemplateHoldsEveryControlTheWindowLooksUpWithItsKind) {
+    PrepareWnd& wnd = Open();
+    auto has = [&](const char* name, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        e::GameObject* go = wnd.Control(name);
+        EXPECT_NE(go, nullptr) << name;
+        if (go) {
+            EXPECT_NE(go->GetComponent<T>(), nullptr) << name;
+        }
+    };
+    for (const char* name : {"startBtn", "backBtn", "PlanetBtn", "HeadArea", "skinChangeBtn", "exitList", "AdRingBtn",
+                             "LeftArrow", "RightArrow", "ChangeBtn"})
+        has(name, static_cast<e::Image*>(nullptr));
+    for (const char* name : {"musicName", "tapToPlay", "PlanetCond", "needStar", "txt"}) has(name, static_cast<e::Text*>(nullptr));
+    for (const char* name : {"recordScore", "PlanetLevelName"}) has(name, static_cast<LocalizationText*>(nullptr));
+    for (const char* name : {"TitleBackground", "TitleLine"}) has(name, static_cast<e::UIGradient*>(nullptr));
+    for (const char* name : {"playerBtn", "circleBtn", "weaponBtn", "ringskinBtn"}) has(name, static_cast<e::Toggle*>(nullptr));
+    for (const char* name : {"ScrollViewPlus", "ScrollViewPlusCircle", "ScrollViewPlusWeapon", "ScrollViewPlusRing"}) {
+        has(name, static_cast<SnapScrollList*>(nullptr));
+        has(name, static_cast<e::ScrollRect*>(nullptr));
+        EXPECT_NE(wnd.Control("ShopItem", wnd.Control(name)), nullptr) << name;
+    }
+    has("Challenge", static_cast<MulToggleItem*>(nullptr));
+    has("Head", static_cast<HeadItem*>(nullptr));
+    has("ShopActorBtn", static_cast<ButtonItem*>(nullptr));
+    has("RewardSlider", static_cast<e::Slider*>(nullptr));
+    for (const char* name : {"lArrow", "rArrow", "line", "PlanetModel", "PreDisplay", "redPoint", "AvatarList", "actorEquip",
+                             "actorNotEquip", "RewardBack", "Count1", "Count2", "Tiao1", "Tiao2", "RewardNode", "Point1",
+                             "Point2", "ArrowProgressGroup1", "ArrowProgressGroup2", "ArrowProgressGroup3", "AdRing"})
+        EXPECT_NE(wnd.Control(name), nullptr) << name;
+    for (const char* count : {"Count1", "Count2"}) EXPECT_NE(wnd.Control("Win", wnd.Control(count)), nullptr) << count;
+    // The panel is the parent of the character carousel's parent, with its animation, below the mover.
+    ASSERT_TRUE(wnd.playerListParent);
+    EXPECT_TRUE(wnd.playerListAnimation);
+    ASSERT_TRUE(wnd.MoveNode);
+    EXPECT_EQ(wnd.MoveNode->transform()->localPosition().y, PrepareWnd::kListDownY);
+    EXPECT_EQ(wnd.tapToPlayRect->anchoredPosition().x, 0.0f) << "the arrows are placed around a centred label";
+    EXPECT_FALSE(mLog.Contains("the template has no control")) << testing::PrintToString(mLog.Lines(e::LogLevel::Warning));
+    EXPECT_EQ(GameWindows::Prepare.Existing() != nullptr, true);
+}
+
+TEST_F(PrepareWndTest, AMissingControlIsLoggedAndTheWindowStillWorks) {
+    Write("PrepareWnd.prefab", chrometest::TappableWindowTemplate("PrepareWnd"));
+    PrepareWnd& wnd = OpenReady();
+    EXPECT_TRUE(mLog.Contains("the template has no control 'startBtn'"));
+    EXPECT_TRUE(mLog.Contains("the template has no control 'Challenge'"));
+    wnd.ClickSkinChangeBtn();
+    wnd.ClickListExitBtn();
+    wnd.BackBtn();
+    EXPECT_EQ(Sent("GameOver 2"), 1);
+    EXPECT_FALSE(PrepareWnd::Exist());
+}
+
+TEST_F(PrepareWndTest, OpeningShowsTheSongItsBestScoreAndThePlanet) {
+    DataManager::SetSaveScoreSong(1234);
+    DataManager::mAccount->SetTotalStar(20);
+    LevelManager* levels = LevelManager::Instance();
+    levels->level = 2;
+    levels->next_level = 3;
+    levels->maxExp = 30;
+    levels->MaxLevel = 3;
+    PrepareWnd& wnd = Open();
+    EXPECT_EQ(wnd.songNameTxt->text(), "Seven Seas");
+    EXPECT_EQ(wnd.recordScoreTxt->key, "best");
+    EXPECT_EQ(wnd.recordScoreTxt->addString, " 1234");
+    EXPECT_EQ(wnd.PlanetNumTxt->text(), "20/30");
+    EXPECT_EQ(wnd.PlanetLevelNameTxt->key, "dan_two");
+    ASSERT_TRUE(wnd.CurrentRunPlanet && wnd.CurrentRunPlanet->obj);
+    EXPECT_EQ(wnd.CurrentRunPlanet->id, 3);
+    EXPECT_EQ(DataManager::PrepareTimes, 1);
+    EXPECT_EQ(DataManager::TodayOpenGame(), 1);
+    EXPECT_EQ(AnalyticDataHelper::DefaultTracker()->events().back().name, "page_show");
+    wnd.Close();
+    Frames(1);
+    EXPECT_FALSE(wnd.CurrentRunPlanet) << "the window's planet model goes with it";
+
+    CryptoPrefs::SetInt("shownote", 1);
+    EXPECT_EQ(Open().songNameTxt->text(), "seven_chart") << "the developer switch shows the chart's name";
+}
+
+// ---- Starting and leaving ----
+
+TEST_F(PrepareWndTest, StartSendsStartGameOnceOnlyAfterTheStepsAndReportsTheSong) {
+    struct Case {
+        int songId;
+        const char* songIdText;
+        const char* songName;
+    };
+    for (const Case c : {Case{7, "7", "Seven Seas"}, Case{0, "mysong", "mysong"}, Case{-123, "mysong", "mysong"}}) {
+        SCOPED_TRACE(c.songId);
+        song.SongId = c.songId;
+        sent.clear();
+        ads->calls.clear();
+        AnalyticHelper::SetClient(nullptr);
+        AnalyticDataHelper::DefaultTracker()->Clear();
+        const int plays = DataManager::PlayCount();
+        const int forAd = DataManager::PlayCountForAd;
+        const int songPlays = song.PlayCount();
+
+        PrepareWnd& wnd = Open();
+        wnd.StartGame();
+        EXPECT_EQ(Sent("StartGame"), 0) << "ignored while the steps run";
+        UntilReady(wnd);
+        wnd.StartGame();
+        wnd.StartGame();  // the window is closed now: nothing more
+        EXPECT_EQ(Sent("StartGame"), 1);
+        EXPECT_EQ(Sent("ResetEquipSkin"), 2) << "at the opening and at the start";
+        EXPECT_FALSE(PrepareWnd::Exist());
+        EXPECT_EQ(ads->Count("DestroryBanner"), 1);
+        EXPECT_EQ(DataManager::PlayCount(), plays + 1);
+        EXPECT_EQ(DataManager::PlayCountForAd, forAd + 1);
+        EXPECT_EQ(song.PlayCount(), songPlays + 1);
+        EXPECT_FALSE(DataManager::IsFirstShow);
+
+        auto* client = AnalyticHelper::RecordingClient();
+        ASSERT_TRUE(client);
+        for (const char* name : {"btn_gameready_taptoplay", "btn_gameready_taptoplay_guide"}) {
+            ASSERT_EQ(client->Count(name), 1) << name;
+            for (const auto& ev : client->events())
+                if (ev.name == name) {
+                    const auto* id = platform::AnalyticsParamsFind(ev.params, "song_id");
+                    ASSERT_TRUE(id);
+                    EXPECT_EQ(std::get<std::string>(*id), c.songIdText);
+                    EXPECT_EQ(ev.toAttribution, std::string(name) == "btn_gameready_taptoplay");
+                }
+        }
+        bool played = false;
+        for (const auto& ev : AnalyticDataHelper::DefaultTracker()->events())
+            if (ev.name == "game_play") {
+                played = true;
+                EXPECT_EQ(std::get<std::string>(ev.properties.at("songid")), c.songIdText);
+                EXPECT_EQ(std::get<std::string>(ev.properties.at("songname")), c.songName);
+            }
+        EXPECT_TRUE(played);
+        Frames(1);
+    }
+}
+
+TEST_F(PrepareWndTest, APressOnTheTapAreaThroughTheEventSystemStartsTheSong) {
+    PrepareWnd& wnd = Open();
+    testsupport::PointerTap({540, 960});
+    EXPECT_EQ(Sent("StartGame"), 0) << "the first frame: the steps still run";
+    UntilReady(wnd);
+    testsupport::PointerPress({540, 960});
+    EXPECT_EQ(Sent("StartGame"), 1);
+    EXPECT_FALSE(PrepareWnd::Exist());
+    testsupport::PointerRelease({540, 960});
+}
+
+TEST_F(PrepareWndTest, TheTapAreaClosesAnOpenListFirstAndIgnoresPressesWhileItSlidesBack) {
+    PrepareWnd& wnd = OpenReady();
+    wnd.ClickSkinChangeBtn();
+    EXPECT_TRUE(wnd.openList);
+    EXPECT_FALSE(wnd.line->activeSelf());
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(wnd.MoveNode->transform()->localPosition().y, PrepareWnd::kListUpY);
+
+    wnd.OnCloseSkin();  // closes the list
+    EXPECT_EQ(Sent("StartGame"), 0);
+    EXPECT_TRUE(wnd.closing);
+    EXPECT_FALSE(wnd.openList);
+    EXPECT_EQ(Sent("CamMotion -1"), 1);
+    EXPECT_EQ(Sent("CamMotionPlayer -1;0"), 1);
+    EXPECT_EQ(Sent("ExitEquipSkin " + std::to_string(DataManager::SelectedWeaponId())), 1);
+    wnd.OnCloseSkin();  // still sliding back
+    EXPECT_EQ(Sent("CamMotion -1"), 1);
+    EXPECT_EQ(Sent("StartGame"), 0);
+    Seconds(0.6f);
+    EXPECT_FALSE(wnd.closing);
+    EXPECT_TRUE(wnd.line->activeSelf());
+    EXPECT_FLOAT_EQ(wnd.MoveNode->transform()->localPosition().y, PrepareWnd::kListDownY);
+    EXPECT_EQ(ads->calls.back(), "ShowBanner");
+    wnd.OnCloseSkin();
+    EXPECT_EQ(Sent("StartGame"), 1);
+}
+
+TEST_F(PrepareWndTest, TheBackButtonLeavesTheSongAndTheBackKeyOnlyClosesTheList) {
+    PrepareWnd& wnd = OpenReady();
+    // The panel object stays active (it slides away), so the back key always closes the list.
+    ASSERT_TRUE(wnd.playerListParent->activeSelf());
+    BackWnd::Instance()->BackCallbacks().back()();
+    EXPECT_TRUE(wnd.closing);
+    EXPECT_EQ(Sent("GameOver 2"), 0);
+    EXPECT_TRUE(PrepareWnd::Exist());
+    Seconds(0.6f);
+    wnd.playerListParent->SetActive(false);
+    BackWnd::Instance()->BackCallbacks().back()();
+    EXPECT_EQ(Sent("GameOver 2"), 1);
+    EXPECT_FALSE(PrepareWnd::Exist());
+    EXPECT_EQ(display.closes, 1) << "the in-song display closes";
+
+    Frames(1);
+    PrepareWnd& again = OpenReady();
+    const size_t handlers = BackWnd::Instance()->BackCallbacks().size();
+    Click(again.backBtn.get());
+    EXPECT_EQ(Sent("GameOver 2"), 2);
+    EXPECT_EQ(display.closes, 2);
+    EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), handlers - 1) << "its back-key handler goes";
+}
+
+// ---- The difficulty switch ----
+
+TEST_F(PrepareWndTest, TheDifficultySwitchTogglesTheChallengeChartOfThreeStarSongs) {
+    Write("Tables/Languages.txt",
+          "display\tkey\tenglish\nKey\tEnglish\nlanguage_name\tEnglish\nswitch_mode\tMode: {0}\n"
+          "challenge\tChallenge\nexpert\tExpert\nhard\tHard\n");
+    LanguagesManager::SetStoredLanguageSource([] { return std::string("English"); });
+    LanguagesManager::Instance()->InitLanguage();
+    std::vector<std::string> toasts;
+    HintBoxWnd::SetPresenter([&](const std::string& text, int) { toasts.push_back(text); });
+    Gamer* gamer = e::GameObject::Create("GameManager")->AddComponent<Gamer>();
+    int rebuilds = 0;
+    gamer->switchMode = [&] { ++rebuilds; };
+
+    struct Case {
+        int stars, hard, challenge;
+        bool shown;
+        int state;
+    };
+    for (const Case c : {Case{2, 3, 0, false, 2}, Case{3, 3, 0, true, 2}, Case{3, 2, 1, true, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.stars << " stars, hard " << c.hard << ", challenge " << c.challenge);
+        song.SetStarNum(c.stars);
+        song.Hard = c.hard;
+        song.SetChallengeMode(c.challenge);
+        PrepareWnd& wnd = Open();
+        EXPECT_EQ(wnd.Challenge->activeSelf(), c.shown);
+        EXPECT_EQ(wnd.mChallengeMTG->curIndex, c.state);
+        if (c.shown) {
+            rebuilds = 0;
+            toasts.clear();
+            Click(wnd.challengeRightRow.get());
+            EXPECT_EQ(song.ChallengeMode(), 1 - c.challenge);
+            EXPECT_EQ(wnd.mChallengeMTG->curIndex, song.DisplayHard() - 1);
+            EXPECT_EQ(rebuilds, 1);
+            ASSERT_EQ(toasts.size(), 1u);
+            EXPECT_EQ(toasts[0], c.challenge == 0 ? "Mode: Challenge" : (c.hard == 2 ? "Mode: Hard" : "Mode: Expert"));
+            Click(wnd.challengeLeftRow.get());
+            EXPECT_EQ(song.ChallengeMode(), c.challenge) << "the next click goes back";
+            Click(wnd.mChangeBtn.get());
+            EXPECT_EQ(song.ChallengeMode(), 1 - c.challenge);
+            EXPECT_EQ(rebuilds, 3);
+        }
+        wnd.Close();
+        Frames(1);
+    }
+    HintBoxWnd::SetPresenter(nullptr);
+    LanguagesManager::SetStoredLanguageSource(nullptr);
+}
+
+// ---- Automatic steps ----
+
+TEST_F(PrepareWndTest, TheStepsWaitForTheLoadingWindowThenShowThePlanetAndAskTheRunsNativeAd) {
+    loading.visible = true;
+    DataManager::ConsumeNative = 1;
+    PrepareWnd& wnd = Open();
+    ASSERT_TRUE(wnd.CurrentRunPlanet && wnd.CurrentRunPlanet->obj);
+    Seconds(1.0f);
+    EXPECT_FALSE(wnd.CurrentRunPlanet->obj->activeSelf()) << "hidden while the loading window shows";
+    EXPECT_TRUE(wnd.windowLoading);
+    EXPECT_EQ(NativeAds("play"), 0);
+    loading.visible = false;
+    UntilReady(wnd);
+    EXPECT_TRUE(wnd.CurrentRunPlanet->obj->activeSelf());
+    EXPECT_EQ(NativeAds("play"), 1);
+    EXPECT_EQ(DataManager::ConsumeNative, 0);
+}
+
+TEST_F(PrepareWndTest, TheChallengeGuideOpensOncePerInstallAfterTheLoadingWindowAndHoldsTheStart) {
+    song.SetStarNum(3);
+    loading.visible = true;
+    PrepareWnd& wnd = Open();
+    Seconds(0.5f);
+    EXPECT_FALSE(IsOpen("GuildWnd")) << "not over the loading window";
+    loading.visible = false;
+    Frames(3);
+    ASSERT_TRUE(IsOpen("GuildWnd"));
+    EXPECT_EQ(GuideManager::UseChallengeGuide(), 1);
+    Seconds(1.0f);
+    wnd.StartGame();
+    EXPECT_EQ(Sent("StartGame"), 0) << "no start while the guide runs";
+    GuildWnd::Instance()->Close();
+    UntilReady(wnd);
+    wnd.StartGame();
+    EXPECT_EQ(Sent("StartGame"), 1);
+    Frames(1);
+
+    OpenReady();
+    EXPECT_FALSE(IsOpen("GuildWnd")) << "once per install";
+}
+
+TEST_F(PrepareWndTest, TheTutorialStartsAtTheRunsSecondOpeningAndItsPictureMayComeLater) {
+    GuideManager::SetTutorialCount(0);
+    PlayOnce();
+    EXPECT_FALSE(IsOpen("TutorialWnd")) << "never at the first opening of a run";
+    EXPECT_EQ(GuideManager::TutorialCount(), 0);
+
+    PrepareWnd& second = OpenReady();
+    EXPECT_TRUE(IsOpen("TutorialWnd"));
+    EXPECT_EQ(GuideManager::TutorialCount(), 1);
+    TutorialWnd::Instance()->Close();
+    second.StartGame();
+    Frames(1);
+
+    // Step 2's picture is neither shipped nor to be had: the step waits for the next opening.
+    std::vector<std::string> asked;
+    std::function<void(std::shared_ptr<e::Sprite>)> answer;
+    PrepareWnd::RequestPicture = [&](const std::string& name, std::function<void(std::shared_ptr<e::Sprite>)> done) {
+        asked.push_back(name);
+        answer = std::move(done);
+    };
+    PrepareWnd& third = OpenReady();
+    ASSERT_EQ(asked, std::vector<std::string>{"img_leadpic4"});
+    answer(nullptr);
+    EXPECT_FALSE(IsOpen("TutorialWnd"));
+    EXPECT_EQ(GuideManager::TutorialCount(), 1);
+    third.StartGame();
+    Frames(1);
+
+    // Next opening: the picture arrives later, while the window shows, and the step is taken.
+    PrepareWnd& fourth = OpenReady();
+    ASSERT_EQ(asked.size(), 2u);
+    auto texture = std::make_shared<e::Texture2D>(4, 4);
+    answer(e::Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}));
+    EXPECT_TRUE(IsOpen("TutorialWnd"));
+    EXPECT_EQ(GuideManager::TutorialCount(), 2);
+    EXPECT_EQ(Tools::LoadBigTexture("img_leadpic4"), texture) << "kept for the tutorial window";
+    TutorialWnd::Instance()->Close();
+    fourth.StartGame();
+    Frames(1);
+
+    PlayOnce();
+    EXPECT_EQ(asked.size(), 2u) << "two steps per install";
+}
+
+TEST_F(PrepareWndTest, ThePictureOfAClosedOrBusyWindowOpensNoTutorial) {
+    GuideManager::SetTutorialCount(1);
+    DataManager::PrepareTimes = 1;
+    std::vector<std::function<void(std::shared_ptr<e::Sprite>)>> answers;
+    PrepareWnd::RequestPicture = [&](const std::string&, std::function<void(std::shared_ptr<e::Sprite>)> done) {
+        answers.push_back(std::move(done));
+    };
+    auto picture = [] { return e::Sprite::Create(std::make_shared<e::Texture2D>(2, 2), {0, 0, 2, 2}, {0.5f, 0.5f}); };
+    PrepareWnd& busy = OpenReady();
+    busy.ClickSkinChangeBtn();  // the player opened the skin list meanwhile
+    answers.back()(picture());
+    EXPECT_FALSE(IsOpen("TutorialWnd"));
+    busy.StartGame();  // list open: only closes it
+    busy.Close();
+    Frames(1);
+    Tools::UnloadBigTexture("img_leadpic4");
+
+    OpenReady().Close();
+    answers.back()(picture());
+    EXPECT_FALSE(IsOpen("TutorialWnd"));
+    EXPECT_EQ(GuideManager::TutorialCount(), 1);
+}
+
+TEST_F(PrepareWndTest, TheDaysThirdOpeningOpensTheListWithoutANativeAdUnlessTheTutorialShows) {
+    GuideManager::SetTutorialCount(2);
+    PlayOnce();
+    PlayOnce();
+    PrepareWnd& third = OpenReady();
+    EXPECT_EQ(DataManager::TodayOpenGame(), 3);
+    EXPECT_TRUE(third.openList);
+    EXPECT_TRUE(third.clickChangeBtn_already);
+    EXPECT_TRUE(third.needNativeAd);
+    Seconds(0.6f);
+    EXPECT_EQ(NativeAds("character"), 0) << "the automatic slide asks for no native ad";
+    third.ClickListExitBtn();
+    Seconds(0.6f);
+    third.ClickSkinChangeBtn();
+    Seconds(0.6f);
+    EXPECT_EQ(NativeAds("character"), 1) << "the player's own opening does";
+    third.Close();
+    Frames(1);
+
+    // With the tutorial's first step due at the day's third opening, the tutorial goes first.
+    DataManager::SetTodayOpenGame(2);
+    GuideManager::SetTutorialCount(0);
+    PrepareWnd& tutorial = OpenReady();
+    EXPECT_TRUE(IsOpen("TutorialWnd"));
+    EXPECT_FALSE(tutorial.openList);
+}
+
+TEST_F(PrepareWndTest, TheRatingPromptOpensOnceWhenThePassedSongsSumToExactlyThree) {
+    int rateButtons = 0;
+    PrepareWnd::ShowRateButton = [&] { ++rateButtons; };
+    DataManager::SetSettleThreedStarCount(4);
+    PlayOnce();
+    EXPECT_FALSE(IsOpen("RateUsWnd")) << "4 is past 3";
+    DataManager::SetSettleThreedStarCount(0);
+    DataManager::SetSettleThreedStarCountTimes(1);
+    PrepareWnd& wnd = OpenReady();
+    EXPECT_TRUE(IsOpen("RateUsWnd"));
+    EXPECT_EQ(rateButtons, 1);
+    EXPECT_TRUE(DataManager::HasShowRate());
+    RateUsWnd::Instance()->Close();
+    wnd.StartGame();
+    Frames(1);
+    PlayOnce();
+    EXPECT_FALSE(IsOpen("RateUsWnd")) << "once per install";
+}
+
+TEST_F(PrepareWndTest, TheDailyCounterCountsTheDaysOpeningsAndStopsAtTheThird) {
+    struct Case {
+        const char* name;
+        e::DateTime stored;
+        int counter;
+        bool trialSkin;
+        int after;
+    };
+    const e::DateTime today = now;
+    const e::DateTime yesterday = now.AddDays(-1);
+    const Case cases[] = {
+        {"a new day starts at 1", yesterday, 7, false, 1},
+        {"the second opening", today, 1, false, 2},
+        {"the third opening stops the day", today, 2, false, -1},
+        {"a skin tried from the shop keeps it at 2", today, 2, true, 2},
+        {"stopped stays stopped", today, -1, false, -1},
+        {"the same day a year later is not a new day", today.AddYears(-1), 4, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager::SetLastPrePareWndDate(c.stored);
+        DataManager::SetNotClickWeaponBtnInPlayGameWndTimes(c.counter);
+        Open();
+        DataManager::mIsTestSkin = c.trialSkin;
+        Frames(1);
+        Seconds(0.1f);
+        EXPECT_EQ(DataManager::NotClickWeaponBtnInPlayGameWndTimes(), c.after);
+        EXPECT_EQ(DataManager::LastPrePareWndDate().DayOfYear(), today.DayOfYear());
+        PrepareWnd::Instance()->Close();
+        Frames(1);
+    }
+}
+
+TEST_F(PrepareWndTest, TheRedDotShowsUntilACarouselTabWasOpened) {
+    for (const int mark : {0, 1}) {
+        DataManager::SetLastPrePareRedPoint(mark);
+        PrepareWnd& wnd = Open();
+        EXPECT_EQ(wnd.redPoint->activeSelf(), mark < 1) << mark;
+        wnd.Close();
+        Frames(1);
+    }
+}
+
+// ---- Closing during the steps ----
+
+TEST_F(PrepareWndTest, ClosingDuringTheStepsOrTheSlideBackEndsThemAndNothingOpensAfterwards) {
+    song.SetStarNum(3);
+    DataManager::SetTodayOpenGame(2);
+    DataManager::SetSettleThreedStarCount(3);
+    DataManager::PrepareTimes = 1;
+    loading.visible = true;
+    PrepareWnd& wnd = Open();
+    Frames(2);
+    wnd.Back();
+    loading.visible = false;
+    Seconds(1.0f);
+    for (const char* name : {"GuildWnd", "TutorialWnd", "RateUsWnd"}) EXPECT_FALSE(IsOpen(name)) << name;
+    EXPECT_FALSE(GuideManager::isGuidinging) << "a guide that never opened holds no later opening";
+    EXPECT_EQ(GuideManager::UseChallengeGuide(), 0);
+
+    // Closed half-way through the panel's slide back: its routine leaves the old window alone.
+    song.SetStarNum(2);
+    DataManager::SetSettleThreedStarCount(0);
+    Frames(1);
+    PrepareWnd& again = OpenReady();
+    ads->calls.clear();
+    again.ClickSkinChangeBtn();
+    Seconds(0.6f);
+    again.ClickListExitBtn();
+    Frames(5);
+    again.Close();
+    Seconds(1.0f);
+    EXPECT_EQ(ads->Count("ShowBanner"), 0);
+    EXPECT_TRUE(again.closing) << "nothing of the slide-back ran after the close";
+}
+
+TEST_F(PrepareWndTest, AStartAskedWhileTheWindowIsHiddenIsHeldUntilTheStepsEnd) {
+    loading.visible = true;
+    GlobalFunc::OpenWnd("PrepareWnd", [] { GameWindows::Prepare.Existing()->Hide(); });
+    IPrepareWnd* view = GameWindows::Prepare.Registered();
+    ASSERT_TRUE(view);
+    Seconds(1.0f);
+    view->StartGame();  // the story road, one second after the opening
+    EXPECT_EQ(Sent("StartGame"), 0);
+    EXPECT_TRUE(view->WindowLoading());
+    loading.visible = false;
+    Frames(5);
+    EXPECT_EQ(Sent("StartGame"), 1);
+    EXPECT_FALSE(PrepareWnd::Exist());
+}
+
+TEST_F(PrepareWndTest, AdCachingWaitsForTheClientsAndBannersFollowTheListAndActivation) {
+    ads->clientReady = false;
+    PrepareWnd& wnd = Open();
+    Frames(3);
+    EXPECT_EQ(ads->Count("CatchIntersition"), 0);
+    ads->clientReady = true;
+    Frames(2);
+    EXPECT_EQ(ads->Count("CatchIntersition"), 1);
+    EXPECT_EQ(ads->Count("CacheNativeVideo"), 1);
+    UntilReady(wnd);
+
+    ads->calls.clear();
+    wnd.ClickSkinChangeBtn();
+    EXPECT_EQ(ads->calls.front(), "HideBanner");
+    GlobalFunc::OpenWnd("RateUsWnd");  // another window over it: deactivation
+    EXPECT_EQ(ads->Count("HideMREC"), 1);
+    ads->calls.clear();
+    RateUsWnd::Instance()->Close();
+    EXPECT_EQ(ads->Count("ShowBanner"), 0) << "no banner over an open list";
+}
+
+}  // namespace
