@@ -25,7 +25,7 @@
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
-#include "ui/home/loading/GuideManager.h"
+#include "ui/home/GuideManager.h"
 #include "ui/widgets/ComSlider.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/UIMainMenu.h"

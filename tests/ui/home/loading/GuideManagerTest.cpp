@@ -10,7 +10,7 @@
 #include "engine/web/Web.h"
 #include "resources/AtlasManager.h"
 #include "support/LoopbackServer.h"
-#include "ui/home/loading/GuideManager.h"
+#include "ui/home/GuideManager.h"
 #include "LoadingFixture.h"
 
 namespace e = engine;

@@ -27,7 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/home/loading/GuideManager.h"
+#include "ui/home/GuideManager.h"
 #include "ui/home/loading/LoadingWnd.h"
 #include "ui/widgets/ComSlider.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -92,6 +92,24 @@ TEST_F(LoadingWndTest, BothTemplatesHoldEveryControlTheWindowsLookUp) {
     EXPECT_EQ(fake->CanvasLayer(), ECanvasLayer::Guide);
     EXPECT_TRUE(fake->WinStyle().Contains(WindowStyle::InRootLayer));
     EXPECT_FALSE(mLog.Contains("no window class named"));
+}
+
+TEST_F(LoadingWndTest, AShowBeforeTheInterfaceExistsIsNotCountedSoTheHomeScenesHideIsTheFirst) {
+    Relaunch();  // the boot's first show comes before the interface root
+    GlobalFunc::isfirst = true;
+    GlobalFunc::ShowLoading(true);
+    EXPECT_FALSE(LoadingWnd::Exist());
+    EXPECT_EQ(GlobalFunc::LoadShowCount, 0);
+    StartInterface();
+    GlobalFunc::isfirst = true;
+    LoadingWnd& wnd = Open();  // the home scene's creation
+    EXPECT_EQ(GlobalFunc::LoadShowCount, 1);
+    GlobalFunc::ShowLoading(false);  // its setup: the first hide of the run, swallowed
+    EXPECT_FALSE(GlobalFunc::isfirst);
+    EXPECT_TRUE(wnd.Visible());
+    GlobalFunc::ShowLoading(true);  // the game scene's creation and its first build
+    GlobalFunc::ShowLoading(false);
+    EXPECT_FALSE(wnd.Visible());
 }
 
 TEST_F(LoadingWndTest, TheFillEndsByPanelCapSpeedAndFrameRate) {

@@ -1,3 +1,5 @@
+#include "ui/home/GuideManager.h"
+
 #include "core/CryptoPrefs.h"
 #include "core/FileUtility.h"
 #include "core/log/GameLog.h"
@@ -5,7 +7,6 @@
 #include "resources/AWSUrl.h"
 #include "resources/AtlasManager.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/home/loading/GuideManager.h"
 
 namespace e = engine;
 
