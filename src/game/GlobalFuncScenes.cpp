@@ -11,6 +11,7 @@
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
+#include "game/WindowRegistry.h"
 
 namespace {
 
@@ -132,6 +133,10 @@ void GlobalFunc::ShowLoading(bool show) {
         ++LoadShowCount;
         GameLog::Info("ShowLoadingUI");
         OpenLoadingWindow();
+        // A show the window could not answer (the boot asks before the interface root exists) puts nothing
+        // up. Counted, it would keep the count above 0 through the home scene's hide, and the home scene would
+        // wait for ever for the first hide of the run.
+        if (WindowRegistry::Find("LoadingWnd") && !GameWindows::Loading.Existing()) --LoadShowCount;
         return;
     }
     if (LoadShowCount > 0) --LoadShowCount;

@@ -66,28 +66,11 @@ engine::Routine AtlasManager::RequestDownload(std::string textureName) {
         Log::Error("AtlasManager: the cover name \"" + textureName + "\" is refused");
         co_return;
     }
-    const bool fromFile = FileUtility::IsFileExist(file, true);
-    std::string url = fromFile ? "file://" + file : RemoteCoverUrl(textureName);
-    if (url.empty()) {
-        Log::Error("Download Error no content server is set, URL:" + url);
-        co_return;
-    }
-
     engine::RoutineResult<std::shared_ptr<engine::Texture2D>> fetched;
-    co_await GetRemoteTexture(url, fetched);
+    co_await FetchKeptTexture(file, RemoteCoverUrl(textureName), fetched);
     std::shared_ptr<engine::Texture2D> texture = fetched.value();
-    if (!texture) {
-        // A cached cover that does not decode would fail every run: drop it so the next run fetches it again.
-        if (fromFile && FileUtility::DeleteFile(file, true))
-            Log::Warning("AtlasManager: deleted the unreadable cover file " + file);
-        co_return;
-    }
+    if (!texture) co_return;
     texture->SetName(textureName);
-    if (!fromFile) {
-        std::vector<uint8_t> png = texture->EncodeToPNG();
-        if (png.empty() || !FileUtility::SaveFile(png, file, true))
-            Log::Error("AtlasManager: the cover could not be saved to " + file);
-    }
     auto sprite = engine::Sprite::Create(
         texture,
         engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
@@ -96,6 +79,31 @@ engine::Routine AtlasManager::RequestDownload(std::string textureName) {
     sprite->SetName(textureName);
     std::lock_guard lock(spriteListLock);
     spriteList.emplace(textureName, std::move(sprite));  // a second completion keeps the first sprite
+}
+
+engine::Routine AtlasManager::FetchKeptTexture(std::string file, std::string url,
+                                               engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result) {
+    result.Clear();
+    const bool fromFile = FileUtility::IsFileExist(file, true);
+    if (fromFile) url = "file://" + file;
+    if (url.empty()) {
+        Log::Error("Download Error no content server is set, URL:" + url);
+        result.Set(nullptr);
+        co_return;
+    }
+    engine::RoutineResult<std::shared_ptr<engine::Texture2D>> fetched;
+    co_await FetchTexture(url, fetched, true);
+    std::shared_ptr<engine::Texture2D> texture = fetched.value();
+    result.Set(texture);
+    if (!texture) {
+        // A kept file that does not decode would fail every run: drop it so the next request fetches it again.
+        if (fromFile && FileUtility::DeleteFile(file, true)) Log::Warning("deleted the unreadable image file " + file);
+        co_return;
+    }
+    if (!fromFile) {
+        std::vector<uint8_t> png = texture->EncodeToPNG();
+        if (png.empty() || !FileUtility::SaveFile(png, file, true)) Log::Error("the image could not be saved to " + file);
+    }
 }
 
 engine::Routine AtlasManager::GetRemoteTexture(std::string url,

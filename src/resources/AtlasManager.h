@@ -49,6 +49,11 @@ public:
     // `logSuccess` also logs the address of a texture that arrived.
     static engine::Routine FetchTexture(std::string url, engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result,
                                         bool logSuccess);
+    // A texture kept as a PNG file: read from `file` when it exists, else fetched from `url` (empty: offline,
+    // it fails at once) and written to `file` once it decoded. A kept file that no longer decodes is deleted,
+    // so the next request fetches it again. `result` is empty on failure.
+    static engine::Routine FetchKeptTexture(std::string file, std::string url,
+                                            engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result);
 
     // The downloaded cover of that name, or empty.
     std::shared_ptr<engine::Sprite> FindCover(const std::string& name) const;

@@ -61,18 +61,21 @@ ComponentType* ComponentRegistry::NewEntry(std::string name, std::type_index typ
                      name + "'");
         r.byType.erase(it);
     }
-    auto entry = std::make_unique<ComponentType>();
-    entry->name = name;
-    entry->type = type;
-    ComponentType* raw = entry.get();
+    ComponentType* raw = nullptr;
     if (auto old = r.byName.find(name); old != r.byName.end()) {
-        // Replacing: drop the old type's lookup too.
+        // Replacing: drop the old type's lookup too. The entry itself is refilled in place: templates loaded
+        // before hold it, and a new entry would leave them pointing at a freed one.
         if (auto t = r.byType.find(old->second->type); t != r.byType.end() && t->second == old->second.get())
             r.byType.erase(t);
-        old->second = std::move(entry);
+        *old->second = ComponentType{};
+        raw = old->second.get();
     } else {
-        r.byName.emplace(std::move(name), std::move(entry));
+        auto entry = std::make_unique<ComponentType>();
+        raw = entry.get();
+        r.byName.emplace(name, std::move(entry));
     }
+    raw->name = std::move(name);
+    raw->type = type;
     r.byType[type] = raw;
     return raw;
 }
