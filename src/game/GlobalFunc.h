@@ -330,4 +330,12 @@ public:
     // The menu music: the preview of the last played song (1001 while that id is below 1), or with useCache
     // of the song StopBackMusic remembered. Nothing plays for an id without a song row.
     static void PlayBackMusic(bool useCache);
+
+    // ---- Native-ad closes and the rewarded interstitial (GlobalFuncNativeAds.cpp) ----
+    // A native ad closed: the native interval starts again (DataManager::LastNativeShowTime = now) and so
+    // does the global ad cool-down. The unit is not used.
+    static void OnNativeClose(std::string_view adUnitId);
+    // Tracks "rwd_adi_request" and lets the activity show its rewarded interstitial; the outcome comes back
+    // as the activity's messages to the ad facade.
+    static void ShowInterRewardAd();
 };
