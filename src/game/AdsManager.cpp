@@ -67,28 +67,18 @@ struct PacingSetting {
     bool (*apply)(const std::string& value);
 };
 
+template <int Low, int High, void (*Store)(int)>
+bool StoreInt(const std::string& text) {
+    int value = 0;
+    if (!ReadInt(text, Low, High, value)) return false;
+    Store(value);
+    return true;
+}
+
 const PacingSetting kPacing[] = {
-    {"global_ad_cd.json.txt", "GlobalAdCd",
-     [](const std::string& t) {
-         int v = 0;
-         if (!ReadInt(t, 0, kDay, v)) return false;
-         DataManager::SetGlobalAdCd(v);
-         return true;
-     }},
-    {"native_cd.json.txt", "NativeShowCD",
-     [](const std::string& t) {
-         int v = 0;
-         if (!ReadInt(t, 0, kDay, v)) return false;
-         DataManager::SetNativeShowCD(v);
-         return true;
-     }},
-    {"native_show_time.json.txt", "native_show_time",
-     [](const std::string& t) {
-         int v = 0;
-         if (!ReadInt(t, 0, 3600, v)) return false;
-         DataManager::SetNativeDisplayCD(v);
-         return true;
-     }},
+    {"global_ad_cd.json.txt", "GlobalAdCd", &StoreInt<0, kDay, &DataManager::SetGlobalAdCd>},
+    {"native_cd.json.txt", "NativeShowCD", &StoreInt<0, kDay, &DataManager::SetNativeShowCD>},
+    {"native_show_time.json.txt", "native_show_time", &StoreInt<0, 3600, &DataManager::SetNativeDisplayCD>},
     // 0 switches the idle ad off; a few seconds would show one every few seconds.
     {"ui_shownative_cd.json.txt", "ui_shownative_cd",
      [](const std::string& t) {
