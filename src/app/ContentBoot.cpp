@@ -27,6 +27,7 @@
 #include "game/LevelScene.h"
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
+#include "ui/ads/UIAdPopups.h"
 #include "ui/framework/UIGameInterface.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/SmallWidgetComponents.h"
@@ -78,6 +79,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     }();
     (void)widgetsAdded;
     UIGameInterface::Install();
+    UIAdPopups::Install();
     BaseScene::RegisterScenes();
 
     // "GameStart" makes the boot component, which starts the content update.

@@ -1,26 +1,38 @@
 #pragma once
-// The ad facade for rewarded videos and interstitial requests, and the ad network it drives.
+// The ad facade: rewarded videos, the rewarded interstitial, interstitials and native ads, and the ad network
+// it drives.
 //
 //   AdsManager::Instance()->SetAdPosition("main_diamond", "diamond");
 //   GlobalFunc::ShowRewardAd(AdType::UnlockEquip, onFail, this, true);   // the reward reaches OnAdRewarded
 //
-// A rewarded request fires "gt_ad_request", then waits for a loaded video: it checks at once, asks the
-// network to load and checks again every 2 s; once 3 s have passed without one it gives up ("ad_not_ready"
-// toast, the fail callback with "error", "gt_ad_send" ad_not_available). A loaded video becomes the pending
-// reward (reason and requester) and is shown. The network reports open, reward, close and display failure
-// back to the handlers below; the reward is granted exactly once, whether the reward or the close callback
-// comes first within a frame (GlobalFunc::OnAdDidCallback). A requester that is gone by then gets nothing.
+// Rewarded: a request fires "gt_ad_request" and opens the waiting overlay for 3 s (AdPopups). It asks the
+// network to load when nothing is loaded and checks at once, then every 2 s; once a video is loaded or the
+// overlay's time is up (or the player closed it) the overlay closes and the request is decided: a loaded video
+// becomes the pending reward (reason and requester) and is shown; without one the "ad_not_ready" toast shows,
+// the fail callback gets "error" and "gt_ad_send" reports ad_not_available. The network reports open, reward,
+// close and display failure back to the handlers below; the reward is granted exactly once, whether the
+// reward or the close callback comes first within a frame (GlobalFunc::OnAdDidCallback). A reward callback
+// that comes after the per-frame step has ended a closed ad (CLOSE -> NONE) is not granted.
 //
-// Interstitials: there is no interstitial client yet. Every request is recorded (interstitialRequests) and
-// answered as not shown: its action never runs.
+// Interstitials: under the global ad cool-down the price comparison (NativeAds) picks the mediation
+// interstitial or a native unit; a native winner is shown in its place, else a loaded interstitial is shown
+// (after the one-second lead-in when asked). Native-only requests also wait out DataManager::NativeShowCD
+// since the last native close. Without a loaded interstitial a load starts and nothing is shown.
 //
-// The facade is a single scene component kept across scene loads; when no network is assigned it puts the
-// scripted stand-in (ScriptedAdNetwork) on its own object. Main thread only.
+// At start the facade downloads five pacing settings from the content server ("Resources/<file>"): each a
+// JSON object with the key "version" + the app's version. A value out of its range counts as a failed
+// download: the stored value stays and "<name> update failed!" is logged.
+//
+// The facade is a single scene component on the object "AdsManager", kept across scene loads; when no
+// network is assigned it puts the scripted stand-in (ScriptedAdNetwork) on its own object. The activity's
+// rewarded-interstitial messages arrive by method name on that object. Main thread only.
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "game/AdType.h"
@@ -69,7 +81,8 @@ public:
 
 // The stand-in network of desktop and headless runs, scripted by its fields: whether a rewarded video fills,
 // and how a shown one ends, `playFrames` frames after it opened (the reward and the close, the close alone
-// for a skipped video, or a display failure). It has no interstitials.
+// for a skipped video, or a display failure). Interstitials fill only when `interstitialFill` is set; a shown
+// one opens at once and closes `playFrames` frames later. The revive video is the rewarded one.
 class ScriptedAdNetwork : public AdNetwork {
 public:
     enum class Outcome { Reward, Skip, ShowFail };
@@ -80,26 +93,38 @@ public:
     bool closeBeforeReward = false;  // the order of the two end callbacks of a rewarded video
     int cacheRequests = 0;
     int shows = 0;
+    bool interstitialFill = false;
+    int interstitialCacheRequests = 0;
+    int interstitialShows = 0;
 
+    using AdNetwork::cacheInterstitialVideo;
     using AdNetwork::isInterstitialVideoAvailable;
+    using AdNetwork::showInterstitialVideo;
 
     void init() override { initialized = true; }
     bool isAdVideoAvailable() override { return fill && !playing(); }
     void cacheAdVideo() override { ++cacheRequests; }
     void showAdVideo() override;
-    bool isInterstitialVideoAvailable() override { return false; }
+    bool isReviveAdVideoAvailable() override { return isAdVideoAvailable(); }
+    void cacheReviveAdVideo() override { ++cacheRequests; }
+    void showReviveAdVideo() override { showAdVideo(); }
+    bool isInterstitialVideoAvailable() override { return interstitialFill && !playing(); }
+    void cacheInterstitialVideo() override { ++interstitialCacheRequests; }
+    void showInterstitialVideo() override;
     bool playing() const { return mFramesLeft >= 0; }
 
 protected:
     void Update() override;
 
 private:
-    int mFramesLeft = -1;  // frames until the shown video ends; -1 while none plays
+    int mFramesLeft = -1;  // frames until the shown ad ends; -1 while none plays
+    bool mInterstitial = false;
 };
 
 class AdsManager : public MonoSingleton<AdsManager> {
 public:
     using FailCallback = std::function<void(const std::string&)>;
+    using ADIEndCallBackFunction = std::function<void()>;
     // One interstitial request as it reached the facade.
     struct InterstitialRequest {
         AdType type = AdType::ShowInts;
@@ -110,6 +135,10 @@ public:
 
     // The app is being left for a full-screen ad.
     static inline bool pauseOnOther = false;
+    // A full-screen ad started less than 15 s ago (SetPauseByAd).
+    static inline bool pauseByAd = false;
+    // The app-open ad of the cold start is still to be shown.
+    static inline bool coldStartShow = true;
 
     AdType mRewardType = AdType::NONE;  // the pending reward: the reason and the requester of the ad shown
     AdSource mFromSource;
@@ -118,36 +147,106 @@ public:
     std::string currentAdPosition;
     std::string currentAdType;
     std::vector<InterstitialRequest> interstitialRequests;
-    bool isInInterAd = false;  // a results interstitial is on its way
+    bool isInInterAd = false;  // an interstitial, or the lead-in before it, is on screen
+    engine::DateTime mLastIntersTime;
+    engine::DateTime m_lastIntersInPrepareWndTime;
+    bool mIsFirstInters = true;  // no interstitial was asked for in this run yet
+    // Runs once, then is cleared, when an interstitial closes or fails.
+    ADIEndCallBackFunction mADIEndCallBack;
+    bool m_interRewardLoaded = false;  // the activity has a rewarded interstitial loaded
 
     // The placement of the ad about to be asked for; sent with the ad events.
     void SetAdPosition(std::string adPos, std::string adType);
+    // A rewarded video is loaded, or (without a channel code) a rewarded interstitial.
     bool IsAdVideoAvailable();
+    bool IsReviveAdVideoAvailable();
+    bool IsInterRewardAvailable();
+    bool InterRewardLoaded();
+    // No channel code is set.
+    bool IsRewardedInterstitial();
     bool IsInterstitVideoAvailable();
+    bool IsNativeRewardAvailable();
     void cacheRewardVideo();
+    // Loads an interstitial unless one is loaded.
+    void CatchIntersition();
     // The rewarded entry of the ad policy: "gt_ad_request", then the waiting routine described above.
     void TryShowRewardAds(AdType type, FailCallback failCallback, AdSource source, bool wait);
     // Shows a loaded video now; without one, with `wait`, tries once more 3 s later.
     void ShowRewardAds(AdType type, AdSource src, bool wait);
     void ShowRewardVideo();
-    // Records the request; nothing is shown and `callback` does not run. Answers whether an ad was shown.
+    // The revive video's twins: the pending reward is set after the show, a failure never clears
+    // pauseOnOther, and the show does not mark pauseByAd.
+    void ShowRewardReviveAds(AdType type, AdSource src, bool wait);
+    void ShowReviveRewardVideo(AdType type);
+    // Offers a loaded rewarded interstitial in the confirmation window; declining sets FAIL.
+    void showRewardedInterstitialVideoUI(AdType type);
+    // Shows an interstitial or a native ad in its place under the pacing rules; `type` and `isWait` change
+    // nothing. Answers whether an ad (or the lead-in before one) was shown; `callback` runs exactly then.
     bool ShowInterstitialVideo(AdType type, std::function<void()> callback, bool isWait, bool IsOpenBeforeAdiWnd,
                                bool IsOnlyNative);
+    // The lead-in window has hidden: shows the loaded interstitial, else the interstitial is over.
+    void ShowInterstitialAfterLeadIn();
+    // Seconds since the last interstitial; before the run's first request, the seconds since midnight.
+    float GetShowIntersPastTime() const;
+    // Seconds since LastIntersInPrepareWndTime; 0 before the run's first request.
+    float GetShowIntersPastTimeInPrepareWnd() const;
+    void SetLastIntersInPrepareWndTime(engine::DateTime time) { m_lastIntersInPrepareWndTime = time; }
+    bool AdiAvailable() const { return mAdiAvailable; }
+    void SetAdiAvailable(bool available) { mAdiAvailable = available; }
+    // pauseByAd = flag; 15 s of real time later it is false again.
+    void SetPauseByAd(bool flag);
+    void ShowDebugView();
 
     // Results reported by the network.
     void RewardedVideoAdDidOpen(const std::string& adUnitId);
     void RewardedVideoAdDidGiven(const std::string& msg);
     void RewardedVideoAdDidClose();
     void RewardedVideoAdShowFailedEvent(const std::string& msg);
+    void RewardedVideoAdDidClick();
+    void RewardedVideoAdSkipped();
+    void RewardedVideoAdLoadedEvent() {}
+    void RewardedVideoAdLoadFailedEvent(const std::string&) {}
+    void SdkInitFinishEvent(bool, const std::string&) {}
+    void InterstitialAdShowEvent(const std::string& msg);
+    void InterstitialAdReadyEvent();
+    void InterstitialAdClickedEvent(const std::string& msg);
+    void InterstitialAdClosedEvent();
+    void InterstitialAdLoadFailedEvent(const std::string& msg);
+    void InterstitialAdShowFailedEvent();
+    // The rewarded interstitial's results (the activity's messages call the same).
+    void RewardedInterstitialVideoAdDidOpen();
+    void RewardedInterstitialVideoAdDidGiven();
+    void RewardedInterstitialVideoAdDidClose();
+    void RewardedInterstitialVideoAdShowFailedEvent(const std::string& msg);
+
+    // The activity's messages about its rewarded interstitial (one text each, not read).
+    void SetInterRewardLoaded(const std::any& msg);
+    void OnInterRewardLoadFail(const std::any& msg);
+    void OnInterRewardShowed(const std::any& msg);
+    void OnUserEarnedReward(const std::any& msg);
+    void OnDismissedFullScreenContent(const std::any& msg);
+    void OnInterRewardFailedToShowFullScreen(const std::any& msg);
 
     void Init() override;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
     engine::Routine NotAvailableToDo(AdType type, FailCallback failCallback, AdSource source, bool wait);
     engine::Routine WatingRewardedVideo(AdType type, AdSource src);
+    engine::Routine WatingReviveVideo(AdType type, AdSource src);
+    engine::Routine PrepareVideo(float delay, bool isFirstLoad);
+    engine::Routine SendShowSuccessNextFrame();
+    engine::Routine DownloadPacing(size_t index);
     void Grant();
+    // The reward callback of a rewarded video or interstitial: grants after a close, else marks GIVEN.
+    void RewardArrived();
+    // The close callback: grants after a reward; then CLOSE. Answers whether it granted.
+    bool CloseArrived();
+    void RunADIEndCallBack();
     AdNetwork* Network();
+
+    bool mAdiAvailable = false;
 };

@@ -339,4 +339,12 @@ public:
     static float PlanetLightShare(int level, int maxLevel, int curExp, int maxExp, int levelStarCount);
     // The same from LevelManager's current values (its level, MaxLevel, CurExp, maxExp and level row).
     static float PlanetLightShare();
+
+    // ---- Native-ad closes and the rewarded interstitial (GlobalFuncNativeAds.cpp) ----
+    // A native ad closed: the native interval starts again (DataManager::LastNativeShowTime = now) and so
+    // does the global ad cool-down. The unit is not used.
+    static void OnNativeClose(std::string_view adUnitId);
+    // Tracks "rwd_adi_request" and lets the activity show its rewarded interstitial; the outcome comes back
+    // as the activity's messages to the ad facade.
+    static void ShowInterRewardAd();
 };

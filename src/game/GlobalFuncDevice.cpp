@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -167,7 +168,9 @@ std::string GlobalFunc::GetPersisentPath() { return "file://" + engine::Applicat
 
 int GlobalFunc::GetSubSeconds(const engine::DateTime& start, const engine::DateTime& end) {
     const int64_t ticks = end.Ticks() - start.Ticks();
-    return static_cast<int>((ticks < 0 ? -ticks : ticks) / engine::DateTime::TicksPerSecond);
+    const int64_t seconds = (ticks < 0 ? -ticks : ticks) / engine::DateTime::TicksPerSecond;
+    // From a date never set (MinValue) to now is beyond 32 bits: the largest value, not a wrapped one.
+    return seconds > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(seconds);
 }
 
 void GlobalFunc::Privacy() { OpenPage("/Public/other/Resources_PPTOS_PrivacyPolicy-2.html"); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,7 @@ TEST_F(GlobalFunc, OwnSongIdsAndTimeAndStorageTools) {
     const engine::DateTime b(2026, 12, 28, 10, 1, 30);
     EXPECT_EQ(::GlobalFunc::GetSubSeconds(a, b), 90);
     EXPECT_EQ(::GlobalFunc::GetSubSeconds(b, a), 90);
+    EXPECT_EQ(::GlobalFunc::GetSubSeconds(engine::DateTime::MinValue(), b), std::numeric_limits<int>::max());
     Activity().SetFreeDiskSpaceOverride(10);
     EXPECT_FALSE(::GlobalFunc::IsFreeDiskSpace());
     Activity().SetFreeDiskSpaceOverride(11);

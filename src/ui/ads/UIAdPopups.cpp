@@ -1,0 +1,36 @@
+#include "ui/ads/UIAdPopups.h"
+
+#include <memory>
+#include <utility>
+
+#include "ui/ads/AdWatingWnd.h"
+#include "ui/ads/BeforeAdiWnd.h"
+#include "ui/ads/ConfirmShowAdWnd.h"
+#include "ui/framework/WindowOpener.h"
+
+// Asked for by the library's link options, so the three window classes are in every program.
+extern "C" void ringbeat_ui_ads_windows() {}
+
+void UIAdPopups::Install() { AdPopups::Slot().Set(std::make_shared<UIAdPopups>()); }
+
+void UIAdPopups::ShowWaiting(float seconds) { AdWatingWnd::Show(seconds); }
+
+void UIAdPopups::CloseWaiting() { AdWatingWnd::SetClose(); }
+
+bool UIAdPopups::WaitingNeedClose() const { return AdWatingWnd::NeedClose(); }
+
+void UIAdPopups::OpenBeforeAdi() { GlobalFunc::OpenWnd<BeforeAdiWnd>(); }
+
+void UIAdPopups::OfferRewardedInterstitial(RewardedInterstitialOffer offer) {
+    auto shared = std::make_shared<RewardedInterstitialOffer>(std::move(offer));
+    GlobalFunc::OpenWnd<ConfirmShowAdWnd>([shared] {
+        if (!ConfirmShowAdWnd::Exist()) return;
+        std::shared_ptr<ConfirmShowAdWnd> wnd = ConfirmShowAdWnd::Instance();
+        if (engine::Text* text = wnd->TitleTxt()) text->SetText(shared->title);
+        if (engine::Text* text = wnd->InfoTxt()) text->SetText(shared->info);
+        if (engine::Text* text = wnd->ShowTxt()) text->SetText(shared->showText);
+        if (engine::Text* text = wnd->CloseTxt()) text->SetText(shared->closeText);
+        wnd->ConfirmAction = std::move(shared->confirm);
+        wnd->ClickCloseAction = std::move(shared->decline);
+    });
+}
