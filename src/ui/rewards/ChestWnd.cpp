@@ -26,8 +26,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/rewards/GetRewardWnd.h"
-#include "ui/widgets/EventTriggerListener.h"
-#include "ui/widgets/ResourceTrackMoverManager.h"
+#include "ui/rewards/RewardShared.h"
 
 RINGBEAT_REGISTER_WINDOW(ChestWnd);
 
@@ -36,17 +35,8 @@ extern "C" void ringbeat_ui_rewards_chest() {}
 
 namespace {
 
-constexpr int kBarRefresh = 14;
-constexpr int kIconCount = 4;
-constexpr float kIconStartAngle = 270;
-
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-
-void SetShown(engine::Component* c, bool shown) {
-    if (c) SetShown(c->gameObject(), shown);
-}
+using rewards::kBarRefresh;
+using rewards::SetShown;
 
 // The class name of a window with "." between namespaces.
 std::string DottedClassName(const IWindow& wnd) {
@@ -138,11 +128,10 @@ void ChestWnd::InitData() {
 
 void ChestWnd::InitVariable() {
     closeBtn = Control("CloseRaycast");
-    if (engine::GameObject* background = closeBtn.get())
-        EventTriggerListener::Get(background)->onPointerClick = [this](engine::GameObject*, engine::PointerEventData&) {
-            GiveUpKeys();
-            Close();
-        };
+    rewards::OnTap(closeBtn.get(), [this] {
+        GiveUpKeys();
+        Close();
+    });
 
     engine::GameObject* next = Control("nextBtn");
     nextBtn = next ? next->GetComponent<ButtonItem>() : nullptr;
@@ -159,11 +148,10 @@ void ChestWnd::InitVariable() {
     }
 
     noThanksBtn = Control("noThanksRaycaster");
-    if (engine::GameObject* decline = noThanksBtn.get())
-        EventTriggerListener::Get(decline)->onPointerClick = [this](engine::GameObject*, engine::PointerEventData&) {
-            if (!isWatchAd) AdsManager::Instance()->ShowInterstitialVideo(AdType::ShowInts, [] {}, true, true, true);
-            Close();
-        };
+    rewards::OnTap(noThanksBtn.get(), [this] {
+        if (!isWatchAd) AdsManager::Instance()->ShowInterstitialVideo(AdType::ShowInts, [] {}, true, true, true);
+        Close();
+    });
     choosetTips = Control("chooseTips");
 
     engine::GameObject* jackpot = Control("jackpotIcon");
@@ -270,9 +258,8 @@ engine::Routine ChestWnd::DelayGetChestView(ChestData* row, engine::Ref<ChestIte
     if (row == jackpotData)
         GlobalFunc::OpenWnd<GetRewardWnd>([row] { GetRewardWnd::Instance()->SetChestData(*row); });
     if (row->RewardType == 1) {
-        const engine::Vector3 from = cell ? cell->transform()->position() : engine::Vector3{};
-        ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
-            0, kIconCount, from, [] { GlobalFunc::UpdateResourceBar(kBarRefresh); }, kIconStartAngle, {});
+        rewards::FlyToBar(0, rewards::PositionOf(cell ? cell->gameObject() : nullptr),
+                          [] { GlobalFunc::UpdateResourceBar(kBarRefresh); });
     }
 }
 

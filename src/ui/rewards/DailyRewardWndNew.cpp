@@ -15,8 +15,7 @@
 #include "game/GlobalFunc.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
-#include "ui/widgets/EventTriggerListener.h"
-#include "ui/widgets/ResourceTrackMoverManager.h"
+#include "ui/rewards/RewardShared.h"
 
 RINGBEAT_REGISTER_WINDOW(DailyRewardWndNew);
 
@@ -25,9 +24,8 @@ extern "C" void ringbeat_ui_rewards_daily_reward() {}
 
 namespace {
 
-constexpr int kBarRefresh = 14;
-constexpr int kIconCount = 4;
-constexpr float kIconStartAngle = 270;
+using rewards::kBarRefresh;
+using rewards::SetShown;
 constexpr int kHotTab = 2;
 const engine::Color kGetAllColor{1, 0.92156863f, 0.015686275f, 1};
 
@@ -37,15 +35,9 @@ void Place(RewardItem* cell, float x, float y) {
     if (cell) cell->gameObject()->rectTransform()->SetAnchoredPosition({x, y});
 }
 
-void SetShown(engine::Component* c, bool shown) {
-    if (c && c->gameObject()->activeSelf() != shown) c->gameObject()->SetActive(shown);
-}
-
 int64_t SecondsLeft(engine::DateTime target) {
     return (target.Ticks() - engine::DateTime::Now().Ticks()) / engine::DateTime::TicksPerSecond;
 }
-
-engine::Vector3 PositionOf(engine::Component* c) { return c ? c->transform()->position() : engine::Vector3{}; }
 
 }  // namespace
 
@@ -75,10 +67,7 @@ void DailyRewardWndNew::StopCountdown() {
 
 void DailyRewardWndNew::InitVab() {
     closeRaycast = Control("CloseRaycast");
-    if (engine::GameObject* background = closeRaycast.get())
-        EventTriggerListener::Get(background)->onPointerClick = [this](engine::GameObject*, engine::PointerEventData&) {
-            CloseEvent();
-        };
+    rewards::OnTap(closeRaycast.get(), [this] { CloseEvent(); });
     diamondItem = CellOf(Control("DiamondItem"));
     songItem = CellOf(Control("SongItem"));
     reviveItem = CellOf(Control("ReviveCoinItem"));
@@ -147,14 +136,10 @@ void DailyRewardWndNew::SetItemsData() {
     if ((record & kSongBit) && songItem) songItem->SetReceived();
     rewardSong = song;
 
-    auto bind = [](RewardItem* cell, std::function<void()> pick) {
-        if (!cell) return;
-        EventTriggerListener::Get(cell->gameObject())->onPointerClick =
-            [pick = std::move(pick)](engine::GameObject*, engine::PointerEventData&) { pick(); };
-    };
-    bind(diamondItem.get(), [this] { PickDiamond(); });
-    bind(songItem.get(), [this] { PickSong(); });
-    bind(reviveItem.get(), [this] { PickReviveCoin(); });
+    for (auto [cell, pick] : {std::pair{diamondItem.get(), &DailyRewardWndNew::PickDiamond},
+                              std::pair{songItem.get(), &DailyRewardWndNew::PickSong},
+                              std::pair{reviveItem.get(), &DailyRewardWndNew::PickReviveCoin}})
+        if (cell) rewards::OnTap(cell->gameObject(), [this, pick = pick] { (this->*pick)(); });
 }
 
 void DailyRewardWndNew::ResetBtnState() {
@@ -198,8 +183,7 @@ std::function<void()> DailyRewardWndNew::CloseWhenLanded() {
 void DailyRewardWndNew::PickDiamond() {
     if (DataManager::LastReceiveRewardRecord() != 0) return;
     GetDiamond();
-    ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
-        0, kIconCount, PositionOf(diamondItem.get()), CloseWhenLanded(), kIconStartAngle, {});
+    rewards::FlyToBar(0, rewards::PositionOf(diamondItem ? diamondItem->gameObject() : nullptr), CloseWhenLanded());
     StoreClaim(kDiamondBit);
 }
 
@@ -213,8 +197,7 @@ void DailyRewardWndNew::PickSong() {
 void DailyRewardWndNew::PickReviveCoin() {
     if (DataManager::LastReceiveRewardRecord() != 0) return;
     GetReviveCoin();
-    ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
-        1, kIconCount, PositionOf(reviveItem.get()), CloseWhenLanded(), kIconStartAngle, {});
+    rewards::FlyToBar(1, rewards::PositionOf(reviveItem ? reviveItem->gameObject() : nullptr), CloseWhenLanded());
     StoreClaim(kReviveCoinBit);
 }
 

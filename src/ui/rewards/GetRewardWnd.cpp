@@ -8,28 +8,14 @@
 #include "engine/tween/Tween.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/WindowOpener.h"
-#include "ui/widgets/EventTriggerListener.h"
+#include "ui/rewards/RewardShared.h"
 
 RINGBEAT_REGISTER_WINDOW(GetRewardWnd);
 
 // Asked for by the library's link options, so the class is known by name in every program.
 extern "C" void ringbeat_ui_rewards_get_reward() {}
 
-namespace {
-
-void OnClick(engine::GameObject* go, std::function<void(engine::PointerEventData&)> action) {
-    if (!go) return;
-    EventTriggerListener::Get(go)->onPointerClick = [action = std::move(action)](engine::GameObject*,
-                                                                                 engine::PointerEventData& e) {
-        action(e);
-    };
-}
-
-void SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-
-}  // namespace
+using rewards::SetShown;
 
 GetRewardWnd::GetRewardWnd() { popUpConfigID = 6007; }
 
@@ -51,8 +37,7 @@ void GetRewardWnd::InitVab() {
     tips = Control("tipsss");
     closeRaycast = Control("CloseRaycast");
     noThanksRaycaster = Control("noThanksRaycaster");
-    for (engine::GameObject* go : {noThanksRaycaster.get(), closeRaycast.get()})
-        OnClick(go, [this](engine::PointerEventData& e) { CloseEvent(e); });
+    for (engine::GameObject* go : {noThanksRaycaster.get(), closeRaycast.get()}) rewards::OnTap(go, [this] { Dismiss(); });
     engine::GameObject* button = Control("CommonBtnItem");
     continueBtn = button ? button->GetComponent<ButtonItem>() : nullptr;
     SetupContinueButton();

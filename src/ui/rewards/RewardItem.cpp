@@ -16,15 +16,19 @@
 #include "game/GlobalFunc.h"
 #include "resources/ImageUtil.h"
 #include "track/SceneBehaviourComponents.h"
+#include "ui/rewards/RewardShared.h"
 #include "ui/widgets/EventTriggerListener.h"
 
 // Asked for by the library's link options, so the components are known in every program.
 extern "C" void ringbeat_ui_rewards_cells() {}
 
+using rewards::SetShown;
+
 namespace {
 
 const engine::detail::ModuleComponents kComponents(&RewardItem::Register);
 
+constexpr const char* kCoverAtlas = "Cover";
 constexpr engine::Vector2 kSongCoverSize{200, 200};
 constexpr float kSceneIconY = -34.5f;
 constexpr float kChestDiamondIconY = 20;
@@ -61,14 +65,6 @@ void RewardItem::Register() {
 }
 
 // ---- helpers ----
-
-void RewardItem::SetShown(engine::Component* c, bool shown) {
-    if (c) SetShown(c->gameObject(), shown);
-}
-
-void RewardItem::SetShown(engine::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
 
 void RewardItem::PlaceIcon(float x, float y) {
     if (engine::Image* icon = itemIcon.get()) icon->rectTransform()->SetAnchoredPosition({x, y});
@@ -166,7 +162,8 @@ void RewardItem::ShowCircle(CircleData& board) {
 }
 
 void RewardItem::ShowSong(SongData& song) {
-    ImageUtil::SetImage(song.Cover, itemIcon.get(), kSongCoverSize);
+    if (engine::Image* icon = ImageUtil::SetRemoteOrAtlasAsync(kCoverAtlas, song.Cover, itemIcon.get()))
+        icon->rectTransform()->SetSizeDelta(kSongCoverSize);
     SetText(numTxt.get(), song.Name);
     UseLanguageFont(numTxt.get());
 }

@@ -63,8 +63,6 @@ protected:
     void ShowRewardRow(SignRewardData& row);
     // The twinkle's delay in [0.5, 2] s and speed in [0.6, 1.1], then shown.
     void StartTwinkle();
-    static void SetShown(engine::Component* c, bool shown);
-    static void SetShown(engine::GameObject* go, bool shown);
     void PlaceIcon(float x, float y);
 };
 

@@ -16,8 +16,7 @@
 #include "ui/framework/MaskWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
-#include "ui/widgets/EventTriggerListener.h"
-#include "ui/widgets/ResourceTrackMoverManager.h"
+#include "ui/rewards/RewardShared.h"
 #include "ui/widgets/UIResourceBar.h"
 
 RINGBEAT_REGISTER_WINDOW(ThreeRewardWnd);
@@ -27,9 +26,7 @@ extern "C" void ringbeat_ui_rewards_three_reward() {}
 
 namespace {
 
-constexpr int kBarRefresh = 14;
-constexpr int kIconCount = 4;
-constexpr float kIconStartAngle = 270;
+using rewards::kBarRefresh;
 constexpr float kButtonScale = 1.6f;
 const engine::Color kButtonColor{0, 0, 0, 1};
 
@@ -39,8 +36,6 @@ void SetBarHiddenPart(bool shown) {
     if (UIRoot* root = UIRoot::Instance())
         if (UIResourceBar* bar = root->ResourceBar()) bar->SetAllState(shown);
 }
-
-engine::Vector3 PositionOf(engine::GameObject* go) { return go ? go->transform()->position() : engine::Vector3{}; }
 
 // The label of an offered reward in its cell.
 std::string OfferText(const ThreeRewardItem& item) {
@@ -108,10 +103,7 @@ engine::Routine ThreeRewardWnd::DelayUpdateTime() {
 
 void ThreeRewardWnd::InitVab() {
     closeRaycast = Control("CloseRaycast");
-    if (engine::GameObject* background = closeRaycast.get())
-        EventTriggerListener::Get(background)->onPointerClick = [this](engine::GameObject*, engine::PointerEventData&) {
-            CloseEvent();
-        };
+    rewards::OnTap(closeRaycast.get(), [this] { CloseEvent(); });
     rewardItem_1 = Control("RewardItem0");
     rewardItem_2 = Control("RewardItem1");
     auto buttonIn = [this](engine::GameObject* cell) -> ShopBtnItem* {
@@ -175,14 +167,11 @@ void ThreeRewardWnd::OnAdSuccessDia(BtnData&) {
     DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + kDiamonds);
     if (!(MaskWnd::Exist() && MaskWnd::Instance()->Visible())) MaskWnd::Instance()->Open();
     SetBarHiddenPart(true);
-    ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
-        0, kIconCount, PositionOf(rewardItem_1.get()),
-        [] {
-            GlobalFunc::UpdateResourceBar(kBarRefresh);
-            if (MaskWnd::Exist() && MaskWnd::Instance()->Visible()) MaskWnd::Instance()->Close();
-            SetBarHiddenPart(false);
-        },
-        kIconStartAngle, {});
+    rewards::FlyToBar(0, rewards::PositionOf(rewardItem_1.get()), [] {
+        GlobalFunc::UpdateResourceBar(kBarRefresh);
+        if (MaskWnd::Exist() && MaskWnd::Instance()->Visible()) MaskWnd::Instance()->Close();
+        SetBarHiddenPart(false);
+    });
     DataManager::SetDiamondReceiveLog(NowSeconds());
     UpdateVab();
 }
@@ -192,14 +181,11 @@ void ThreeRewardWnd::OnAdSuccessReborn(BtnData&) {
     DataManager::SetRebornReceiveLog(NowSeconds());
     SetBarHiddenPart(true);
     std::weak_ptr<WindowBase> self = weak_from_this();
-    ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
-        1, kIconCount, PositionOf(rewardItem_2.get()),
-        [self] {
-            GlobalFunc::UpdateResourceBar(kBarRefresh);
-            auto wnd = self.lock();
-            if (wnd && wnd->WndObject() && wnd->Visible()) SetBarHiddenPart(false);
-        },
-        kIconStartAngle, {});
+    rewards::FlyToBar(1, rewards::PositionOf(rewardItem_2.get()), [self] {
+        GlobalFunc::UpdateResourceBar(kBarRefresh);
+        auto wnd = self.lock();
+        if (wnd && wnd->WndObject() && wnd->Visible()) SetBarHiddenPart(false);
+    });
     UpdateVab();
 }
 
@@ -221,12 +207,11 @@ void ThreeRewardWnd::BindOffer() {
     ShopBtnItem* buttons[2] = {rewardBtn0.get(), rewardBtn1.get()};
     for (size_t i = 0; i < 2; ++i) {
         if (!buttons[i] || !buttons[i]->frame) continue;
-        EventTriggerListener::Get(buttons[i]->frame->gameObject())->onPointerClick =
-            [this, i](engine::GameObject*, engine::PointerEventData&) {
-                const ThreeRewardItem item = listRewardItems[i];
-                ReceiveItem(item);
-                Close();
-            };
+        rewards::OnTap(buttons[i]->frame->gameObject(), [this, i] {
+            const ThreeRewardItem item = listRewardItems[i];
+            ReceiveItem(item);
+            Close();
+        });
     }
 }
 

@@ -31,7 +31,7 @@ protected:
         Write("Tables/ActorData_backup.txt", TableText("Id\tName\tIconImage", {"5001\tactor_5001\ticon_diamond_big"}));
         Write("Tables/SceneData_random.txt", TableText("Id\tName\tNameToView\tIconNameSpecial", {"2009\tmoon\tMoon\ticon_bx"}));
         Write("Tables/BoardData.txt", TableText("Id\tIconImage", {"4001\timg_qiandao1"}));
-        Write("Tables/SongData_Orvel2.txt", TableText("SongId\tName\tCover", {"1001\tFirst Song\timg_qiandao2"}));
+        Write("Tables/SongData_Orvel2.txt", TableText("SongId\tName\tCover", {"1001\tFirst Song\timg_cover1"}));
     }
     // A copy of a cell of a shipped window template.
     template <typename Cell>
@@ -98,8 +98,8 @@ TEST_F(RewardItemTest, SceneRowsNameTheSceneBelowALoweredIcon) {
     EXPECT_FLOAT_EQ(cell->itemIcon->rectTransform()->anchoredPosition().y, -34.5f);
 
     cell->SetData(Data(SongDataManager::Instance()->GetItem(1001)));  // a song: its cover and name
-    EXPECT_EQ(SpriteOf(cell->itemIcon.get()), "img_qiandao2");
-    EXPECT_EQ(cell->itemIcon->rectTransform()->sizeDelta().x, 200.0f);
+    EXPECT_EQ(SpriteOf(cell->itemIcon.get()), "img_cover1");
+    EXPECT_EQ(cell->itemIcon->rectTransform()->sizeDelta(), engine::Vector2(200, 200));
     EXPECT_EQ(cell->numTxt->text(), "First Song");
 
     cell->SetData(Data(CircleDataManager::Instance()->GetItem(4001)));  // a board: the "skin" line

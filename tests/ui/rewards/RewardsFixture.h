@@ -65,6 +65,8 @@ protected:
                 if (entry.is_regular_file())
                     Write(std::string(folder) + "/" + entry.path().filename().string(),
                           testsupport::ReadText(entry.path().string()));
+        for (const char* file : {"Atlas/Cover.atlas", "Atlas/Cover.png"})
+            Write(file, testsupport::ReadText(shipped + file));
         Write("Tables/Languages.txt", kLanguages);
         LanguagesManager::Instance()->InitLanguage();
         DataManager::mAccount = std::make_shared<Account>();
