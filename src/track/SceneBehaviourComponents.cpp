@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/render/Renderer.h"
+#include "track/AnimatorDelayer.h"
 #include "track/RobotFace.h"
 #include "track/SceneDelays.h"
 #include "track/SceneMotions.h"
@@ -16,6 +17,13 @@ void SceneBehaviourComponents::Register() {
         .Field("delay", &DelayEnableAnim::delay)
         .Field("target", &DelayEnableAnim::target);
     ComponentRegistry::Add<CubepsRecyle>("CubepsRecyle");
+    ComponentRegistry::Add<AnimatorDelayer>("AnimatorDelayer")
+        .Field("delay", &AnimatorDelayer::delay)
+        .Field("speed", &AnimatorDelayer::speed)
+        .Field("animator", &AnimatorDelayer::animator)
+        .Field("randomTransforms", &AnimatorDelayer::randomTransforms)
+        .Field("randomX", &AnimatorDelayer::randomX)
+        .Field("randomY", &AnimatorDelayer::randomY);
 
     ComponentRegistry::Add<RotateSimple>("RotateSimple")
         .Field("randomizeAxisOnStart", &RotateSimple::randomizeAxisOnStart)

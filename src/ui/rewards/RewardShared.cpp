@@ -1,0 +1,33 @@
+#include "ui/rewards/RewardShared.h"
+
+#include "ui/widgets/EventTriggerListener.h"
+#include "ui/widgets/ResourceTrackMoverManager.h"
+
+namespace rewards {
+
+void SetShown(engine::GameObject* go, bool shown) {
+    if (go && go->activeSelf() != shown) go->SetActive(shown);
+}
+
+void SetShown(engine::Component* c, bool shown) {
+    if (c) SetShown(c->gameObject(), shown);
+}
+
+void OnTap(engine::GameObject* go, std::function<void()> action) {
+    if (!go) return;
+    EventTriggerListener::Get(go)->onPointerClick = [action = std::move(action)](engine::GameObject*,
+                                                                                 engine::PointerEventData&) {
+        if (action) action();
+    };
+}
+
+void FlyToBar(int kind, engine::Vector3 from, std::function<void()> onLanded) {
+    ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(kind, kIconCount, from,
+                                                                               std::move(onLanded), kIconStartAngle, {});
+}
+
+engine::Vector3 PositionOf(const engine::GameObject* go) {
+    return go ? go->transform()->position() : engine::Vector3{};
+}
+
+}  // namespace rewards
