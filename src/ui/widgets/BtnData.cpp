@@ -154,7 +154,6 @@ BtnData::BtnData(CircleData& data) {
 }
 
 BtnData::BtnData(SceneData& data) {
-    catchData = static_cast<ITableItem*>(&data);
     localizationKey = "shop_use";
     if (data.IsUnlock()) {
         btnColor = ConstantData::YellowBtn;

@@ -18,12 +18,14 @@
 #include "resources/ImageUtil.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
+#include "ui/rewards/shop/ShopViewHelpers.h"
 #include "ui/rewards/shop/ShopType.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/SmallComponents.h"
 
 namespace e = engine;
 using UI::InGame::ShopType;
+using shopview::SetShown;
 
 namespace {
 
@@ -72,8 +74,6 @@ Row* RowOf(const BtnData& model) {
     return row;
 }
 
-void Send(const char* message, int id) { GlobalFunc::SendMessage(nullptr, "", message, std::any(id)); }
-
 }  // namespace
 
 // ---- ShopItem ----
@@ -90,14 +90,6 @@ int ShopItem::RowId() const { return mData && mData->tableItem ? mData->tableIte
 
 UnlockItem* ShopItem::Unlockable() const {
     return mData && mData->tableItem ? dynamic_cast<UnlockItem*>(mData->tableItem) : nullptr;
-}
-
-void ShopItem::SetShown(e::Component* c, bool shown) {
-    if (c) SetShown(c->gameObject(), shown);
-}
-
-void ShopItem::SetShown(e::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
 }
 
 bool ShopItem::Highlighted() const {
@@ -223,7 +215,7 @@ void ShopItem::EquipActor(BtnData& model) {
     if (!row) return;
     const int old = DataManager::SelectedPlayerId();
     DataManager::SetSelectedPlayerId(row->Id);
-    Send("RefreshShopActor", old);
+    shopview::SendId("RefreshShopActor", old);
     if (!row->IsUnlock()) row->SetIsUnlock(1);
     EquipView(true);
 }
@@ -233,7 +225,7 @@ void ShopItem::EquipCircle(BtnData& model) {
     if (!row) return;
     const int old = DataManager::SelectedCircleSkinId();
     DataManager::SetSelectedCircleSkinId(row->Id);
-    Send("RefreshShopCircle", old);
+    shopview::SendId("RefreshShopCircle", old);
     row->SetIsUnlock(1);
     EquipView(true);
 }
@@ -255,8 +247,13 @@ void ShopItem::EquipRingSkin(BtnData& model) {
 }
 
 void ShopItem::EquipScene(BtnData& model) {
-    auto* row = RowOf<SceneData>(model);
-    if (!row) return;
+    // Scene models carry no row: the scene is the one this cell's button was bound for.
+    auto* row = model.Catch<SceneData>();
+    if (!row && Kind() == ListItemDataType::scene) row = static_cast<SceneData*>(mData->tableItem);
+    if (!row) {
+        GameLog::Warn("ShopItem: a scene button without a scene row");
+        return;
+    }
     const int old = CurrentScene();
     if (row->Id == kRandomScene) {
         DataManager::SetRandomSelectScene(kRandomScene);
@@ -264,7 +261,7 @@ void ShopItem::EquipScene(BtnData& model) {
         DataManager::SetRandomSelectScene(0);
         DataManager::SetSelectedScene(row->Id);
     }
-    Send("RefreshShopScene", old);
+    shopview::SendId("RefreshShopScene", old);
     row->SetIsUnlock(true);
     EquipView(true);
 }

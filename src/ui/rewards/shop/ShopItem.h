@@ -83,8 +83,6 @@ public:
 protected:
     // Whether the row of this cell is the highlighted one.
     bool Highlighted() const;
-    static void SetShown(engine::Component* c, bool shown);
-    static void SetShown(engine::GameObject* go, bool shown);
 };
 
 class InPrepareShopItem : public ShopItem {

@@ -32,12 +32,15 @@
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/rewards/shop/AvatarListItem.h"
 #include "ui/rewards/shop/ShopItem.h"
+#include "ui/rewards/shop/ShopViewHelpers.h"
 #include "ui/rewards/shop/SkinUnlockItem.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/UIMainMenu.h"
 
 namespace e = engine;
+using shopview::ComponentOf;
+using shopview::SetShown;
 
 namespace UI::InGame {
 
@@ -49,22 +52,8 @@ constexpr const char* kSectionGrids[] = {"RoleScrollViewPlus", "SkateScrollViewP
                                          "RingScrollViewPlus"};
 constexpr ShopType kSections[] = {ShopType::Role, ShopType::Skate, ShopType::Weapon, ShopType::RingSkin};
 
-void SetShown(e::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-void SetShown(e::Component* c, bool shown) {
-    if (c) SetShown(c->gameObject(), shown);
-}
-
-void Send(const char* message, int id) { GlobalFunc::SendMessage(nullptr, "", message, std::any(id)); }
-
 // Grid rows of a section of n entries.
 float Rows(int n) { return std::ceil(static_cast<float>(n) / static_cast<float>(ShopNewWnd::Columns)); }
-
-template <typename T>
-T* ComponentOf(e::GameObject* go) {
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 template <typename Manager>
 void FillFrom(ShopNewWnd::Entries& list) {
@@ -201,7 +190,7 @@ void ShopNewWnd::OnActive() {
 
 void ShopNewWnd::Hide() {
     RestorePreviews();
-    Send("EquipNewActor", DataManager::SelectedPlayerId());
+    shopview::SendId("EquipNewActor", DataManager::SelectedPlayerId());
     Window::Hide();
     UIPlayerShow::Instance()->Clear();
     GlobalFunc::ShowMainCamera();
@@ -437,7 +426,7 @@ bool ShopNewWnd::SetClick(int index) {
                 RefreshActorNotEquipTxt(actor);
                 BindActorButton(*actor);
             }
-            Send("EquipNewActor", id);
+            shopview::SendId("EquipNewActor", id);
             break;
         }
         case ShopType::Skate: {
@@ -447,7 +436,7 @@ bool ShopNewWnd::SetClick(int index) {
             DataManager::ShopSelect = Const::ShopMul + id;
             SetEquipState(DataManager::SelectedCircleSkinId() == id, false);
             BindRowButton(*static_cast<CircleData*>(item), "board", &ShopNewWnd::EquipCircle);
-            Send("EquipNewCircle", id);
+            shopview::SendId("EquipNewCircle", id);
             break;
         }
         case ShopType::Weapon: {
@@ -457,7 +446,7 @@ bool ShopNewWnd::SetClick(int index) {
             DataManager::ShopSelect = 2 * Const::ShopMul + id;
             BindRowButton(*static_cast<WeaponData*>(item), "weapon", &ShopNewWnd::EquipWeapon);
             SetEquipState(DataManager::SelectedWeaponId() == id, false);
-            Send("EquipNewWeapon", id);
+            shopview::SendId("EquipNewWeapon", id);
             break;
         }
         case ShopType::RingSkin: {
@@ -467,7 +456,7 @@ bool ShopNewWnd::SetClick(int index) {
             DataManager::ShopSelect = 3 * Const::ShopMul + id;
             BindRowButton(*static_cast<RingSkinData*>(item), "ring", &ShopNewWnd::EquipRing);
             SetEquipState(DataManager::SelectedRingSkinId() == id, false);
-            Send("EquipNewRing", id);
+            shopview::SendId("EquipNewRing", id);
             DisplayRings();
             break;
         }
@@ -488,7 +477,7 @@ void ShopNewWnd::OnSelectAvatar(int avatarId) {
     BindActorButton(*actor);
     SetEquipState(ActorEquipped(*actor), true);
     RefreshActorNotEquipTxt(actor);
-    Send("EquipNewActor", actor->Id);
+    shopview::SendId("EquipNewActor", actor->Id);
 }
 
 void ShopNewWnd::SetEquipState(bool isEquip, bool unlockDefault) {
@@ -580,7 +569,7 @@ void ShopNewWnd::EquipActor(BtnData& model) {
             if (header) header->UpdateUnlocks(ShopType::Role);
         for (auto& cell : ActorList)
             if (cell) cell->RefreshSelect(static_cast<int>(ListItemDataType::actor));
-        Send("EquipNewActor", actor->Id);
+        shopview::SendId("EquipNewActor", actor->Id);
     } else if (mActorBtn) {
         BtnData fresh(*skin);
         fresh.SetADPos("character", "character");
@@ -606,7 +595,7 @@ void ShopNewWnd::EquipRow(BtnData& model, ShopType section, ListItemDataType kin
             if (header) header->UpdateUnlocks(section);
         for (auto& cell : ActorList)
             if (cell) cell->RefreshSelect(static_cast<int>(kind));
-        Send(message, row->Id);
+        shopview::SendId(message, row->Id);
     } else {
         BindRowButton(*row, position, handler);
     }

@@ -13,27 +13,18 @@
 #include "game/GlobalFunc.h"
 #include "resources/ImageUtil.h"
 #include "ui/rewards/shop/ShopItem.h"
+#include "ui/rewards/shop/ShopViewHelpers.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/UICircularScrollViewPlus.h"
 
 namespace e = engine;
+using shopview::ComponentOf;
+using shopview::SetShown;
 
 namespace {
 
 constexpr const char* kRefreshSkinActor = "RefreshSkinActor";
-
-void SetShown(e::GameObject* go, bool shown) {
-    if (go && go->activeSelf() != shown) go->SetActive(shown);
-}
-void SetShown(e::Component* c, bool shown) {
-    if (c) SetShown(c->gameObject(), shown);
-}
-
-template <typename T>
-T* ComponentOf(e::GameObject* go) {
-    return go ? go->GetComponent<T>() : nullptr;
-}
 
 void SetAlpha(e::Graphic* graphic, float alpha) {
     if (!graphic) return;

@@ -308,6 +308,17 @@ TEST_F(ShopNewWndTest, ASkinThatNeedsTheDefaultSkinShowsTheNoteInsteadOfTheButto
     EXPECT_TRUE(Shown(shop.actionButton()->gameObject()));
 }
 
+TEST_F(ShopNewWndTest, ACharacterWithoutSkinRowsShowsNoChoiceAndNoButton) {
+    ShopNewWnd& shop = Open();
+    ActorSkinDataManager::Instance()->ActorSkinDatas.erase(3001);  // a broken table
+    TapRow(shop, ShopType::Role, 3001);
+    EXPECT_EQ(SentIds("EquipNewActor").back(), 3001);
+    for (auto& cell : shop.avatarList()->skinItems) EXPECT_FALSE(cell->activeSelf());
+    EXPECT_FALSE(Shown(shop.actionButton()->gameObject()));
+    EXPECT_FALSE(Shown(shop.Control("actorEquip")));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Warning, "has no skin rows"));
+}
+
 TEST_F(ShopNewWndTest, HidingPutsThePreviewsBackButKeepsTheRingSkinPreview) {
     ShopNewWnd& shop = Open();
     const int actor = DataManager::SelectedPlayerId();
