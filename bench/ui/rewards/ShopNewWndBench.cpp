@@ -20,6 +20,7 @@
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
+#include "ui/rewards/shop/ShopComponents.h"
 #include "ui/rewards/shop/ShopNewWnd.h"
 
 namespace {
@@ -36,8 +37,10 @@ fs::path SetUp() {
     engine::Application::SetDataPath(RINGBEAT_BENCH_ASSETS);
     engine::Application::SetPersistentDataPath(folder.string());
     engine::Resources::Refresh();
+    ShopComponents::Register();  // what the game's boot registers for the templates
+    DataManager::SetIsPlotGame(1);
     LanguagesManager::Instance()->InitLanguage();
-    DataManager::mAccount = std::make_shared<Account>();
+    DataManager::InitAllData();
     engine::Object::Instantiate(engine::Resources::Load<engine::GameObjectTemplate>("UIRoot"));
     BackWnd::Instance()->Open();
     return folder;
@@ -54,12 +57,17 @@ void BM_ShopNewWndOpen(benchmark::State& state) {
     const fs::path folder = SetUp();
     // The first opening loads the template, the tables and the atlases; it is not timed.
     GlobalFunc::OpenWnd<ShopNewWnd>();
+    if (!ShopNewWnd::Exist()) {
+        state.SkipWithError("the shop did not open");
+        TearDown(folder);
+        return;
+    }
     ShopNewWnd::Instance()->Close();
     engine::Loop::Step();
     for (auto _ : state) {
         GlobalFunc::OpenWnd<ShopNewWnd>();
-        benchmark::DoNotOptimize(ShopNewWnd::Instance()->ActorList.size());
         state.PauseTiming();
+        state.counters["cells"] = static_cast<double>(ShopNewWnd::Instance()->ActorList.size());
         ShopNewWnd::Instance()->Close();
         engine::Loop::Step();  // the closed window's objects go at the end of the frame
         state.ResumeTiming();
@@ -71,6 +79,11 @@ BENCHMARK(BM_ShopNewWndOpen)->Unit(benchmark::kMillisecond);
 void BM_ShopNewWndScrollFrame(benchmark::State& state) {
     const fs::path folder = SetUp();
     GlobalFunc::OpenWnd<ShopNewWnd>();
+    if (!ShopNewWnd::Exist()) {
+        state.SkipWithError("the shop did not open");
+        TearDown(folder);
+        return;
+    }
     ShopNewWnd& shop = *ShopNewWnd::Instance();
     engine::Loop::Step();
     const float start = ShopNewWnd::StartOffest;
