@@ -14,6 +14,8 @@ public:
     static inline const std::string RES_GROUP3 = "resources";
     static inline const std::string RES_BASE = "config";
     static constexpr float UI_Fade_Time = 1.0f;
+    // The skin shop's selection code is section x ShopMul + row id (DataManager::ShopSelect).
+    static constexpr int ShopMul = 10000;
     // Song id and name of the story guide song.
     static constexpr int PlotMusicId = 789987;
     static inline const std::string PlotMusicName = "plot_guide";
