@@ -108,6 +108,13 @@ void JsonLinesAnalyticsClient::LogEvent(const std::string& name, const Analytics
     if (toAttribution) Write({now, "attribution", "event", name, AsTexts(params)});
 }
 
+void JsonLinesAnalyticsClient::LogAttributionEvent(const std::string& name,
+                                                   const std::map<std::string, std::string>& values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) object[key] = value;
+    Write({NowMs(), "attribution", "event", name, std::move(object)});
+}
+
 void JsonLinesAnalyticsClient::Write(const AnalyticsRecord& record) {
     namespace fs = std::filesystem;
     const std::string text = FormatLine(record) + "\n";
