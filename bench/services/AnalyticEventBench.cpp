@@ -1,6 +1,6 @@
 // One FireEvent with five parameters on the main thread, through the services' sender to the desktop
 // JSON-lines writer (each line written and flushed), with the analytics platform ready and no attribution
-// copy; and the same with the attribution copy (two lines per event).
+// copy; the same with the attribution copy (two lines per event); and without the event's debug line.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/AnalyticHelper.h"
+#include "core/log/GameLog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Object.h"
@@ -41,8 +42,10 @@ std::shared_ptr<platform::JsonLinesAnalyticsClient> Prepare() {
     return writer;
 }
 
-void FireFive(benchmark::State& state, bool attribution) {
+void FireFive(benchmark::State& state, bool attribution, bool debugLog = true) {
     auto writer = Prepare();
+    // The game's own log level decides whether each event also writes its debug line.
+    if (!debugLog) GameLog::SetDebugLevel(EDebugLevel::Info);
     if (FirebaseSDK::Status() != FirebaseStatus::READY) {
         state.SkipWithError("the analytics platform did not become ready");
         return;
@@ -65,5 +68,8 @@ BENCHMARK(BM_FireEventFiveParams);
 
 void BM_FireEventFiveParamsWithAttribution(benchmark::State& state) { FireFive(state, true); }
 BENCHMARK(BM_FireEventFiveParamsWithAttribution);
+
+void BM_FireEventFiveParamsNoDebugLog(benchmark::State& state) { FireFive(state, false, false); }
+BENCHMARK(BM_FireEventFiveParamsNoDebugLog);
 
 }  // namespace

@@ -78,6 +78,7 @@ public:
 private:
     int64_t mRotateBytes = kRotateBytes;
     bool mFailureLogged = false;
+    std::string mFolderMadeFor;  // the file path whose folder was made
 };
 
 }  // namespace platform

@@ -20,14 +20,12 @@ platform::AnalyticsParams AnalyticEventSender::PlatformParams(const platform::An
 void AnalyticEventSender::LogEvent(const std::string& name, const platform::AnalyticsParams* params,
                                    bool toAttribution) {
     const bool ready = FirebaseSDK::Status() == FirebaseStatus::READY;
-    if (params) {
-        const auto json = platform::AnalyticsParamsJson(params);
-        GameLog::Debug("(AnalyticHelper) {0} {1} attribution {2}", name,
-                       json->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), toAttribution);
-    } else {
-        GameLog::Debug("(AnalyticHelper) {0}", name);
+    if (GameLog::IsEnabled(EDebugLevel::Debug)) {
+        const std::string shown = params ? platform::AnalyticsParamsJson(params)->dump(
+                                               -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                                         : std::string("{}");
+        GameLog::Debug("(AnalyticHelper) {0} {1} attribution {2}, platform ready {3}", name, shown, toAttribution, ready);
     }
-    GameLog::Debug("(AnalyticHelper) platform ready {0}", ready);
     if (ready && mPlatform) {
         if (params) {
             const platform::AnalyticsParams converted = PlatformParams(*params);
