@@ -58,6 +58,11 @@ std::vector<std::function<void()>>& HigherRegistrations() {
     return list;
 }
 
+std::vector<std::function<void(MainScript&)>>& PersistentSetups() {
+    static std::vector<std::function<void(MainScript&)>> list;
+    return list;
+}
+
 constexpr std::string_view kChannelManager = "ChannelDataManager";
 
 std::vector<std::string> ReadList(std::string_view resource, std::string_view logPrefix) {
@@ -92,6 +97,10 @@ namespace {
 
 void MainScript::AddComponentRegistration(std::function<void()> registration) {
     HigherRegistrations().push_back(std::move(registration));
+}
+
+void MainScript::AddPersistentSetup(std::function<void(MainScript& main)> setup) {
+    PersistentSetups().push_back(std::move(setup));
 }
 
 void MainScript::RegisterTemplateComponents() {
@@ -132,6 +141,7 @@ void MainScript::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
     StartupServices::AdsEvents().Get()->Initialize();
     (void)DataManager::FristInGame();
+    for (const auto& setup : PersistentSetups()) setup(*this);
 }
 
 void MainScript::OnDestroy() {

@@ -88,6 +88,9 @@ public:
     // Component registrations of the layers above this one (the app adds the widgets'); the start runs them
     // after the player's, the scenery's and the track colours', so templates can name those components.
     static void AddComponentRegistration(std::function<void()> registration);
+    // Components of the layers above this one that live on the persistent main object (the analytics and
+    // platform services): each setup runs once per instance when it is created, before its boot starts.
+    static void AddPersistentSetup(std::function<void(MainScript& main)> setup);
     static void RegisterTemplateComponents();
 
 protected:

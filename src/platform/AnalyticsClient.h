@@ -7,6 +7,7 @@
 // so tests read what was sent.
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <variant>
@@ -29,6 +30,9 @@ public:
     virtual ~IAnalyticsClient() = default;
     // `params` null: an event without parameters.
     virtual void LogEvent(const std::string& name, const AnalyticsParams* params, bool toAttribution) = 0;
+    // An event for the attribution service alone, its values already texts. A client without an attribution
+    // leg drops it.
+    virtual void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) {}
 };
 
 // Keeps the events it is given, newest last, up to a bound (the oldest go first).
@@ -39,13 +43,21 @@ public:
         bool hasParams = false;
         AnalyticsParams params;
         bool toAttribution = false;
+        bool attributionOnly = false;  // LogAttributionEvent: the texts are in params
     };
     explicit RecordingAnalyticsClient(size_t capacity = 512) : mCapacity(capacity) {}
 
     void LogEvent(const std::string& name, const AnalyticsParams* params, bool toAttribution) override {
         if (mCapacity == 0) return;
         if (mEvents.size() == mCapacity) mEvents.pop_front();
-        mEvents.push_back({name, params != nullptr, params ? *params : AnalyticsParams{}, toAttribution});
+        mEvents.push_back({name, params != nullptr, params ? *params : AnalyticsParams{}, toAttribution, false});
+    }
+    void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        if (mCapacity == 0) return;
+        if (mEvents.size() == mCapacity) mEvents.pop_front();
+        AnalyticsParams texts;
+        for (const auto& [key, value] : values) texts.emplace_back(key, value);
+        mEvents.push_back({name, true, std::move(texts), true, true});
     }
     const std::deque<Event>& events() const { return mEvents; }
     // How many recorded events carry this name.

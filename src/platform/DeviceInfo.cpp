@@ -62,4 +62,15 @@ void DeviceInfo::SetOperatingSystemOverride(std::optional<std::string> descripti
     S().osOverride = std::move(description);
 }
 
+std::string DeviceInfo::DeviceModel() {
+    static const std::string kModel = [] {
+        std::ifstream in("/sys/class/dmi/id/product_name");
+        std::string line;
+        std::getline(in, line);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        return line.empty() ? std::string("Desktop") : line;
+    }();
+    return kModel;
+}
+
 }  // namespace platform

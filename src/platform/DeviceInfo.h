@@ -18,6 +18,9 @@ public:
     // clears it.
     static std::string OperatingSystem();
     static void SetOperatingSystemOverride(std::optional<std::string> description);
+    // The device's model: on the desktop the machine's product name from the firmware tables
+    // (/sys/class/dmi/id/product_name), "Desktop" when the system does not say.
+    static std::string DeviceModel();
 };
 
 }  // namespace platform

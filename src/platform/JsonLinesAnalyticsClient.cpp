@@ -108,12 +108,23 @@ void JsonLinesAnalyticsClient::LogEvent(const std::string& name, const Analytics
     if (toAttribution) Write({now, "attribution", "event", name, AsTexts(params)});
 }
 
+void JsonLinesAnalyticsClient::LogAttributionEvent(const std::string& name,
+                                                   const std::map<std::string, std::string>& values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) object[key] = value;
+    Write({NowMs(), "attribution", "event", name, std::move(object)});
+}
+
 void JsonLinesAnalyticsClient::Write(const AnalyticsRecord& record) {
     namespace fs = std::filesystem;
     const std::string text = FormatLine(record) + "\n";
     const std::string path = FilePath();
     std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
+    // The folder is made once per path; a failed write makes it again at the next line.
+    if (path != mFolderMadeFor) {
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        mFolderMadeFor = path;
+    }
     const auto size = fs::file_size(path, ec);
     if (!ec && static_cast<int64_t>(size + text.size()) > mRotateBytes && size > 0) {
         fs::rename(path, RotatedFilePath(), ec);
@@ -130,6 +141,7 @@ void JsonLinesAnalyticsClient::Write(const AnalyticsRecord& record) {
         mFailureLogged = false;
         return;
     }
+    mFolderMadeFor.clear();
     if (mFailureLogged) return;
     mFailureLogged = true;
     engine::Log::Error("analytics: cannot write " + path + "; " + record.service + " '" + record.name +

@@ -60,6 +60,7 @@ public:
     static constexpr int64_t kRotateBytes = 10 * 1024 * 1024;
 
     void LogEvent(const std::string& name, const AnalyticsParams* params, bool toAttribution) override;
+    void LogAttributionEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
     void Write(const AnalyticsRecord& record) override;
 
     // The size over which the file is rotated (tests make it small).
@@ -77,6 +78,7 @@ public:
 private:
     int64_t mRotateBytes = kRotateBytes;
     bool mFailureLogged = false;
+    std::string mFolderMadeFor;  // the file path whose folder was made
 };
 
 }  // namespace platform

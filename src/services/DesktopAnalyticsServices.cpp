@@ -26,8 +26,20 @@ void DesktopSocialAppClient::SetAutoLogAppEventsEnabled(bool enabled) {
                   nlohmann::ordered_json{{"enabled", enabled}}});
 }
 
-void EventTrackingTracker::Track(const std::string& eventName, const AnalyticProperties& properties) {
+nlohmann::json EventTrackingTracker::ToJson(const AnalyticProperties& properties) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : properties) std::visit([&object, &key](const auto& v) { object[key] = v; }, value);
-    mClient->Track(eventName, object);
+    return object;
 }
+
+void EventTrackingTracker::Track(const std::string& eventName, const AnalyticProperties& properties) {
+    mClient->Track(eventName, ToJson(properties));
+}
+
+void EventTrackingTracker::TrackFirst(const std::string& eventName, const AnalyticProperties& properties) {
+    mClient->TrackFirst(eventName, ToJson(properties), "");
+}
+
+void EventTrackingTracker::UserSet(const AnalyticProperties& properties) { mClient->UserSet(ToJson(properties)); }
+
+void EventTrackingTracker::UserSetOnce(const AnalyticProperties& properties) { mClient->UserSetOnce(ToJson(properties)); }

@@ -26,11 +26,15 @@ private:
     bool mInitialized = false;
 };
 
-// AnalyticDataHelper's events go to the event-tracking client, their properties as a JSON object.
+// AnalyticDataHelper's events and user properties go to the event-tracking client, as JSON objects.
 class EventTrackingTracker : public IAnalyticsTracker {
 public:
     explicit EventTrackingTracker(std::shared_ptr<platform::IEventTrackingClient> client) : mClient(std::move(client)) {}
     void Track(const std::string& eventName, const AnalyticProperties& properties) override;
+    void TrackFirst(const std::string& eventName, const AnalyticProperties& properties) override;
+    void UserSet(const AnalyticProperties& properties) override;
+    void UserSetOnce(const AnalyticProperties& properties) override;
+    static nlohmann::json ToJson(const AnalyticProperties& properties);
 
 private:
     std::shared_ptr<platform::IEventTrackingClient> mClient;

@@ -10,6 +10,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/DesktopSettings.h"
 #include "services/AdsEventExecutor.h"
+#include "services/AnalyticsServices.h"
 #include "services/DesktopAnalyticsServices.h"
 
 namespace {
@@ -30,16 +31,18 @@ void DesktopServices::Install() {
     const nlohmann::json analyticsSettings = platform::DesktopSettings::Load("DesktopAnalytics");
 
     c.analytics = std::make_shared<platform::JsonLinesAnalyticsClient>();
-    AnalyticHelper::SetClient(c.analytics);
     c.attribution = std::make_shared<platform::DesktopAttributionClient>(c.analytics, analyticsSettings);
     c.tracking = std::make_shared<platform::DesktopEventTrackingClient>(c.analytics, analyticsSettings);
-    AnalyticDataHelper::SetTracker(std::make_shared<EventTrackingTracker>(c.tracking));
     StartupServices::SocialClient().Set(std::make_shared<DesktopSocialAppClient>(c.analytics));
     c.analyticsPlatform = std::make_shared<platform::DesktopAnalyticsPlatform>(analyticsSettings);
     const auto remote = analyticsSettings.find("remoteConfig");
     c.remoteConfig = std::make_shared<platform::DesktopRemoteConfigSource>(
         remote != analyticsSettings.end() && remote->is_string() ? remote->get<std::string>() : std::string());
     c.trackingAuthorization = std::make_shared<platform::DesktopTrackingAuthorization>();
+
+    // ---- analytics services: the event sender behind AnalyticHelper, the tracking tracker, the boot's slots
+    AnalyticsServices::Install({c.analytics, c.attribution, c.tracking, c.analyticsPlatform, c.remoteConfig,
+                                c.trackingAuthorization, analyticsSettings});
 
     StartupServices::AdsEvents().Set(std::make_shared<AdsEventExecutorService>());
     c.notifications = std::make_shared<DesktopNotifications>();

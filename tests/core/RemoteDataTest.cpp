@@ -31,6 +31,10 @@ TEST_F(RemoteData, EveryKeyHoldsItsBuiltInDefaultFromTheStart) {
     EXPECT_EQ(::RemoteData::GetInt(Key::Ad_Show_FirstAdiCount), 2);
     EXPECT_EQ(::RemoteData::GetInt(Key::Xmas_Triple_Snowflake), 0);
     EXPECT_EQ(::RemoteData::GetString(Key::Xmas_Over_Time), "2020_1_4_0_0_0");
+    EXPECT_EQ(::RemoteData::GetInt(Key::Ad_Show_PlayTime), 60);
+    EXPECT_EQ(::RemoteData::GetInt(Key::Ad_Show_PlayCount), 1);
+    EXPECT_EQ(::RemoteData::GetString(Key::Revive_Text), "revive_last_checkpoint");
+    EXPECT_EQ(::RemoteData::GetInt(Key::rate_switcher), 0);
     for (Key key : ::RemoteData::kAllKeys) EXPECT_NE(::RemoteData::Store().Find(::RemoteData::Name(key)), nullptr);
 }
 
@@ -80,6 +84,35 @@ TEST_F(RemoteData, RestoringDefaultsForgetsFetchedValues) {
     ASSERT_NE(values.Find("Ad_Show_SwitchTab"), nullptr);
     EXPECT_EQ(std::get<int>(*values.Find("Ad_Show_SwitchTab")), 1);
     EXPECT_EQ(values.Find("SomethingElse"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RemoteData, FloatsBooleansAndPairs) {
+    EXPECT_FLOAT_EQ(::RemoteData::GetFloat(Key::Ad_Show_PlayTime), 60.0f) << "an integer key: its default as a float";
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "Ad_Show_PlayTime holds a Int32, not a float"));
+    ::RemoteData::DefaultStore()->Set("Ad_Show_PlayTime", 1.5);
+    EXPECT_FLOAT_EQ(::RemoteData::GetFloat(Key::Ad_Show_PlayTime), 1.5f);
+    EXPECT_FLOAT_EQ(::RemoteData::GetFloat(Key::Revive_Text), 0.0f);
+
+    const std::pair<int, bool> flags[] = {{1, true}, {0, false}, {2, false}, {-1, false}};
+    for (const auto& [value, on] : flags) {
+        ::RemoteData::DefaultStore()->Set("rate_switcher", value);
+        EXPECT_EQ(::RemoteData::GetBool(Key::rate_switcher), on) << value;
+    }
+
+    const std::pair<const char*, std::array<float, 2>> pairs[] = {
+        {"3|4", {3, 4}}, {"3|4|5", {3, 4}}, {"-2|0", {-2, 0}}, {"3", {0, 0}},
+        {"3|x", {0, 0}}, {"1.5|2", {0, 0}}, {"|4", {0, 0}},   {"", {0, 0}}};
+    for (const auto& [text, expected] : pairs) {
+        ::RemoteData::DefaultStore()->Set("Revive_Text", std::string(text));
+        EXPECT_EQ(::RemoteData::GetFloatArray(Key::Revive_Text), expected) << text;
+    }
+    EXPECT_EQ(::RemoteData::GetFloatArray(Key::rate_switcher), (std::array<float, 2>{0, 0})) << "not a text";
+    EXPECT_EQ(::RemoteData::FromName("rate_switcher"), Key::rate_switcher);
+    EXPECT_EQ(::RemoteData::FromName("Rate_Switcher"), std::nullopt);
 }
 
 }  // namespace

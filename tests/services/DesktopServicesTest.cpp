@@ -12,6 +12,8 @@
 #include "core/StartupServices.h"
 #include "engine/core/Loop.h"
 #include "services/AdsEventExecutor.h"
+#include "services/AnalyticsServices.h"
+#include "services/FirebaseSDK.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -28,6 +30,9 @@ TEST_F(DesktopServicesTest, InstallPutsTheExecutorAndTheAnalyticsLegsInPlace) {
     DesktopServices::Install();
     StartupServices::AdsEvents().Get()->Initialize();
     EXPECT_TRUE(AdsEventExecutor::IsActive());
+    // The analytics platform's events wait for its client to be ready.
+    AnalyticsServices::AddPersistentComponents(*engine::GameObject::Create("MainScript"));
+    ASSERT_TRUE(FramesUntil([] { return FirebaseSDK::Status() == FirebaseStatus::READY; }, 10));
 
     AnalyticHelper::FireEvent("level_end", {{"level", int32_t{3}}, {"won", true}}, true, false);
     AnalyticDataHelper::Track("unlock_item", {{"item_id", int64_t{4003}}, {"unlock_type", std::string("ad")}});
@@ -45,7 +50,7 @@ TEST_F(DesktopServicesTest, InstallPutsTheExecutorAndTheAnalyticsLegsInPlace) {
             EXPECT_EQ((*record->params)["unlock_type"], "ad");
         }
         if (record->service == "platform" && record->name == "level_end") {
-            EXPECT_TRUE((*record->params)["won"].is_boolean());
+            EXPECT_EQ((*record->params)["won"], "True") << "the analytics platform takes a boolean as its text";
         }
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"platform event level_end", "tracking event unlock_item",
