@@ -154,9 +154,9 @@ void MainScript::Initialize() {
         return;
     }
     mIsInit = true;
-    // The overlay lives on the interface root, so the root is made first.
-    CreateInterfaceRoot();
-    if (!GameWindows::Back.Existing()) GlobalFunc::OpenWnd("BackWnd");
+    // The back-key overlay lives on the interface root; on the first start the root is made later in the
+    // boot, which opens the overlay then.
+    if (GameWindows::Root.Existing()) OpenBackOverlay();
     engine::Screen::orientation = engine::ScreenOrientation::Portrait;
     engine::Screen::autorotateToPortrait = true;
     engine::Screen::autorotateToPortraitUpsideDown = false;
@@ -253,6 +253,7 @@ engine::Routine MainScript::_Initialize() {
     if (IBackgroundBlurWnd* blur = GameWindows::BackgroundBlur.Existing()) blur->SetVisible(false);
     co_await InitAllConfig();
     co_await InitUIRoot();
+    OpenBackOverlay();
     mReady = true;
     SpriteManager::Instance();
     (void)RemoteDataManager::Instance()->GetItem(1);
@@ -289,6 +290,10 @@ engine::Routine MainScript::LoadAllTables() {
         GameLog::Info(resolved[i] + "  loaded.");
         if (i % 5 == 0) co_await engine::NextFrame{};
     }
+}
+
+void MainScript::OpenBackOverlay() {
+    if (!GameWindows::Back.Existing()) GlobalFunc::OpenWnd("BackWnd");
 }
 
 void MainScript::CreateInterfaceRoot() {

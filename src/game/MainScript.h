@@ -110,6 +110,8 @@ private:
     void LoadChannelTable();
     void StartSocialClient();
     void CreateInterfaceRoot();
+    // Opens the back-key overlay unless it is open.
+    void OpenBackOverlay();
 
     bool mIsInit = false;
     engine::DateTime mBeginTime;
