@@ -28,6 +28,9 @@
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
 #include "ui/ads/UIAdPopups.h"
+#include "ui/home/GuideManager.h"
+#include "ui/home/prepare/PrepareWnd.h"
+#include "ui/home/settings/RateUsWnd.h"
 #include "ui/framework/UIGameInterface.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/SmallWidgetComponents.h"
@@ -80,6 +83,13 @@ BootReport RunContentBoot(const BootOptions& options) {
     (void)widgetsAdded;
     UIGameInterface::Install();
     UIAdPopups::Install();
+    // The preparation window's steps fetch tutorial pictures through the guide's picture cache and show the
+    // rating prompt's rate button.
+    PrepareWnd::RequestPicture = [](const std::string& name,
+                                    std::function<void(std::shared_ptr<engine::Sprite>)> onDone) {
+        (void)GuideManager::GetSpriteAsync(name, std::move(onDone), 0);
+    };
+    PrepareWnd::ShowRateButton = [] { RateUsWnd::ShowRateBtn(); };
     BaseScene::RegisterScenes();
 
     // "GameStart" makes the boot component, which starts the content update.
