@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/WorkerQueue.h"
 #include "engine/web/WebRequest.h"
 
@@ -86,8 +87,10 @@ void DesktopEventTrackingClient::Track(const std::string& name, const nlohmann::
 void DesktopEventTrackingClient::TrackFirst(const std::string& name, const nlohmann::json& properties,
                                             const std::string& firstCheckId) {
     if (!mEnabled) return;
-    const std::string id = firstCheckId.empty() ? name : firstCheckId;
-    if (!mFirstSent.insert(id).second) return;
+    // Remembered in the player's preferences, so a first-time event is sent once per install, not per run.
+    const std::string key = "DesktopEventTracking.first." + (firstCheckId.empty() ? name : firstCheckId);
+    if (engine::PlayerPrefs::GetInt(key, 0) != 0) return;
+    engine::PlayerPrefs::SetInt(key, 1);
     nlohmann::json merged = mSuper;
     if (properties.is_object()) merged.update(properties);
     Write("first_event", name, merged);

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -72,7 +71,6 @@ private:
     std::shared_ptr<IAnalyticsSink> mSink;
     nlohmann::json mSuper = nlohmann::json::object();
     nlohmann::json mUser = nlohmann::json::object();
-    std::set<std::string> mFirstSent;
     bool mEnabled = true;
     std::string mDistinctId;
     std::string mDeviceId;

@@ -54,6 +54,13 @@ TEST_F(DesktopEventTrackingClientTest, PropertiesIdsAndTheTrackingSwitch) {
     EXPECT_EQ(tracking.DistinctId(), "fake-distinct");
     EXPECT_FALSE(tracking.DeviceId().empty());
     EXPECT_FALSE(mLog.Contains("fake-distinct")) << "ids reach no log";
+
+    // The next run's client (same preferences) does not send a first-time event again.
+    platform::DesktopEventTrackingClient nextRun(sink, nlohmann::json::object());
+    nextRun.TrackFirst("first_open", {}, "");
+    nextRun.TrackFirst("first_install", {}, "first_open");
+    EXPECT_EQ(sink->Find("tracking", "first_open").size(), 1u);
+    EXPECT_TRUE(sink->Find("tracking", "first_install").empty()) << "the check id names the first-time event";
 }
 
 TEST_F(DesktopAttributionClientTest, StartHandsTheConversionDataOfTheSettingOverOnALaterFrame) {
