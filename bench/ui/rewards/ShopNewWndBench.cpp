@@ -53,15 +53,19 @@ void TearDown(const fs::path& folder) {
     fs::remove_all(folder);
 }
 
+// Opens the shop; when it does not open, the benchmark is skipped and the set-up undone.
+bool OpenShop(benchmark::State& state, const fs::path& folder) {
+    GlobalFunc::OpenWnd<ShopNewWnd>();
+    if (ShopNewWnd::Exist()) return true;
+    state.SkipWithError("the shop did not open");
+    TearDown(folder);
+    return false;
+}
+
 void BM_ShopNewWndOpen(benchmark::State& state) {
     const fs::path folder = SetUp();
     // The first opening loads the template, the tables and the atlases; it is not timed.
-    GlobalFunc::OpenWnd<ShopNewWnd>();
-    if (!ShopNewWnd::Exist()) {
-        state.SkipWithError("the shop did not open");
-        TearDown(folder);
-        return;
-    }
+    if (!OpenShop(state, folder)) return;
     ShopNewWnd::Instance()->Close();
     engine::Loop::Step();
     for (auto _ : state) {
@@ -78,12 +82,7 @@ BENCHMARK(BM_ShopNewWndOpen)->Unit(benchmark::kMillisecond);
 
 void BM_ShopNewWndScrollFrame(benchmark::State& state) {
     const fs::path folder = SetUp();
-    GlobalFunc::OpenWnd<ShopNewWnd>();
-    if (!ShopNewWnd::Exist()) {
-        state.SkipWithError("the shop did not open");
-        TearDown(folder);
-        return;
-    }
+    if (!OpenShop(state, folder)) return;
     ShopNewWnd& shop = *ShopNewWnd::Instance();
     engine::Loop::Step();
     const float start = ShopNewWnd::StartOffest;
