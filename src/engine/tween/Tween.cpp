@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Guard.h"
@@ -18,7 +20,44 @@ struct SequenceItem {
     std::function<void()> callback;
 };
 
+struct TweenCore;
+
+namespace {
+
+// The tweens of each target, so that kill and complete by target do not walk every tween: the in-song display
+// kills and completes by target every frame with hundreds of tweens running. Kept on the heap for good: tweens
+// held by handles may outlive every static.
+std::unordered_map<const void*, std::vector<TweenCore*>>& ByTarget() {
+    static auto* index = new std::unordered_map<const void*, std::vector<TweenCore*>>();
+    return *index;
+}
+
+void Unindex(const void* target, TweenCore* core) {
+    if (!target) return;
+    auto& index = ByTarget();
+    auto it = index.find(target);
+    if (it == index.end()) return;
+    std::erase(it->second, core);
+    if (it->second.empty()) index.erase(it);
+}
+
+uint64_t gNextSerial = 0;
+
+}  // namespace
+
 struct TweenCore {
+    TweenCore() = default;
+    TweenCore(const TweenCore&) = delete;
+    TweenCore& operator=(const TweenCore&) = delete;
+    ~TweenCore() { Unindex(target, this); }
+
+    void SetTarget(const void* t) {
+        if (t == target) return;
+        Unindex(target, this);
+        target = t;
+        if (t) ByTarget()[t].push_back(this);
+    }
+
     std::unique_ptr<TweenTrack> track;  // empty for sequences and delayed calls
     bool isSequence = false;
     std::vector<SequenceItem> items;
@@ -38,7 +77,9 @@ struct TweenCore {
     bool relative = false;
     std::string id;
 
-    const void* target = nullptr;
+    const void* target = nullptr;  // set through SetTarget, which keeps the index
+    uint64_t serial = 0;           // creation order: the order the manager keeps its top-level tweens in
+    std::weak_ptr<TweenCore> parent;  // the sequence it was added to
     std::weak_ptr<const void> targetLife;
     bool targetTracked = false;
     Ref<GameObject> link;
@@ -304,12 +345,44 @@ void ForEachCore(F f) {
         if (c->alive && !c->inSequence) VisitCore(*c, f);
 }
 
+// The alive tweens of `target` in the order a walk of every tween meets them: top-level ones in the order
+// they were made, each with the nested tweens of its sequences where the walk reaches them. Only the
+// top-level tweens that hold a tween of the target are walked. `topLevelOnly` leaves nested ones out.
+std::vector<TweenCore*> OfTarget(const void* target, bool topLevelOnly) {
+    std::vector<TweenCore*> hits;
+    auto it = ByTarget().find(target);
+    if (it == ByTarget().end()) return hits;
+    std::vector<TweenCore*> roots;
+    bool nested = false;
+    for (TweenCore* c : it->second) {
+        if (!c->alive) continue;
+        if (!c->inSequence) {
+            roots.push_back(c);
+            continue;
+        }
+        if (topLevelOnly) continue;
+        nested = true;
+        std::shared_ptr<TweenCore> root = c->parent.lock();
+        while (root && root->inSequence) root = root->parent.lock();
+        if (root && root->alive) roots.push_back(root.get());  // alive sequences are owned by the manager
+    }
+    std::sort(roots.begin(), roots.end(), [](const TweenCore* a, const TweenCore* b) { return a->serial < b->serial; });
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    if (!nested) return roots;
+    auto take = [&](TweenCore& c) {
+        if (c.target == target) hits.push_back(&c);
+    };
+    for (TweenCore* root : roots) VisitCore(*root, take);
+    return hits;
+}
+
 }  // namespace
 
 void RegisterTween(const std::shared_ptr<TweenCore>& core) { M().tweens.push_back(core); }
 
 std::shared_ptr<TweenCore> NewTweenCore(std::unique_ptr<TweenTrack> track, float duration) {
     auto c = std::make_shared<TweenCore>();
+    c->serial = gNextSerial++;
     c->track = std::move(track);
     c->duration = std::max(0.0f, duration);
     c->ease = M().defaultEase;
@@ -416,11 +489,11 @@ Tween& Tween::SetLink(GameObject* go, LinkBehaviour behaviour) {
     TWEEN_SET(c->link.Reset(go); c->linked = go != nullptr; c->linkBehaviour = behaviour);
 }
 Tween& Tween::SetTarget(const Object* target) {
-    TWEEN_SET(c->target = static_cast<const void*>(target); c->targetLife = target ? target->LifeToken() : std::weak_ptr<const void>();
+    TWEEN_SET(c->SetTarget(static_cast<const void*>(target)); c->targetLife = target ? target->LifeToken() : std::weak_ptr<const void>();
               c->targetTracked = target != nullptr);
 }
 Tween& Tween::SetTarget(const void* target) {
-    TWEEN_SET(c->target = target; c->targetLife.reset(); c->targetTracked = false);
+    TWEEN_SET(c->SetTarget(target); c->targetLife.reset(); c->targetTracked = false);
 }
 Tween& Tween::SetId(std::string id) { TWEEN_SET(c->id = std::move(id)); }
 Tween& Tween::SetUpdate(bool ignoreTimeScale) { TWEEN_SET(c->unscaled = ignoreTimeScale); }
@@ -509,10 +582,7 @@ Until Tween::WaitForKill() const {
 
 int Tween::KillTarget(const void* target, bool complete) {
     if (!target) return 0;
-    std::vector<TweenCore*> hits;
-    detail::ForEachCore([&](TweenCore& c) {
-        if (c.target == target) hits.push_back(&c);
-    });
+    const std::vector<TweenCore*> hits = detail::OfTarget(target, false);
     for (TweenCore* c : hits) detail::KillWithComplete(*c, complete);
     return static_cast<int>(hits.size());
 }
@@ -536,18 +606,13 @@ int Tween::KillAll(bool complete) {
 
 int Tween::CompleteTarget(const void* target) {
     if (!target) return 0;
-    std::vector<TweenCore*> hits;
-    detail::ForEachCore([&](TweenCore& c) {
-        if (c.target == target && !c.inSequence) hits.push_back(&c);
-    });
+    const std::vector<TweenCore*> hits = detail::OfTarget(target, true);
     for (TweenCore* c : hits) detail::CompleteCore(*c);
     return static_cast<int>(hits.size());
 }
 
 bool Tween::IsTweening(const void* target) {
-    bool found = false;
-    detail::ForEachCore([&](TweenCore& c) { found |= target && c.target == target; });
-    return found;
+    return target && !detail::OfTarget(target, false).empty();
 }
 
 int Tween::ActiveCount() {
@@ -569,7 +634,9 @@ void Extend(TweenCore& s, const detail::SequenceItem& item) {
     s.duration = std::max(s.duration, item.at + (item.tween ? item.tween->FullDuration() : 0.0));
 }
 
-bool Adopt(TweenCore& s, std::shared_ptr<TweenCore>& out, const std::weak_ptr<TweenCore>& w) {
+bool Adopt(const std::shared_ptr<TweenCore>& sequence, std::shared_ptr<TweenCore>& out,
+           const std::weak_ptr<TweenCore>& w) {
+    TweenCore& s = *sequence;
     out = w.lock();
     if (!out || !out->alive) {
         Log::Warning("Sequence: the tween to add is no longer alive");
@@ -585,6 +652,7 @@ bool Adopt(TweenCore& s, std::shared_ptr<TweenCore>& out, const std::weak_ptr<Tw
         out->loops = 1;
     }
     out->inSequence = true;
+    out->parent = sequence;
     out->playing = true;
     out->autoKill = false;  // nested tweens live as long as their sequence
     return true;
@@ -594,7 +662,7 @@ bool Adopt(TweenCore& s, std::shared_ptr<TweenCore>& out, const std::weak_ptr<Tw
 Sequence& Sequence::Insert(float time, Tween t) {
     auto s = Core();
     std::shared_ptr<TweenCore> child;
-    if (!s || !s->alive || !Adopt(*s, child, t.mCore)) return *this;
+    if (!s || !s->alive || !Adopt(s, child, t.mCore)) return *this;
     double at = std::max(0.0f, time);
     s->items.push_back({at, child, nullptr});
     s->lastInsert = at;
@@ -619,7 +687,7 @@ Sequence& Sequence::Join(Tween t) {
 Sequence& Sequence::Prepend(Tween t) {
     auto s = Core();
     std::shared_ptr<TweenCore> child;
-    if (!s || !s->alive || !Adopt(*s, child, t.mCore)) return *this;
+    if (!s || !s->alive || !Adopt(s, child, t.mCore)) return *this;
     double shift = child->FullDuration();
     for (auto& item : s->items) item.at += shift;
     s->items.insert(s->items.begin(), {0.0, child, nullptr});

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/TypeTest.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,15 @@ std::vector<int> HierarchyKey(const Transform* t, std::vector<const Transform*>&
     }
     std::reverse(key.begin(), key.end());
     return key;
+}
+
+// The object's first enabled canvas. The sorting questions walk up the tree from every canvas each frame, so
+// this asks the kept type answers rather than casting every component of every ancestor.
+Canvas* EnabledCanvasOn(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (!c->IsDestroying())
+            if (Canvas* canvas = As<Canvas>(c.get()); canvas && canvas->enabled()) return canvas;
+    return nullptr;
 }
 
 }  // namespace
@@ -107,8 +117,7 @@ float Canvas::scaleFactor() const {
 
 Canvas* Canvas::NearestOf(const GameObject* go) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = EnabledCanvasOn(t->gameObject())) return c;
     return nullptr;
 }
 
@@ -120,8 +129,7 @@ bool Canvas::isRootCanvas() const {
 Canvas* Canvas::rootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const Transform* p = transform()->parent(); p; p = p->parent())
-        for (Canvas* c : p->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) root = c;
+        if (Canvas* c = EnabledCanvasOn(p->gameObject())) root = c;
     return root;
 }
 

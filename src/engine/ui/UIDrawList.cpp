@@ -141,32 +141,50 @@ struct Node {
     bool drawn = false;          // the canvas's camera draws the object's layer
 };
 
-bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, Node& n) {
+// What an object's components say before any pose is worked out: whether it is walked at all, the group
+// alpha, and its masks.
+struct Scan {
+    float alpha = 1.0f;
+    bool rectMask = false;       // an enabled RectMask2D
+    const Mask* mask = nullptr;  // an enabled mask with a graphic
+    const RectTransform* rt = nullptr;
+};
+
+bool ScanObject(const GameObject* go, float parentAlpha, bool isCanvasRoot, Scan& s) {
     if (!go->activeInHierarchy() || go->IsDestroying()) return false;
     const Transform* t = go->transform();
     // The first enabled canvas, the enabled groups and the masks of the object.
     const Canvas* canvas = nullptr;
-    bool rectMask = false;
-    n.self = parent;
+    s.alpha = parentAlpha;
     for (const auto& c : go->components()) {
         const Component* component = c.get();
         if (component == t || component->IsDestroying()) continue;
         const unsigned kind = KindOf(component);
         if (kind & kGroup) {
             auto* group = static_cast<const CanvasGroup*>(component);
-            if (group->enabled()) n.self.alpha = (group->ignoreParentGroups() ? 1.0f : n.self.alpha) * group->alpha();
+            if (group->enabled()) s.alpha = (group->ignoreParentGroups() ? 1.0f : s.alpha) * group->alpha();
         } else if (kind & kCanvas) {
             auto* cv = static_cast<const Canvas*>(component);
             if (!canvas && cv->enabled()) canvas = cv;
         } else if (kind & kRectMask) {
-            rectMask = rectMask || static_cast<const RectMask2D*>(component)->enabled();
+            s.rectMask = s.rectMask || static_cast<const RectMask2D*>(component)->enabled();
         } else if (kind & kMask) {
             auto* mk = static_cast<const Mask*>(component);
-            if (!n.mask && mk->enabled() && mk->graphic()) n.mask = mk;
+            if (!s.mask && mk->enabled() && mk->graphic()) s.mask = mk;
         }
     }
     if (!isCanvasRoot && canvas && canvas->overrideSorting()) return false;  // drawn as a canvas of its own
-    n.rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    s.rt = t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    return true;
+}
+
+// The pose, rect and clips of a scanned object under its parent's frame.
+void Resolve(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, const Scan& s, Node& n) {
+    const Transform* t = go->transform();
+    n.self = parent;
+    n.self.alpha = s.alpha;
+    n.rt = s.rt;
+    n.mask = s.mask;
     // Rects and positions from the parent's rect already known, not by a walk up the tree.
     Vector3 local;
     Rect rect;
@@ -178,13 +196,19 @@ bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     n.self.rect = rect;
     n.self.isRect = n.rt != nullptr;
     n.drawn = n.rt && (!w.camera || w.camera->Draws(*go));
-    if (n.rt && rectMask) Intersect(n.self, ScreenBox(w.projection, n.self.m, rect));
+    if (n.rt && s.rectMask) Intersect(n.self, ScreenBox(w.projection, n.self.m, rect));
     n.own = n.self;
     if (n.rt && n.mask) {
         n.own.clipped = parent.clipped;
         n.own.clip = parent.clip;
         Intersect(n.self, ScreenBox(w.projection, n.self.m, rect));
     }
+}
+
+bool Enter(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, Node& n) {
+    Scan s;
+    if (!ScanObject(go, parent.alpha, isCanvasRoot, s)) return false;
+    Resolve(w, go, parent, isCanvasRoot, s, n);
     return true;
 }
 
@@ -225,24 +249,56 @@ void Visit(const Walk& w, const GameObject* go, const Frame& parent, bool isCanv
     for (const Transform* child : go->transform()->children()) Visit(w, child->gameObject(), n.self, false);
 }
 
+// An object on the way down the topmost-first walk. Its pose and rect are worked out only when something
+// needs them (a graphic that may be hit, a clip to test), and then its parents' first: most graphics a pointer
+// is tested against cannot be hit at all, and their objects need no pose.
+struct LazyNode {
+    LazyNode* up = nullptr;          // null at the walk's root
+    const Frame* rootParent = nullptr;  // the root's parent frame
+    const GameObject* go = nullptr;
+    bool isCanvasRoot = false;
+    Scan scan;
+    bool clipped = false;     // the object's children are clipped (its own masks or a parent's)
+    bool ownClipped = false;  // its own graphics are clipped
+    bool drawn = false;
+    std::optional<Node> n;  // once resolved
+};
+
+const Node& ResolveLazy(const Walk& w, LazyNode& ln) {
+    if (!ln.n) {
+        const Frame& parent = ln.up ? ResolveLazy(w, *ln.up).self : *ln.rootParent;
+        Resolve(w, ln.go, parent, ln.isCanvasRoot, ln.scan, ln.n.emplace());
+    }
+    return *ln.n;
+}
+
 // Topmost first: the children from the last, then the object's own graphics from the last; subtrees whose
 // clip leaves the point out are skipped.
-bool VisitReversed(const Walk& w, const GameObject* go, const Frame& parent, bool isCanvasRoot, Vector2 point,
-                   const std::function<bool(const UIDrawItem&)>& visit) {
-    Node n;
-    if (!Enter(w, go, parent, isCanvasRoot, n)) return false;
+bool VisitReversed(const Walk& w, LazyNode& ln, Vector2 point, const std::function<bool(const UIDrawItem&)>& visit) {
+    const GameObject* go = ln.go;
+    const bool parentClipped = ln.up ? ln.up->clipped : ln.rootParent->clipped;
+    if (!ScanObject(go, ln.up ? ln.up->scan.alpha : ln.rootParent->alpha, ln.isCanvasRoot, ln.scan)) return false;
+    const bool rt = ln.scan.rt != nullptr;
+    ln.clipped = parentClipped || (rt && (ln.scan.rectMask || ln.scan.mask));
+    ln.ownClipped = rt && ln.scan.mask ? parentClipped : parentClipped || (rt && ln.scan.rectMask);
+    ln.drawn = rt && (!w.camera || w.camera->Draws(*go));
     const auto& children = go->transform()->children();
-    if (!n.self.clipped || n.self.clip.Contains(point))
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (VisitReversed(w, (*it)->gameObject(), n.self, false, point, visit)) return true;
-    if (!n.drawn || (n.own.clipped && !n.own.clip.Contains(point))) return false;
+    if (!ln.clipped || ResolveLazy(w, ln).self.clip.Contains(point)) {
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            LazyNode child;
+            child.up = &ln;
+            child.go = (*it)->gameObject();
+            if (VisitReversed(w, child, point, visit)) return true;
+        }
+    }
+    if (!ln.drawn || (ln.ownClipped && !ResolveLazy(w, ln).own.clip.Contains(point))) return false;
     const auto& components = go->components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         if (it->get() == go->transform() || (*it)->IsDestroying() || !(KindOf(it->get()) & kGraphic)) continue;
         auto* g = static_cast<const Graphic*>(it->get());
         if (!g->enabled() || (w.want && *w.want && !(*w.want)(*g))) continue;
         UIDrawItem item;
-        Place(w, item, *g, n);
+        Place(w, item, *g, ResolveLazy(w, ln));
         if (visit(item)) return true;
     }
     return false;
@@ -277,7 +333,11 @@ bool UIDrawList::VisitTopmostFirst(const Canvas& canvas, Vector2 screenPoint,
     const Transform* parent = canvas.transform()->parent();
     Frame top;
     top.alpha = parent ? CanvasGroup::GroupAlpha(parent->gameObject()) : 1.0f;
-    return VisitReversed(walk, canvas.gameObject(), top, true, screenPoint, visit);
+    LazyNode root;
+    root.rootParent = &top;
+    root.go = canvas.gameObject();
+    root.isCanvasRoot = true;
+    return VisitReversed(walk, root, screenPoint, visit);
 }
 
 void UIDrawList::Prepare() {

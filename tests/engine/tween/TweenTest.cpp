@@ -232,6 +232,26 @@ TEST_F(Tween, KillByTargetIdAndAll) {
     EXPECT_EQ(e::Tween::KillAll(), 2);
 }
 
+// Kill and complete by target find a tween by the target it has now, and call back in the order the tweens
+// were made, whatever order their targets were given in.
+TEST_F(Tween, ByTargetFollowsRetargetsAndCreationOrder) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    float x = 0, y = 0, z = 0;
+    e::Tween first = Float(x, 1, 1).OnComplete(Record("first"));
+    e::Tween second = Float(y, 1, 1).SetTarget(a->transform()).OnComplete(Record("second"));
+    Float(z, 1, 1).SetTarget(b->transform()).OnComplete(Record("third"));
+    first.SetTarget(b->transform());
+    second.SetTarget(b->transform());
+    Frames(5);
+    EXPECT_FALSE(e::Tween::IsTweening(a->transform()));
+    EXPECT_EQ(e::Tween::KillTarget(a->transform()), 0);
+    EXPECT_EQ(e::Tween::CompleteTarget(b->transform()), 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_FALSE(e::Tween::IsTweening(b->transform()));  // completed tweens are killed and no longer found
+    EXPECT_EQ(e::Tween::KillTarget(b->transform()), 0);
+}
+
 TEST_F(Tween, FromStartsAtTheGivenValueAndEndsAtTheCurrentOne) {
     float x = 3, y = 3, z = 3;
     Float(x, 10, 1.0f).SetEase(Ease::Linear).From();
