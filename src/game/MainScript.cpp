@@ -1,7 +1,7 @@
 #include "game/MainScript.h"
 
+#include <charconv>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "core/ConstantData.h"
@@ -392,10 +392,9 @@ bool MainScript::IsAndroid56(std::string_view description) {
     text = text.substr(0, text.find('.'));
     std::string digits;
     for (char c : text)
-        if ((c >= '0' && c <= '9') || c == '.') digits += c;
-    static const std::regex kNumber(R"(^[+-]?\d*[.]?\d*$)");
+        if (c >= '0' && c <= '9') digits += c;  // the text ends before the first point
     double number = 0;
-    if (!digits.empty() && std::regex_match(digits, kNumber)) number = std::stod(digits);
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);  // none, or too long: 0
     GameLog::Debug("IsAndroid56：" + std::to_string(number) + "   " + std::string(description));
     return number >= 5 && number < 7;
 }
