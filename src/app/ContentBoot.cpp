@@ -31,6 +31,7 @@
 #include "ui/home/GuideManager.h"
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/settings/RateUsWnd.h"
+#include "ui/ingame/revive/ReviveWnd.h"
 #include "ui/framework/UIGameInterface.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/SmallWidgetComponents.h"
@@ -90,6 +91,8 @@ BootReport RunContentBoot(const BootOptions& options) {
         (void)GuideManager::GetSpriteAsync(name, std::move(onDone), 0);
     };
     PrepareWnd::ShowRateButton = [] { RateUsWnd::ShowRateBtn(); };
+    // The revive offer's skip takes the reward of its ad, also when the offer has closed meanwhile.
+    ReviveWnd::Install();
     BaseScene::RegisterScenes();
 
     // "GameStart" makes the boot component, which starts the content update.

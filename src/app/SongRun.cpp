@@ -269,10 +269,29 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     bool results = false;
     bool failed = false;
     Listen passed("GamePassed", [&](const std::any&) { ++r.gamePassedCount; });
+    // A failure opens the revive offer; what the player does there decides how the run goes on.
+    const bool offerWindow = WindowRegistry::Find("ReviveWnd") != nullptr;
+    bool declined = false;
     Listen over("GameOver", [&](const std::any& data) {
         const int* code = std::any_cast<int>(&data);
-        if (code && *code == 1) results = true;
-        else failed = true;
+        if (code && *code == 1) {
+            results = true;
+        } else {
+            failed = true;
+            ++r.reviveOffers;
+        }
+    });
+    Listen revived("Revive", [&](const std::any&) {
+        if (!failed) return;
+        failed = false;
+        ++r.revives;
+    });
+    Listen restarted("RestartGame", [&](const std::any&) {
+        if (failed) r.offerTimedOut = true;
+    });
+    // Giving up ends the run, which closes the in-song display.
+    Listen cleared("GameClear", [&](const std::any&) {
+        if (failed) declined = true;
     });
     Listen keys("GetChestKey", [&](const std::any&) { ++r.chestKeys; });
 
@@ -364,9 +383,14 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
                 nextPercent += 10;
             }
         }
-        if (failed) {
-            // The run declines the revive offer as its window's decline does: the failed run goes to its results.
+        if (failed && !offerWindow) {
+            // No offer to answer: the run declines it as the window's give-up does and goes to its results.
             gamer->ShowGameOver(0);
+            results = true;
+        } else if (r.offerTimedOut) {
+            r.failure = "the revive offer's countdown ran out: the song starts again from its beginning";
+            break;
+        } else if (failed && declined) {
             results = true;
         }
     }
@@ -453,6 +477,12 @@ std::string FormatResults(const SongRunReport& r) {
     if (r.replayed)
         out += r.replayDifference.empty() ? std::string("replay: every judgement and the score match the record\n")
                                           : "replay: differs from the record: " + r.replayDifference;
+    if (r.reviveOffers > 0) {
+        std::snprintf(line, sizeof line, "revive offer: opened %d time%s, %d revive%s%s\n", r.reviveOffers,
+                      r.reviveOffers == 1 ? "" : "s", r.revives, r.revives == 1 ? "" : "s",
+                      r.offerTimedOut ? ", the last countdown ran out" : "");
+        out += line;
+    }
     if (!r.failure.empty()) out += "stopped: " + r.failure + "\n";
     return out;
 }

@@ -4,6 +4,11 @@
 // window's start action when that window is open, else "StartGame"), and the run ends when the results would
 // open ("GameOver" with 1 after the end animation, or a failed run whose revive was declined).
 //
+// A failed run opens the revive offer and plays on as the player answers it: a revive resumes the run, giving
+// up ends it with its results, and when the offer's countdown runs out (the song would start again from its
+// beginning) the run stops there without results. Without a revive window in the program the failed run
+// declines the offer at once, as the window's give-up does.
+//
 //   SongRunOptions o;
 //   o.songId = 2;
 //   SongRunReport r = RunSong(o, [] { engine::Loop::Step(); });
@@ -79,6 +84,9 @@ struct SongRunReport {
     // Replay: the first difference from the record (empty when it matched all through).
     std::string replayDifference;
     bool replayed = false;
+    int reviveOffers = 0;          // revive offers opened by failures
+    int revives = 0;               // runs resumed from an offer
+    bool offerTimedOut = false;    // an offer's countdown ran out: the song starts again
 };
 
 SongRunReport RunSong(const SongRunOptions& options, const std::function<void()>& stepFrame);

@@ -281,7 +281,7 @@ public:
 
     // ---- End of a run (GamerRunEnd.cpp) ----
     // Closes the run and, a frame later, opens the next window: the song list for 2, the results otherwise.
-    // Also the revive window's answer (0) when the offer is declined or runs out.
+    // Also the revive window's answer (0) when the player gives up at the offer.
     void ShowGameOver(int index);
     engine::Routine ShowGameOverDelay(int index);
     // The "Revive" listener: the run goes on 1.5 s before the failure (not before the song's start).

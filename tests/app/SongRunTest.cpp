@@ -28,6 +28,8 @@
 #include "game/BaseScene.h"
 #include "game/GameWindows.h"
 #include "support/TestSupport.h"
+#include "ui/ingame/revive/ReviveWnd.h"
+#include "ui/widgets/ButtonItem.h"
 
 namespace {
 
@@ -329,6 +331,61 @@ TEST_F(SongRun, TheCommittedRecordReplaysExactly) {
     const auto replayed = Play(r);
     EXPECT_TRUE(replayed.replayDifference.empty()) << replayed.replayDifference;
     EXPECT_EQ(app::ExitCode(replayed), 0) << app::FormatResults(replayed);
+}
+
+// A failed run opens the revive offer and goes on as the player answers it: left alone, its countdown runs
+// out and the song would start again; revived (the first offer is free), the run plays on until it fails
+// again, and the back key at that offer gives up: the run ends with its results.
+TEST_F(SongRun, AFailedRunOpensTheReviveOfferAndGoesOnAsThePlayerAnswersIt) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    for (bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "revive, then give up" : "left alone");
+        Relaunch();
+        DataManager::SetIsPlotGame(1);
+        DataManager::SetMaxHp(1);  // the first miss fails the run, and the first after a revive too
+        app::SongRunOptions o;
+        o.songId = chartset::SongIdOf("wide_turns");
+        o.autoSteer = false;  // nobody steers: rings are missed
+        int offersSeen = 0;
+        bool wasFree = false, countdownShown = false;
+        long long backAt = -1;
+        o.afterFrame = [&](long long frame) {
+            IReviveWnd* offer = GameWindows::Revive.Existing();
+            if (!offer || !offer->Visible() || !ReviveWnd::Exist()) return;
+            ReviveWnd& wnd = *ReviveWnd::Instance();
+            if (wnd.CountTimeMax > 0) countdownShown = true;
+            if (!answer || frame == backAt) return;
+            if (offersSeen == ReviveWnd::showCount) return;  // answered this one already
+            offersSeen = ReviveWnd::showCount;
+            if (offersSeen == 1) {
+                wasFree = wnd.isFreeRevive;
+                wnd.reviveByAdBtn->Click();
+            } else {
+                backAt = frame + 1;
+            }
+        };
+        o.input = [&](long long frame) {
+            engine::Input::FeedKey(engine::KeyCode::Escape, frame == backAt);
+        };
+        const auto r = Play(o);
+        ASSERT_TRUE(r.built) << r.failure;
+        EXPECT_TRUE(countdownShown);
+        EXPECT_FALSE(r.passed);
+        if (answer) {
+            EXPECT_TRUE(wasFree);
+            EXPECT_EQ(r.revives, 1) << app::FormatResults(r);
+            EXPECT_EQ(r.reviveOffers, 2) << app::FormatResults(r);
+            EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
+            EXPECT_FALSE(r.offerTimedOut);
+            EXPECT_EQ(app::ExitCode(r), 0);
+        } else {
+            EXPECT_EQ(r.reviveOffers, 1) << app::FormatResults(r);
+            EXPECT_TRUE(r.offerTimedOut) << app::FormatResults(r);
+            EXPECT_FALSE(r.resultsReached);
+            EXPECT_NE(app::FormatResults(r).find("the last countdown ran out"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
