@@ -25,6 +25,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/prepare/PrepareWnd.h"
+#include "ui/rewards/shop/ShopComponents.h"
 #include "ui/widgets/SnapScrollList.h"
 
 namespace {
@@ -57,6 +58,7 @@ fs::path SetUp() {
     engine::Application::SetOverlayResourcesPath((folder / "overlay").string());
     engine::Application::SetPersistentDataPath((folder / "data").string());
     engine::Resources::Refresh();
+    ShopComponents::Register();  // what the game's boot registers for the templates
     DataManager::SetIsPlotGame(1);
     LanguagesManager::Instance()->InitLanguage();
     DataManager::InitAllData();
@@ -75,7 +77,7 @@ void TearDown(const fs::path& folder) {
 void BM_PrepareWndCarouselDragFrame(benchmark::State& state) {
     const fs::path folder = SetUp();
     GlobalFunc::OpenWnd("PrepareWnd");
-    PrepareWnd* wnd = PrepareWnd::Exist() ? PrepareWnd::Instance() : nullptr;
+    PrepareWnd* wnd = PrepareWnd::Exist() ? PrepareWnd::Instance().get() : nullptr;
     for (int i = 0; wnd && wnd->windowLoading && i < 600; ++i) engine::Loop::Step();
     if (!wnd || wnd->windowLoading) {
         state.SkipWithError("the preparation window did not open or its steps did not end");

@@ -33,9 +33,11 @@
 // the tutorial "TutorialWnd", the rating prompt "RateUsWnd", the planet list) are opened by class name; one
 // that is not registered is skipped with the opener's warning, and a guide overlay that does not open does
 // not hold the steps.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -251,6 +253,9 @@ private:
     void ShowActorSkin(ActorData& actor);
     // Fills the cell of the row `id` of a kind again, when the row is in its list.
     void RefreshRow(PrepareWinType kind, int id);
+    // Fills every cell of a kind's carousel again / only the cells whose preview highlight has moved.
+    void RefillAll(PrepareWinType kind);
+    void RefillPreviewed(PrepareWinType kind);
     engine::Routine DelaySetIndex(std::weak_ptr<PrepareWnd> self, int autoIndex);
     void ShowSkinList();
     // Chooses the carousel the panel opens on: a locked character drawn at random, else a locked weapon, else
@@ -273,4 +278,8 @@ private:
     PrepareWinType mShownKind = PrepareWinType::None;
     std::vector<std::pair<std::string, int>> mMessageTokens;
     std::vector<std::pair<engine::Ref<engine::Toggle>, int>> mToggleTokens;
+    // Per carousel (characters, boards, weapons, rings): row id -> position from 1, and the preview id its
+    // cells were last filled with.
+    std::array<std::unordered_map<int, int>, 4> mPositions;
+    std::array<int, 4> mFilledPreview{};
 };

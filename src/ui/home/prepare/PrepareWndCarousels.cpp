@@ -1,6 +1,7 @@
 // The skin-list panel's four carousels: the lists, the first carousel's choice, the tabs, the cells, the
 // centring previews, the equip state under the carousel and the action button's equip handlers.
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
@@ -46,10 +47,25 @@ int SlotOf(PrepareWinType kind) {
 }
 
 template <typename Row>
-void Fill(PrepareWnd::Entries& list, std::vector<Row>& rows) {
+void Fill(PrepareWnd::Entries& list, std::unordered_map<int, int>& positions, std::vector<Row>& rows) {
     list.clear();
+    positions.clear();
     list.reserve(rows.size());
-    for (Row& row : rows) list.push_back(std::make_shared<ListItemData>(row));
+    for (Row& row : rows) {
+        list.push_back(std::make_shared<ListItemData>(row));
+        positions.emplace(row.Id, static_cast<int>(list.size()));  // the first row of an id wins
+    }
+}
+
+// The preview id of a kind.
+int PreviewId(PrepareWinType kind) {
+    switch (kind) {
+        case PrepareWinType::Player: return DataManager::SelectedTempShowPlayerId();
+        case PrepareWinType::Skate: return DataManager::SelectedTempShowCircleSkinId();
+        case PrepareWinType::Weapon: return DataManager::SelectedTempShowWeaponId();
+        case PrepareWinType::Ring: return DataManager::SelectedTempShowRingSkinId();
+        default: return 0;
+    }
 }
 
 template <typename Row>
@@ -77,10 +93,10 @@ void SetActive(const e::Ref<e::GameObject>& go, bool active) {
 // ---- Setup ----
 
 void PrepareWnd::InitSkinLists() {
-    Fill(skinList, ActorDataManager::Instance()->GetAllItem());
-    Fill(circleList, CircleDataManager::Instance()->GetAllItem());
-    Fill(weaponList, WeaponDataManager::Instance()->GetAllItem());
-    Fill(ringList, RingSkinDataManager::Instance()->GetAllItem());
+    Fill(skinList, mPositions[0], ActorDataManager::Instance()->GetAllItem());
+    Fill(circleList, mPositions[1], CircleDataManager::Instance()->GetAllItem());
+    Fill(weaponList, mPositions[2], WeaponDataManager::Instance()->GetAllItem());
+    Fill(ringList, mPositions[3], RingSkinDataManager::Instance()->GetAllItem());
 
     actorBtn = nullptr;
     if (e::GameObject* button = Need("ShopActorBtn")) actorBtn = button->GetComponent<ButtonItem>();
@@ -210,6 +226,7 @@ void PrepareWnd::ShowKind(PrepareWinType kind, int autoIndex) {
             // on is a centring.
             if (!list->gliding()) AutoCentered(kind, cell, i);
         });
+        mFilledPreview[static_cast<size_t>(slot)] = PreviewId(kind);
         list->ShowList(Control("ShopItem", carousel), static_cast<int>(currentList->size()));
     }
     const int pending = autoIndex + 1;
@@ -254,13 +271,12 @@ void PrepareWnd::AutoCentered(PrepareWinType kind, e::GameObject* cell, int inde
     const Entries& list = ListOf(kind);
     if (index < 1 || index > static_cast<int>(list.size()) || !list[static_cast<size_t>(index - 1)]) return;
     const std::shared_ptr<ListItemData>& entry = list[static_cast<size_t>(index - 1)];
-    SnapScrollList* carousel = CarouselOf(kind);
     switch (kind) {
         case PrepareWinType::Player: {
             auto* actor = dynamic_cast<ActorData*>(entry->tableItem);
             if (!actor) return;
             DataManager::SetSelectedTempShowPlayerId(actor->Id);
-            if (carousel) carousel->UpdateList();
+            RefillPreviewed(kind);
             playerAutoCenterIndex = index - 1;
             RefreshCenter(kind);
             if (avatarListItem) avatarListItem->gameObject()->SetActive(true);
@@ -283,7 +299,7 @@ void PrepareWnd::AutoCentered(PrepareWinType kind, e::GameObject* cell, int inde
             if (!weapon) return;
             if (avatarListItem) avatarListItem->gameObject()->SetActive(false);
             DataManager::SetSelectedTempShowWeaponId(weapon->Id);
-            if (carousel) carousel->UpdateList();
+            RefillPreviewed(kind);
             weaponAutoCenterIndex = index - 1;
             SetEquipState(DataManager::SelectedWeaponId() == weapon->Id, false);
             RefreshCenter(kind);
@@ -296,7 +312,7 @@ void PrepareWnd::AutoCentered(PrepareWinType kind, e::GameObject* cell, int inde
             if (!ring) return;
             if (avatarListItem) avatarListItem->gameObject()->SetActive(false);
             DataManager::SetSelectedTempShowRingSkinId(ring->Id);
-            if (carousel) carousel->UpdateList();
+            RefillPreviewed(kind);
             ringAutoCenterIndex = index - 1;
             SetEquipState(DataManager::SelectedRingSkinId() == ring->Id, false);
             RefreshCenter(kind);
@@ -309,7 +325,7 @@ void PrepareWnd::AutoCentered(PrepareWinType kind, e::GameObject* cell, int inde
             if (!board) return;
             if (avatarListItem) avatarListItem->gameObject()->SetActive(false);
             DataManager::SetSelectedTempShowCircleSkinId(board->Id);
-            if (carousel) carousel->UpdateList();
+            RefillPreviewed(kind);
             circleAutoCenterIndex = index - 1;
             GlobalFunc::SendMessage(this, "", "EquipNewCircle", board->Id);
             SetEquipState(DataManager::SelectedCircleSkinId() == board->Id, false);
@@ -353,13 +369,32 @@ void PrepareWnd::RefreshCircle(int id) { RefreshRow(PrepareWinType::Skate, id); 
 void PrepareWnd::RefreshRing(int id) { RefreshRow(PrepareWinType::Ring, id); }
 
 void PrepareWnd::RefreshRow(PrepareWinType kind, int id) {
-    const Entries& list = ListOf(kind);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto* row = list[i] ? dynamic_cast<const UnlockItem*>(list[i]->tableItem) : nullptr;
-        if (!row || row->Id != id) continue;
-        if (SnapScrollList* carousel = CarouselOf(kind)) carousel->UpdateCell(static_cast<int>(i) + 1);
-        return;
-    }
+    const int slot = SlotOf(kind);
+    if (slot < 0) return;
+    const auto& positions = mPositions[static_cast<size_t>(slot)];
+    const auto at = positions.find(id);
+    if (at == positions.end()) return;
+    if (SnapScrollList* carousel = CarouselOf(kind)) carousel->UpdateCell(at->second);
+}
+
+void PrepareWnd::RefillAll(PrepareWinType kind) {
+    const int slot = SlotOf(kind);
+    SnapScrollList* carousel = CarouselOf(kind);
+    if (slot < 0 || !carousel) return;
+    mFilledPreview[static_cast<size_t>(slot)] = PreviewId(kind);
+    carousel->UpdateList();
+}
+
+void PrepareWnd::RefillPreviewed(PrepareWinType kind) {
+    // A centring moves only the preview highlight: the cells of the row shown as previewed until now and of
+    // the new one are filled again, which leaves every cell as a refill of all of them would.
+    const int slot = SlotOf(kind);
+    if (slot < 0) return;
+    const int before = mFilledPreview[static_cast<size_t>(slot)];
+    const int now = PreviewId(kind);
+    mFilledPreview[static_cast<size_t>(slot)] = now;
+    RefreshRow(kind, before);
+    if (now != before) RefreshRow(kind, now);
 }
 
 // ---- Under the carousel ----
@@ -442,7 +477,7 @@ void PrepareWnd::EquipActor(BtnData& model) {
     Table::ActorSkinData* shown = actor->CurrentShowAvatarData();
     const bool unlocked = shown ? shown->PrepareUnlock() : actor->PrepareUnlock();
     if (unlocked) {
-        if (SnapScrollList* carousel = CarouselOf(PrepareWinType::Player)) carousel->UpdateList();
+        RefillAll(PrepareWinType::Player);
         if (avatarListItem) avatarListItem->UpdateAvatar();
     }
     // Bound afresh either way, so the button shows the new progress (or the equipped state).
@@ -455,7 +490,7 @@ void PrepareWnd::EquipWeapon(BtnData&) {
     GlobalFunc::UnlockChecker(weapon);
     if (weapon->PrepareUnlock()) {
         DataManager::SetSelectedWeaponId(weapon->Id);
-        if (SnapScrollList* carousel = CarouselOf(PrepareWinType::Weapon)) carousel->UpdateList();
+        RefillAll(PrepareWinType::Weapon);
     } else {
         BindActionButton(std::make_shared<BtnData>(*weapon), "weapon", &PrepareWnd::EquipWeapon);
     }
@@ -468,7 +503,7 @@ void PrepareWnd::EquipRing(BtnData&) {
     GlobalFunc::UnlockChecker(ring);
     if (ring->PrepareUnlock()) {
         DataManager::SetSelectedRingSkinId(ring->Id);
-        if (SnapScrollList* carousel = CarouselOf(PrepareWinType::Ring)) carousel->UpdateList();
+        RefillAll(PrepareWinType::Ring);
         DataManager::SetRandomSelectRingSkinId(-1);  // the ring offer is withdrawn
         SetActive(adRing, false);
     } else {
@@ -483,7 +518,7 @@ void PrepareWnd::EquipCircle(BtnData&) {
     GlobalFunc::UnlockChecker(board);
     if (board->PrepareUnlock()) {
         DataManager::SetSelectedCircleSkinId(board->Id);
-        if (SnapScrollList* carousel = CarouselOf(PrepareWinType::Skate)) carousel->UpdateList();
+        RefillAll(PrepareWinType::Skate);
     } else {
         BindActionButton(std::make_shared<BtnData>(*board), "board", &PrepareWnd::EquipCircle);
     }

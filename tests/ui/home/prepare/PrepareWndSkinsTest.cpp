@@ -319,6 +319,20 @@ TEST_F(PrepareWndSkinsTest, TheRefreshMessagesFillTheCellOfTheirRowAgain) {
     EXPECT_EQ(cell->mData, wnd.weaponList[2]);
 }
 
+TEST_F(PrepareWndSkinsTest, ACentringFillsTheCellsOfTheOldAndTheNewPreviewAgain) {
+    PrepareWnd& wnd = OpenPanel();
+    Centre(wnd, PrepareWinType::Weapon, 0);
+    SnapScrollList* weapons = wnd.CarouselOf(PrepareWinType::Weapon);
+    ASSERT_TRUE(weapons && weapons->_cacheObject.size() >= 4);
+    auto cell = [&](int i) { return weapons->_cacheObject[static_cast<size_t>(i)]->GetComponent<ComListItem>(); };
+    for (int i = 0; i < 4; ++i) cell(i)->SetData(nullptr);
+    Centre(wnd, PrepareWinType::Weapon, 2);
+    EXPECT_EQ(cell(0)->mData, wnd.weaponList[0]) << "the cell that showed the preview until now";
+    EXPECT_EQ(cell(2)->mData, wnd.weaponList[2]) << "the new preview";
+    EXPECT_FALSE(cell(1)->mData) << "a cell whose look does not change";
+    EXPECT_FALSE(cell(3)->mData);
+}
+
 // ---- Reward bar ----
 
 class PrepareWndRewardTest : public PrepareWndSkinsTest {
