@@ -54,12 +54,6 @@ namespace {
 constexpr const char* kCarousels[] = {"ScrollViewPlus", "ScrollViewPlusCircle", "ScrollViewPlusWeapon",
                                       "ScrollViewPlusRing"};
 
-// The window when it is still open; null once it has been closed (its object is gone).
-PrepareWnd* Alive(const std::weak_ptr<PrepareWnd>& self) {
-    std::shared_ptr<PrepareWnd> wnd = self.lock();
-    return wnd && wnd->WndObject() ? wnd.get() : nullptr;
-}
-
 bool LoadingVisible() {
     ILoadingWnd* loading = GameWindows::Loading.Existing();
     return loading && loading->Visible();
@@ -104,6 +98,11 @@ void SetGradient(e::GameObject* go, const std::vector<e::Gradient>& list, int in
 
 PrepareWnd::PrepareWnd() = default;
 
+PrepareWnd* PrepareWnd::Alive(const std::weak_ptr<PrepareWnd>& self) {
+    std::shared_ptr<PrepareWnd> wnd = self.lock();
+    return wnd && wnd->WndObject() ? wnd.get() : nullptr;
+}
+
 PrepareWnd::~PrepareWnd() { GameWindows::Prepare.Unregister(&mView); }
 
 std::weak_ptr<PrepareWnd> PrepareWnd::Self() {
@@ -126,7 +125,20 @@ void PrepareWnd::StartOnRoot(e::Routine routine) {
 bool PrepareWnd::OnOpen() {
     DataManager::RecordTodayGameCount();
     DataManager::SetLastPlaySongIdNext(0);
+    RandomRingSkin();
     DataManager::PrepareTimes += 1;
+    const std::pair<const char*, void (PrepareWnd::*)(int)> refreshes[] = {
+        {"RefreshShopActor", &PrepareWnd::RefreshActor},
+        {"RefreshShopWeapon", &PrepareWnd::RefreshWeapon},
+        {"RefreshShopCircle", &PrepareWnd::RefreshCircle},
+        {"RefreshShopRing", &PrepareWnd::RefreshRing}};
+    for (const auto& refresh : refreshes) {
+        void (PrepareWnd::*handler)(int) = refresh.second;
+        const int token = e::Messenger::AddListener(refresh.first, [this, handler](const std::any& data) {
+            if (const int* id = std::any_cast<int>(&data)) (this->*handler)(*id);
+        });
+        mMessageTokens.emplace_back(refresh.first, token);
+    }
     BackWnd::Instance()->AddBackListen(BackCallback(this, &PrepareWnd::BackBtn));
     InitVariable();
     JudgeRedPoint();
@@ -135,6 +147,7 @@ bool PrepareWnd::OnOpen() {
     mLanguageSubscribed = true;
     StartOnRoot(JudgeAutoPop(Self()));
     StartAdCaching();
+    RewardInit();
     AnalyticDataHelper::Track("page_show", {{"page", std::string("ready")}});
     StartOnRoot(DelayShowSkinChange(Self()));
     GameWindows::Prepare.Register(&mView);
@@ -146,8 +159,13 @@ bool PrepareWnd::OnClose() {
     DataManager::SetSelectedTempShowCircleSkinId(DataManager::SelectedCircleSkinId());
     DataManager::SetSelectedTempShowPlayerId(DataManager::SelectedPlayerId());
     DataManager::SetSelectedTempShowRingSkinId(DataManager::SelectedRingSkinId());
+    for (const auto& [toggle, token] : mToggleTokens)
+        if (toggle) toggle->onValueChanged().Remove(token);
+    mToggleTokens.clear();
     if (mLanguageSubscribed) LanguagesManager::Instance()->RemoveLanguageChange(mLanguageToken);
     mLanguageSubscribed = false;
+    for (const auto& [name, token] : mMessageTokens) e::Messenger::RemoveListener(name, token);
+    mMessageTokens.clear();
     if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(this, &PrepareWnd::BackBtn));
     if (CurrentRunPlanet) CurrentRunPlanet->Del();
     CurrentRunPlanet.reset();
@@ -251,12 +269,11 @@ void PrepareWnd::InitVariable() {
     exitList = Need("exitList");
     preDisplay = Need("PreDisplay");
     redPoint = Need("redPoint");
-    adRing = Need("AdRing");
-    playerToggle = ComponentOf<e::Toggle>(Need("playerBtn"));
     OnClick(exitList.get(), [this] { ClickListExitBtn(); });
     OnClick(skinChangeBtn.get(), [this] { ClickSkinChangeBtn(); });
-    SetActive(adRing, DataManager::RandomSelectRingSkinId() > 0);
-    if (e::GameObject* avatars = Need("AvatarList")) avatars->SetActive(false);
+    InitSkinLists();
+    InitRingOffer();
+    InitReward();
 
     if (auto gradients = Utils::DefineGradientSetting()) {
         const int color = DataManager::LastPlayerColor();
@@ -342,8 +359,8 @@ void PrepareWnd::InitPlanet() {
 }
 
 void PrepareWnd::RefreshLanguage() {
-    // The carousels' hint for a character not yet equippable is the only language-bound text drawn here;
-    // it comes with the carousels.
+    if (const ActorData* actor = ActorDataManager::Instance()->GetItem(DataManager::SelectedTempShowPlayerId()))
+        RefreshActorNotEquipTxt(*actor);
 }
 
 // ---- Starting and leaving ----
@@ -436,15 +453,11 @@ void PrepareWnd::ClickSkinChangeBtn() {
 
 void PrepareWnd::ShowSkinList() {
     SetActive(line, false);
+    SetActive(adRing, false);  // shown again after the panel has slid back, while the offer stands
     if (playerToggle) playerToggle->SetIsOn(true);
     openList = true;
     PrepareAds::Get()->HideBanner();
     GenPrepareWinType();
-}
-
-void PrepareWnd::GenPrepareWinType() {
-    isUseFirst = true;
-    SetActive(preDisplay, true);
 }
 
 void PrepareWnd::PlayMove(bool up) {
@@ -462,8 +475,10 @@ void PrepareWnd::PlayMove(bool up) {
 
 void PrepareWnd::ClickListExitBtn() {
     if (isUseFirst) {
-        for (const auto& carousel : scrollLists) SetActive(carousel, false);
-        openList = false;
+        SetActive(preScrollList, false);
+        preScrollList = nullptr;
+        mShownKind = PrepareWinType::None;
+        BackToMainBtn();
     }
     GlobalFunc::SendMessage(this, "", "CamMotion", -1);
     if (playerListAnimation) playerListAnimation->Stop();

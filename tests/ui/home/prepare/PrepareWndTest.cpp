@@ -46,7 +46,10 @@
 #include "ui/home/GuideManager.h"
 #include "ui/home/prepare/PrepareAds.h"
 #include "ui/home/prepare/PrepareWnd.h"
+#include "ui/home/prepare/PrepareWndFixture.h"
+#include "ui/rewards/shop/AvatarListItem.h"
 #include "ui/widgets/ButtonItem.h"
+#include "ui/widgets/ComListItem.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/HeadItem.h"
 #include "ui/widgets/MulToggleItem.h"
@@ -79,116 +82,9 @@ RINGBEAT_REGISTER_WINDOW(RateUsWnd);
 
 namespace {
 
-struct RecordingAds : IPrepareAds {
-    bool clientReady = true;
-    bool nativeManager = true;
-    std::vector<std::string> calls;
-    bool ClientInitialized() override { return clientReady; }
-    bool FacadeExists() override { return true; }
-    bool NativeManagerExists() override { return nativeManager; }
-    void CatchIntersition() override { calls.push_back("CatchIntersition"); }
-    void CacheNativeVideo() override { calls.push_back("CacheNativeVideo"); }
-    void ShowBanner() override { calls.push_back("ShowBanner"); }
-    void HideBanner() override { calls.push_back("HideBanner"); }
-    void DestroryBanner() override { calls.push_back("DestroryBanner"); }
-    void HideMREC() override { calls.push_back("HideMREC"); }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
-};
-
-// The loading window: shown or not, nothing else.
-struct FakeLoading : gametest::WindowStandIn<ILoadingWnd> {
-    FakeLoading() { visible = false; }
-    void SpeedUp() override {}
-    bool loadingDone() const override { return true; }
-    void SetSpeedAndDoneAction(float, std::function<void()>) override {}
-};
-
-class PrepareWndTest : public chrometest::ChromeTest {
-protected:
-    void SetUp() override {
-        ChromeTest::SetUp();
-        Write("PrepareWnd.prefab",
-              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PrepareWnd.prefab"));
-        Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
-        Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
-        Write("Tables/LevelData.txt",
-              "level\tstars\tmodel\tdan\nLevel\tStarCount\tPlanetPrefabName\tPlanetDanKey\n"
-              "1\t0\tPlanet_Test\tdan_one\n2\t10\tPlanet_Test\tdan_two\n3\t30\tPlanet_Test\tdan_three\n");
-        PlanetManager::Register();
-        DataManager::mAccount = std::make_shared<Account>();
-        LevelManager* levels = LevelManager::Instance();
-        levels->level = 1;
-        levels->next_level = 2;
-        levels->maxExp = 10;
-        levels->MaxLevel = 3;
-        // The tutorial is done unless a test says otherwise.
-        GuideManager::SetTutorialCount(2);
-        BackWnd::Instance()->Open();
-        ads = std::make_shared<RecordingAds>();
-        PrepareAds::Set(ads);
-        GameWindows::Loading.Register(&loading);
-        GameWindows::Ingame.Register(&display);
-        song.SongId = 7;
-        song.Name = "Seven Seas";
-        song.Note = "seven_chart";
-        song.File = "seven";
-        song.Hard = 3;
-        DataManager::PlaySong = &song;
-        e::DateTime::SetClock([this] { return now.Ticks(); });
-        for (const char* name : {"StartGame", "GameOver", "CamMotion", "CamMotionPlayer", "ExitEquipSkin", "ResetEquipSkin"})
-            tokens.emplace_back(name, e::Messenger::AddListener(name, [this, name](const std::any& data) {
-                std::string line = name;
-                if (const int* v = std::any_cast<int>(&data)) line += " " + std::to_string(*v);
-                if (const std::string* t = std::any_cast<std::string>(&data)) line += " " + *t;
-                sent.push_back(line);
-            }));
-    }
-    void TearDown() override {
-        for (const auto& [name, token] : tokens) e::Messenger::RemoveListener(name, token);
-        PrepareWnd::RequestPicture = nullptr;
-        PrepareWnd::ShowRateButton = nullptr;
-        e::DateTime::SetClock(nullptr);
-        ChromeTest::TearDown();
-    }
-
-    PrepareWnd& Open() {
-        GlobalFunc::OpenWnd("PrepareWnd");  // by name, as the game flow opens it
-        EXPECT_TRUE(PrepareWnd::Exist());
-        return *PrepareWnd::Instance();
-    }
-    // Frames until the automatic steps have ended (at most two seconds).
-    void UntilReady(PrepareWnd& wnd) {
-        for (int i = 0; i < 120 && wnd.windowLoading; ++i) Frames(1);
-        ASSERT_FALSE(wnd.windowLoading);
-    }
-    PrepareWnd& OpenReady() {
-        PrepareWnd& wnd = Open();
-        UntilReady(wnd);
-        return wnd;
-    }
-    // Opens and starts the song, as one opening of a run.
-    void PlayOnce() {
-        PrepareWnd& wnd = OpenReady();
-        wnd.StartGame();
-        Frames(1);
-    }
-    int Sent(const std::string& line) const { return static_cast<int>(std::count(sent.begin(), sent.end(), line)); }
-    int NativeAds(const char* placement) const { return mLog.Count(std::string("ShowNativeAd ") + placement); }
-    static bool IsOpen(const std::string& className) { return WindowRegistry::Exists(className); }
-    static void Click(e::GameObject* go) {
-        ASSERT_TRUE(go);
-        e::PointerEventData data;
-        EventTriggerListener::Get(go)->onPointerClick(go, data);
-    }
-
-    SongData song;
-    FakeLoading loading;
-    gametest::DisplayStandIn display;
-    std::shared_ptr<RecordingAds> ads;
-    e::DateTime now{2026, 5, 4, 10, 0, 0, 0, e::DateTimeKind::Utc};
-    std::vector<std::pair<std::string, int>> tokens;
-    std::vector<std::string> sent;
-};
+using preparetest::FakeLoading;
+using preparetest::PrepareWndTest;
+using preparetest::RecordingAds;
 
 // ---- The template ----
 
@@ -223,6 +119,19 @@ TEST_F(PrepareWndTest, TheTemplateHoldsEveryControlTheWindowLooksUpWithItsKind) 
                              "Point2", "ArrowProgressGroup1", "ArrowProgressGroup2", "ArrowProgressGroup3", "AdRing"})
         EXPECT_NE(wnd.Control(name), nullptr) << name;
     for (const char* count : {"Count1", "Count2"}) EXPECT_NE(wnd.Control("Win", wnd.Control(count)), nullptr) << count;
+    // The carousels' cells are list cells; the strip's marks are two-state components.
+    for (const char* name : {"ScrollViewPlus", "ScrollViewPlusCircle", "ScrollViewPlusWeapon", "ScrollViewPlusRing"}) {
+        e::GameObject* cell = wnd.Control("ShopItem", wnd.Control(name));
+        EXPECT_TRUE(cell && cell->GetComponent<ComListItem>()) << name;
+    }
+    has("AvatarList", static_cast<AvatarListItem*>(nullptr));
+    for (const char* name : {"Point1", "Point2", "ArrowProgressGroup1", "ArrowProgressGroup2", "ArrowProgressGroup3"})
+        has(name, static_cast<ToggleCompoent*>(nullptr));
+    EXPECT_TRUE(wnd.Control("txt", wnd.Control("actorNotEquip")) &&
+                wnd.Control("txt", wnd.Control("actorNotEquip"))->GetComponent<e::Text>());
+    ASSERT_TRUE(wnd.Control("ScrollViewPlus"));
+    EXPECT_EQ(wnd.Control("ScrollViewPlus")->transform()->parent()->parent(), wnd.playerListParent->transform())
+        << "the panel is the character carousel's grandparent";
     // The panel is the parent of the character carousel's parent, with its animation, below the mover.
     ASSERT_TRUE(wnd.playerListParent);
     EXPECT_TRUE(wnd.playerListAnimation);
@@ -290,6 +199,7 @@ TEST_F(PrepareWndTest, StartSendsStartGameOnceOnlyAfterTheStepsAndReportsTheSong
         const int plays = DataManager::PlayCount();
         const int forAd = DataManager::PlayCountForAd;
         const int songPlays = song.PlayCount();
+        DataManager::SetTodayOpenGame(0);  // not the day's third opening, which opens the skin list itself
 
         PrepareWnd& wnd = Open();
         wnd.StartGame();
@@ -348,6 +258,7 @@ TEST_F(PrepareWndTest, TheTapAreaClosesAnOpenListFirstAndIgnoresPressesWhileItSl
     EXPECT_FALSE(wnd.line->activeSelf());
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(wnd.MoveNode->transform()->localPosition().y, PrepareWnd::kListUpY);
+    sent.clear();  // what the opening sent (the first carousel's camera aim)
 
     wnd.OnCloseSkin();  // closes the list
     EXPECT_EQ(Sent("StartGame"), 0);
