@@ -98,7 +98,8 @@ void SongItem::OnDestroy() {
     if (mListening) e::Messenger::RemoveListener("StartTryMusic", mTryMusicToken);
     mListening = false;
     mLanguage.Unsubscribe();
-    if (playState && playState->IsAtive()) GlobalFunc::TryMusicEnd();
+    // The toggle's object may be gone before the cell: the cell remembers what it showed.
+    if (mPreviewShown) GlobalFunc::TryMusicEnd();
     ComListItem::OnDestroy();
 }
 
@@ -107,6 +108,7 @@ SongData* SongItem::ShownSong() const {
 }
 
 void SongItem::SetPlayToggle(bool on) {
+    mPreviewShown = on;
     if (playState) playState->SetIsAtive(on);
     if (playStateAnmation) playStateAnmation->SetIsAtive(on);
 }
@@ -265,7 +267,7 @@ void SongItem::ClickPlayState(e::PointerEventData&) { ClickPlayState(); }
 void SongItem::ClickPlayState() {
     SongData* song = ShownSong();
     if (!song) return;
-    if (playState && playState->IsAtive()) {
+    if (mPreviewShown) {
         GlobalFunc::TryMusicEnd();
         return;
     }

@@ -114,4 +114,5 @@ private:
     int mTryMusicToken = 0;
     LanguageSubscription mLanguage;
     bool mListening = false;
+    bool mPreviewShown = false;  // the preview toggle is on
 };

@@ -36,7 +36,8 @@ void Register() {
         .Field("lvTxt", &SongItem::lvTxt)
         .Field("needCompleteLevelTxt", &SongItem::needCompleteLevelTxt)
         .Field("lockImg", &SongItem::lockImg);
-    e::ComponentRegistry::Add<ImageItem>("ImageItem").Base<ButtonItem>();
+    // The disc takes only the tap area of the button fields (the button's own registration may come later).
+    e::ComponentRegistry::Add<ImageItem>("ImageItem").Field("frame", &ImageItem::frame);
 }
 
 const e::detail::ModuleComponents kComponents(&Register);

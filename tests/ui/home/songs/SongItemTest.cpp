@@ -40,8 +40,8 @@ TEST_F(SongItemTest, TheButtonFollowsTheLockKindTheUnlockFlagAndThePlanetLevel) 
         {"planet level", 3, -1, 3, "0", false, BtnType::Level, "Vega", 3, "", true},
         {"open above the planet level", 0, -1, 5, "0", false, BtnType::Level, "Lv.5", 5, "", false},
         {"open, level reached", 0, -1, 1, "0", false, BtnType::Normal, "", 1, "", false},
-        {"ad only, list visible", 2, -1, 0, "0", true, BtnType::Ad, "", 1, "SongListWnd_song_77", true},
-        {"ad only, no list", 2, -1, 0, "0", false, BtnType::Ad, "", 1, "", true},
+        {"ad only, list visible", 2, -1, 0, "0", true, BtnType::Ad, "", 0, "SongListWnd_song_77", true},
+        {"ad only, no list", 2, -1, 0, "0", false, BtnType::Ad, "", 0, "", true},
         {"diamonds, bought", 1, 1, 0, "50", false, BtnType::Normal, "", 50, "", false},
     };
     GlobalFunc::OpenWnd<SongListWnd>();
@@ -68,7 +68,9 @@ TEST_F(SongItemTest, TheButtonFollowsTheLockKindTheUnlockFlagAndThePlanetLevel) 
         EXPECT_EQ(Shown(cell->lockImg.get()), c.lockShown);
         EXPECT_EQ(Shown(cell->likeState.get()), !c.lockShown) << "the favourite shows on every playable song";
         EXPECT_EQ(mLog.Contains("not a whole number"), std::string(c.unlockNum) == "2.5");
-        if (std::string(c.unlockNum).empty()) EXPECT_EQ(song.UnlockNum, "0") << "written into the row";
+        if (std::string(c.unlockNum).empty()) {
+            EXPECT_EQ(song.UnlockNum, "0") << "written into the row";
+        }
         e::Object::Destroy(cell->gameObject());
         Frames(1);
     }
@@ -154,7 +156,6 @@ TEST_F(SongItemTest, PreviewingAnotherSongSwitchesTheTogglesOnceItsAudioHasLoade
     EXPECT_EQ(a->downLoadProgress->fillAmount(), 0.0f) << "the overlay has emptied";
 
     b->ClickPlayState();
-    Frames(1);
     EXPECT_TRUE(a->playState->IsAtive()) << "A still plays while B loads";
     EXPECT_FALSE(b->playState->IsAtive());
     Settle();

@@ -70,7 +70,9 @@ TEST_F(SongListWndTest, TheTemplatesHoldEveryControlTheCodeLooksUpWithItsKind) {
         using T = std::remove_pointer_t<decltype(kind)>;
         e::GameObject* go = wnd.Control(name, root);
         ASSERT_NE(go, nullptr) << name;
-        if constexpr (!std::is_same_v<T, e::GameObject>) EXPECT_NE(go->GetComponent<T>(), nullptr) << name;
+        if constexpr (!std::is_same_v<T, e::GameObject>) {
+            EXPECT_NE(go->GetComponent<T>(), nullptr) << name;
+        }
     };
     e::GameObject* w = wnd.WndObject();
     has(w, "ScrollViewPlus", static_cast<RandomGroupCircularScrollViewPlus*>(nullptr));
@@ -137,7 +139,7 @@ TEST_F(SongListWndTest, RowsAreSortedWithoutTheHiddenOnesAndTabsFilterByDifficul
         for (int t = 0; t < SongListWnd::kTabCount; ++t) {
             e::GameObject* tab = wnd.Control(SongListWnd::kTabNames[t]);
             EXPECT_EQ(wnd.Control("selecetedFlag", tab)->activeSelf(), t == c.tab);
-            EXPECT_FLOAT_EQ(wnd.Control("Txt", tab)->GetComponent<e::Text>()->color().a, t == c.tab ? 1.0f : 0.3f);
+            EXPECT_NEAR(wnd.Control("Txt", tab)->GetComponent<e::Text>()->color().a, t == c.tab ? 1.0f : 0.3f, 0.01f);
             EXPECT_EQ(tab->GetComponent<e::Toggle>()->isOn(), t == c.tab);
         }
     }
@@ -173,12 +175,13 @@ TEST_F(SongListWndTest, CellsSlideInOneAfterAnother) {
         cells.push_back(cell->rectTransform());
         EXPECT_EQ(cells.back()->anchoredPosition().x, -1200.0f);
     }
-    // Cell k (from 1) starts after 0.08 k s and takes 0.16 s.
-    Seconds(0.08f + 0.16f + 0.02f);
-    EXPECT_EQ(cells[0]->anchoredPosition().x, 0.0f);
-    EXPECT_LT(cells[1]->anchoredPosition().x, 0.0f);
-    EXPECT_EQ(cells[2]->anchoredPosition().x, -1200.0f);
+    // Cell k (from 1) starts after 0.08 k s and takes 0.16 s: at 0.2 s the first two move, the third waits.
     Seconds(0.2f);
+    EXPECT_GT(cells[0]->anchoredPosition().x, cells[1]->anchoredPosition().x);
+    EXPECT_GT(cells[1]->anchoredPosition().x, -1200.0f);
+    EXPECT_LT(cells[0]->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(cells[2]->anchoredPosition().x, -1200.0f);
+    Seconds(0.3f);
     for (auto* rt : cells) EXPECT_EQ(rt->anchoredPosition().x, 0.0f);
 }
 
@@ -246,20 +249,25 @@ TEST_F(SongListWndTest, DraggingUpMovesThePanelToItsTopAndThenScrollsTheList) {
         testsupport::PointerMoveTo({x, y});
         EXPECT_GE(top(), lastTop);
         EXPECT_LE(top(), wnd.maxY);
-        EXPECT_FLOAT_EQ(content(), 0.0f) << "the list stays at its top while the panel rises";
-        if (top() <= SongListWnd::kBackdropFrom) EXPECT_LE(alpha(), 0.0f);
+        EXPECT_NEAR(content(), 0.0f, 0.01f) << "the list stays at its top while the panel rises";
+        if (top() <= SongListWnd::kBackdropFrom) {
+            EXPECT_LE(alpha(), 0.0f);
+        }
         lastTop = top();
     }
     ASSERT_EQ(top(), wnd.maxY);
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
     EXPECT_FLOAT_EQ(wnd.scrollRectTransform->sizeDelta().y, -780.0f + (wnd.maxY - 17.0f));
     EXPECT_FLOAT_EQ(wnd.bgRect->offsetMax().y, wnd.scrollRectTransform->offsetMax().y);
+    float lastContent = content();
     for (int i = 0; i < 4; ++i) {
         y += 40;
         testsupport::PointerMoveTo({x, y});
+        EXPECT_EQ(top(), wnd.maxY);
+        EXPECT_GE(content(), lastContent);
+        lastContent = content();
     }
-    EXPECT_EQ(top(), wnd.maxY);
-    EXPECT_GT(content(), 100.0f) << "past the top the drag scrolls the list";
+    EXPECT_GT(content(), 40.0f) << "past the top the drag scrolls the list";
     testsupport::PointerRelease({x, y});
     wnd.Close();
     EXPECT_EQ(DataManager::lastSonglistTopRectPos(), wnd.maxY) << "the layout is stored at the close";

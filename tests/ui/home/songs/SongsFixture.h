@@ -42,6 +42,8 @@ class SongsTest : public hometest::HomeTabsTest {
 protected:
     void SetUp() override {
         HomeTabsTest::SetUp();
+        // The game keeps its interface root across scene loads; so does this test's.
+        e::Object::DontDestroyOnLoad(Root().gameObject());
         for (const char* name : {"SongItem", "LikeStateItem", "SongPlayStateItem", "StarItem"})
             Write(std::string(name) + ".prefab",
                   testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
@@ -57,6 +59,7 @@ protected:
         LanguagesManager::SetStoredLanguageSource([] { return std::string("English"); });
         LanguagesManager::Instance()->InitLanguage();
         PlanetManager::Register();
+        LevelManager::Instance()->Reload();  // the shared parts may have read the level table already
         DataManager::mAccount = std::make_shared<Account>();
         SetPlanetLevel(1);
         e::AudioSettings::UseHeadless(48000);
