@@ -2,9 +2,13 @@
 // panel's drag under real pointer input, the camera framing and the tap-to-play transition.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <type_traits>
 
 #include "SongsFixture.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -330,6 +334,50 @@ TEST_F(SongListWndTest, TappingTheLevelSlidesThePartsAwayAndOpensThePreparationW
     EXPECT_EQ(gamer->inits, 1);
     EXPECT_EQ(cam->rect().y, 0.0f);
     EXPECT_EQ(cam->rect().height, 1.0f);
+}
+
+TEST_F(SongListWndTest, TheDrawnListShowsItsCellsBelowTheTabsAndLeavesTheLevelAreaOpen) {
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend backend;
+    e::WindowSettings window;
+    window.width = 270;
+    window.height = 480;
+    std::string error;
+    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    Open();
+    for (int i = 0; i < 40; ++i) backend.RunFrame();  // past the slide-in
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (const char* path = std::getenv("SONGLIST_SCREENSHOT")) {
+        std::string writeError;
+        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
+    }
+    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
+    // A pixel at a share of the width and of the height from the top.
+    auto at = [&](float x, float yFromTop) {
+        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
+    };
+    auto near = [](e::Color a, e::Color b) {
+        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
+    };
+    const e::Color cell{0x2A / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
+    const e::Color panel{0x1B / 255.0f, 0x1F / 255.0f, 0x33 / 255.0f, 1};
+    // The first cell sits just below the tabs (the list's top at 690 of 1920), its panel left of the cover.
+    int cellPixels = 0;
+    for (float y = 0.37f; y < 0.47f; y += 0.005f) cellPixels += near(at(0.55f, y), cell) ? 1 : 0;
+    EXPECT_GT(cellPixels, 5) << "a song cell is drawn below the tabs";
+    EXPECT_TRUE(near(at(0.02f, 0.33f), panel) || near(at(0.5f, 0.33f), panel)) << "the tab bar's panel";
+    // The selected tab's marker is yellow.
+    bool marker = false;
+    for (float y = 0.31f; y < 0.36f && !marker; y += 0.002f) {
+        const e::Color c = at(0.153f, y);
+        marker = c.r > 0.9f && c.g > 0.8f && c.b < 0.3f;
+    }
+    EXPECT_TRUE(marker) << "the All tab is marked";
+    // The upper part stays open for the level: no panel there.
+    EXPECT_FALSE(near(at(0.5f, 0.05f), cell));
+    EXPECT_FALSE(near(at(0.5f, 0.05f), panel));
 }
 
 }  // namespace
