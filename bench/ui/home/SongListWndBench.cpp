@@ -41,6 +41,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSongs = 2000;
 constexpr const char* kPreviewFile = "bench_preview_4min";
+// A shipped chart and its song, so the level behind the menus builds.
+constexpr const char* kChart = "2_Night_Ferry_BY_Mira_Vale";
 
 double Ms(Clock::time_point since) { return std::chrono::duration<double, std::milli>(Clock::now() - since).count(); }
 
@@ -60,8 +62,8 @@ bool WriteOverlay() {
     for (int i = 0; i < kSongs; ++i) {
         const int id = 3000 + i;
         table << id << '\t' << (i * 7919) % kSongs + 1 << "\tSong " << id << "\tArtist\timg_cover1\t" << i % 12
-              << '\t' << (i % 5 == 4 ? 3 : i % 5) << "\t" << 10 + i % 90 << "\tnote_" << id << '\t'
-              << (i == 0 ? kPreviewFile : "missing_clip") << '\t' << 1 + i % 3 << '\n';
+              << '\t' << (i % 5 == 4 ? 3 : i % 5) << "\t" << 10 + i % 90 << '\t' << kChart << '\t'
+              << (i == 0 ? kPreviewFile : kChart) << '\t' << 1 + i % 3 << '\n';
     }
     table.close();
     const fs::path mp3 = resources / "Sounds" / "Songs" / (std::string(kPreviewFile) + ".mp3");
@@ -77,7 +79,7 @@ bool WriteOverlay() {
 }
 
 // The game booted offline over the overlay, with "Game" built behind the menus.
-bool Boot(benchmark::State& state) {
+bool BootOnce(benchmark::State& state) {
     engine::Log::SetEchoLevel(std::getenv("BENCH_LOG") ? engine::LogLevel::Info : engine::LogLevel::Error);
     engine::Engine::Shutdown();
     engine::Engine::Reset();
@@ -103,16 +105,22 @@ bool Boot(benchmark::State& state) {
     return true;
 }
 
+// One boot serves every benchmark of the run (a second full boot in one process is not what is measured).
+bool Boot(benchmark::State& state) {
+    static int booted = -1;
+    if (booted < 0) booted = BootOnce(state) ? 1 : 0;
+    else if (booted == 0) state.SkipWithError("the boot did not get ready over the generated table");
+    if (SongListWnd::Exist()) SongListWnd::Instance()->Close();
+    engine::Loop::Step();
+    return booted == 1;
+}
+
 SongListWnd* Open() {
     GlobalFunc::OpenWnd<SongListWnd>();
     return SongListWnd::Exist() ? SongListWnd::Instance().get() : nullptr;
 }
 
-void Done() {
-    engine::Engine::Shutdown();
-    engine::Engine::Reset();
-    engine::Application::SetOverlayResourcesPath("");
-}
+void Done() {}
 
 void BM_SongListOpen(benchmark::State& state) {
     if (!Boot(state)) return Done();
@@ -194,3 +202,15 @@ void BM_SongPreviewStartFrame(benchmark::State& state) {
 BENCHMARK(BM_SongPreviewStartFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
+
+// The run ends with the engine torn down in its own order, before the process's static state goes.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    engine::Engine::Shutdown();
+    engine::Engine::Reset();
+    engine::Application::SetOverlayResourcesPath("");
+    return 0;
+}

@@ -584,6 +584,11 @@ void SongListWnd::MainSongsAutoLocateNextLevel() {
 }
 
 void SongListWnd::AddDailyItem() {
-    if (SongData* daily = GlobalFunc::GetRecommendedMusic())
-        AnalyticDataHelper::Track("show_dailysong", {{"song_id", std::to_string(daily->SongId)}});
+    SongData* daily = GlobalFunc::GetRecommendedMusic();
+    if (!daily || daily->SongId == kHiddenSongId || daily->UnlockType == SongData::kHiddenUnlockType) return;
+    auto found = std::find_if(dataList.begin(), dataList.end(),
+                              [daily](const auto& record) { return record->tableItem == daily; });
+    std::shared_ptr<ListItemData> record = found != dataList.end() ? *found : std::make_shared<ListItemData>(*daily);
+    if (found != dataList.end()) dataList.erase(found);
+    dataList.insert(dataList.begin(), std::move(record));
 }

@@ -91,6 +91,7 @@ public:
     void PointDelegate(engine::GameObject* go, engine::PointerEventData& data);
     // Scrolls the list so the first locked song of the current tab is at the top.
     void MainSongsAutoLocateNextLevel();
+    // Puts the day's recommended song first in the "All" rows (shown at the next selection of that tab).
     void AddDailyItem();
     // The slide-out: every live cell to x −1200.
     void HideTween();
