@@ -345,6 +345,15 @@ TEST_F(SongListWndTest, TheDrawnListShowsItsCellsBelowTheTabsAndLeavesTheLevelAr
     window.height = 480;
     std::string error;
     if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    // The pictures a player sees: the cover placeholder and the button's frames and icons.
+    std::vector<std::string> pictures = {"Atlas/Cover.atlas", "Atlas/Cover.png"};
+    for (const char* name : {"icon_btn_red", "icon_btn_green", "icon_btn_blue", "icon_btn_orange", "icon_play",
+                             "icon_ad", "icon_diamond"}) {
+        pictures.push_back(std::string("IconImg/") + name + ".prefab");
+        pictures.push_back(std::string("IconImg/Sprites/") + name + ".png");
+    }
+    for (const std::string& file : pictures)
+        Write(file, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + file));
     Open();
     for (int i = 0; i < 40; ++i) backend.RunFrame();  // past the slide-in
     auto shot = backend.Screenshot();
