@@ -3,7 +3,7 @@
 #include "core/log/GameLog.h"
 #include "data/TableManagerRegistry.h"
 #include "ui/framework/WindowOpener.h"
-#include "ui/home/SongListWnd.h"
+#include "ui/home/songs/SongListWnd.h"
 
 void TestHome::LoadAllTables() {
     for (const std::string& name : TableManagerRegistry::TypeNames()) {

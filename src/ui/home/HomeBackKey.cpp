@@ -1,13 +1,15 @@
 #include "ui/home/HomeBackKey.h"
 
-#include <cmath>
-
 #include "core/HintBoxWnd.h"
 #include "data/UILocalization.h"
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
+#include "engine/core/DateTime.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/UIMainMenu.h"
+
+int64_t HomeBackKey::NowMs() {
+    return engine::DateTime::Now().Ticks() / engine::DateTime::TicksPerMillisecond;
+}
 
 void HomeBackKey::Press() {
     UIMainMenu* menu = UIRoot::Instance() ? UIRoot::Instance()->MainMenu() : nullptr;
@@ -15,11 +17,11 @@ void HomeBackKey::Press() {
         menu->BackBtn();
         return;
     }
-    const auto now = static_cast<int64_t>(std::llround(static_cast<double>(engine::Time::realtimeSinceStartup()) * 1000.0));
-    if (mLastPressMs >= 0 && now - mLastPressMs <= kQuitWindowMs) {
+    const int64_t now = NowMs();
+    if (now - BackTick <= kQuitWindowMs) {
         engine::Application::Quit();
         return;
     }
-    mLastPressMs = now;
+    BackTick = now;
     HintBoxWnd::Show2(UILocalization::Name("exit_tips"));
 }

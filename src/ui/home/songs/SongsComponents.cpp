@@ -1,0 +1,45 @@
+// The song windows' classes by name and their components for templates. The library's link options ask for
+// this file's anchor, so every program that links the library has them.
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/framework/WindowOpener.h"
+#include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/SongItem.h"
+#include "ui/home/songs/SongListWnd.h"
+#include "ui/widgets/ToggleWidgets.h"
+
+namespace e = engine;
+
+RINGBEAT_REGISTER_WINDOW(SongListWnd);
+
+extern "C" void ringbeat_ui_home_songs_windows() {}
+
+namespace {
+
+void Register() {
+    e::ComponentRegistry::Add<SongItem>("SongItem")
+        .Field("coverImg", &SongItem::coverImg)
+        .Field("downLoadProgress", &SongItem::downLoadProgress)
+        .Field("stars", &SongItem::stars)
+        .Field("starListBg", &SongItem::starListBg)
+        .Field("playState", &SongItem::playState)
+        .Field("playStateAnmation", &SongItem::playStateAnmation)
+        .Field("likeState", &SongItem::likeState)
+        .Field("songNameTxt", &SongItem::songNameTxt)
+        .Field("authorTxt", &SongItem::authorTxt)
+        .Field("unlockTxt", &SongItem::unlockTxt)
+        .Field("btn0", &SongItem::btn0)
+        .Field("btn1", &SongItem::btn1)
+        .Field("cornerMark", &SongItem::cornerMark)
+        .Field("cornerMarkTxt", &SongItem::cornerMarkTxt)
+        .Field("conerMarkLocalKey", &SongItem::conerMarkLocalKey)
+        .Field("newMark", &SongItem::newMark)
+        .Field("lvTxt", &SongItem::lvTxt)
+        .Field("needCompleteLevelTxt", &SongItem::needCompleteLevelTxt)
+        .Field("lockImg", &SongItem::lockImg);
+    // The disc takes only the tap area of the button fields (the button's own registration may come later).
+    e::ComponentRegistry::Add<ImageItem>("ImageItem").Field("frame", &ImageItem::frame);
+}
+
+const e::detail::ModuleComponents kComponents(&Register);
+
+}  // namespace
