@@ -45,7 +45,9 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/GuideManager.h"
 #include "ui/home/prepare/PrepareAds.h"
+#include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PrepareWnd.h"
+#include "ui/home/prepare/TutorialWnd.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/HeadItem.h"
@@ -54,27 +56,12 @@
 
 namespace e = engine;
 
-// Stand-ins for the windows the steps open by class name, on a plain template.
-class GuildWnd : public windowtest::TestWnd<GuildWnd> {
-public:
-    RINGBEAT_WINDOW(GuildWnd, "PlainWnd");
-
-protected:
-    bool OnClose() override {
-        GuideManager::isGuidinging = false;
-        return TestWnd::OnClose();
-    }
-};
-class TutorialWnd : public windowtest::TestWnd<TutorialWnd> {
-public:
-    RINGBEAT_WINDOW(TutorialWnd, "PlainWnd");
-};
+// A stand-in for the rating prompt the steps open by class name, on a plain template. The guide overlay and
+// the tutorial window are this library's own, on their shipped templates.
 class RateUsWnd : public windowtest::TestWnd<RateUsWnd> {
 public:
     RINGBEAT_WINDOW(RateUsWnd, "PlainWnd");
 };
-RINGBEAT_REGISTER_WINDOW(GuildWnd);
-RINGBEAT_REGISTER_WINDOW(TutorialWnd);
 RINGBEAT_REGISTER_WINDOW(RateUsWnd);
 
 namespace {
@@ -107,8 +94,9 @@ class PrepareWndTest : public chrometest::ChromeTest {
 protected:
     void SetUp() override {
         ChromeTest::SetUp();
-        Write("PrepareWnd.prefab",
-              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PrepareWnd.prefab"));
+        for (const char* name : {"PrepareWnd", "GuildWnd", "TutorialWnd"})
+            Write(std::string(name) + ".prefab",
+                  testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
         Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
         Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
         Write("Tables/LevelData.txt",
