@@ -11,7 +11,6 @@
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
 #include "app/SongRun.h"
-#include "data/DataManager.h"
 #include "core/AnalyticHelper.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
@@ -237,7 +236,7 @@ int PlayWindow(const AppOptions& options) {
 }
 
 // A headless run without --data-dir plays in a fresh private folder, so it never touches the player's
-// progress: unique, mode 0700, under $TMPDIR. The story intro counts as seen there.
+// progress: unique, mode 0700, under $TMPDIR. Like any first play there, it meets the story intro first.
 bool UseFreshDataFolder() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/ringbeat-XXXXXX";
@@ -247,7 +246,6 @@ bool UseFreshDataFolder() {
     }
     engine::Application::SetPersistentDataPath(pattern);
     std::printf("fresh data folder: %s\n", pattern.c_str());
-    DataManager::SetIsPlotGame(1);
     return true;
 }
 

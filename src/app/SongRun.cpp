@@ -24,6 +24,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
 #include "game/WindowRegistry.h"
@@ -31,6 +33,8 @@
 #include "player/IAIMove.h"
 #include "resources/SoundManager.h"
 #include "track/IJudgementSink.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/home/prepare/PlotWnd.h"
 
 namespace app {
 
@@ -171,6 +175,52 @@ void FeedInput(const RecordedInput& in) {
     if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
 }
 
+// The story intro of a first play, met as a player in a hurry meets it: a tap on the story window's skip
+// button (pressed before one frame, released before the next, again while the window stays open). A run whose
+// player taps for themselves only watches. Notes in the report that the story showed and when it closed.
+class StorySkip {
+public:
+    StorySkip(SongRunReport& report, bool byPlayer, long long bootStart)
+        : mReport(report), mByPlayer(byPlayer), mBootStart(bootStart) {}
+
+    // Before a boot frame; true while the story is open.
+    bool BeforeFrame() {
+        if (!PlotWnd::Exist()) {
+            if (mReport.storyShown && mReport.storyClosedFrame < 0)
+                mReport.storyClosedFrame = e::Time::frameCount() - mBootStart;
+            return false;
+        }
+        mReport.storyShown = true;
+        if (mByPlayer) return true;
+        if (!mPressed) {
+            const auto point = SkipPoint();
+            if (!point) return true;
+            e::Input::FeedMousePosition(*point);
+            e::Input::FeedMouseButton(0, true);
+            mPressed = true;
+        } else {
+            e::Input::FeedMouseButton(0, false);
+            mPressed = false;
+        }
+        return true;
+    }
+
+private:
+    // The skip button's centre on the screen, once it shows.
+    static std::optional<e::Vector2> SkipPoint() {
+        e::GameObject* skip = PlotWnd::Instance()->skipBtn.get();
+        UIRoot* root = UIRoot::Instance();
+        if (!skip || !skip->activeInHierarchy() || !root) return std::nullopt;
+        e::Canvas::ForceUpdateCanvases();
+        return e::RectTransformUtility::WorldToScreenPoint(root->MainUICamera(), skip->transform()->position());
+    }
+
+    SongRunReport& mReport;
+    bool mByPlayer;
+    long long mBootStart;
+    bool mPressed = false;
+};
+
 }  // namespace
 
 SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& stepFrame) {
@@ -217,7 +267,17 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
         const bool display = !WindowRegistry::Find("IngameWnd") || GameWindows::Ingame.Existing();
         return g && g->EndTime() > 0 && !g->noteDataList()->empty() && display;
     };
-    for (long long budget = o.bootFrames; budget > 0 && !levelReady(); --budget) stepFrame();
+    StorySkip story(r, o.waitForTap, bootStart);
+    double prepareOpenedAt = -1;  // scaled time of the frame in which the preparation window was first open
+    auto bootFrame = [&] {
+        const bool reading = story.BeforeFrame();
+        stepFrame();
+        if (prepareOpenedAt < 0 && GameWindows::Prepare.Existing()) prepareOpenedAt = e::Time::time();
+        return reading;
+    };
+    for (long long budget = o.bootFrames; budget > 0 && !levelReady() && !e::Loop::quitRequested(); --budget)
+        if (bootFrame() && o.waitForTap) ++budget;  // the player reads the story at their own pace
+    story.BeforeFrame();  // notes a close in the last frame
     r.bootFrames = e::Time::frameCount() - bootStart;
     r.bootWallSeconds = booted.wallSeconds;
     Gamer* gamer = Gamer::Instance();
@@ -235,6 +295,7 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     if (!levelReady()) {
         r.failure = !booted.gameRequested ? "the home scene never asked for \"Game\""
                     : !gamer             ? "no in-song controller: the \"Game\" scene built no level"
+                    : r.storyShown && r.storyClosedFrame < 0 ? "the story window did not close"
                                          : "the level has no notes (chart " + r.chart + " missing or empty)";
         return r;
     }
@@ -299,11 +360,23 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     // steps after opening have ended (a tap before that is ignored). A tap on its tap area starts the song
     // itself; then nothing more is sent.
     int starts = 0;
-    Listen startListen("StartGame", [&](const std::any&) { ++starts; });
+    double startedAt = -1;
+    Listen startListen("StartGame", [&](const std::any&) {
+        if (++starts == 1) startedAt = e::Time::time();
+    });
     auto waitingPrepare = [] {
         IPrepareWnd* prepare = GameWindows::Prepare.Existing();
         return prepare && prepare->WindowLoading();
     };
+    if (r.storyShown) {
+        // The story road starts the first song by itself, a second after the preparation window opened.
+        for (long long budget = o.bootFrames; budget > 0 && starts == 0; --budget) bootFrame();
+        if (starts == 0) {
+            r.failure = "the song did not start by itself after the story";
+            return r;
+        }
+        r.storyStartDelay = startedAt - prepareOpenedAt;
+    }
     for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && starts == 0; --budget) stepFrame();
     if (o.waitForTap && starts == 0) {
         if (!o.quiet) std::printf("level ready: click or press Space to play\n");
@@ -453,6 +526,19 @@ std::string FormatResults(const SongRunReport& r) {
     if (!r.built) {
         std::snprintf(line, sizeof line, "results: not reached: the level could not be built: %s\n", r.failure.c_str());
         return line;
+    }
+    if (r.storyShown) {
+        if (r.storyClosedFrame < 0)
+            std::snprintf(line, sizeof line, "story: shown, not closed\n");
+        else if (r.storyStartDelay < 0)
+            std::snprintf(line, sizeof line, "story: closed at boot frame %lld; the song did not start by itself\n",
+                          r.storyClosedFrame);
+        else
+            std::snprintf(line, sizeof line,
+                          "story: closed at boot frame %lld; the song started by itself %.2f s after the preparation "
+                          "window opened\n",
+                          r.storyClosedFrame, r.storyStartDelay);
+        out += line;
     }
     std::snprintf(line, sizeof line, "song %d \"%s\", chart %s (%s)\n", r.songId, r.songName.c_str(), r.chart.c_str(),
                   r.chartMode == 1 ? "hard" : "normal");

@@ -14,6 +14,11 @@
 //   SongRunReport r = RunSong(o, [] { engine::Loop::Step(); });
 //   std::printf("%s", FormatResults(r).c_str());
 //
+// On a data folder where the story intro has not been seen yet, the level's opening meets the story window
+// first: the run taps its skip button (a windowed run that waits for the player's tap leaves the story to the
+// player), and the first song starts by itself one second after the preparation window opened hidden, as the
+// story road starts it; the chosen song is the one played then.
+//
 // Before the boot the chosen song goes in "LastPlaySongIdNext" (the home scene's own way to open a chosen
 // song) and its "_ChallengeMode" is stored. The engine generator is seeded and the date-time clock follows the
 // engine's frame clock from a start date-time, so two runs with the same seed, start and input draw the same
@@ -81,6 +86,11 @@ struct SongRunReport {
     std::vector<RecordedJudgement> judgementList;
     std::map<int, int> diamondsByItem;  // collected diamonds by item index (each diamond item's collections)
     int chartItems = 0;  // items made from the chart's notes come first in the item list; the rest were added
+    // The story intro of a first play: shown, the boot frame at which it closed (-1 while open), and the
+    // seconds from the preparation window's opening to the song's start (-1 before the start).
+    bool storyShown = false;
+    long long storyClosedFrame = -1;
+    double storyStartDelay = -1;
     // Replay: the first difference from the record (empty when it matched all through).
     std::string replayDifference;
     bool replayed = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -95,7 +96,10 @@ TEST(AppMain, AHeadlessRunWithoutADataFolderPlaysInAFreshPrivateOne) {
     Env noWayland("WAYLAND_DISPLAY", "");
     ::unsetenv("SDL_VIDEODRIVER");
     const char* args[] = {"ringbeat", "--headless", "--song", "2", "--frames", "30", "-q"};
+    testing::internal::CaptureStdout();
     const int code = app::Main(7, args);
+    std::fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
     std::vector<std::filesystem::path> made;
     for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) made.push_back(entry.path());
     ASSERT_EQ(made.size(), 1u);
@@ -104,6 +108,10 @@ TEST(AppMain, AHeadlessRunWithoutADataFolderPlaysInAFreshPrivateOne) {
               std::filesystem::perms::owner_all);
     // A run stopped after 30 frames of play has not reached its results; without a level it never played.
     EXPECT_NE(code, 0);
+    // A first play there: the story intro comes first, and its close is printed before the song's results.
+    const size_t story = out.find("story: closed at boot frame");
+    ASSERT_NE(story, std::string::npos) << out;
+    EXPECT_LT(story, out.find("results: "));
     // A second run gets a folder of its own.
     app::Main(7, args);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()), 2);

@@ -388,6 +388,35 @@ TEST_F(SongRun, AFailedRunOpensTheReviveOfferAndGoesOnAsThePlayerAnswersIt) {
     }
 }
 
+// A first play on a fresh data folder: the story intro shows, the run taps its skip button, the story is
+// stored as seen, and the chosen song starts by itself a second after the preparation window opened hidden;
+// the story's close is reported before the results. The next launch on that folder has no story.
+TEST_F(SongRun, AFirstPlayMeetsTheStoryAndTheChosenSongStartsByItselfAfterIt) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    DataManager::SetIsPlotGame(0);
+    app::SongRunOptions o;
+    o.songId = 2;
+    const auto r = Play(o);
+    const std::string text = app::FormatResults(r);
+    ASSERT_TRUE(r.built) << text;
+    EXPECT_TRUE(r.storyShown);
+    EXPECT_GT(r.storyClosedFrame, 0);
+    EXPECT_NEAR(r.storyStartDelay, 1.0, 1.5 / 60.0) << "the story road's own start";
+    EXPECT_EQ(DataManager::IsPlotGame(), 1);
+    EXPECT_EQ(r.songId, 2) << "the chosen song is played after the story";
+    EXPECT_TRUE(r.passed) << text;
+    const size_t story = text.find("story: closed at boot frame");
+    ASSERT_NE(story, std::string::npos) << text;
+    EXPECT_LT(story, text.find("results: passed"));
+
+    Relaunch();
+    o.maxFrames = 30;
+    const auto again = Play(o);
+    EXPECT_TRUE(again.built) << again.failure;
+    EXPECT_FALSE(again.storyShown);
+    EXPECT_EQ(app::FormatResults(again).find("story:"), std::string::npos);
+}
+
 TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
     SKIP_WITHOUT_LEVEL_SCENE();
     int starts = 0;

@@ -65,8 +65,9 @@ protected:
     void SetUp() override {
         ChromeTest::SetUp();
         ShopComponents::Register();  // the widgets the template's cells and marks use, as the boot registers them
-        Write("PrepareWnd.prefab",
-              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PrepareWnd.prefab"));
+        for (const char* name : {"PrepareWnd", "GuildWnd", "TutorialWnd"})
+            Write(std::string(name) + ".prefab",
+                  testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
         for (const char* sprite : {"UI/Shop/shop_cell_on.png", "UI/Shop/shop_cell_off.png"})  // the cells' backgrounds
             Write(sprite, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + sprite));
         Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");

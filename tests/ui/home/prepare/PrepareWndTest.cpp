@@ -45,6 +45,7 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/GuideManager.h"
 #include "ui/home/prepare/PrepareAds.h"
+#include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/prepare/PrepareWndFixture.h"
 #include "ui/rewards/shop/AvatarListItem.h"
@@ -57,27 +58,12 @@
 
 namespace e = engine;
 
-// Stand-ins for the windows the steps open by class name, on a plain template.
-class GuildWnd : public windowtest::TestWnd<GuildWnd> {
-public:
-    RINGBEAT_WINDOW(GuildWnd, "PlainWnd");
-
-protected:
-    bool OnClose() override {
-        GuideManager::isGuidinging = false;
-        return TestWnd::OnClose();
-    }
-};
-class TutorialWnd : public windowtest::TestWnd<TutorialWnd> {
-public:
-    RINGBEAT_WINDOW(TutorialWnd, "PlainWnd");
-};
+// A stand-in for the rating prompt the steps open by class name, on a plain template. The guide overlay and
+// the tutorial window are this library's own, on their shipped templates.
 class RateUsWnd : public windowtest::TestWnd<RateUsWnd> {
 public:
     RINGBEAT_WINDOW(RateUsWnd, "PlainWnd");
 };
-RINGBEAT_REGISTER_WINDOW(GuildWnd);
-RINGBEAT_REGISTER_WINDOW(TutorialWnd);
 RINGBEAT_REGISTER_WINDOW(RateUsWnd);
 
 namespace {
