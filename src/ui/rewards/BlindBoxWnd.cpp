@@ -48,7 +48,7 @@ void SetAlpha(engine::CanvasGroup* group, float alpha) {
 
 }  // namespace
 
-BlindBoxWnd::~BlindBoxWnd() { StopRoutines(); }
+BlindBoxWnd::~BlindBoxWnd() { rewards::StopRoutines(mRoutines); }
 
 bool BlindBoxWnd::OnOpen() {
     _progress = WndProgress::ALL_CLOSE;
@@ -57,7 +57,7 @@ bool BlindBoxWnd::OnOpen() {
 }
 
 bool BlindBoxWnd::OnClose() {
-    StopRoutines();
+    rewards::StopRoutines(mRoutines);
     if (engine::GameObject* original = cellTemplate.get()) {
         for (int i = 0; i < kBoxCount; ++i) {
             engine::GameObject* go = preloadRewardItems[static_cast<size_t>(i)].get();
@@ -79,12 +79,6 @@ void BlindBoxWnd::OnActive() {
 void BlindBoxWnd::OnDeactive() {
     rewards::HideBanner();
     Window::OnDeactive();
-}
-
-void BlindBoxWnd::StopRoutines() {
-    if (UIRoot* root = UIRoot::Instance())
-        for (engine::RoutineHandle handle : mRoutines) root->StopRoutine(handle);
-    mRoutines.clear();
 }
 
 // ---- opening ----

@@ -106,7 +106,6 @@ private:
     engine::Routine WaitForEffectShow(int index);
     void WaitOtherShow();
     void HideAllShow();
-    void StopRoutines();
     engine::GameObject* Cover(int index) const;
     engine::CanvasGroup* FaceGroup(int index) const;
     engine::CanvasGroup* CoverGroup(int index) const;

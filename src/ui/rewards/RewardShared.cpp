@@ -1,6 +1,7 @@
 #include "ui/rewards/RewardShared.h"
 
 #include "game/AdsManager.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/ResourceTrackMoverManager.h"
@@ -49,6 +50,12 @@ void HideBanner() {
 std::string ActiveWindowClassName() {
     const IWindow* active = WindowManager::ActiveWindow();
     return active ? active->ClassName() : std::string();
+}
+
+void StopRoutines(std::vector<engine::RoutineHandle>& routines) {
+    if (UIRoot* root = UIRoot::Instance())
+        for (engine::RoutineHandle handle : routines) root->StopRoutine(handle);
+    routines.clear();
 }
 
 }  // namespace rewards

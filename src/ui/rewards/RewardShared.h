@@ -4,6 +4,7 @@
 // with "UpdateResource" 14 when the last one lands, unless the caller refreshes it itself).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -29,5 +30,7 @@ void ShowBanner();
 void HideBanner();
 // The class name of the active window, the first part of an ad position; empty when none is active.
 std::string ActiveWindowClassName();
+// Stops the routines a window started on the interface root and forgets them.
+void StopRoutines(std::vector<engine::RoutineHandle>& routines);
 
 }  // namespace rewards

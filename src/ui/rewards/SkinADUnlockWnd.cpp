@@ -53,7 +53,7 @@ void SetLocalX(engine::GameObject* go, float x) {
 
 SkinADUnlockWnd::SkinADUnlockWnd() = default;
 
-SkinADUnlockWnd::~SkinADUnlockWnd() { StopRoutines(); }
+SkinADUnlockWnd::~SkinADUnlockWnd() { rewards::StopRoutines(mRoutines); }
 
 bool SkinADUnlockWnd::OnOpen() {
     mWindowStyle = mWindowStyle + WindowStyle::KeepOriginal;
@@ -66,7 +66,7 @@ bool SkinADUnlockWnd::OnOpen() {
 }
 
 bool SkinADUnlockWnd::OnClose() {
-    StopRoutines();
+    rewards::StopRoutines(mRoutines);
     if (wp) {
         wp->Clear();
         wp.reset();
@@ -86,12 +86,6 @@ void SkinADUnlockWnd::OnActive() {
 void SkinADUnlockWnd::OnDeactive() {
     rewards::HideBanner();
     Window::OnDeactive();
-}
-
-void SkinADUnlockWnd::StopRoutines() {
-    if (UIRoot* root = UIRoot::Instance())
-        for (engine::RoutineHandle handle : mRoutines) root->StopRoutine(handle);
-    mRoutines.clear();
 }
 
 // ---- opening ----

@@ -85,7 +85,6 @@ private:
     engine::Routine DelayShowBoard();
     void ShowModel();
     void ShowSong();
-    void StopRoutines();
     // The results window's level-up reward, when one waits: handed over, and true.
     static bool HandOverLevelUp();
 

@@ -10,21 +10,15 @@
 #include "data/SkinQueueManager.h"
 #include "data/tables/SongDataManager.h"
 #include "game/GameWindows.h"
+#include "game/WindowStandIn.h"
 #include "player/skins/SkinTemplates.h"
 
 namespace rewardtest {
 
-// The results window as the reward windows see it.
-class ResultsStandIn : public ISettlementWnd {
+// The results window as the reward windows see it: open until closed, with a level-up reward that may wait.
+class ResultsStandIn : public gametest::WindowStandIn<ISettlementWnd> {
 public:
     bool Exist() const override { return open; }
-    bool Visible() const override { return open; }
-    void Open(std::function<void()> onOpen) override {
-        open = true;
-        if (onOpen) onOpen();
-    }
-    void Show() override {}
-    void Hide() override {}
     void Close() override {
         open = false;
         ++closes;
@@ -46,16 +40,8 @@ public:
 };
 
 // The loading window: remembers the speed and the done action it was given.
-class LoadingStandIn : public ILoadingWnd {
+class LoadingStandIn : public gametest::WindowStandIn<ILoadingWnd> {
 public:
-    bool Exist() const override { return true; }
-    bool Visible() const override { return true; }
-    void Open(std::function<void()> onOpen) override {
-        if (onOpen) onOpen();
-    }
-    void Show() override {}
-    void Hide() override {}
-    void Close() override {}
     void SpeedUp() override {}
     bool loadingDone() const override { return false; }
     void SetSpeedAndDoneAction(float newSpeed, std::function<void()> onDone) override {
