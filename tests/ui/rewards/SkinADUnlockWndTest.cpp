@@ -93,6 +93,7 @@ TEST_F(SkinADUnlockWndTest, ATakeUnlocksSelectsAndPlaysTheNextSong) {
     const SongData* before = DataManager::PlaySong;
     SkinADUnlockWnd& wnd = Open(LevelSkinType::Weapon, kAdWeapon);
     ASSERT_FALSE(Weapon(kAdWeapon)->PrepareUnlock());
+    EXPECT_TRUE(network->bannerShown) << "the banner shows while the window is active";
     EXPECT_EQ(wnd.advBtnItem->mBtnData->btnType, BtnType::Ad);
     EXPECT_EQ(wnd.advBtnItem->mBtnData->ad_position, std::to_string(kAdWeapon)) << "no window was active";
     EXPECT_EQ(wnd.advBtnItem->mBtnData->ad_position_type, "bonus");
@@ -107,6 +108,7 @@ TEST_F(SkinADUnlockWndTest, ATakeUnlocksSelectsAndPlaysTheNextSong) {
     Tap(wnd.advBtnItem.get());
     RunAd();
     EXPECT_FALSE(SkinADUnlockWnd::Exist());
+    EXPECT_FALSE(network->bannerShown);
     EXPECT_TRUE(Weapon(kAdWeapon)->PrepareUnlock());
     EXPECT_EQ(DataManager::SelectedWeaponId(), kAdWeapon);
     EXPECT_EQ(DataManager::PlaySong, GlobalFunc::GetNextSong(before));
