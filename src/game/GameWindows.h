@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/ServiceSlot.h"
+#include "core/log/GameLog.h"
 #include "data/tables/SignRewardData.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
@@ -98,6 +99,10 @@ public:
     virtual engine::Transform* GetDiamondTF() { return nullptr; }
     // Makes `song` the song PlayNextGame starts (the level-reward window hands over an unlocked song).
     virtual void SetNextSongData(const SongData* song) { (void)song; }
+    // A level-up reward waits to be shown after the reward pop-ups.
+    virtual bool waitPopLevel() const { return false; }
+    // When a level-up reward waits: clears the wait and opens the level reward pop-up.
+    virtual void TryPopLevelSong() { GameLog::Info("results window: no level-up reward to hand over"); }
 };
 
 // The song-list window.

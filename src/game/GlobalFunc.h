@@ -242,6 +242,9 @@ public:
     // Adds one diamond per whole minute since the last heartbeat to the offline total (at most 180) and moves
     // the heartbeat to now. A clock that is not past the heartbeat changes nothing.
     static void CalculateOfflineReward();
+    // CalculateOfflineReward once the player has started the offline reward; before that nothing is gathered
+    // (the heartbeat is not set yet). Run after the player data is read and at each return to the app.
+    static void GatherOfflineReward();
     // The icon of a diamond amount (below 100, up to 499, 500 and more) and of a revive-coin amount (below
     // 10, up to 49, 50 and more).
     static std::string GetDiamondIconName(int amount);

@@ -133,6 +133,10 @@ void GlobalFunc::CalculateOfflineReward() {
     DataManager::SetLastHeartbeatTime(now);
 }
 
+void GlobalFunc::GatherOfflineReward() {
+    if (DataManager::IsStartOffline() != 0) CalculateOfflineReward();
+}
+
 std::string GlobalFunc::GetDiamondIconName(int amount) {
     if (amount < 100) return "icon_Diamonds";
     return amount < 500 ? "icon_Diamonds2" : "icon_Diamonds3";

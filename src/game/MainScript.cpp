@@ -274,6 +274,7 @@ engine::Routine MainScript::InitAllConfig() {
     StartupServices::Analytics().Get()->Initialize();
     co_await engine::NextFrame{};
     DataManager::InitAllData();
+    GlobalFunc::GatherOfflineReward();
     co_await engine::NextFrame{};
     SpriteManager::Instance();
     GameLog::Info("Finish Init All Config {0}ms", ElapsedMs());
@@ -442,6 +443,7 @@ void MainScript::OnApplicationPause(bool paused) {
         }
         return;
     }
+    GlobalFunc::GatherOfflineReward();
     if (!IsAndroid56()) StartSocialClient();
 }
 

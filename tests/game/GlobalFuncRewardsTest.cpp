@@ -141,6 +141,20 @@ TEST_F(GlobalFuncRewardsTest, AClockSetBackChangesNothingUntilItPassesTheHeartbe
     EXPECT_EQ(DataManager::OfflineDiamond(), 10);
 }
 
+TEST_F(GlobalFuncRewardsTest, NothingIsGatheredBeforeTheOfflineRewardIsStarted) {
+    // Before the start the heartbeat holds its default: a gathering then would pay the cap at once.
+    SetLocalNow(DateTime(2026, 5, 10, 12, 0, 0));
+    GlobalFunc::GatherOfflineReward();
+    EXPECT_EQ(DataManager::OfflineDiamond(), 0);
+    EXPECT_FALSE(CryptoPrefs::HasKey("LastHeartbeatTime")) << "the heartbeat is not moved either";
+
+    DataManager::SetIsStartOffline(1);
+    DataManager::SetLastHeartbeatTime(DateTime(2026, 5, 10, 12, 0, 0));
+    AdvanceClock(25 * 60);
+    GlobalFunc::GatherOfflineReward();
+    EXPECT_EQ(DataManager::OfflineDiamond(), 25);
+}
+
 TEST_F(GlobalFuncRewardsTest, IconNamesFollowTheAmountBounds) {
     struct Case {
         int amount;

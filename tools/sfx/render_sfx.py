@@ -27,6 +27,9 @@ RECIPES = {
     # the bonus wheel's segment hit: a rising major arpeggio that rings out
     "cheerlevel": (0.9, [(0.0, 523.3, 0.30, 5.0), (0.1, 659.3, 0.28, 5.0), (0.2, 784.0, 0.28, 4.5),
                          (0.3, 1046.5, 0.30, 4.0), (0.3, 2093.0, 0.08, 6.0)]),
+    # a blind box bursting open: a low thump under a bright, quickly fading sparkle
+    "level_boom": (0.55, [(0.0, 110.0, 0.55, 9.0), (0.0, 220.0, 0.3, 12.0), (0.02, 1568.0, 0.22, 10.0),
+                          (0.05, 2349.3, 0.14, 14.0), (0.09, 3136.0, 0.08, 18.0)]),
 }
 
 

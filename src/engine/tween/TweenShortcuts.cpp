@@ -70,14 +70,17 @@ Tween Rotation(Transform* t, std::function<Quaternion()> get, std::function<void
     return Tween::Make(std::move(track), duration).SetTarget(t);
 }
 
+// Shakes the local position, or the local rotation by Euler offsets in degrees.
 struct ShakeTrack : detail::TweenTrack {
     Transform* t = nullptr;
+    bool rotation = false;
     Vector3 strength;
     int points = 2;
     float randomness = 90;
     bool snapping = false;
     bool fadeOut = true;
     Vector3 origin;
+    Quaternion originRotation;
     std::vector<Vector3> offsets;  // offsets[0] = 0, last = 0
     bool started = false;
 
@@ -85,6 +88,7 @@ struct ShakeTrack : detail::TweenTrack {
         if (started) return;
         started = true;
         origin = t->localPosition();
+        originRotation = t->localRotation();
         offsets.assign(static_cast<size_t>(points) + 1, Vector3::zero());
         Vector3 dir = Random::onUnitSphere();
         for (int i = 1; i < points; ++i) {
@@ -102,12 +106,29 @@ struct ShakeTrack : detail::TweenTrack {
         int i = std::min(static_cast<int>(f), points - 1);
         Vector3 off = Vector3::LerpUnclamped(offsets[static_cast<size_t>(i)], offsets[static_cast<size_t>(i) + 1],
                                              f - static_cast<float>(i));
+        if (rotation) {
+            t->SetLocalRotation(originRotation * Quaternion::Euler(off));
+            return;
+        }
         Vector3 p = origin + off;
         if (snapping) p = {std::nearbyint(p.x), std::nearbyint(p.y), std::nearbyint(p.z)};
         t->SetLocalPosition(p);
     }
     void FromCurrent(bool) override { Log::Warning("Tween: a shake has no From"); }
 };
+
+Tween Shake(Transform* t, bool rotation, float duration, Vector3 strength, int vibrato, float randomness,
+            bool snapping, bool fadeOut) {
+    auto track = std::make_unique<ShakeTrack>();
+    track->t = t;
+    track->rotation = rotation;
+    track->strength = strength;
+    track->points = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(0, vibrato)) * duration)));
+    track->randomness = std::clamp(randomness, 0.0f, 180.0f);
+    track->snapping = snapping;
+    track->fadeOut = fadeOut;
+    return Tween::Make(std::move(track), duration).SetTarget(t).SetEase(Ease::Linear);
+}
 
 }  // namespace
 
@@ -256,18 +277,18 @@ Tween DOLocalRotateQuaternion(Transform* t, Quaternion end, float duration) {
 Tween DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
                       bool fadeOut) {
     if (!t) return Missing("DOShakePosition");
-    auto track = std::make_unique<ShakeTrack>();
-    track->t = t;
-    track->strength = strength;
-    track->points = std::max(2, static_cast<int>(std::lround(static_cast<float>(std::max(0, vibrato)) * duration)));
-    track->randomness = std::clamp(randomness, 0.0f, 180.0f);
-    track->snapping = snapping;
-    track->fadeOut = fadeOut;
-    return Tween::Make(std::move(track), duration).SetTarget(t).SetEase(Ease::Linear);
+    return Shake(t, false, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
 Tween DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool snapping,
                       bool fadeOut) {
     return DOShakePosition(t, duration, Vector3(strength, strength, strength), vibrato, randomness, snapping, fadeOut);
+}
+Tween DOShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    if (!t) return Missing("DOShakeRotation");
+    return Shake(t, true, duration, strength, vibrato, randomness, false, fadeOut);
+}
+Tween DOShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    return DOShakeRotation(t, duration, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
 // ---------------------------------------------------------------- interface

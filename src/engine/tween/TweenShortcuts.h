@@ -51,6 +51,12 @@ Tween DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrat
                       bool snapping = false, bool fadeOut = true);
 Tween DOShakePosition(Transform* t, float duration, float strength = 1.0f, int vibrato = 10,
                       float randomness = 90.0f, bool snapping = false, bool fadeOut = true);
+// The same for the local rotation: Euler offsets in degrees, up to `strength` about each axis, around the
+// rotation the shake starts from, and back to it at the end.
+Tween DOShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                      bool fadeOut = true);
+Tween DOShakeRotation(Transform* t, float duration, float strength = 90.0f, int vibrato = 10, float randomness = 90.0f,
+                      bool fadeOut = true);
 
 // Interface.
 Tween DOColor(Graphic* g, Color end, float duration);

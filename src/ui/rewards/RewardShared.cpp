@@ -1,5 +1,8 @@
 #include "ui/rewards/RewardShared.h"
 
+#include "game/AdsManager.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/framework/WindowManager.h"
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/ResourceTrackMoverManager.h"
 
@@ -28,6 +31,31 @@ void FlyToBar(int kind, engine::Vector3 from, std::function<void()> onLanded) {
 
 engine::Vector3 PositionOf(const engine::GameObject* go) {
     return go ? go->transform()->position() : engine::Vector3{};
+}
+
+// The network the ad facade drives; none until the facade has one.
+static AdNetwork* BannerNetwork() {
+    AdsManager* ads = AdsManager::Instance();
+    return ads ? ads->mAdNetwork.get() : nullptr;
+}
+
+void ShowBanner() {
+    if (AdNetwork* network = BannerNetwork()) network->showBanner();
+}
+
+void HideBanner() {
+    if (AdNetwork* network = BannerNetwork()) network->hideBanner();
+}
+
+std::string ActiveWindowClassName() {
+    const IWindow* active = WindowManager::ActiveWindow();
+    return active ? active->ClassName() : std::string();
+}
+
+void StopRoutines(std::vector<engine::RoutineHandle>& routines) {
+    if (UIRoot* root = UIRoot::Instance())
+        for (engine::RoutineHandle handle : routines) root->StopRoutine(handle);
+    routines.clear();
 }
 
 }  // namespace rewards

@@ -3,6 +3,8 @@
 // icons to the resource bar (4 icons, 0.15 s apart, leaving at 270 degrees; the bar refreshes its counters
 // with "UpdateResource" 14 when the last one lands, unless the caller refreshes it itself).
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,5 +25,12 @@ void OnTap(engine::GameObject* go, std::function<void()> action);
 void FlyToBar(int kind, engine::Vector3 from, std::function<void()> onLanded);
 // The world position of the object; the origin for a missing one.
 engine::Vector3 PositionOf(const engine::GameObject* go);
+// The banner ad of the reward windows that show it while they are active.
+void ShowBanner();
+void HideBanner();
+// The class name of the active window, the first part of an ad position; empty when none is active.
+std::string ActiveWindowClassName();
+// Stops the routines a window started on the interface root and forgets them.
+void StopRoutines(std::vector<engine::RoutineHandle>& routines);
 
 }  // namespace rewards

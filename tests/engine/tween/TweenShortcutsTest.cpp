@@ -213,6 +213,39 @@ TEST_F(TweenShortcuts, ShakesAreSeededStayWithinStrengthAndReturnHome) {
     EXPECT_EQ(tr->localPosition(), Vector3(5, 5, 5));
 }
 
+TEST_F(TweenShortcuts, RotationShakesTurnWithinStrengthAboutTheStartAndReturnToIt) {
+    const Quaternion start = Quaternion::Euler(0, 0, 40);
+    auto run = [&](int seed, Vector3 strength) {
+        e::Random::InitState(seed);
+        tr->SetLocalPosition({1, 2, 3});
+        tr->SetLocalRotation(start);
+        std::vector<Quaternion> path;
+        e::DOShakeRotation(tr, 0.3f, strength, 10, 90, true).OnUpdate([&] { path.push_back(tr->localRotation()); });
+        Frames(19);
+        return path;
+    };
+    auto a = run(3, Vector3(30, 30, 30));
+    EXPECT_EQ(a, run(3, Vector3(30, 30, 30)));
+    EXPECT_NE(a, run(4, Vector3(30, 30, 30)));
+    ASSERT_EQ(a.size(), 18u);
+    float largest = 0;
+    for (const Quaternion& q : a) largest = std::max(largest, Quaternion::Angle(start, q));
+    // Three axes of up to 30 degrees each turn less than sqrt(3) x 30 together.
+    EXPECT_GT(largest, 1.0f);
+    EXPECT_LE(largest, 52.0f);
+    EXPECT_LT(Quaternion::Angle(tr->localRotation(), start), 1e-3f) << "back where it started";
+    EXPECT_EQ(tr->localPosition(), Vector3(1, 2, 3)) << "a rotation shake leaves the position";
+
+    // A strength about z alone keeps the x and y axes as they were.
+    e::Random::InitState(5);
+    tr->SetLocalRotation(start);
+    e::DOShakeRotation(tr, 0.3f, Vector3(0, 0, 30), 10, 90, true).OnUpdate([&] {
+        const Vector3 forward = tr->localRotation() * Vector3::forward();
+        EXPECT_NEAR(forward.z, 1.0f, 1e-4f);
+    });
+    Frames(19);
+}
+
 TEST_F(TweenShortcuts, MissingTargetsGiveADeadTween) {
     e::Tween t = e::DOScale(nullptr, 1.0f, 1).SetLoops(3);
     EXPECT_FALSE(t.IsActive());
