@@ -48,6 +48,7 @@
 #include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/prepare/PrepareWndFixture.h"
+#include "ui/home/prepare/TutorialWnd.h"
 #include "ui/rewards/shop/AvatarListItem.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/ComListItem.h"
