@@ -304,7 +304,9 @@ void UpdateAll() {
     Manager& m = M();
     const size_t n = m.tweens.size();  // tweens made during the pass start next frame
     for (size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> c = m.tweens[i];
+        // A plain pointer: the manager keeps every core it holds alive until the sweep below, so there is no
+        // need to count a reference for every tween every frame.
+        TweenCore* c = m.tweens[i].get();
         if (!c->alive || c->inSequence) continue;
         if (c->linked) {
             GameObject* go = c->link.get();
