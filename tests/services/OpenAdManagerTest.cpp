@@ -53,9 +53,11 @@ protected:
         EngagementServices::SetClients({client, nullptr, nullptr});
         units = EngagementServices::settings().appOpenUnits;
         AdsManager::coldStartShow = false;
+        GlobalFunc::couldShowOpenAd = true;
     }
     void TearDown() override {
         AdsManager::coldStartShow = true;
+        GlobalFunc::couldShowOpenAd = true;
         EngineTest::TearDown();
     }
     void Fill(size_t unit, bool fills) {
