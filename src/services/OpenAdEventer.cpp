@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SendMessage.h"
+#include "platform/NativeMessages.h"
 #include "game/AdsManager.h"
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
-std::string Text(const std::any& value) {
-    if (const auto* text = std::any_cast<std::string>(&value)) return *text;
-    return {};
+void Log(const char* method, const std::any& msg) {
+    GameLog::Debug("[OpenAdEventer] {0} {1}", method, platform::NativeMessages::TextOf(msg));
 }
-
-void Log(const char* method, const std::any& msg) { GameLog::Debug("[OpenAdEventer] {0} {1}", method, Text(msg)); }
 
 void CallActivity(const char* method, bool value) {
     if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity())

@@ -5,15 +5,7 @@
 #include "core/log/GameLog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/SendMessage.h"
-
-namespace {
-
-std::string Text(const std::any& value) {
-    if (const auto* text = std::any_cast<std::string>(&value)) return *text;
-    return {};
-}
-
-}  // namespace
+#include "platform/NativeMessages.h"
 
 void AndroidCallback::Register() {
     engine::ComponentRegistry::Add<AndroidCallback>("AndroidCallback");
@@ -31,11 +23,11 @@ void AndroidCallback::OnDestroy() {
 }
 
 void AndroidCallback::OnPushMsgClick(const std::any& eventId) {
-    GameLog::Debug("[AndroidCallback-OnPushMsgClick]" + Text(eventId));
+    GameLog::Debug("[AndroidCallback-OnPushMsgClick]" + platform::NativeMessages::TextOf(eventId));
 }
 
 void AndroidCallback::OnPushMsgReceive(const std::any& eventId) {
-    GameLog::Debug("[AndroidCallback-OnPushMsgReceive]" + Text(eventId));
+    GameLog::Debug("[AndroidCallback-OnPushMsgReceive]" + platform::NativeMessages::TextOf(eventId));
 }
 
 void IOSCallback::Register() {
