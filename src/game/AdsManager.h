@@ -154,6 +154,11 @@ public:
     // Runs once, then is cleared, when an interstitial closes or fails.
     ADIEndCallBackFunction mADIEndCallBack;
     bool m_interRewardLoaded = false;  // the activity has a rewarded interstitial loaded
+    // An app-open ad has just been shown (AdsManagerOpenAd.cpp): set when one is displayed, false again 15 s
+    // of real time after each true setting.
+    bool hasShowOpenAd = false;
+    void SetHasShowOpenAd(bool flag);
+    bool HasShowOpenAd() const { return hasShowOpenAd; }
 
     // The placement of the ad about to be asked for; sent with the ad events.
     void SetAdPosition(std::string adPos, std::string adType);

@@ -9,6 +9,7 @@
 #include "core/DefineValueSetting.h"
 #include "core/MeshGeneratorSetting.h"
 #include "core/StartupServices.h"
+#include "core/Timer.h"
 #include "core/ServiceSlot.h"
 #include "core/UpdateManager.h"
 #include "core/Utils.h"
@@ -64,6 +65,8 @@ std::vector<std::function<void(MainScript&)>>& PersistentSetups() {
 }
 
 constexpr std::string_view kChannelManager = "ChannelDataManager";
+// How long after the boot's initialisation the start-up stops waiting for an app-open ad.
+constexpr float kOpenAdWaitSeconds = 5.0f;
 
 std::vector<std::string> ReadList(std::string_view resource, std::string_view logPrefix) {
     if (auto text = engine::Resources::Load<engine::TextAsset>(resource)) GameLog::Debug(std::string(logPrefix) + text->text());
@@ -90,7 +93,10 @@ void MainScript::Register() {
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
     MainScript::Register();
-    engine::Engine::AddResetHook([] { MainScript::msInstance.Reset(); });
+    engine::Engine::AddResetHook([] {
+        MainScript::msInstance.Reset();
+        MainScript::needWaitOpenAd = false;
+    });
     return true;
 }();
 }  // namespace
@@ -169,6 +175,7 @@ void MainScript::Initialize() {
     IsNoFirstGame();
     BeginUpdate();
     engine::Screen::sleepTimeout = engine::SleepTimeout::NeverSleep;
+    Timer::Instance()->AddTimeEvent(kOpenAdWaitSeconds, [] { needWaitOpenAd = false; });
     StartRoutine("DelayReportEvent", DelayReportEvent());
 }
 
@@ -386,9 +393,9 @@ void MainScript::CheckLocalRecord() {
 
 bool MainScript::IsAndroid56() { return IsAndroid56(platform::DeviceInfo::OperatingSystem()); }
 
-bool MainScript::IsAndroid56(std::string_view description) {
+double MainScript::AndroidVersion(std::string_view description) {
     // Only an Android description names an Android version; a Linux kernel release is no such thing.
-    if (description.find("Android") == std::string_view::npos) return false;
+    if (description.find("Android") == std::string_view::npos) return 0;
     std::string text(description.substr(0, description.find('/')));
     text = text.substr(0, text.find('.'));
     std::string digits;
@@ -396,6 +403,11 @@ bool MainScript::IsAndroid56(std::string_view description) {
         if (c >= '0' && c <= '9') digits += c;  // the text ends before the first point
     double number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);  // none, or too long: 0
+    return number;
+}
+
+bool MainScript::IsAndroid56(std::string_view description) {
+    const double number = AndroidVersion(description);
     GameLog::Debug("IsAndroid56：" + std::to_string(number) + "   " + std::string(description));
     return number >= 5 && number < 7;
 }

@@ -35,6 +35,10 @@ public:
     // Loads and instantiates the template "MainScript"; null (logged) when it is missing or has no MainScript.
     static MainScript* Create();
     static inline engine::Ref<MainScript> msInstance;
+    // Whether the start-up still waits for an app-open ad: false at process start and cleared 5 s after the
+    // boot's initialisation (a one-shot time event), or when the activity's cold-start ad is shown. Nothing
+    // waits on it: the start-up and the scene loads never hold for an ad.
+    static inline bool needWaitOpenAd = false;
 
     // Editor-set values of the template.
     EDebugLevel DebugLevel = EDebugLevel::Debug;
@@ -69,6 +73,10 @@ public:
     // Android 5 and 6, from the operating-system description.
     static bool IsAndroid56();
     static bool IsAndroid56(std::string_view description);
+    // The Android version of an operating-system description as a number (its text before the first "/" and
+    // then before the first ".", digits and dots kept): 6 for "Android OS 6.0.1 / API-23"; 0 when the
+    // description names no Android version.
+    static double AndroidVersion(std::string_view description);
     // The memory bucket text of the "RAM" event ("1g" ... "6g", "0" outside the buckets).
     static std::string calcMemorySize(int megabytes);
     // The editor-set ring and mesh values the "1010_ring" channel replaces.

@@ -156,6 +156,7 @@ bool AndroidActivity::Call(std::string_view method) {
         return true;
     }
     if (method == "clearNotification") {
+        ++mCounted["clearNotification"];
         if (mNotifications) mNotifications->ClearAll();
         else engine::Log::Info("[AndroidActivity] no notification store: nothing to clear");
         return true;
@@ -165,6 +166,7 @@ bool AndroidActivity::Call(std::string_view method) {
         return true;
     }
     if (method == "ShowOpenAds") {
+        ++mCounted["ShowOpenAds"];
         if (mNeedShowOpenAd) ShowAd(kOpenAd);
         else engine::Log::Info("[AndroidActivity] app-open ads are not allowed yet");
         return true;
@@ -203,6 +205,7 @@ bool AndroidActivity::Call(std::string_view method, std::initializer_list<Activi
             engine::Log::Error("[AndroidActivity] " + std::string(method) + " takes one bool");
             return false;
         }
+        ++mCounted[std::string(method)];
         if (method == "SetFirstShowOpenAd") {
             mFirstShowOpenAd = *value;
             return true;
@@ -253,6 +256,7 @@ int AndroidActivity::calls(std::string_view method) const {
     if (method == "myRequestPersmission") return mPermissionRequests;
     if (method == "OpenSetting") return mSettingsOpened;
     if (method == "creatShortCut") return mShortcuts;
+    if (auto it = mCounted.find(method); it != mCounted.end()) return it->second;
     if (method == "RequestNetworkSet") return mNetworkSettingsOpened;
     return 0;
 }

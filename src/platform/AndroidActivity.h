@@ -35,6 +35,7 @@
 // A method it does not know is logged as an error and answers nothing.
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,8 @@ public:
     }
     // The folder "newclip" scans.
     std::string musicFolder() const;
-    // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called.
+    // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called; also counted:
+    // "clearNotification", "SetNeedShowOpenAd", "SetFirstShowOpenAd" and "ShowOpenAds".
     int calls(std::string_view method) const;
     // Where "showNotification" and "clearNotification" go (the desktop services install their store).
     void SetNotifications(std::shared_ptr<IActivityNotifications> notifications) {
@@ -121,6 +123,7 @@ private:
     int mPermissionRequests = 0;
     int mSettingsOpened = 0;
     int mShortcuts = 0;
+    std::map<std::string, int, std::less<>> mCounted;  // the further counted methods
     int mNetworkSettingsOpened = 0;
     std::shared_ptr<IActivityNotifications> mNotifications;
     std::unique_ptr<AdSimulation> mAds;

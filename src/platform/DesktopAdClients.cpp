@@ -238,12 +238,9 @@ void DesktopSplashAdClient::Load(const SplashRequest& request, LoadListener list
         });
 }
 
-int DesktopSplashAdClient::DrawableId(const std::string& name) const {
-    if (name.empty()) return 0;
-    // Android resource ids of drawables live in 0x7f08xxxx; the desktop derives a stable one from the name.
-    unsigned hash = 2166136261u;
-    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
-    return static_cast<int>(0x7f080000u | (hash & 0xffffu));
+int DesktopSplashAdClient::DrawableId(const std::string&) const {
+    // A desktop build has no Android resources: no drawable has an id.
+    return 0;
 }
 
 }  // namespace platform

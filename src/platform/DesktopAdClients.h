@@ -7,7 +7,8 @@
 //   refused (logged). Native ads are not full-screen.
 // - DesktopAppOpenAdClient raises its events on its own worker thread unless asked to raise them on the main
 //   thread; its main-thread executor runs queued actions at a frame step once started.
-// - DesktopSplashAdClient answers its listeners on the main thread at a frame step.
+// - DesktopSplashAdClient answers its listeners on the main thread at a frame step; it knows no drawable
+//   resource, so DrawableId answers 0 for every name.
 #include <memory>
 #include <mutex>
 #include <string>

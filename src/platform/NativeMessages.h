@@ -4,6 +4,7 @@
 // next frame step (the frame loop's PreUpdate), through GameObject::Find and engine::SendMessage with the
 // text as a std::string. A message whose object is missing, or whose object has no such method, is logged
 // and dropped. Engine::Reset drops what is undelivered.
+#include <any>
 #include <cstddef>
 #include <string>
 
@@ -15,6 +16,11 @@ public:
     static std::size_t pendingCount();
     // Delivers what is queued now (the frame step does it; tests may too).
     static void Deliver();
+    // The text a receiving method was given ("" when it got no text).
+    static std::string TextOf(const std::any& argument) {
+        const std::string* text = std::any_cast<std::string>(&argument);
+        return text ? *text : std::string();
+    }
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The local-notification client: channels, notifications sent for a fire time, their status and
 // cancellation; and the tracking-authorisation question of systems that ask the user for it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -27,6 +28,11 @@ public:
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
     virtual bool HasPermission() const = 0;
+    // Called for each notification of this client as it is received (id, the notification, its channel).
+    using ReceivedHandler = std::function<void(int id, const Notification& notification, const std::string& channel)>;
+    virtual void SetReceivedHandler(ReceivedHandler handler) {}
+    // Whether the app was opened by a tap on one of this client's notifications.
+    virtual bool OpenedFromNotification() const { return false; }
 };
 
 // 0 not determined, 1 restricted, 2 denied, 3 authorised.

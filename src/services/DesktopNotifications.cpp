@@ -86,10 +86,12 @@ DesktopNotifications::Entry* DesktopNotifications::Find(int id, bool fromActivit
 int DesktopNotifications::DeliverDue() {
     const int64_t now = NowMs();
     int delivered = 0;
+    std::vector<Entry> received;
     for (Entry& e : mEntries) {
         if (e.delivered || e.notification.fireTimeUnixMs > now) continue;
         engine::Log::Info("[Notification] delivered " + std::to_string(e.id) + ": " + e.notification.title);
         ++delivered;
+        if (!e.fromActivity) received.push_back(e);
         if (e.notification.repeatIntervalMs > 0) {
             while (e.notification.fireTimeUnixMs <= now) e.notification.fireTimeUnixMs += e.notification.repeatIntervalMs;
         } else {
@@ -97,6 +99,9 @@ int DesktopNotifications::DeliverDue() {
         }
     }
     if (delivered > 0) Save();
+    // After the schedule is settled: a handler may send or cancel.
+    if (mReceived)
+        for (const Entry& e : received) mReceived(e.id, e.notification, e.channel);
     return delivered;
 }
 

@@ -2,9 +2,10 @@
 // The desktop's notifications: the local-notification client (channels, send -> id, status, cancel) and the
 // activity's two calls share one schedule, kept in "notifications.json" in the data folder and rewritten
 // atomically on every change, so it survives a restart. An entry whose fire time has passed is delivered
-// when the schedule is next looked at: logged once, then its status reads Delivered. The activity's entries
-// are addressed by the game's ids (a same id replaces the old entry), the client's by the ids Send answers;
-// the two never clash. Permission is granted. Main thread only.
+// when the schedule is next looked at: logged once (and handed to the received handler when it is the
+// client's), then its status reads Delivered. The activity's entries are addressed by the game's ids (a same
+// id replaces the old entry), the client's by the ids Send answers; the two never clash. Permission is
+// granted. Main thread only.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,6 +34,8 @@ public:
     void Cancel(int id) override;
     void CancelAll() override;
     bool HasPermission() const override { return true; }
+    // Told of each of the client's entries as it is delivered (the activity's entries are the activity's).
+    void SetReceivedHandler(ReceivedHandler handler) override { mReceived = std::move(handler); }
 
     void Show(int id, const std::string& title, const std::string& text, int64_t delayMs) override;
     void ClearAll() override;
@@ -50,4 +53,5 @@ private:
     std::vector<Entry> mEntries;
     std::map<std::string, std::string> mChannels;
     int mNextId = 1;
+    ReceivedHandler mReceived;
 };

@@ -12,6 +12,7 @@
 #include "services/AdsEventExecutor.h"
 #include "services/AnalyticsServices.h"
 #include "services/DesktopAnalyticsServices.h"
+#include "services/EngagementServices.h"
 
 namespace {
 
@@ -51,4 +52,5 @@ void DesktopServices::Install() {
     c.nativeAds = std::make_shared<platform::DesktopNativeAdConnector>();
     c.appOpenAds = std::make_shared<platform::DesktopAppOpenAdClient>();
     c.splashAds = std::make_shared<platform::DesktopSplashAdClient>();
+    EngagementServices::Install({c.appOpenAds, c.splashAds, c.notifications});
 }

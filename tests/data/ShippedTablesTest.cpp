@@ -138,13 +138,10 @@ TEST_F(ShippedTables, EveryManagerStartUpCreatesLoadsItsTableWithoutAnError) {
         EXPECT_FALSE(m->TableData().empty()) << type << " (" << m->TableName() << ") has no rows";
         for (const std::string& e : TakeErrors()) ADD_FAILURE() << type << ": " << e;
     }
-    // Managers of subsystems not built yet are skipped by start-up; their tables are checked by columns below.
+    // Start-up skips a listed manager that is not registered: every one the list names is built.
     std::ostringstream names;
     for (const std::string& n : missing) names << " " << n;
-    if (!missing.empty()) std::cout << "[ info ] managers not built yet:" << names.str() << "\n";
-    for (const std::string& n : missing) {
-        EXPECT_TRUE(n == "NativeAdDataManager" || n == "NativeShowDataManager") << n;
-    }
+    EXPECT_TRUE(missing.empty()) << "listed but not registered:" << names.str();
 }
 
 TEST_F(ShippedTables, VariantTablesLoadThroughTheirManagers) {

@@ -70,6 +70,29 @@ TEST_F(MainScript, OnlyAnAndroidFiveOrSixDescriptionCountsAsAndroid56) {
     EXPECT_FALSE(::MainScript::IsAndroid56());  // the desktop
 }
 
+TEST_F(MainScript, TheAndroidVersionIsTheNumberBeforeTheFirstDotOfAnAndroidDescription) {
+    const std::map<std::string, double> cases = {{"Android OS 6.0.1 / API-23 (MMB29M/3)", 6},
+                                                 {"Android OS 7.1.2 / API-25", 7},
+                                                 {"Android OS 10 / API-29 (QP1A/1)", 10},
+                                                 {"Android OS / API-29", 0},
+                                                 {"Linux 6.1.0-18-amd64", 0},
+                                                 {"", 0}};
+    for (const auto& [description, expected] : cases)
+        EXPECT_EQ(::MainScript::AndroidVersion(description), expected) << description;
+}
+
+TEST_F(MainScript, TheStartUpStopsWaitingForAnAppOpenAdFiveSecondsAfterItsInitialisation) {
+    ::MainScript::needWaitOpenAd = true;
+    BaseScene::RegisterScenes();
+    engine::SceneManager::LoadScene("GameStart");
+    ASSERT_TRUE(FramesUntil([] { return ::MainScript::msInstance && ::MainScript::msInstance->isInitialized(); }));
+    const double initialised = engine::Time::timeAsDouble();
+    while (engine::Time::timeAsDouble() < initialised + 4.9) Frames(1);
+    EXPECT_TRUE(::MainScript::needWaitOpenAd);
+    while (engine::Time::timeAsDouble() < initialised + 5.1) Frames(1);
+    EXPECT_FALSE(::MainScript::needWaitOpenAd);
+}
+
 TEST_F(MainScript, TheDailyResetRunsOncePerDayAndAcrossTheYearsEnd) {
     auto setCounters = [] {
         DataManager::SetOpenRateUsCount(4);

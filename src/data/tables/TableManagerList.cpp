@@ -16,6 +16,8 @@ class HolidayDataManager;
 class LevelManager;
 class LvRewardDataManager;
 class MissionDataManager;
+class NativeAdDataManager;
+class NativeShowDataManager;
 class PopupConfigManager;
 class RecommendCardDataManager;
 class RemoteDataManager;
@@ -45,6 +47,8 @@ extern template std::unique_ptr<ITableManager> MakeTableManager<HolidayDataManag
 extern template std::unique_ptr<ITableManager> MakeTableManager<LevelManager>();
 extern template std::unique_ptr<ITableManager> MakeTableManager<LvRewardDataManager>();
 extern template std::unique_ptr<ITableManager> MakeTableManager<MissionDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<NativeAdDataManager>();
+extern template std::unique_ptr<ITableManager> MakeTableManager<NativeShowDataManager>();
 extern template std::unique_ptr<ITableManager> MakeTableManager<PopupConfigManager>();
 extern template std::unique_ptr<ITableManager> MakeTableManager<RecommendCardDataManager>();
 extern template std::unique_ptr<ITableManager> MakeTableManager<RemoteDataManager>();
@@ -77,6 +81,8 @@ void TableManagerRegistry::RegisterGameManagers() {
         TableManagerRegistry::Register<LevelManager>("LevelManager");
         TableManagerRegistry::Register<LvRewardDataManager>("LvRewardDataManager");
         TableManagerRegistry::Register<MissionDataManager>("MissionDataManager");
+        TableManagerRegistry::Register<NativeAdDataManager>("NativeAdDataManager");
+        TableManagerRegistry::Register<NativeShowDataManager>("NativeShowDataManager");
         TableManagerRegistry::Register<PopupConfigManager>("PopupConfigManager");
         TableManagerRegistry::Register<RecommendCardDataManager>("RecommendCardDataManager");
         TableManagerRegistry::Register<RemoteDataManager>("RemoteDataManager");
