@@ -3,7 +3,8 @@
 // one analytics writer (platform/JsonLinesAnalyticsClient.h) takes every analytics leg (the analytics
 // platform's events through AnalyticHelper, attribution, event tracking through AnalyticDataHelper, the
 // social platform's client), the activity stand-in gets the notification schedule, and the desktop stand-ins
-// of the other outside clients are made for the layers that drive them (clients()).
+// of the other outside clients are made for the layers that drive them (clients()); the ad facade is made
+// with the boot over the simulated mediation client and native-ad connector (AdServices.h).
 //
 // The app calls Install once at start-up, after the data folder is chosen; Engine::Shutdown releases the
 // clients, and Engine::Reset puts the core's recording defaults back in its slots.
