@@ -161,6 +161,7 @@ bool AndroidActivity::Call(std::string_view method) {
         return true;
     }
     if (method == "ShowInterRewardAd") {
+        ++mInterRewardShows;
         ShowAd(kInterReward);
         return true;
     }
@@ -254,6 +255,7 @@ int AndroidActivity::calls(std::string_view method) const {
     if (method == "OpenSetting") return mSettingsOpened;
     if (method == "creatShortCut") return mShortcuts;
     if (method == "RequestNetworkSet") return mNetworkSettingsOpened;
+    if (method == "ShowInterRewardAd") return mInterRewardShows;
     return 0;
 }
 

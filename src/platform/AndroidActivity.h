@@ -83,7 +83,8 @@ public:
     }
     // The folder "newclip" scans.
     std::string musicFolder() const;
-    // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called.
+    // How many times a logged-only method ("myRequestPersmission", "OpenSetting"), "creatShortCut",
+    // "RequestNetworkSet" or "ShowInterRewardAd" was called.
     int calls(std::string_view method) const;
     // Where "showNotification" and "clearNotification" go (the desktop services install their store).
     void SetNotifications(std::shared_ptr<IActivityNotifications> notifications) {
@@ -122,6 +123,7 @@ private:
     int mSettingsOpened = 0;
     int mShortcuts = 0;
     int mNetworkSettingsOpened = 0;
+    int mInterRewardShows = 0;
     std::shared_ptr<IActivityNotifications> mNotifications;
     std::unique_ptr<AdSimulation> mAds;
     bool mNeedShowOpenAd = false;
