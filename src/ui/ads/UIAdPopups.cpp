@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/AdsManager.h"
 #include "ui/ads/AdWatingWnd.h"
 #include "ui/ads/BeforeAdiWnd.h"
 #include "ui/ads/ConfirmShowAdWnd.h"
