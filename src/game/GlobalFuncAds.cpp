@@ -116,8 +116,10 @@ bool GlobalFunc::ShowIntersAd(bool isSettlement, std::string_view adiPostion, bo
 }
 
 void GlobalFunc::ShowNativeAd(NativeAdShowType adShowType) {
+    const std::string place(NativeAdShowTypeName(adShowType));
+    GameLog::Info("ShowNativeAd {0}", place);
     AdsManager* ads = AdsManager::Instance();
     if (!ads) return;
-    ads->currentAdPosition = std::string(NativeAdShowTypeName(adShowType));
+    ads->currentAdPosition = place;
     ads->ShowInterstitialVideo(AdType::ShowInts, [] {}, true, false, true);
 }
