@@ -1,6 +1,7 @@
 // The ad facade's banner and MREC switches, the banner-loaded hook over stand-in windows registered by class
 // name, the app's focus and pause around full-screen ads, the app-open mark and the touch hook. Headless on a
-// fixed step with the scripted network and an injected wall clock.
+// fixed step with the scripted network and an injected wall clock. It lives in this binary because the game
+// tests register their own stand-ins under some of the same window names, and a name is taken for good.
 #include <gtest/gtest.h>
 
 #include <functional>
