@@ -210,6 +210,9 @@ void AdsManager::Init() {
     const engine::DateTime now = engine::DateTime::Now();
     mLastIntersTime = now.AddMinutes(-2);
     m_lastIntersInPrepareWndTime = now;
+    pauseTime = now;
+    lastDateTime = now;
+    isBannerHide = true;
     Network();  // the assigned network, or the scripted stand-in; it is initialised when the facade starts
     StartupServices::Ads().Set(std::make_shared<FacadeAdsState>());
 }
@@ -219,6 +222,7 @@ void AdsManager::Start() {
     gameObject()->SetName("AdsManager");
     if (AdNetwork* network = Network()) network->init();
     StartRoutine(PrepareVideo(3.0f, true));
+    AddTouchHook();
     for (size_t i = 0; i < std::size(kPacing); ++i) StartRoutine(DownloadPacing(i));
 }
 

@@ -23,11 +23,22 @@
 // JSON object with the key "version" + the app's version. A value out of its range counts as a failed
 // download: the stored value stays and "<name> update failed!" is logged.
 //
+// Banner and MREC: the windows call ShowBanner when they become the active window and HideBanner when they
+// stop being it. The facade keeps a hidden flag so that two shows in a row reach the network once; a hide
+// always reaches it. No banner shows once the network has counted CountMaxBanner paid banner impressions.
+//
+// Focus and pause: losing the focus clears pauseOnOther; regaining it shows an app-open ad (through the
+// network, which applies its own cool-down and fill) unless a full-screen ad started less than 15 s ago
+// (pauseByAd) or an app-open ad is marked on screen (hasShowOpenAd, 15 s after it was displayed). A return
+// from a pause of 61 whole minutes or more asks for a fresh rewarded video and interstitial. A touch anywhere
+// puts the audio listener's volume back to 1 (the touch source the interface installs).
+//
 // The facade is a single scene component on the object "AdsManager", kept across scene loads; when no
 // network is assigned it puts the scripted stand-in (ScriptedAdNetwork) on its own object. The activity's
 // rewarded-interstitial messages arrive by method name on that object. Main thread only.
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +107,12 @@ public:
     bool interstitialFill = false;
     int interstitialCacheRequests = 0;
     int interstitialShows = 0;
+    int bannerLoads = 0;
+    int bannerShows = 0;
+    int bannerHides = 0;
+    int mrecShows = 0;
+    int mrecHides = 0;
+    int openAdShows = 0;  // showOpenAd calls
 
     using AdNetwork::cacheInterstitialVideo;
     using AdNetwork::isInterstitialVideoAvailable;
@@ -111,6 +128,12 @@ public:
     bool isInterstitialVideoAvailable() override { return interstitialFill && !playing(); }
     void cacheInterstitialVideo() override { ++interstitialCacheRequests; }
     void showInterstitialVideo() override;
+    void loadBanner() override { ++bannerLoads; }
+    void showBanner() override { ++bannerShows; }
+    void hideBanner() override { ++bannerHides; }
+    void showMrec(int) override { ++mrecShows; }
+    void hideMrec() override { ++mrecHides; }
+    void showOpenAd(bool) override { ++openAdShows; }
     bool playing() const { return mFramesLeft >= 0; }
 
 protected:
@@ -154,11 +177,18 @@ public:
     // Runs once, then is cleared, when an interstitial closes or fails.
     ADIEndCallBackFunction mADIEndCallBack;
     bool m_interRewardLoaded = false;  // the activity has a rewarded interstitial loaded
-    // An app-open ad has just been shown (AdsManagerOpenAd.cpp): set when one is displayed, false again 15 s
-    // of real time after each true setting.
-    bool hasShowOpenAd = false;
-    void SetHasShowOpenAd(bool flag);
-    bool HasShowOpenAd() const { return hasShowOpenAd; }
+
+    // ---- banner, MREC, focus and the app-open ad (AdsManagerBanner.cpp) ----
+    bool isBannerHide = true;
+    bool isMRECHide = true;
+    bool hasShowOpenAd = false;  // an app-open ad was displayed less than 15 s ago
+    // The last pause of the app (also set at creation), cleared after each resume.
+    std::optional<engine::DateTime> pauseTime;
+    // When the focus was last lost and the seconds an interval rule would want away; resumeCanShow is never
+    // set, so no interval rule applies and only pauseByAd and hasShowOpenAd decide on return.
+    engine::DateTime lastDateTime;
+    int intervalTime = 0;
+    bool resumeCanShow = false;
 
     // The placement of the ad about to be asked for; sent with the ad events.
     void SetAdPosition(std::string adPos, std::string adType);
@@ -202,6 +232,38 @@ public:
     void SetPauseByAd(bool flag);
     void ShowDebugView();
 
+    // Shows the banner unless it is shown or the network's paid-banner cap is reached.
+    void ShowBanner();
+    // Hides the banner, every time (`gameIn` is not used).
+    void HideBanner(bool gameIn = false);
+    void DestroryBanner(bool gameIn = false);
+    // Asks the network to load the banner; "banner_load_request" (paged, not to attribution).
+    void LoadBanner();
+    // The same one second later.
+    void DelayLoadBanner();
+    // A banner loaded: over the results or preparation window it is auto-hidden only while the chest window
+    // is open as well; anywhere else it is auto-hidden (DelayBannerAutoHide), and at once over the in-song
+    // display. The windows are asked of the window registry by class name.
+    void BannerLoadedEvent();
+    BANNER_STATUS GetBannerStatus();
+    void ShowMREC(int ADPos);
+    void HideMREC(bool gameIn = false);
+    // Marks an app-open ad on screen; a true mark clears itself 15 s of real time later.
+    void SetHasShowOpenAd(bool flag);
+    bool HasShowOpenAd() const { return hasShowOpenAd; }
+    // Asks the network for an app-open ad unless one is marked on screen.
+    void ShowAdIfAvailable();
+    // True once per install: while the stored FristOpenAD is 1 it becomes 0 and the answer is true.
+    static bool IsFirstOpen();
+
+    // The facade when there is one; unlike Instance() it never makes one (windows that only pass a banner
+    // switch on use it).
+    static AdsManager* Existing();
+
+    // How the facade hears of touches: `add` registers a handler that runs in each frame a touch goes down
+    // (the interface library installs ClickManger.PointDownEvent). Without one the touch hook is not added.
+    static void SetPointDownSource(std::function<void(std::function<void()>)> add);
+
     // Results reported by the network.
     void RewardedVideoAdDidOpen(const std::string& adUnitId);
     void RewardedVideoAdDidGiven(const std::string& msg);
@@ -237,6 +299,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     engine::Routine NotAvailableToDo(AdType type, FailCallback failCallback, AdSource source, bool wait);
@@ -245,6 +309,10 @@ private:
     engine::Routine PrepareVideo(float delay, bool isFirstLoad);
     engine::Routine SendShowSuccessNextFrame();
     engine::Routine DownloadPacing(size_t index);
+    engine::Routine DelayLoadBannerRoutine();
+    engine::Routine DelayBannerAutoHide();
+    void HideBannerNow();
+    void AddTouchHook();
     void Grant();
     // The reward callback of a rewarded video or interstitial: grants after a close, else marks GIVEN.
     void RewardArrived();

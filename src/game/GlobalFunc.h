@@ -159,10 +159,6 @@ public:
     // The window class of that exact name, or null.
     static const WindowRegistry::Entry* typen(std::string_view typeName);
 
-    // ---- Ads (GlobalFuncWindows.cpp until the ad layer gives it its body) ----
-    // Shows a native ad for the placement; for now it only logs the request.
-    static void ShowNativeAd(NativeAdShowType placement);
-
     // ---- Rings and guide arrows (GlobalFuncRings.cpp) ----
     // Whether `item` of `song` shows the first run's guide arrows: only on the app's first run, in the songs of
     // sort id 1 and 2 while the player is still learning them; then for hold-lines, the first 15 items of the
@@ -180,11 +176,13 @@ public:
     // names the planet of level `num`. Takes nothing.
     static bool CostLevel(int num, bool needShowTips);
 
-    // ---- Ads (GlobalFuncAds.cpp) ----
+    // ---- Ads: the game's ad policy (GlobalFuncAds.cpp) ----
     // Asks for a rewarded video for `type` on behalf of `source` ("adv_ready" when one is loaded,
-    // "adv_shouldshow" with the current placement, then AdsManager::TryShowRewardAds). The reward comes back
-    // through OnAdDidCallback; when no video comes, the "ad_not_ready" toast shows and failCallback (may be
-    // empty) gets "error".
+    // "adv_shouldshow" with the current placement). The price comparison puts the rewarded video against the
+    // native units (NativeAds): a native winner becomes the pending reward and is shown in the video's place,
+    // its close granting this request (no waiting overlay, no fail callback). Otherwise
+    // AdsManager::TryShowRewardAds: the reward comes back through OnAdDidCallback; when no video comes, the
+    // "ad_not_ready" toast shows and failCallback (may be empty) gets "error".
     static void ShowRewardAd(AdType type, std::function<void(const std::string&)> failCallback, IAdRewarded* source,
                              bool wait);
     // Hands the reward of one finished rewarded ad out by its reason: SettlementWndNew, TurntableAD, SkipLevel
@@ -195,10 +193,22 @@ public:
     static void OnAdDidCallback(AdType type, AdSource source);
     // Installs (or, with an empty function, removes) the receiver of a reason that rewards a fixed window.
     static void SetAdRewardWindow(AdType type, std::function<void()> onReward);
-    // An interstitial request: the placement becomes the current ad position and the request goes to the
-    // facade, which records it. No interstitial client exists yet, so none is shown: answers false.
+    // An interstitial request at the song end ("SettlementWnd", isSettlement) or the revive window: the
+    // placement becomes the current ad position, then
+    //   - the first results request of a launch after the first goes through whatever the count;
+    //   - after that (or once the first launch has shown one) a results request needs a song started since
+    //     the last results interstitial; other positions go through;
+    //   - on the first launch every request goes through until one is shown.
+    // The facade applies the cool-downs and the price comparison. When it shows an ad, the results position
+    // resets the play count and other positions store today as the tab date. Answers whether it showed one.
+    // IsNative and needCompare change nothing.
     static bool ShowIntersAd(bool isSettlement, std::string_view adiPostion, bool IsOpenBeforeAdiWnd, bool IsNative,
                              bool needCompare);
+    // A native ad at a place of the interface: the place's name becomes the current ad position and the
+    // facade's native-only road decides (global cool-down, native interval, a priced native unit).
+    static void ShowNativeAd(NativeAdShowType adShowType);
+    // Whether interstitials at `adiPos` are off their own cool-down: always.
+    static bool CheckAdiPosIsCD(std::string_view) { return true; }
 
     // ---- Resource bar (GlobalFuncResources.cpp) ----
     // Sends "UpdateResource" with the mask `style` (an int of ResourceOption bits) at once; the resource bar

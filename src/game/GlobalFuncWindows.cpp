@@ -13,7 +13,3 @@ void GlobalFunc::OpenWnd(std::string_view wnd, std::function<void()> onOpen) {
 }
 
 const WindowRegistry::Entry* GlobalFunc::typen(std::string_view typeName) { return WindowRegistry::Find(typeName); }
-
-void GlobalFunc::ShowNativeAd(NativeAdShowType placement) {
-    GameLog::Info("ShowNativeAd {0}: no native ad client yet", std::string(NativeAdShowTypeName(placement)));
-}

@@ -12,6 +12,8 @@ void FacadeRunEndAds::ShowIntersAd(bool settlement, std::string_view position, b
     GlobalFunc::ShowIntersAd(settlement, position, windowBefore, native, priceComparison);
 }
 
+void FacadeRunEndAds::LoadBanner() { AdsManager::Instance()->LoadBanner(); }
+
 FacadeRunEndAds& FacadeRunEndAds::Shared() {
     static FacadeRunEndAds ads;
     return ads;

@@ -21,8 +21,8 @@ public:
     virtual void LoadBanner() = 0;
 };
 
-// The run end's view of the ad facade (AdsManager and GlobalFunc's interstitial call). There is no rewarded
-// interstitial or banner client yet: it never offers the one and loads no other.
+// The run end's view of the ad facade (AdsManager and GlobalFunc's interstitial call). The rewarded
+// interstitial of the results is not offered from here.
 class FacadeRunEndAds : public IRunEndAds {
 public:
     void SetInInterAd(bool inInterAd) override;
@@ -31,7 +31,7 @@ public:
     void ShowIntersAd(bool settlement, std::string_view position, bool windowBefore, bool native,
                       bool priceComparison) override;
     void ShowRewardedInterstitialSettlement() override {}
-    void LoadBanner() override {}
+    void LoadBanner() override;
 
     // The one instance start-up installs in Gamer::runEndAds.
     static FacadeRunEndAds& Shared();

@@ -162,6 +162,7 @@ bool AndroidActivity::Call(std::string_view method) {
         return true;
     }
     if (method == "ShowInterRewardAd") {
+        ++mInterRewardShows;
         ShowAd(kInterReward);
         return true;
     }
@@ -258,6 +259,7 @@ int AndroidActivity::calls(std::string_view method) const {
     if (method == "creatShortCut") return mShortcuts;
     if (auto it = mCounted.find(method); it != mCounted.end()) return it->second;
     if (method == "RequestNetworkSet") return mNetworkSettingsOpened;
+    if (method == "ShowInterRewardAd") return mInterRewardShows;
     return 0;
 }
 

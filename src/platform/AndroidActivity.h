@@ -84,8 +84,9 @@ public:
     }
     // The folder "newclip" scans.
     std::string musicFolder() const;
-    // How many times a logged-only method ("myRequestPersmission", "OpenSetting") was called; also counted:
-    // "clearNotification", "SetNeedShowOpenAd", "SetFirstShowOpenAd" and "ShowOpenAds".
+    // How many times a logged-only method ("myRequestPersmission", "OpenSetting"), "creatShortCut",
+    // "RequestNetworkSet" or "ShowInterRewardAd" was called; also counted: "clearNotification",
+    // "SetNeedShowOpenAd", "SetFirstShowOpenAd" and "ShowOpenAds".
     int calls(std::string_view method) const;
     // Where "showNotification" and "clearNotification" go (the desktop services install their store).
     void SetNotifications(std::shared_ptr<IActivityNotifications> notifications) {
@@ -125,6 +126,7 @@ private:
     int mShortcuts = 0;
     std::map<std::string, int, std::less<>> mCounted;  // the further counted methods
     int mNetworkSettingsOpened = 0;
+    int mInterRewardShows = 0;
     std::shared_ptr<IActivityNotifications> mNotifications;
     std::unique_ptr<AdSimulation> mAds;
     bool mNeedShowOpenAd = false;

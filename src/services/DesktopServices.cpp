@@ -9,6 +9,7 @@
 #include "engine/core/Loop.h"
 #include "platform/AndroidBridge.h"
 #include "platform/DesktopSettings.h"
+#include "services/AdServices.h"
 #include "services/AdsEventExecutor.h"
 #include "services/AnalyticsServices.h"
 #include "services/DesktopAnalyticsServices.h"
@@ -53,4 +54,6 @@ void DesktopServices::Install() {
     c.appOpenAds = std::make_shared<platform::DesktopAppOpenAdClient>();
     c.splashAds = std::make_shared<platform::DesktopSplashAdClient>();
     EngagementServices::Install({c.appOpenAds, c.splashAds, c.notifications});
+    // The ad facade with the mediation network over the simulated client, made with the boot.
+    AdServices::Install(c.mediation, c.nativeAds);
 }

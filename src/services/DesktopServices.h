@@ -4,7 +4,8 @@
 // platform's events through AnalyticHelper, attribution, event tracking through AnalyticDataHelper, the
 // social platform's client), the activity stand-in gets the notification schedule, and the desktop stand-ins
 // of the other outside clients are made for the layers that drive them (clients()); the app-open, splash and
-// notification clients go to the reminder and app-open drivers (EngagementServices.h).
+// notification clients go to the reminder and app-open drivers (EngagementServices.h), and the ad facade is
+// made with the boot over the simulated mediation client and native-ad connector (AdServices.h).
 //
 // The app calls Install once at start-up, after the data folder is chosen; Engine::Shutdown releases the
 // clients, and Engine::Reset puts the core's recording defaults back in its slots.

@@ -3,15 +3,22 @@
 #include <memory>
 #include <utility>
 
+#include "game/AdsManager.h"
 #include "ui/ads/AdWatingWnd.h"
 #include "ui/ads/BeforeAdiWnd.h"
 #include "ui/ads/ConfirmShowAdWnd.h"
 #include "ui/framework/WindowOpener.h"
+#include "ui/widgets/SmallComponents.h"
 
 // Asked for by the library's link options, so the three window classes are in every program.
 extern "C" void ringbeat_ui_ads_windows() {}
 
-void UIAdPopups::Install() { AdPopups::Slot().Set(std::make_shared<UIAdPopups>()); }
+void UIAdPopups::Install() {
+    AdPopups::Slot().Set(std::make_shared<UIAdPopups>());
+    // The facade's touch hook listens to the interface's touch event.
+    AdsManager::SetPointDownSource(
+        [](std::function<void()> handler) { ClickManger::Instance()->AddPointDownEvent(std::move(handler)); });
+}
 
 void UIAdPopups::ShowWaiting(float seconds) { AdWatingWnd::Show(seconds); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // UIAdPopups: the ad facade's pop-ups (game/AdPopups.h) as this library's windows: the waiting overlay
 // (AdWatingWnd), the lead-in before an interstitial (BeforeAdiWnd) and the rewarded-interstitial offer
-// (ConfirmShowAdWnd). The app's boot installs it:
+// (ConfirmShowAdWnd). Install also gives the facade the interface's touch event (ClickManger.PointDownEvent)
+// for its touch hook. The app's boot installs it:
 //
 //   UIAdPopups::Install();
 #include "game/AdPopups.h"

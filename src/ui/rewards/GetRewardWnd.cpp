@@ -6,6 +6,7 @@
 #include "data/tables/ChestData.h"
 #include "data/tables/CircleData.h"
 #include "engine/tween/Tween.h"
+#include "game/AdsManager.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/rewards/RewardShared.h"
@@ -84,9 +85,15 @@ bool GetRewardWnd::OnClose() {
     return Window::OnClose();
 }
 
+void GetRewardWnd::OnActive() {
+    if (AdsManager* ads = AdsManager::Existing()) ads->ShowBanner();
+    Window::OnActive();
+}
+
 void GetRewardWnd::OnDeactive() {
     // Only this window's own delayed calls: other owners' pending calls must still run.
     engine::Tween::KillTarget(static_cast<const void*>(this));
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideBanner(false);
     Window::OnDeactive();
 }
 

@@ -73,6 +73,8 @@ public:
 protected:
     bool OnOpen() override;
     bool OnClose() override;
+    // The banner ad shows while the window is the active one.
+    void OnActive() override;
     void OnDeactive() override;
 
 private:

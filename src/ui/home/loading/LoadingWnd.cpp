@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/AdsManager.h"
 #include "game/GlobalFunc.h"
 #include "game/LevelScene.h"
 #include "ui/framework/BackWnd.h"
@@ -206,7 +207,8 @@ void LoadingWnd::OnActive() {
     SetAsLastSibling();
     BindSlider();
     SetActive(backBtn.get(), false);
-    // The banner ad belongs here once the ad facade shows banners.
+    if (!IUIRoot::isFirstLoading)
+        if (AdsManager* ads = AdsManager::Existing()) ads->ShowBanner();
     Window::OnActive();
     preloadUIParticle = Control("PreloadUIParticle");
     SetActive(preloadUIParticle.get(), isFirst);
@@ -226,6 +228,7 @@ void LoadingWnd::OnActive() {
 
 void LoadingWnd::OnDeactive() {
     ILoadingWnd::IsLoadingPlanet = false;
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideBanner(false);
     Window::OnDeactive();
     if (e::Camera* camera = e::Camera::main())
         camera->SetBackgroundColor(DataManager::LvMuConst() == 1 ? e::Color(0.0f, 0.5f, 0.0f, 0.5f)

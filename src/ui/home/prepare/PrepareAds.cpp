@@ -2,6 +2,7 @@
 
 #include "core/ServiceSlot.h"
 #include "game/AdsManager.h"
+#include "services/NativeSDKManager.h"
 
 namespace {
 
@@ -28,20 +29,18 @@ bool AdNetworkPrepareAds::ClientInitialized() {
 
 bool AdNetworkPrepareAds::FacadeExists() { return AdsManager::Instance() != nullptr; }
 
-void AdNetworkPrepareAds::CatchIntersition() {
-    if (AdNetwork* network = Network()) network->cacheInterstitialVideo();
+bool AdNetworkPrepareAds::NativeManagerExists() { return NativeSDKManager::Instance() != nullptr; }
+
+void AdNetworkPrepareAds::CatchIntersition() { AdsManager::Instance()->CatchIntersition(); }
+
+void AdNetworkPrepareAds::CacheNativeVideo() {
+    if (NativeSDKManager* native = NativeSDKManager::Instance()) native->cacheNativeVideo();
 }
 
-void AdNetworkPrepareAds::ShowBanner() {
-    if (AdNetwork* network = Network()) network->showBanner();
-}
+void AdNetworkPrepareAds::ShowBanner() { AdsManager::Instance()->ShowBanner(); }
 
-void AdNetworkPrepareAds::HideBanner() {
-    if (AdNetwork* network = Network()) network->hideBanner();
-}
+void AdNetworkPrepareAds::HideBanner() { AdsManager::Instance()->HideBanner(false); }
 
-void AdNetworkPrepareAds::DestroryBanner() { HideBanner(); }
+void AdNetworkPrepareAds::DestroryBanner() { AdsManager::Instance()->DestroryBanner(false); }
 
-void AdNetworkPrepareAds::HideMREC() {
-    if (AdNetwork* network = Network()) network->hideMrec();
-}
+void AdNetworkPrepareAds::HideMREC() { AdsManager::Instance()->HideMREC(false); }

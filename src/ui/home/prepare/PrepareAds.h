@@ -5,9 +5,9 @@
 //   PrepareAds::Get()->ShowBanner();
 //   PrepareAds::Set(std::make_shared<MyAds>());   // tests and a fuller ad layer install their own
 //
-// The default (AdNetworkPrepareAds) drives the ad network behind AdsManager: the banner calls go to its
-// banner operations, the interstitial caching to its interstitial cache. There is no native-ad manager
-// under it, so NativeManagerExists answers false and the native caching waits. Main thread only.
+// The default (AdNetworkPrepareAds) drives the ad facade AdsManager (its banner and MREC switches and its
+// interstitial caching) and the native-ad manager, which exists once the mediation client reports itself
+// initialised. Main thread only.
 #include <memory>
 
 class IPrepareAds {
@@ -32,9 +32,9 @@ class AdNetworkPrepareAds : public IPrepareAds {
 public:
     bool ClientInitialized() override;
     bool FacadeExists() override;
-    bool NativeManagerExists() override { return false; }
+    bool NativeManagerExists() override;
     void CatchIntersition() override;
-    void CacheNativeVideo() override {}
+    void CacheNativeVideo() override;
     void ShowBanner() override;
     void HideBanner() override;
     void DestroryBanner() override;
