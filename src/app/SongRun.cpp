@@ -23,16 +23,20 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
+#include "game/GlobalFunc.h"
 #include "game/WindowRegistry.h"
 #include "game/ScoreManager.h"
 #include "player/IAIMove.h"
 #include "resources/SoundManager.h"
 #include "track/IJudgementSink.h"
+#include "ui/framework/UIRoot.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 
 namespace app {
@@ -201,8 +205,21 @@ void Settle(SongRunReport& r, const std::function<void()>& stepFrame, int gemsBe
     r.diamondsCredited = WalletGems() - gemsBefore;
 }
 
-// Takes the open results window's next button as a player does, once its sequence has released the buttons
-// (the wheel's plain-amount button in the wheel's layout), and waits for the next song's scene.
+// Runs `action` inside the next frame, as the event system delivers a player's tap: a scene it loads is loaded
+// at the end of that frame.
+e::Routine NextFrameTap(std::function<void()> action) {
+    co_await e::NextFrame{};
+    action();
+}
+
+void TapInFrame(std::function<void()> action) {
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(NextFrameTap(std::move(action)));
+}
+
+// Goes on from the open results window as a player does, once its sequence has ended: its next button (the
+// wheel's plain-amount button in the wheel's layout); or, when the star total reached the next planet and the
+// level road took the player to the planet scene, the level reward's continue there (which plays the results'
+// next song). Then waits until the song played has left the scene.
 bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, std::string& why) {
     if (!SettlementWndNew2::Exist()) {
         why = "the results window is not open";
@@ -210,10 +227,35 @@ bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, st
     }
     std::shared_ptr<SettlementWndNew2> wnd = SettlementWndNew2::Instance();
     const long long budget = static_cast<long long>(kReleaseSeconds / fixedStep);
-    for (long long frame = 0; frame < budget && wnd->WndObject() && wnd->backDisable; ++frame) stepFrame();
+    UIRoot* root = UIRoot::Instance();
+    for (long long frame = 0; frame < budget && wnd->WndObject() && root && root->IsRoutineRunning(wnd->starAniCor);
+         ++frame)
+        stepFrame();
     if (!wnd->WndObject() || wnd->backDisable) {
         why = "the results window did not release its buttons";
         return false;
+    }
+    const e::Ref<Gamer> played(Gamer::Instance());
+    if (wnd->levelRoadTaken) {
+        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "planet"; ++frame)
+            stepFrame();
+        if (e::SceneManager::GetActiveScene().name != "planet") {
+            why = "the level road did not reach the planet scene";
+            return false;
+        }
+        TapInFrame([] {
+            if (GameWindows::Settlement.Existing()) {
+                GlobalFunc::PlayNext({});
+                return;
+            }
+            // The planet scene closed the results window: its next song, as PlayNextGame would have chosen.
+            if (SongData* next = DataManager::PlaySong ? GlobalFunc::GetNextSongSettle(DataManager::PlaySong) : nullptr)
+                DataManager::PlaySong = next;
+            GlobalFunc::LoadScene("Game", true);
+        });
+        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "Game"; ++frame)
+            stepFrame();
+        return true;
     }
     e::GameObject* button = nullptr;
     for (e::GameObject* candidate : {wnd->nextBtn.get(), wnd->adNextBtn.get(), wnd->btn_bonus.get()})
@@ -225,10 +267,12 @@ bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, st
         why = "the results window shows no next button";
         return false;
     }
-    const e::Ref<Gamer> played(Gamer::Instance());
-    e::PointerEventData click;
-    click.pointerPress = button;
-    e::ExecuteEvents::Execute(button, e::EventKind::PointerClick, click);
+    TapInFrame([target = e::Ref<e::GameObject>(button)] {
+        if (!target) return;
+        e::PointerEventData click;
+        click.pointerPress = target.get();
+        e::ExecuteEvents::Execute(target.get(), e::EventKind::PointerClick, click);
+    });
     for (long long frame = 0; frame < budget && played; ++frame) stepFrame();
     if (played) {
         why = "the next song's scene did not load";

@@ -100,6 +100,8 @@ public:
     bool currentRunGuide = false;
     // A planet level can be received: the level reward shows once the skin offer in front of it closes.
     bool waitPopLevel = false;
+    // The level reward was asked for in this opening (the road to the planet scene).
+    bool levelRoadTaken = false;
     bool IsShowNewRecord = false;
     int gameRewardGainDiamond = 0;
     int rewardCount = 0;

@@ -253,6 +253,7 @@ void SettlementWndNew2::TryUnlockAdSkinPop() {
 void SettlementWndNew2::TryPopLevelSong() {
     if (!waitPopLevel) return;
     waitPopLevel = false;
+    levelRoadTaken = true;
     GlobalFunc::PopLevelRewardWnd();
     displayGuide = false;
 }
