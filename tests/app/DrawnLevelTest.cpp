@@ -138,3 +138,41 @@ TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
         EXPECT_TRUE(found) << "no pixel near the ring colour " << int{want.r} << "," << int{want.g} << "," << int{want.b};
     }
 }
+
+// A run played to its results in the window: once the results' sequence is over the window shows its next
+// button (green) in the bottom bar, and the stars earned lit in gold.
+TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
+    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    engine::SdlBackend backend;
+    engine::WindowSettings window;
+    window.width = 180;
+    window.height = 320;
+    std::string error;
+    ASSERT_TRUE(backend.Open(window, error)) << error;
+    engine::AudioSettings::UseHeadless();
+    engine::Loop::UseFixedStep(1.0 / 60.0);
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("plain_rings");
+    o.quiet = true;
+    o.seed = 99;
+    o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    auto step = [&] {
+        engine::WorkerQueue::WaitIdle(10.0);
+        backend.RunFrame();
+    };
+    const auto r = app::RunSong(o, step);
+    ASSERT_TRUE(r.settlementReached) << app::FormatResults(r);
+    for (int frame = 0; frame < 8 * 60; ++frame) step();  // the whole star sequence
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    auto near = [&](engine::Color32 want) {
+        int n = 0;
+        for (const auto& p : shot->GetPixels32())
+            n += std::abs(p.r - want.r) < 30 && std::abs(p.g - want.g) < 30 && std::abs(p.b - want.b) < 30 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(near(engine::Color32(0x3C, 0xC8, 0x78, 0xFF)), 200) << "the next button";
+    if (r.stars > 0) {
+        EXPECT_GT(near(engine::Color32(0xFF, 0xD2, 0x3C, 0xFF)), 50) << "the lit stars";
+    }
+}
