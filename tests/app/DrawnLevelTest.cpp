@@ -45,24 +45,31 @@ struct Drawn {
     bool built = false;
 };
 
-// Plays `chart` in a 180x320 offscreen window and keeps frame `frame` of play.
-Drawn DrawFrame(const std::string& chart, long long frame) {
-    Drawn out;
-    engine::SdlBackend backend;
+// Opens a 180x320 offscreen window on the fixed step and answers the options of a quiet, seeded run of
+// `chart`; false when no window opens. The music follows the frame clock, so a frame drawn is the same however
+// fast the machine draws.
+bool OpenDrawnRun(engine::SdlBackend& backend, const std::string& chart, app::SongRunOptions& o) {
     engine::WindowSettings window;
     window.width = 180;
     window.height = 320;
     std::string error;
     EXPECT_TRUE(backend.Open(window, error)) << error;
-    if (!backend.isOpen()) return out;
-    // The music follows the frame clock, so the frame drawn is the same however fast the machine draws.
+    if (!backend.isOpen()) return false;
     engine::AudioSettings::UseHeadless();
     engine::Loop::UseFixedStep(1.0 / 60.0);
-    app::SongRunOptions o;
     o.songId = chartset::SongIdOf(chart);
     o.quiet = true;
     o.seed = 99;
     o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    return true;
+}
+
+// Plays `chart` in the window and keeps frame `frame` of play.
+Drawn DrawFrame(const std::string& chart, long long frame) {
+    Drawn out;
+    engine::SdlBackend backend;
+    app::SongRunOptions o;
+    if (!OpenDrawnRun(backend, chart, o)) return out;
     o.maxFrames = frame + 1;
     o.afterFrame = [&](long long f) {
         if (f != frame) return;
@@ -144,18 +151,8 @@ TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
 TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
     if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
     engine::SdlBackend backend;
-    engine::WindowSettings window;
-    window.width = 180;
-    window.height = 320;
-    std::string error;
-    ASSERT_TRUE(backend.Open(window, error)) << error;
-    engine::AudioSettings::UseHeadless();
-    engine::Loop::UseFixedStep(1.0 / 60.0);
     app::SongRunOptions o;
-    o.songId = chartset::SongIdOf("plain_rings");
-    o.quiet = true;
-    o.seed = 99;
-    o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    ASSERT_TRUE(OpenDrawnRun(backend, "plain_rings", o));
     auto step = [&] {
         engine::WorkerQueue::WaitIdle(10.0);
         backend.RunFrame();

@@ -30,6 +30,8 @@
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
 #include "player/planets/PlanetManager.h"
+#include "player/planets/PlatModelController.h"
+#include "engine/render/Material.h"
 #include "support/TestSupport.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/ChromeFixture.h"
@@ -86,6 +88,10 @@ protected:
               "level\tstars\tmodel\tdan\nLevel\tStarCount\tPlanetPrefabName\tPlanetDanKey\n"
               "1\t0\tPlanet_Test\tdan_one\n2\t10\tPlanet_Test\tdan_two\n3\t30\tPlanet_Test\tdan_three\n");
         Write("Tables/WeaponData.txt", "id\tlock\nId\tUnlockType\n4005\t1\n");
+        // The planet models the window shows.
+        Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
+        Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
+        PlanetManager::Register();
         // The interface root outlives scene loads, as the game's does; the level's objects do not.
         e::Object::DontDestroyOnLoad(Root().gameObject());
         DataManager::mAccount = std::make_shared<Account>();
@@ -559,6 +565,27 @@ TEST_F(SettlementWndNew2Test, ReachingTheNextPlanetTakesTheLevelRoadAfterTheSequ
     EXPECT_FALSE(wnd.waitPopLevel) << "taken by the level reward";
     EXPECT_EQ(DataManager::CurPlanetId, LevelManager::Instance()->next_level);
     EXPECT_TRUE(previewed.empty());
+}
+
+TEST_F(SettlementWndNew2Test, ThePlanetLightsUpToTheNewShareUnlessItsRepeatCountIsZero) {
+    struct Case {
+        int repeats, starsBefore;  // the next planet needs 10; the run adds one star
+        float before, after;
+    };
+    for (const Case& c : {Case{8, 4, 0.4f, 0.5f}, Case{0, 3, 0.3f, 0.3f}}) {
+        SCOPED_TRACE(c.repeats);
+        DataManager::SetSettleStarTimes(c.repeats);
+        Wallet().SetTotalStar(c.starsBefore);
+        SettlementWndNew2& wnd = Open(1);
+        ASSERT_TRUE(wnd.planetModelData && wnd.planetModelData->obj);
+        const auto& light = PlatModelController::Instance()->lightMat;
+        ASSERT_TRUE(light);
+        EXPECT_NEAR(light->GetFloat("_Thore"), c.before, 1e-4);
+        RunSequence();
+        EXPECT_NEAR(light->GetFloat("_Thore"), c.after, 1e-4);
+        wnd.Close();
+        Frames(1);
+    }
 }
 
 // ---- The skin queue ----
