@@ -66,6 +66,8 @@ public:
     static constexpr int kNewPlayerWeapon = 4003;
     // The channel whose three-star results show the bonus wheel.
     static constexpr const char* kSpinWheelChannel = "107_adv";
+    // The colour an earned star takes as it pops (the unearned ones keep their template look).
+    static constexpr engine::Color kLitStar{1.0f, 210.0f / 255.0f, 60.0f / 255.0f, 1.0f};
     // The template of the song list's cells; its root carries a ComListItem.
     static inline std::string CellTemplate = "SongItem";
     // Starts the preview of the song of a list cell, as a tap on the cell's play control does. Installed by

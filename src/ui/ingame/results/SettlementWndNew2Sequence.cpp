@@ -99,6 +99,7 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
         wnd->starList[static_cast<size_t>(i)] = star;
         if (i >= wnd->stars || !star) continue;
         PlaySound(ConstantData::Settlement_Star_Sound);
+        if (auto* look = star->GetComponent<e::Image>()) look->SetColor(SettlementWndNew2::kLitStar);
         if (!wnd->currentRunGuide)
             if (e::GameObject* effect = wnd->Control("EffStar", star))
                 if (auto* image = effect->GetComponent<e::Image>()) image->SetEnabled(true);

@@ -521,7 +521,11 @@ TEST_F(SettlementWndNew2Test, TheSequencePlaysTheResultsSoundsAndEffects) {
         EXPECT_EQ(Count(sounds, "settlement_star"), c.starSounds);
         EXPECT_EQ(Count(sounds, c.ending), 1);
         EXPECT_EQ(wnd.Control("CheerEffect")->activeSelf(), c.cheer);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(StarLit(wnd, i), i < c.stars) << i;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(StarLit(wnd, i), i < c.stars) << i;
+            const e::Color look = wnd.Control("star_" + std::to_string(i))->GetComponent<e::Image>()->color();
+            EXPECT_EQ(look == SettlementWndNew2::kLitStar, i < c.stars) << i;
+        }
         EXPECT_EQ(wnd.starList[0].get(), wnd.Control("star_0"));
         // The bottom bar has come up and the first cell previews its song.
         EXPECT_FLOAT_EQ(wnd.Control("Bottom")->rectTransform()->anchoredPosition().y, 222.0f);
