@@ -45,13 +45,14 @@ struct Drawn {
     bool built = false;
 };
 
-// Opens a 180x320 offscreen window on the fixed step and answers the options of a quiet, seeded run of
+// Opens an offscreen window (180x320 unless asked otherwise) on the fixed step and answers the options of a quiet, seeded run of
 // `chart`; false when no window opens. The music follows the frame clock, so a frame drawn is the same however
 // fast the machine draws.
-bool OpenDrawnRun(engine::SdlBackend& backend, const std::string& chart, app::SongRunOptions& o) {
+bool OpenDrawnRun(engine::SdlBackend& backend, const std::string& chart, app::SongRunOptions& o, int width = 180,
+                  int height = 320) {
     engine::WindowSettings window;
-    window.width = 180;
-    window.height = 320;
+    window.width = width;
+    window.height = height;
     std::string error;
     EXPECT_TRUE(backend.Open(window, error)) << error;
     if (!backend.isOpen()) return false;
@@ -150,9 +151,11 @@ TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
 // button (green) in the bottom bar, and the stars earned lit in gold.
 TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
     if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    // RINGBEAT_RESULTS_SHOT=file.png keeps the last frame, drawn at the game's own window size.
+    const char* keep = std::getenv("RINGBEAT_RESULTS_SHOT");
     engine::SdlBackend backend;
     app::SongRunOptions o;
-    ASSERT_TRUE(OpenDrawnRun(backend, "plain_rings", o));
+    ASSERT_TRUE(keep ? OpenDrawnRun(backend, "plain_rings", o, 540, 960) : OpenDrawnRun(backend, "plain_rings", o));
     auto step = [&] {
         engine::WorkerQueue::WaitIdle(10.0);
         backend.RunFrame();
@@ -162,6 +165,10 @@ TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
     for (int frame = 0; frame < 8 * 60; ++frame) step();  // the whole star sequence
     auto shot = backend.Screenshot();
     ASSERT_TRUE(shot);
+    if (keep) {
+        std::string error;
+        EXPECT_TRUE(backend.WriteScreenshot(keep, error)) << error;
+    }
     auto near = [&](engine::Color32 want) {
         int n = 0;
         for (const auto& p : shot->GetPixels32())
