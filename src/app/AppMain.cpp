@@ -171,6 +171,7 @@ SongRunOptions SongOptions(const AppOptions& options, bool headless) {
     o.realTimeBoot = !options.contentUrl.empty();
     o.recordPath = options.recordPath;
     if (options.framesGiven) o.maxFrames = options.frames;
+    o.songCount = options.songCount;
     return o;
 }
 
@@ -189,10 +190,14 @@ bool LoadReplay(const AppOptions& options, SongRunOptions& o) {
     return true;
 }
 
-int Report(const SongRunReport& r) {
-    std::printf("%s", FormatResults(r).c_str());
-    const int code = ExitCode(r);
-    if (code != 0 && !r.built) std::fprintf(stderr, "ringbeat: the level could not be built: %s\n", r.failure.c_str());
+int Report(const std::vector<SongRunReport>& reports) {
+    int code = 0;
+    for (const SongRunReport& r : reports) {
+        std::printf("%s", FormatResults(r).c_str());
+        const int one = ExitCode(r);
+        if (one != 0 && !r.built) std::fprintf(stderr, "ringbeat: the level could not be built: %s\n", r.failure.c_str());
+        if (code == 0) code = one;
+    }
     return code;
 }
 
@@ -206,7 +211,7 @@ int PlayHeadless(const AppOptions& options) {
     std::printf("ringbeat %s, headless, fixed step %.4f s, data folder %s\n", engine::Application::version().c_str(),
                 o.fixedStep, engine::Application::persistentDataPath().c_str());
     // Background loads answer before each frame, so a run (and its replay) does not depend on thread timing.
-    return Report(RunSong(o, [] {
+    return Report(RunSongs(o, [] {
         engine::WorkerQueue::WaitIdle(10.0);
         engine::Loop::Step();
     }));
@@ -230,7 +235,13 @@ int PlayWindow(const AppOptions& options) {
         backend.RunFrame();
         shot.After(backend, ++drawn);
     };
-    const int code = Report(RunSong(o, step));
+    const int code = Report(RunSongs(o, step));
+    // The results stay on screen as in the game: until the window is closed, or until the asked screenshot's
+    // frame; a run given --frames ends with its results.
+    if (code == 0)
+        while (!engine::Loop::quitRequested() &&
+               (shot.wanted() ? !shot.written() && drawn < shot.frame() : !options.framesGiven))
+            step();
     const int shotCode = shot.Code();
     return code != 0 ? code : shotCode;
 }

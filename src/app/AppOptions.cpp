@@ -118,12 +118,18 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     auto* record = cli.add_option("--record", options.recordPath,
                                   "Write the run's input and judgements to this file, to replay it later")
         ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); });
-    cli.add_option("--replay", options.replayPath,
-                   "Play a recorded run again and stop at the first judgement that differs")
+    auto* replay = cli.add_option("--replay", options.replayPath,
+                                  "Play a recorded run again and stop at the first judgement that differs")
         ->check(CLI::ExistingFile)
         ->excludes(record);
+    cli.add_option("--song-count", options.songCount,
+                   "Songs to play in a row: after each result the results window's next button starts the next "
+                   "(default 1)")
+        ->check(CLI::PositiveNumber)
+        ->excludes(record)
+        ->excludes(replay);
     auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
-    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay"})
+    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count"})
         demo->excludes(cli.get_option(play));
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")

@@ -50,6 +50,8 @@ struct AppOptions {
     std::optional<bool> autoSteer;
     std::string recordPath;
     std::string replayPath;
+    // "--song-count N": N songs in a row, each started by the results window's next button.
+    int songCount = 1;
     // "--demo": the demo scene instead of a song.
     bool demo = false;
 

@@ -11,6 +11,7 @@
 
 #include "app/ContentBoot.h"
 #include "core/ConstantData.h"
+#include "data/Account.h"
 #include "data/DataManager.h"
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
@@ -22,12 +23,16 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/EventSystem.h"
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
+#include "game/GlobalFunc.h"
 #include "game/WindowRegistry.h"
 #include "game/ScoreManager.h"
 #include "player/IAIMove.h"
@@ -35,6 +40,7 @@
 #include "track/IJudgementSink.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/home/prepare/PlotWnd.h"
+#include "ui/ingame/results/SettlementWndNew2.h"
 
 namespace app {
 
@@ -223,42 +229,114 @@ private:
 
 }  // namespace
 
-SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& stepFrame) {
-    SongRunReport r;
-    const PlayRecord* replay = o.replay ? &*o.replay : nullptr;
-    r.replayed = replay != nullptr;
+namespace {
 
-    // Everything the run draws comes from the seeded generator and the frame clock.
-    r.seed = replay ? replay->seed : o.seed ? *o.seed : static_cast<int>(std::random_device{}());
-    e::Random::InitState(r.seed);
-    const int64_t startTicks = replay ? replay->startUtcTicks : o.startUtcTicks ? *o.startUtcTicks : e::DateTime::UtcNow().Ticks();
-    const double clockBase = e::Time::realtimeSinceStartupAsDouble();
-    e::DateTime::SetClock([startTicks, clockBase] {
-        const double s = e::Time::realtimeSinceStartupAsDouble() - clockBase;
-        return startTicks + static_cast<int64_t>(std::llround(s * static_cast<double>(e::DateTime::TicksPerSecond)));
-    });
+// Frames the results window may take to open after the run's end (it opens one frame later).
+constexpr int kResultsOpenFrames = 120;
+// Game seconds the results window may take to release its buttons, and the next song's scene to load.
+constexpr double kReleaseSeconds = 60.0;
 
-    // The chosen song the home scene's own way; the chart mode in the song's record.
-    const int songId = replay ? replay->songId : o.songId;
-    const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
-    if (songId > 0) {
-        DataManager::SetLastPlaySongIdNext(songId);
-        SongData key;
-        key.SongId = songId;
-        key.SetChallengeMode(mode);
+int WalletGems() { return DataManager::mAccount ? DataManager::mAccount->Gem() : 0; }
+int WalletStars() { return DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0; }
+
+// The results window opens and settles the run as it opens; what it credited goes in the report.
+void Settle(SongRunReport& r, const std::function<void()>& stepFrame, int gemsBefore, int starsBefore) {
+    if (!WindowRegistry::Find("SettlementWndNew2")) return;  // a program without the results window
+    for (int frame = 0; frame < kResultsOpenFrames && !SettlementWndNew2::Exist(); ++frame) stepFrame();
+    if (!SettlementWndNew2::Exist()) {
+        r.failure = "the results window did not open";
+        return;
     }
-    DataManager::SetAutoMoveSetting(replay ? false : o.autoSteer);
-    if (replay) ApplySettings(replay->settings);
+    r.settlementReached = true;
+    r.starsCredited = WalletStars() - starsBefore;
+    r.bestStars = DataManager::PlaySong ? DataManager::PlaySong->StarNum() : 0;
+    r.settledScore = ScoreManager::Instance()->RealScore();
+    r.diamondsCredited = WalletGems() - gemsBefore;
+}
 
-    BootOptions boot;
-    boot.contentUrl = o.contentUrl;
-    boot.frameSeconds = o.fixedStep;
-    boot.realTimePacing = o.realTimeBoot;
-    boot.maxFrames = o.bootFrames;
-    const long long bootStart = e::Time::frameCount();
-    const BootReport booted = RunContentBoot(boot);
-    if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
+// Runs `action` inside the next frame, as the event system delivers a player's tap: a scene it loads is loaded
+// at the end of that frame.
+e::Routine NextFrameTap(std::function<void()> action) {
+    co_await e::NextFrame{};
+    action();
+}
 
+void TapInFrame(std::function<void()> action) {
+    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(NextFrameTap(std::move(action)));
+}
+
+// Goes on from the open results window as a player does, once its sequence has ended: its next button (the
+// wheel's plain-amount button in the wheel's layout); or, when the star total reached the next planet and the
+// level road took the player to the planet scene, the level reward's continue there (which plays the results'
+// next song). Then waits until the song played has left the scene.
+bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, std::string& why) {
+    if (!SettlementWndNew2::Exist()) {
+        why = "the results window is not open";
+        return false;
+    }
+    std::shared_ptr<SettlementWndNew2> wnd = SettlementWndNew2::Instance();
+    const long long budget = static_cast<long long>(kReleaseSeconds / fixedStep);
+    UIRoot* root = UIRoot::Instance();
+    for (long long frame = 0; frame < budget && wnd->WndObject() && root && root->IsRoutineRunning(wnd->starAniCor);
+         ++frame)
+        stepFrame();
+    if (!wnd->WndObject() || wnd->backDisable) {
+        why = "the results window did not release its buttons";
+        return false;
+    }
+    const e::Ref<Gamer> played(Gamer::Instance());
+    if (wnd->levelRoadTaken) {
+        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "planet"; ++frame)
+            stepFrame();
+        if (e::SceneManager::GetActiveScene().name != "planet") {
+            why = "the level road did not reach the planet scene";
+            return false;
+        }
+        TapInFrame([] {
+            if (GameWindows::Settlement.Existing()) {
+                GlobalFunc::PlayNext({});
+                return;
+            }
+            // The planet scene closed the results window: its next song, as PlayNextGame would have chosen.
+            if (SongData* next = DataManager::PlaySong ? GlobalFunc::GetNextSongSettle(DataManager::PlaySong) : nullptr)
+                DataManager::PlaySong = next;
+            GlobalFunc::LoadScene("Game", true);
+        });
+        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "Game"; ++frame)
+            stepFrame();
+        return true;
+    }
+    e::GameObject* button = nullptr;
+    for (e::GameObject* candidate : {wnd->nextBtn.get(), wnd->adNextBtn.get(), wnd->btn_bonus.get()})
+        if (candidate && candidate->activeInHierarchy()) {
+            button = candidate;
+            break;
+        }
+    if (!button) {
+        why = "the results window shows no next button";
+        return false;
+    }
+    TapInFrame([target = e::Ref<e::GameObject>(button)] {
+        if (!target) return;
+        e::PointerEventData click;
+        click.pointerPress = target.get();
+        e::ExecuteEvents::Execute(target.get(), e::EventKind::PointerClick, click);
+    });
+    for (long long frame = 0; frame < budget && played; ++frame) stepFrame();
+    if (played) {
+        why = "the next song's scene did not load";
+        return false;
+    }
+    return true;
+}
+
+// Plays the level the "Game" scene builds, from its readiness to the results window; `booted` is the boot's
+// report for the first song, null for the songs after it.
+SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int seed, int64_t startTicks,
+                        long long bootStart, const BootReport* booted, const std::function<void()>& stepFrame) {
+    SongRunReport r;
+    r.replayed = replay != nullptr;
+    r.seed = seed;
     // The level scene builds the level; the in-song controller has its track once EndTime is set. Play starts
     // as the preparation window would start it: once the in-song display is open too (on a first play the
     // story intro opens it a little later), so the display is there to be shown when the run starts.
@@ -279,7 +357,7 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
         if (bootFrame() && o.waitForTap) ++budget;  // the player reads the story at their own pace
     story.BeforeFrame();  // notes a close in the last frame
     r.bootFrames = e::Time::frameCount() - bootStart;
-    r.bootWallSeconds = booted.wallSeconds;
+    r.bootWallSeconds = booted ? booted->wallSeconds : 0;
     Gamer* gamer = Gamer::Instance();
     SongData* song = DataManager::PlaySong;
     if (song) {
@@ -288,12 +366,12 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
         r.chartMode = song->ChallengeMode() == 1 ? 1 : 0;
         r.chart = ChartName(*song, r.chartMode);
     }
-    if (!booted.ready) {
+    if (booted && !booted->ready) {
         r.failure = "the boot did not become ready";
         return r;
     }
     if (!levelReady()) {
-        r.failure = !booted.gameRequested ? "the home scene never asked for \"Game\""
+        r.failure = booted && !booted->gameRequested ? "the home scene never asked for \"Game\""
                     : !gamer             ? "no in-song controller: the \"Game\" scene built no level"
                     : r.storyShown && r.storyClosedFrame < 0 ? "the story window did not close"
                                          : "the level has no notes (chart " + r.chart + " missing or empty)";
@@ -321,7 +399,7 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     record.chart = r.chart;
     record.chartSha1 = ChartHash(chartText);
     record.chartMode = r.chartMode;
-    record.seed = r.seed;
+    record.seed = seed;
     record.startUtcTicks = startTicks;
     record.fixedStep = o.fixedStep;
     record.settings = CurrentSettings();
@@ -399,6 +477,8 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
 
     auto* score = ScoreManager::Instance();
     r.lowestHp = score->HP();
+    const int gemsBefore = DataManager::mAccount ? DataManager::mAccount->Gem() : 0;
+    const int starsBefore = DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0;
     const long long limit = o.maxFrames > 0 ? o.maxFrames
                                             : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
     long long settledFrames = 0, framesAtOne = 0;
@@ -486,6 +566,7 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
     r.diamondBonus = score->RealDiamondCombineCount();
     r.hp = score->HP();
     r.totalHp = score->RealTotalHp();
+    if (results) Settle(r, stepFrame, gemsBefore, starsBefore);
     r.shareAtScaleOne = settledFrames > 0 ? static_cast<double>(framesAtOne) / static_cast<double>(settledFrames) : 0;
 
     if (!o.recordPath.empty()) {
@@ -497,8 +578,71 @@ SongRunReport RunSong(const SongRunOptions& o, const std::function<void()>& step
             r.failure = error;
         }
     }
-    e::DateTime::SetClock({});
     return r;
+}
+
+}  // namespace
+
+std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function<void()>& stepFrame) {
+    const PlayRecord* replay = o.replay ? &*o.replay : nullptr;
+
+    // Everything the run draws comes from the seeded generator and the frame clock.
+    const int seed = replay ? replay->seed : o.seed ? *o.seed : static_cast<int>(std::random_device{}());
+    e::Random::InitState(seed);
+    const int64_t startTicks = replay ? replay->startUtcTicks : o.startUtcTicks ? *o.startUtcTicks : e::DateTime::UtcNow().Ticks();
+    const double clockBase = e::Time::realtimeSinceStartupAsDouble();
+    e::DateTime::SetClock([startTicks, clockBase] {
+        const double s = e::Time::realtimeSinceStartupAsDouble() - clockBase;
+        return startTicks + static_cast<int64_t>(std::llround(s * static_cast<double>(e::DateTime::TicksPerSecond)));
+    });
+
+    // The chosen song the home scene's own way; the chart mode in the song's record.
+    const int songId = replay ? replay->songId : o.songId;
+    const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
+    if (songId > 0) {
+        DataManager::SetLastPlaySongIdNext(songId);
+        SongData key;
+        key.SongId = songId;
+        key.SetChallengeMode(mode);
+    }
+    DataManager::SetAutoMoveSetting(replay ? false : o.autoSteer);
+    if (replay) ApplySettings(replay->settings);
+
+    BootOptions boot;
+    boot.contentUrl = o.contentUrl;
+    boot.frameSeconds = o.fixedStep;
+    boot.realTimePacing = o.realTimeBoot;
+    boot.maxFrames = o.bootFrames;
+    const long long bootStart = e::Time::frameCount();
+    const BootReport booted = RunContentBoot(boot);
+    if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
+
+
+    std::vector<SongRunReport> reports;
+    const int count = replay || !o.recordPath.empty() ? 1 : std::max(1, o.songCount);
+    for (int k = 0; k < count; ++k) {
+        long long waitStart = bootStart;
+        if (k > 0) {
+            waitStart = e::Time::frameCount();
+            std::string why;
+            if (!TakeNextButton(o.fixedStep, stepFrame, why)) {
+                SongRunReport stopped;
+                stopped.failure = "song " + std::to_string(k + 1) + " did not start: " + why;
+                reports.push_back(stopped);
+                break;
+            }
+        }
+        reports.push_back(PlayLevel(o, replay, seed, startTicks, waitStart, k == 0 ? &booted : nullptr, stepFrame));
+        if (!reports.back().settlementReached) break;
+    }
+    e::DateTime::SetClock({});
+    return reports;
+}
+
+SongRunReport RunSong(const SongRunOptions& options, const std::function<void()>& stepFrame) {
+    SongRunOptions one = options;
+    one.songCount = 1;
+    return RunSongs(one, stepFrame).front();
 }
 
 namespace {
@@ -560,6 +704,11 @@ std::string FormatResults(const SongRunReport& r) {
     std::snprintf(line, sizeof line, "play: %lld frames, %.2f s of song in %.3f s wall (%.1fx real time); boot %lld frames\n",
                   r.frames, r.songSeconds, r.wallSeconds, speed, r.bootFrames);
     out += line;
+    if (r.settlementReached) {
+        std::snprintf(line, sizeof line, "settlement: stars credited %d, best stars %d, score %d, diamonds credited %d\n",
+                      r.starsCredited, r.bestStars, r.settledScore, r.diamondsCredited);
+        out += line;
+    }
     if (r.replayed)
         out += r.replayDifference.empty() ? std::string("replay: every judgement and the score match the record\n")
                                           : "replay: differs from the record: " + r.replayDifference;
@@ -576,6 +725,7 @@ std::string FormatResults(const SongRunReport& r) {
 int ExitCode(const SongRunReport& r) {
     if (!r.built) return 3;
     if (!r.resultsReached) return 4;
+    if (!r.settlementReached && WindowRegistry::Find("SettlementWndNew2")) return 6;
     if (r.replayed && !r.replayDifference.empty()) return 5;
     return 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // One song played from start-up to its results, the way a player gets there: the content boot, "GameStart",
 // "Home", then "Game" with the chosen song; play starts as the player's tap starts it (the preparation
-// window's start action when that window is open, else "StartGame"), and the run ends when the results would
-// open ("GameOver" with 1 after the end animation, or a failed run whose revive was declined).
+// window's start action when that window is open, else "StartGame"), and the run ends where the results open
+// ("GameOver" with 1 after the end animation, or a failed run whose revive was declined). The results window
+// then opens and credits the run; its settlement is read back into the report. With `songCount` above 1 the
+// next song starts as a player starts it there: a click on the window's next button once its sequence has
+// released the buttons, and so on, one report per song.
 //
 // A failed run opens the revive offer and plays on as the player answers it: a revive resumes the run, giving
 // up ends it with its results, and when the offer's countdown runs out (the song would start again from its
@@ -48,6 +51,7 @@ struct SongRunOptions {
     std::optional<int> seed;           // the engine generator's seed; default: drawn from the system
     std::optional<int64_t> startUtcTicks;  // the date-time the run starts; default: now
     long long maxFrames = 0;   // frames of play at most; 0: the song's length and a minute more
+    int songCount = 1;         // songs in a row through the results window's next button
     int bootFrames = 3000;     // frames the boot and the level build may take
     // Feeds engine::Input before each frame of play (a scripted player); none: the real input or nothing.
     std::function<void(long long frame)> input;
@@ -60,6 +64,12 @@ struct SongRunReport {
     std::string failure;     // why not, or why the run stopped early
     bool resultsReached = false;
     bool passed = false;
+    // What the results window credited as it opened.
+    bool settlementReached = false;
+    int starsCredited = 0;     // added to the star total
+    int bestStars = 0;         // the song's best stars afterwards
+    int settledScore = 0;      // the score the window shows
+    int diamondsCredited = 0;  // added to the wallet
     int songId = 0;
     std::string songName;
     std::string chart;
@@ -99,11 +109,14 @@ struct SongRunReport {
     bool offerTimedOut = false;    // an offer's countdown ran out: the song starts again
 };
 
+// The first song's report (options.songCount is not used).
 SongRunReport RunSong(const SongRunOptions& options, const std::function<void()>& stepFrame);
+// One report per song played, in order; it stops after the first song that did not reach its results.
+std::vector<SongRunReport> RunSongs(const SongRunOptions& options, const std::function<void()>& stepFrame);
 // One progress line (time, score, combo, health, judgements so far).
 std::string FormatProgress(const SongRunReport& report, int percent);
 std::string FormatResults(const SongRunReport& report);
-// 0 when the results were reached (and a replay matched), else non-zero.
+// 0 when the results were reached and the results window opened (and a replay matched), else non-zero.
 int ExitCode(const SongRunReport& report);
 
 // The judgement kind's name as records and reports print it ("Perfect", "MissLine", ...).

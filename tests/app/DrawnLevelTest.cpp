@@ -45,24 +45,32 @@ struct Drawn {
     bool built = false;
 };
 
-// Plays `chart` in a 180x320 offscreen window and keeps frame `frame` of play.
-Drawn DrawFrame(const std::string& chart, long long frame) {
-    Drawn out;
-    engine::SdlBackend backend;
+// Opens an offscreen window (180x320 unless asked otherwise) on the fixed step and answers the options of a quiet, seeded run of
+// `chart`; false when no window opens. The music follows the frame clock, so a frame drawn is the same however
+// fast the machine draws.
+bool OpenDrawnRun(engine::SdlBackend& backend, const std::string& chart, app::SongRunOptions& o, int width = 180,
+                  int height = 320) {
     engine::WindowSettings window;
-    window.width = 180;
-    window.height = 320;
+    window.width = width;
+    window.height = height;
     std::string error;
     EXPECT_TRUE(backend.Open(window, error)) << error;
-    if (!backend.isOpen()) return out;
-    // The music follows the frame clock, so the frame drawn is the same however fast the machine draws.
+    if (!backend.isOpen()) return false;
     engine::AudioSettings::UseHeadless();
     engine::Loop::UseFixedStep(1.0 / 60.0);
-    app::SongRunOptions o;
     o.songId = chartset::SongIdOf(chart);
     o.quiet = true;
     o.seed = 99;
     o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    return true;
+}
+
+// Plays `chart` in the window and keeps frame `frame` of play.
+Drawn DrawFrame(const std::string& chart, long long frame) {
+    Drawn out;
+    engine::SdlBackend backend;
+    app::SongRunOptions o;
+    if (!OpenDrawnRun(backend, chart, o)) return out;
     o.maxFrames = frame + 1;
     o.afterFrame = [&](long long f) {
         if (f != frame) return;
@@ -136,5 +144,39 @@ TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
         for (const auto& p : drawn.pixels)
             found |= std::abs(p.r - want.r) < 40 && std::abs(p.g - want.g) < 40 && std::abs(p.b - want.b) < 40;
         EXPECT_TRUE(found) << "no pixel near the ring colour " << int{want.r} << "," << int{want.g} << "," << int{want.b};
+    }
+}
+
+// A run played to its results in the window: once the results' sequence is over the window shows its next
+// button (green) in the bottom bar, and the stars earned lit in gold.
+TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
+    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    // RINGBEAT_RESULTS_SHOT=file.png keeps the last frame, drawn at the game's own window size.
+    const char* keep = std::getenv("RINGBEAT_RESULTS_SHOT");
+    engine::SdlBackend backend;
+    app::SongRunOptions o;
+    ASSERT_TRUE(keep ? OpenDrawnRun(backend, "plain_rings", o, 540, 960) : OpenDrawnRun(backend, "plain_rings", o));
+    auto step = [&] {
+        engine::WorkerQueue::WaitIdle(10.0);
+        backend.RunFrame();
+    };
+    const auto r = app::RunSong(o, step);
+    ASSERT_TRUE(r.settlementReached) << app::FormatResults(r);
+    for (int frame = 0; frame < 8 * 60; ++frame) step();  // the whole star sequence
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (keep) {
+        std::string error;
+        EXPECT_TRUE(backend.WriteScreenshot(keep, error)) << error;
+    }
+    auto near = [&](engine::Color32 want) {
+        int n = 0;
+        for (const auto& p : shot->GetPixels32())
+            n += std::abs(p.r - want.r) < 30 && std::abs(p.g - want.g) < 30 && std::abs(p.b - want.b) < 30 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(near(engine::Color32(0x3C, 0xC8, 0x78, 0xFF)), 200) << "the next button";
+    if (r.stars > 0) {
+        EXPECT_GT(near(engine::Color32(0xFF, 0xD2, 0x3C, 0xFF)), 50) << "the lit stars";
     }
 }

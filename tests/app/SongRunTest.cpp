@@ -448,3 +448,29 @@ TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
     EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
 }
 
+
+// The results window opens after the run, credits it, and its next button plays the next song through the
+// real windows: one report per song, each with what the window credited.
+TEST_F(SongRun, TheResultsWindowCreditsEachRunAndItsNextButtonPlaysTheNextSong) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("plain_rings");
+    o.songCount = 2;
+    o.quiet = true;
+    o.seed = 1234;
+    o.startUtcTicks = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    const auto reports = app::RunSongs(o, Step);
+    ASSERT_EQ(reports.size(), 2u) << (reports.empty() ? std::string() : app::FormatResults(reports.back()));
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.songId);
+        ASSERT_TRUE(r.settlementReached) << app::FormatResults(r);
+        EXPECT_EQ(app::ExitCode(r), 0);
+        EXPECT_EQ(r.settledScore, r.realScore);
+        EXPECT_EQ(r.diamondsCredited, r.diamonds) << "the collected diamonds, no wheel bonus";
+        EXPECT_EQ(r.starsCredited, r.songId > 1 ? r.stars : 0);
+        EXPECT_GE(r.bestStars, r.stars);
+        EXPECT_NE(app::FormatResults(r).find("settlement: stars credited "), std::string::npos);
+    }
+    EXPECT_NE(reports[1].songId, reports[0].songId);
+}
