@@ -39,6 +39,7 @@
 #include "resources/SoundManager.h"
 #include "track/IJudgementSink.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PlotWnd.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 
@@ -181,9 +182,45 @@ void FeedInput(const RecordedInput& in) {
     if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
 }
 
+// A player's tap on a button, spread over frames: pressed before one frame, released before the next, again
+// while the button stays up.
+class ButtonTap {
+public:
+    // Before a frame, with the button to tap (null: none shows); true while there is one.
+    bool BeforeFrame(e::GameObject* button) {
+        if (!button) {
+            if (mPressed) e::Input::FeedMouseButton(0, false);
+            mPressed = false;
+            return false;
+        }
+        if (!mPressed) {
+            const auto point = ScreenPoint(button);
+            if (!point) return true;
+            e::Input::FeedMousePosition(*point);
+            e::Input::FeedMouseButton(0, true);
+            mPressed = true;
+        } else {
+            e::Input::FeedMouseButton(0, false);
+            mPressed = false;
+        }
+        return true;
+    }
+
+private:
+    // The button's centre on the screen, once it shows.
+    static std::optional<e::Vector2> ScreenPoint(e::GameObject* button) {
+        UIRoot* root = UIRoot::Instance();
+        if (!button->activeInHierarchy() || !root) return std::nullopt;
+        e::Canvas::ForceUpdateCanvases();
+        return e::RectTransformUtility::WorldToScreenPoint(root->MainUICamera(), button->transform()->position());
+    }
+
+    bool mPressed = false;
+};
+
 // The story intro of a first play, met as a player in a hurry meets it: a tap on the story window's skip
-// button (pressed before one frame, released before the next, again while the window stays open). A run whose
-// player taps for themselves only watches. Notes in the report that the story showed and when it closed.
+// button. A run whose player taps for themselves only watches. Notes in the report that the story showed and
+// when it closed.
 class StorySkip {
 public:
     StorySkip(SongRunReport& report, bool byPlayer, long long bootStart)
@@ -198,33 +235,29 @@ public:
         }
         mReport.storyShown = true;
         if (mByPlayer) return true;
-        if (!mPressed) {
-            const auto point = SkipPoint();
-            if (!point) return true;
-            e::Input::FeedMousePosition(*point);
-            e::Input::FeedMouseButton(0, true);
-            mPressed = true;
-        } else {
-            e::Input::FeedMouseButton(0, false);
-            mPressed = false;
-        }
+        mTap.BeforeFrame(PlotWnd::Instance()->skipBtn.get());
         return true;
     }
 
 private:
-    // The skip button's centre on the screen, once it shows.
-    static std::optional<e::Vector2> SkipPoint() {
-        e::GameObject* skip = PlotWnd::Instance()->skipBtn.get();
-        UIRoot* root = UIRoot::Instance();
-        if (!skip || !skip->activeInHierarchy() || !root) return std::nullopt;
-        e::Canvas::ForceUpdateCanvases();
-        return e::RectTransformUtility::WorldToScreenPoint(root->MainUICamera(), skip->transform()->position());
-    }
-
     SongRunReport& mReport;
     bool mByPlayer;
     long long mBootStart;
-    bool mPressed = false;
+    ButtonTap mTap;
+};
+
+// The challenge guide the preparation window shows over itself once, closed as a player closes it: a tap on
+// its close button.
+class GuideClose {
+public:
+    void BeforeFrame() {
+        e::GameObject* close = GuildWnd::Exist() && GuildWnd::Instance()->Visible() ? GuildWnd::Instance()->closeBtn.get()
+                                                                                   : nullptr;
+        mTap.BeforeFrame(close);
+    }
+
+private:
+    ButtonTap mTap;
 };
 
 }  // namespace
@@ -455,7 +488,11 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
         }
         r.storyStartDelay = startedAt - prepareOpenedAt;
     }
-    for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && starts == 0; --budget) stepFrame();
+    GuideClose guide;
+    for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && starts == 0; --budget) {
+        if (!o.waitForTap) guide.BeforeFrame();
+        stepFrame();
+    }
     if (o.waitForTap && starts == 0) {
         if (!o.quiet) std::printf("level ready: click or press Space to play\n");
         while (!e::Loop::quitRequested() && starts == 0 && !e::Input::pointerDown() &&

@@ -26,6 +26,7 @@
 #include "game/Gamer.h"
 #include "rhythm/RingData.h"
 #include "support/TestSupport.h"
+#include "ui/rewards/SkinADUnlockWnd.h"
 
 namespace {
 
@@ -163,6 +164,9 @@ TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
     const auto r = app::RunSong(o, step);
     ASSERT_TRUE(r.settlementReached) << app::FormatResults(r);
     for (int frame = 0; frame < 8 * 60; ++frame) step();  // the whole star sequence
+    // The skin offer the sequence opens over the window is declined, as with the back key.
+    if (SkinADUnlockWnd::Exist()) SkinADUnlockWnd::Instance()->OnReturnClick();
+    for (int frame = 0; frame < 60; ++frame) step();
     auto shot = backend.Screenshot();
     ASSERT_TRUE(shot);
     if (keep) {

@@ -33,18 +33,13 @@ engine::Vector3 PositionOf(const engine::GameObject* go) {
     return go ? go->transform()->position() : engine::Vector3{};
 }
 
-// The network the ad facade drives; none until the facade has one.
-static AdNetwork* BannerNetwork() {
-    AdsManager* ads = AdsManager::Instance();
-    return ads ? ads->mAdNetwork.get() : nullptr;
-}
-
+// Through the ad facade, which keeps the banner's state and its cap; a window never makes the facade.
 void ShowBanner() {
-    if (AdNetwork* network = BannerNetwork()) network->showBanner();
+    if (AdsManager* ads = AdsManager::Existing()) ads->ShowBanner();
 }
 
 void HideBanner() {
-    if (AdNetwork* network = BannerNetwork()) network->hideBanner();
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideBanner();
 }
 
 std::string ActiveWindowClassName() {

@@ -7,13 +7,6 @@
 
 namespace results_detail {
 
-namespace {
-AdNetwork* Network() {
-    AdsManager* ads = AdsManager::Instance();
-    return ads ? ads->mAdNetwork.get() : nullptr;
-}
-}  // namespace
-
 void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
@@ -35,16 +28,17 @@ std::string SongIdText(const SongData* song) {
 
 std::string SongNameText(const SongData* song) { return !song || song->SongId < 1 ? "mysong" : song->Name; }
 
+// Through the ad facade, which keeps the banner's state and its cap; a window never makes the facade.
 void ResultsAds::ShowBanner() {
-    if (AdNetwork* network = Network()) network->showBanner();
+    if (AdsManager* ads = AdsManager::Existing()) ads->ShowBanner();
 }
 
 void ResultsAds::HideBanner() {
-    if (AdNetwork* network = Network()) network->hideBanner();
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideBanner();
 }
 
 void ResultsAds::HideMREC() {
-    if (AdNetwork* network = Network()) network->hideMrec();
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideMREC();
 }
 
 }  // namespace results_detail

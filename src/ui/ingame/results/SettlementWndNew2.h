@@ -195,6 +195,8 @@ private:
         void SetEmptyRay(bool status) override { mWnd.SetEmptyRay(status); }
         engine::Transform* GetDiamondTF() override { return mWnd.GetDiamondTF(); }
         void SetNextSongData(const SongData* song) override { mWnd.nextSongData = const_cast<SongData*>(song); }
+        bool waitPopLevel() const override { return mWnd.waitPopLevel; }
+        void TryPopLevelSong() override { mWnd.TryPopLevelSong(); }
     };
 
     engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);

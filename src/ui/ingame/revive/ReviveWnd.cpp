@@ -97,12 +97,12 @@ platform::AnalyticsParams PlayParams() {
 
 void FirePlayEvent(std::string_view event) { AnalyticHelper::FireEvent(event, PlayParams(), true, false); }
 
-// The banner goes through the network the ad facade drives.
+// The banner goes through the ad facade, which keeps its state and its cap.
 void SetBanner(bool shown) {
-    AdNetwork* network = AdsManager::Instance()->mAdNetwork.get();
-    if (!network) return;
-    if (shown) network->showBanner();
-    else network->hideBanner();
+    AdsManager* ads = AdsManager::Existing();
+    if (!ads) return;
+    if (shown) ads->ShowBanner();
+    else ads->HideBanner();
 }
 
 void PlayCountSound() { SoundManager::Instance()->PlaySound(ConstantData::Revive_Count_Sound, 0.0f, 1.0f); }
