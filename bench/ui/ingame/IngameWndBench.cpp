@@ -2,7 +2,9 @@
 // a judgement pop, a floating health loss (with its red flash) and an edge flash, then runs the frame. The
 // same frames with the display open and idle are measured beside it, so the display's share is the
 // difference. The most loss texts in flight at once is reported: each waits 0.03 s per text already in
-// flight before its one-second rise, so a loss in every frame keeps more and more of them alive.
+// flight before its one-second rise, so a loss in every frame keeps more and more of them alive. As on a phone
+// there is no mouse; the busy frames are measured once more with a mouse over the screen, which makes every
+// frame test what the pointer hovers (a desktop).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Prefs.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
@@ -63,8 +66,9 @@ void TearDownDisplay(const fs::path& folder) {
     fs::remove_all(folder);
 }
 
-void RunFrames(benchmark::State& state, bool busy) {
+void RunFrames(benchmark::State& state, bool busy, bool mouse = false) {
     const fs::path folder = SetUpDisplay();
+    if (mouse) engine::Input::FeedMousePosition({540, 960});
     IngameWnd& wnd = *IngameWnd::Instance();
     engine::Text* hp = wnd.Control("hpText")->GetComponent<engine::Text>();
     size_t mostInFlight = 0;
@@ -88,8 +92,10 @@ void RunFrames(benchmark::State& state, bool busy) {
 
 void BM_IngameWndBusyFrames(benchmark::State& state) { RunFrames(state, true); }
 void BM_IngameWndIdleFrames(benchmark::State& state) { RunFrames(state, false); }
+void BM_IngameWndBusyFramesWithAMouse(benchmark::State& state) { RunFrames(state, true, true); }
 
 BENCHMARK(BM_IngameWndBusyFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IngameWndIdleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IngameWndBusyFramesWithAMouse)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,6 +49,7 @@ struct State {
     std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys;
     Vector2 fedMouse, mouse, lastMouse;
     Vector2 fedScroll, scroll;
+    bool mousePresent = false;
     bool touchSupported = false;
     std::vector<FedTouch> fedTouches;
     std::vector<Touch> touches;
@@ -132,11 +133,19 @@ bool Input::GetKeyDown(KeyCode k) { return Key(k).down; }
 bool Input::GetKey(KeyCode k) { return Key(k).held; }
 bool Input::GetKeyUp(KeyCode k) { return Key(k).up; }
 
-void Input::FeedMousePosition(Vector2 p) { S().fedMouse = p; }
+bool Input::mousePresent() { return S().mousePresent; }
+
+void Input::FeedMousePosition(Vector2 p) {
+    S().fedMouse = p;
+    S().mousePresent = true;
+}
 void Input::FeedMouseButton(int b, bool pressed) {
-    if (ValidButton(b)) S().buttons[b].Feed(pressed);
+    if (!ValidButton(b)) return;
+    S().buttons[b].Feed(pressed);
+    S().mousePresent = true;
 }
 void Input::FeedScroll(Vector2 d) {
+    S().mousePresent = true;
     S().fedScroll.x += d.x;
     S().fedScroll.y += d.y;
 }

@@ -55,6 +55,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
+    // A mouse has shown itself: something fed a mouse position, button or wheel since the last reset. Without
+    // one (a headless run, a touch screen) nothing hovers.
+    static bool mousePresent();
 
     // Primary pointer (mouse button 0 or the first touch).
     static bool pointerDown();

@@ -331,7 +331,8 @@ void EventSystem::Process() {
     d.button = 0;
     d.scrollDelta = Input::mouseScrollDelta();
 
-    bool hovering = touching || !Input::touchSupported();
+    // A mouse hovers; a finger only while it touches, and with neither there is nothing to test.
+    bool hovering = touching || (!Input::touchSupported() && Input::mousePresent());
     d.pointerCurrentRaycast = hovering || s.pressed ? GraphicRaycaster::RaycastTopmost(pos) : RaycastResult{};
     GameObject* hit = d.pointerCurrentRaycast.gameObject.get();
     d.enterEventCamera = d.pointerCurrentRaycast.camera;

@@ -140,6 +140,21 @@ TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
     EXPECT_TRUE(log.empty()) << "a disabled raycaster takes no hits";
 }
 
+// Without a mouse (headless, or a touch screen not touched) nothing hovers, so the pointer's walk is not run
+// for an untouched screen; the first mouse position makes the pointer hover where it is.
+TEST_F(EventSystem, OnlyAMouseThatShowedItselfHovers) {
+    e::Canvas* main = MakeCanvas("main", 0);
+    Record<Recorder>(MakeImage("corner", main->transform(), {-440, -860}, {200, 200}));  // over the screen's (0, 0)
+    Frames(3);
+    EXPECT_FALSE(e::Input::mousePresent());
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(e::EventSystem::hoveredObject(), nullptr);
+    e::Input::FeedMousePosition({50, 50});
+    Frames(1);
+    EXPECT_TRUE(e::Input::mousePresent());
+    EXPECT_EQ(log, (std::vector<std::string>{"corner:enter"}));
+}
+
 // Press, drag and click rules: a cell inside a draggable list.
 TEST_F(EventSystem, PressDragClickTable) {
     e::Canvas* main = MakeCanvas("main", 0);
