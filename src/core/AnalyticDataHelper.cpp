@@ -26,14 +26,7 @@ struct State {
     bool overflowWarned = false;
 };
 
-State& S() {
-    static State s;
-    [[maybe_unused]] static const bool hooked = [] {
-        engine::Engine::AddResetHook([] { s = State{}; });
-        return true;
-    }();
-    return s;
-}
+State& S() { return engine::ResetWithEngine<State>(); }
 
 constexpr std::array<std::string_view, 22> kEventNames{
     "device_active",       "game_start",       "load_ta_success",     "enter_game_success", "page_show",

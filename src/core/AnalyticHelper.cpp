@@ -5,6 +5,7 @@
 #include "core/ServiceSlot.h"
 #include "core/log/GameLog.h"
 #include "engine/core/AsciiText.h"
+#include "engine/core/Loop.h"
 
 namespace {
 
@@ -15,11 +16,7 @@ struct State {
     int useType = 0;
 };
 
-State& S() {
-    static State s;
-    [[maybe_unused]] static const int resetHook = engine::Engine::AddResetHook([] { s = State{}; });
-    return s;
-}
+State& S() { return engine::ResetWithEngine<State>(); }
 
 ClientSlot& Slot() {
     static ClientSlot slot;

@@ -17,14 +17,7 @@ struct State {
     bool installed = false;
 };
 
-State& S() {
-    static State s;
-    [[maybe_unused]] static const bool hooked = [] {
-        engine::Engine::AddResetHook([] { s = State{}; });
-        return true;
-    }();
-    return s;
-}
+State& S() { return engine::ResetWithEngine<State>(); }
 
 }  // namespace
 

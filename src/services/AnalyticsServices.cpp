@@ -25,14 +25,7 @@ struct State {
     bool installed = false;
 };
 
-State& S() {
-    static State s;
-    [[maybe_unused]] static const bool hooked = [] {
-        engine::Engine::AddResetHook([] { s = State{}; });
-        return true;
-    }();
-    return s;
-}
+State& S() { return engine::ResetWithEngine<State>(); }
 
 // The boot's two calls: AnalyticHelper's Initialize and the table tracking.
 class AnalyticsSetup : public IAnalyticsSetup {

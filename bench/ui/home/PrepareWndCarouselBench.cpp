@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../ShippedInterface.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
@@ -51,28 +52,11 @@ fs::path SetUp() {
     const fs::path folder = fs::temp_directory_path() / "ringbeat-bench-prepare";
     fs::create_directories(folder);
     WriteCharacters(folder / "overlay");
-    engine::Engine::Reset();
-    engine::Log::SetEchoLevel(engine::LogLevel::Error);
-    engine::Loop::UseFixedStep(1.0 / 60.0);
-    engine::Application::SetDataPath(RINGBEAT_BENCH_ASSETS);
-    engine::Application::SetOverlayResourcesPath((folder / "overlay").string());
-    engine::Application::SetPersistentDataPath((folder / "data").string());
-    engine::Resources::Refresh();
-    ShopComponents::Register();  // what the game's boot registers for the templates
-    DataManager::SetIsPlotGame(1);
-    LanguagesManager::Instance()->InitLanguage();
-    DataManager::InitAllData();
-    engine::Object::Instantiate(engine::Resources::Load<engine::GameObjectTemplate>("UIRoot"));
-    BackWnd::Instance()->Open();
+    benchsupport::BootShippedInterface(folder / "data", folder / "overlay");
     return folder;
 }
 
-void TearDown(const fs::path& folder) {
-    DataManager::mAccount.reset();
-    engine::PlayerPrefs::Save();
-    engine::Engine::Reset();
-    fs::remove_all(folder);
-}
+void TearDown(const fs::path& folder) { benchsupport::TearDownShippedInterface(folder); }
 
 void BM_PrepareWndCarouselDragFrame(benchmark::State& state) {
     const fs::path folder = SetUp();

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "../ShippedInterface.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
 #include "data/LanguagesManager.h"
@@ -31,27 +32,11 @@ using UI::InGame::ShopNewWnd;
 fs::path SetUp() {
     const fs::path folder = fs::temp_directory_path() / "ringbeat-bench-shop";
     fs::create_directories(folder);
-    engine::Engine::Reset();
-    engine::Log::SetEchoLevel(engine::LogLevel::Error);
-    engine::Loop::UseFixedStep(1.0 / 60.0);
-    engine::Application::SetDataPath(RINGBEAT_BENCH_ASSETS);
-    engine::Application::SetPersistentDataPath(folder.string());
-    engine::Resources::Refresh();
-    ShopComponents::Register();  // what the game's boot registers for the templates
-    DataManager::SetIsPlotGame(1);
-    LanguagesManager::Instance()->InitLanguage();
-    DataManager::InitAllData();
-    engine::Object::Instantiate(engine::Resources::Load<engine::GameObjectTemplate>("UIRoot"));
-    BackWnd::Instance()->Open();
+    benchsupport::BootShippedInterface(folder);
     return folder;
 }
 
-void TearDown(const fs::path& folder) {
-    DataManager::mAccount.reset();
-    engine::PlayerPrefs::Save();
-    engine::Engine::Reset();
-    fs::remove_all(folder);
-}
+void TearDown(const fs::path& folder) { benchsupport::TearDownShippedInterface(folder); }
 
 // Opens the shop; when it does not open, the benchmark is skipped and the set-up undone.
 bool OpenShop(benchmark::State& state, const fs::path& folder) {

@@ -153,4 +153,19 @@ public:
     static void Shutdown();
 };
 
+// A module's state that every reset puts back to `T{}`, made on first use. `T` is usually a struct private to
+// one source file, so each file has its own:
+//
+//   struct State { bool installed = false; };
+//   State& S() { return engine::ResetWithEngine<State>(); }
+template <typename T>
+T& ResetWithEngine() {
+    static T state;
+    [[maybe_unused]] static const bool hooked = [] {
+        Engine::AddResetHook([] { state = T{}; });
+        return true;
+    }();
+    return state;
+}
+
 }  // namespace engine

@@ -1,11 +1,15 @@
 #pragma once
 // The shipped interface root and chrome templates in a test folder of their own, with a few plain windows
 // whose templates carry a nested canvas and raycaster at their root, as the game's window templates do.
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
+#include "game/WindowRegistry.h"
 #include "support/TestSupport.h"
 #include "ui/framework/SharedParts.h"
 #include "ui/framework/UIRoot.h"
@@ -35,6 +39,21 @@ inline std::string TappableWindowTemplate(const std::string& name) {
   "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
   "components": [{"component": "Canvas"}, {"component": "GraphicRaycaster"}, {"component": "Image"}],
   "children": [{"name": "Title", "layer": 5, "components": [{"component": "Text", "text": "title"}]}]})";
+}
+
+// The classes the stand-ins of StandInByName were asked to open, in order.
+inline std::vector<std::string>& OpenedByName() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+// A window class the game opens by name that this test binary does not build: registered once, for the
+// process, as a stand-in that only notes each opening in OpenedByName and never exists.
+inline void StandInByName(const std::string& className) {
+    static std::set<std::string> added;
+    if (!added.insert(className).second) return;
+    WindowRegistry::Add({className, [className](const std::function<void()>&) { OpenedByName().push_back(className); },
+                         [] { return false; }});
 }
 
 class ChromeTest : public testsupport::AssetsFolderTest {

@@ -23,21 +23,13 @@
 namespace hudtest {
 
 // Windows the display opens by name; each opening is counted.
-inline std::vector<std::string>& Opened() {
-    static std::vector<std::string> opened;
-    return opened;
-}
+inline std::vector<std::string>& Opened() { return chrometest::OpenedByName(); }
 
 class HudTest : public chrometest::ChromeTest {
 protected:
     void SetUp() override {
         ChromeTest::SetUp();
-        static const bool registered = [] {
-            WindowRegistry::Add({"PauseWnd", [](const std::function<void()>&) { Opened().push_back("PauseWnd"); },
-                                 [] { return false; }});
-            return true;
-        }();
-        (void)registered;
+        chrometest::StandInByName("PauseWnd");
         Opened().clear();
         for (const char* name : {"ReceivedFX1", "ReceivedFX2", "ReceivedFX3", "ReceivedFX4", "ReceivedFX5",
                                  "ReceivedReviveCoinFX"})

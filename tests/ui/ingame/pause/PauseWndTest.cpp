@@ -18,22 +18,13 @@ namespace e = engine;
 
 namespace {
 
-std::vector<std::string>& Opened() {
-    static std::vector<std::string> opened;
-    return opened;
-}
+std::vector<std::string>& Opened() { return chrometest::OpenedByName(); }
 
 class PauseWndTest : public chrometest::ChromeTest {
 protected:
     void SetUp() override {
         ChromeTest::SetUp();
-        static const bool registered = [] {
-            WindowRegistry::Add({"SettlementWndNew2",
-                                 [](const std::function<void()>&) { Opened().push_back("SettlementWndNew2"); },
-                                 [] { return false; }});
-            return true;
-        }();
-        (void)registered;
+        chrometest::StandInByName("SettlementWndNew2");
         Opened().clear();
         Write("PauseWnd.prefab", testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/PauseWnd.prefab"));
         BackWnd::Instance()->Open();

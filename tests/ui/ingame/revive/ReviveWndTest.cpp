@@ -61,10 +61,7 @@ RINGBEAT_REGISTER_WINDOW(ThreeRewardWnd);
 
 namespace {
 
-std::vector<std::string>& Opened() {
-    static std::vector<std::string> opened;
-    return opened;
-}
+std::vector<std::string>& Opened() { return chrometest::OpenedByName(); }
 
 // A rewarded network over the desktop ad simulation: a full-screen ad of `seconds` that rewards before it
 // closes, pausing the app while it shows when the simulation's pause setting is on.
@@ -95,13 +92,7 @@ class ReviveWndTest : public chrometest::ChromeTest {
 protected:
     void SetUp() override {
         ChromeTest::SetUp();
-        static const bool registered = [] {
-            WindowRegistry::Add({"SettlementWndNew2",
-                                 [](const std::function<void()>&) { Opened().push_back("SettlementWndNew2"); },
-                                 [] { return false; }});
-            return true;
-        }();
-        (void)registered;
+        chrometest::StandInByName("SettlementWndNew2");
         Opened().clear();
         CopyShipped("ReviveWnd.prefab");
         CopyShipped("Tables/Languages.txt");
