@@ -17,6 +17,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Messages.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GlobalFunc.h"
@@ -132,22 +133,28 @@ void GiveSongWnd::InitVab() {
     btn = ButtonOf(Control("CommonBtnItem11"));
     closeAwake = false;
     engine::GameObject* area = closeRaycast.get();
-    engine::Image* image = area ? area->GetComponent<engine::Image>() : nullptr;
-    if (!image) {
+    if (!area) {
         GameLog::Warn("GiveSongWnd: no close area");
         return;
     }
-    // The area stays inert until it has faded in.
-    engine::Color c = image->color();
-    image->SetColor({c.r, c.g, c.b, 0});
-    engine::DOFade(image, 1, kCloseFade)
-        .SetDelay(kCloseDelay)
-        .SetTarget(static_cast<const void*>(this))
-        .SetLink(WndObject())
-        .OnComplete([this, area] {
-            closeAwake = true;
-            rewards::OnTap(area, [this] { CloseByArea(); });
-        });
+    // The area stays inert until it has faded in: its alpha group when it has one, else its image.
+    auto wake = [this, area] {
+        closeAwake = true;
+        rewards::OnTap(area, [this] { CloseByArea(); });
+    };
+    engine::Tween fade;
+    if (auto* group = area->GetComponent<engine::CanvasGroup>()) {
+        group->SetAlpha(0);
+        fade = engine::DOFade(group, 1, kCloseFade);
+    } else if (auto* image = area->GetComponent<engine::Image>()) {
+        const engine::Color c = image->color();
+        image->SetColor({c.r, c.g, c.b, 0});
+        fade = engine::DOFade(image, 1, kCloseFade);
+    } else {
+        GameLog::Warn("GiveSongWnd: the close area has nothing to fade; it wakes without showing");
+        fade = engine::Tween::DelayedCall(kCloseFade, [] {});
+    }
+    fade.SetDelay(kCloseDelay).SetTarget(static_cast<const void*>(this)).SetLink(WndObject()).OnComplete(wake);
 }
 
 void GiveSongWnd::CloseByArea() {
@@ -207,6 +214,8 @@ void GiveSongWnd::GrantSong(SongData* song) {
     UnlockSong(song);
     SetShown(songItem.get(), true);
     offers::ShowSong(songItem.get(), song);
+    // The song cell takes the whole row: the revive coin goes below it.
+    if (engine::GameObject* coin = reviveItem.get()) coin->rectTransform()->SetAnchoredPosition(kCoinBelowSong);
     closeEventStr = "exit2";
     Bind("play", [this, song] {
         Fire("btn_songrewards", {{"songplay", std::string("play2")}});

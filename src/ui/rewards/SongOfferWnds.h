@@ -48,6 +48,8 @@ public:
     static constexpr int kGiftDiamonds = 500;
     static constexpr float kCloseDelay = 3.0f;
     static constexpr float kCloseFade = 0.3f;
+    // Where the revive coin goes when the song cell shows.
+    static constexpr engine::Vector2 kCoinBelowSong{0, 10};
 
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
     int PopWndPriority() const override { return 10; }

@@ -4,6 +4,7 @@
 
 #include "OffersFixture.h"
 #include "engine/core/Application.h"
+#include "engine/ui/CanvasGroup.h"
 #include "platform/AndroidActivity.h"
 #include "platform/AndroidBridge.h"
 #include "ui/rewards/SongOfferWnds.h"
@@ -94,7 +95,7 @@ TEST_F(GiveSongWndTest, TheCloseAreaWakesOnlyAfterItsFadeIn) {
     EXPECT_FALSE(listener->onPointerClick) << "taps before the fade-in ends do nothing";
     Seconds(0.2f);
     EXPECT_TRUE(wnd.closeAwake);
-    EXPECT_EQ(wnd.closeRaycast->GetComponent<engine::Image>()->color().a, 1.0f);
+    EXPECT_EQ(wnd.closeRaycast->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f);
     Tap(wnd.closeRaycast.get());
     EXPECT_FALSE(GiveSongWnd::Exist());
 }

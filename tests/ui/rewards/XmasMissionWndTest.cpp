@@ -2,8 +2,13 @@
 // and its listeners, the countdown widget with its red point, and the marker of seasonal objects.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "OffersFixture.h"
 #include "core/Timer.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/backend/SdlBackend.h"
 #include "data/tables/MissionData.h"
 #include "data/tables/MissionDataManager.h"
 #include "ui/rewards/SongOfferWnds.h"
@@ -176,6 +181,39 @@ TEST_F(XmasMissionWndTest, TheTipFollowsTheCountdownOrKeepsItsTextWithoutOne) {
     AdvanceClock(61);
     Seconds(1.6f);
     EXPECT_EQ(wnd.tipsTxt->text(), "23:58:59");
+}
+
+TEST_F(XmasMissionWndTest, TheDrawnWindowStacksOneCellPerMissionInsideThePanel) {
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    engine::SdlBackend backend;
+    engine::WindowSettings window;
+    window.width = 270;
+    window.height = 480;
+    std::string error;
+    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    Mission(1002)->SetMissionProgress(5);
+    Open();
+    for (int i = 0; i < 10; ++i) backend.RunFrame();
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (const char* path = std::getenv("MISSIONS_SCREENSHOT")) {
+        std::string writeError;
+        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
+    }
+    // Down a line between the buttons and the cells' right edge: one band of the cell colour each.
+    const engine::Color cell{0x3A / 255.0f, 0x2F / 255.0f, 0x52 / 255.0f, 1};
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
+    };
+    int bands = 0;
+    bool inBand = false;
+    for (int y = shot->height() - 1; y >= 0; --y) {
+        const bool isCell = near(shot->GetPixel(shot->width() * 1005 / 1080, y), cell);
+        if (isCell && !inBand) ++bands;
+        inBand = isCell;
+    }
+    EXPECT_EQ(bands, 4) << "four mission cells, apart from each other";
 }
 
 // ---- xmasCount ----
