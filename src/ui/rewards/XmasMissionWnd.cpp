@@ -1,7 +1,6 @@
 #include "ui/rewards/XmasMissionWnd.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/AnalyticHelper.h"
 #include "core/ConstantData.h"
@@ -253,13 +252,7 @@ bool XmasMissionWnd::OnClose() {
 
 // ---- xmasCount ----
 
-std::string xmasCount::Format(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char out[32];
-    std::snprintf(out, sizeof out, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return out;
-}
+std::string xmasCount::Format(int64_t seconds) { return rewards::FormatTimeLeft(seconds); }
 
 void xmasCount::Awake() {
     if (DataManager::FirstlyShowMission().Year() <= 2000) {
