@@ -31,11 +31,13 @@
 #include "ui/home/GuideManager.h"
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/settings/RateUsWnd.h"
+#include "ui/home/songs/ImageItem.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/ingame/revive/ReviveWnd.h"
 #include "ui/framework/UIGameInterface.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/rewards/SongOfferWnds.h"
 #include "ui/widgets/SmallWidgetComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
@@ -98,6 +100,14 @@ BootReport RunContentBoot(const BootOptions& options) {
     // The results window previews the first song of its list as a tap on the song cell's play control does.
     SettlementWndNew2::PreviewCell = [](engine::GameObject* cell) {
         if (SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr) item->ClickPlayState();
+    };
+    // A cover disc whose diamond unlock fell short offers its song for one rewarded ad.
+    ImageItem::ShowDiamondShortage = [](SongData* song) {
+        GlobalFunc::OpenWnd<NotEnoughDiamondWnd>([song] { NotEnoughDiamondWnd::Instance()->SetSongItem(song); });
+    };
+    // The all-songs reward, reached from the results, goes home through the results window's own action.
+    AllSongUnlockWnd::ResultsHome = [] {
+        if (SettlementWndNew2::Exist()) SettlementWndNew2::Instance()->Back();
     };
     BaseScene::RegisterScenes();
 

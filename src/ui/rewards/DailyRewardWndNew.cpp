@@ -79,13 +79,7 @@ void DailyRewardWndNew::InitVab() {
     btn = button ? button->GetComponent<ButtonItem>() : nullptr;
 }
 
-std::string DailyRewardWndNew::FormatTimeLeft(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return text;
-}
+std::string DailyRewardWndNew::FormatTimeLeft(int64_t seconds) { return rewards::FormatTimeLeft(seconds); }
 
 SignRewardData* DailyRewardWndNew::Row(int id) {
     SignRewardData* row = SignRewardDataManager::Instance()->GetItem(id);

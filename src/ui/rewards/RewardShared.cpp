@@ -1,5 +1,7 @@
 #include "ui/rewards/RewardShared.h"
 
+#include <cstdio>
+
 #include "game/AdsManager.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
@@ -45,6 +47,14 @@ void HideBanner() {
 std::string ActiveWindowClassName() {
     const IWindow* active = WindowManager::ActiveWindow();
     return active ? active->ClassName() : std::string();
+}
+
+std::string FormatTimeLeft(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
 }
 
 void StopRoutines(std::vector<engine::RoutineHandle>& routines) {

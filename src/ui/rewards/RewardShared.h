@@ -2,6 +2,7 @@
 // Small steps every reward window takes: showing and hiding controls, binding a tap, and flying the reward's
 // icons to the resource bar (4 icons, 0.15 s apart, leaving at 270 degrees; the bar refreshes its counters
 // with "UpdateResource" 14 when the last one lands, unless the caller refreshes it itself).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ void ShowBanner();
 void HideBanner();
 // The class name of the active window, the first part of an ad position; empty when none is active.
 std::string ActiveWindowClassName();
+// A time left as hours, minutes and seconds of two digits at least ("02:00:00", "168:00:00"); a negative
+// time reads as 0.
+std::string FormatTimeLeft(int64_t seconds);
 // Stops the routines a window started on the interface root and forgets them.
 void StopRoutines(std::vector<engine::RoutineHandle>& routines);
 
