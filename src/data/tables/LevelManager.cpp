@@ -25,6 +25,7 @@ int LevelManager::CurExp() const {
 void LevelManager::Init() {
     if (inited) return;
     TableManager::Init();
+    cacheList.clear();  // it points into the rows just rebuilt
     MaxLevel = 0;
     for (LevelData& row : GetAllItem()) {
         row.ProgressMem();

@@ -13,7 +13,7 @@ class HomeTabsTest : public chrometest::ChromeTest {
 protected:
     void SetUp() override {
         ChromeTest::SetUp();
-        for (const char* name : {"SongListWnd", "LevelUpWnd", "PlanetListWnd", "SettingWnd", "ShopNewWnd", "ThreeRewardWnd"})
+        for (const char* name : {"SongListWnd", "LevelUpWnd", "LevelUpWnd2", "SettingWnd", "ShopNewWnd", "ThreeRewardWnd"})
             Write(std::string(name) + ".prefab",
                   testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
         BackWnd::Instance()->Open();
