@@ -1,7 +1,8 @@
 // The drawn backend: one whole frame (the engine's frame, drawing, waiting for the GPU) in SDL's offscreen
 // window at 540 x 960 on whatever GL the machine has (Mesa's llvmpipe in CI): 300 lit ring arcs of 81 vertex
 // pairs in a tunnel, 2,000 additive particles and one canvas with a bar, a sliced panel and a text line.
-// Target: under 16 ms a frame.
+// Target: under 16 ms a frame. The second argument turns instanced drawing on (1) or off (0); the "draws"
+// counter is the draw calls of a frame.
 //
 // RINGBEAT_BENCH_SHOT=/path/frame.png writes the last frame drawn, to see what was timed.
 #include <benchmark/benchmark.h>
@@ -136,6 +137,7 @@ void DrawnFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    backend.renderer().SetInstancing(state.range(1) != 0);
     BuildScene(static_cast<int>(state.range(0)));
     for (int i = 0; i < 3; ++i) backend.RunFrame();  // uploads and programs
     for (auto _ : state) {
@@ -145,12 +147,18 @@ void DrawnFrame(benchmark::State& state) {
     if (const char* shot = std::getenv("RINGBEAT_BENCH_SHOT")) {
         if (!backend.WriteScreenshot(shot, error)) state.SkipWithError(error.c_str());
     }
+    state.counters["draws"] = static_cast<double>(backend.renderer().drawCalls());
     const auto info = backend.renderer().info();
     state.SetLabel(info.renderer);
     backend.Close();
     e::Engine::Reset();
 }
 // 0: the camera alone (clearing, showing, waiting); 1: and the arcs; 2: and the particles; 3: the whole scene.
-BENCHMARK(DrawnFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawnFrame)
+    ->ArgsProduct({{0, 1, 2, 3}, {1}})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
