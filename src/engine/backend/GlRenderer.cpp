@@ -240,24 +240,22 @@ void KeepHeapForSoftwareRasteriser(const std::string& renderer) {
 enum class Blend { Opaque, Alpha, Additive };
 
 // What one material slot of a mesh renderer draws with when it may be drawn as an instance among others:
-// the draw's shared state, and the instance's own values (its model matrix, then its per-instance
-// properties).
+// the state an instanced draw shares (its own values, the model matrix and the per-instance properties, are
+// gathered once a run of two or more is found).
 struct InstanceDraw {
     static constexpr int kTextures = 8;
     const GpuMesh* mesh = nullptr;
     int first = 0, count = 0;
-    const Program* program = nullptr;
+    const Shader* shader = nullptr;
     Blend blend = Blend::Opaque;
     bool opaque = true;
     const Light* light = nullptr;
     int textureCount = 0;
     std::array<GLuint, kTextures> textures{};
     std::array<float, 4 * kTextures> textureST{};  // scale and offset of each texture
-    int floats = 0;
-    float values[16 + 4 * gl::kMaxInstanceProperties] = {};
 
     bool SameDrawAs(const InstanceDraw& o) const {
-        return mesh == o.mesh && first == o.first && count == o.count && program == o.program &&
+        return mesh == o.mesh && first == o.first && count == o.count && shader == o.shader &&
                blend == o.blend && opaque == o.opaque && light == o.light && textureCount == o.textureCount &&
                std::equal(textures.begin(), textures.begin() + textureCount, o.textures.begin()) &&
                std::equal(textureST.begin(), textureST.begin() + 4 * textureCount, o.textureST.begin());
@@ -987,8 +985,8 @@ struct GlRenderer::Impl {
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
     }
 
-    // Whether an entry can draw as an instance, with what (`out`): a mesh renderer's slot whose shader has
-    // an instanced program and whose textures fit the units.
+    // Whether an entry can draw as an instance, with what (`out`): a mesh renderer's slot whose shader's own
+    // program builds and whose textures fit the units.
     bool Instanceable(const DrawEntry& e, const std::vector<Light*>& lights, InstanceDraw& out) {
         const auto* mr = dynamic_cast<const MeshRenderer*>(e.renderer);
         if (!mr) return false;
@@ -996,52 +994,62 @@ struct GlRenderer::Impl {
         const GpuMesh* g = filter ? MeshFor(filter->sharedMesh()) : nullptr;
         if (!g || e.slot >= static_cast<int>(g->subMeshes.size()) || g->subMeshes[e.slot].second == 0) return false;
         const Material& m = *e.material;
-        const Program* prog = InstancedProgramFor(*m.shader());
-        if (!prog) return false;
+        if (ProgramFor(m.shaderName()).id == errorProgram.id) return false;
         out.mesh = g;
         out.first = g->subMeshes[e.slot].first;
         out.count = g->subMeshes[e.slot].second;
-        out.program = prog;
+        out.shader = m.shader();
         out.blend = BlendOf(m);
         out.opaque = IsOpaque(e.queue);
         out.light = LightOf(*mr->gameObject(), lights);
         out.textureCount = 0;
-        const Mat4 model = ModelOf(*mr->transform());
-        std::copy(std::begin(model.m), std::end(model.m), out.values);
-        out.floats = 16 + 4 * static_cast<int>(prog->instanceProperties.size());
-        const auto& props = m.shader()->properties();
-        for (size_t k = 0; k < props.size(); ++k) {
-            const ShaderProperty& prop = props[k];
-            if (prop.type == ShaderPropertyType::Texture) {
-                if (out.textureCount == InstanceDraw::kTextures) return false;
-                const int t = out.textureCount++;
-                out.textures[t] = TextureFor(mr->ResolvedTexture(e.slot, prop.name));
-                const Vector2 scale = m.GetTextureScale(prop.name);
-                const Vector2 offset = m.GetTextureOffset(prop.name);
-                const float st[4] = {scale.x, scale.y, offset.x, offset.y};
-                std::copy(st, st + 4, out.textureST.begin() + 4 * t);
-                continue;
-            }
-            const int at = prog->instanceSlots[k];
-            if (at < 0) continue;
-            float* v = out.values + 16 + 4 * at;
-            if (prop.type == ShaderPropertyType::Color) {
-                const Color c = mr->ResolvedColor(e.slot, prop.name);
-                v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
-            } else if (prop.type == ShaderPropertyType::Vector) {
-                const Vector4 c = mr->ResolvedVector(e.slot, prop.name);
-                v[0] = c.x, v[1] = c.y, v[2] = c.z, v[3] = c.w;
-            } else {
-                v[0] = mr->ResolvedFloat(e.slot, prop.name);
-                v[1] = v[2] = v[3] = 0;
-            }
+        for (const ShaderProperty& prop : m.shader()->properties()) {
+            if (prop.type != ShaderPropertyType::Texture) continue;
+            if (out.textureCount == InstanceDraw::kTextures) return false;
+            const int t = out.textureCount++;
+            out.textures[t] = TextureFor(mr->ResolvedTexture(e.slot, prop.name));
+            const Vector2 scale = m.GetTextureScale(prop.name);
+            const Vector2 offset = m.GetTextureOffset(prop.name);
+            const float st[4] = {scale.x, scale.y, offset.x, offset.y};
+            std::copy(st, st + 4, out.textureST.begin() + 4 * t);
         }
         return true;
     }
 
-    // `count` entries from `e` on, all drawing as `draw` does, as one instanced draw of `instanceData`.
-    void DrawInstances(const InstanceDraw& draw, const DrawEntry& e, size_t count, const View& view) {
-        Program& prog = const_cast<Program&>(*draw.program);
+    // One instance's values for `prog` appended to `instanceData`: its model matrix, then its per-instance
+    // properties (a float in the first of four).
+    void AppendInstance(const DrawEntry& e, const Program& prog) {
+        const Mat4 model = ModelOf(*e.renderer->transform());
+        instanceData.insert(instanceData.end(), std::begin(model.m), std::end(model.m));
+        const size_t base = instanceData.size();
+        instanceData.resize(base + 4 * prog.instanceProperties.size(), 0.0f);
+        const auto& props = e.material->shader()->properties();
+        for (size_t k = 0; k < props.size(); ++k) {
+            const int at = prog.instanceSlots[k];
+            if (at < 0) continue;
+            const ShaderProperty& prop = props[k];
+            float* v = instanceData.data() + base + 4 * static_cast<size_t>(at);
+            if (prop.type == ShaderPropertyType::Color) {
+                const Color c = e.renderer->ResolvedColor(e.slot, prop.name);
+                v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
+            } else if (prop.type == ShaderPropertyType::Vector) {
+                const Vector4 c = e.renderer->ResolvedVector(e.slot, prop.name);
+                v[0] = c.x, v[1] = c.y, v[2] = c.z, v[3] = c.w;
+            } else {
+                v[0] = e.renderer->ResolvedFloat(e.slot, prop.name);
+            }
+        }
+    }
+
+    // `count` entries from `run` on, all drawing as `draw` does, as one instanced draw; false when the shader
+    // has no instanced program (they are drawn one by one then).
+    bool DrawInstances(const InstanceDraw& draw, const DrawEntry* run, size_t count, const View& view) {
+        Program* instanced = InstancedProgramFor(*draw.shader);
+        if (!instanced) return false;
+        Program& prog = *instanced;
+        instanceData.clear();
+        for (size_t i = 0; i < count; ++i) AppendInstance(run[i], prog);
+        const DrawEntry& e = run[0];
         Use(prog);
         Blending(draw.blend);
         DepthTest(true);
@@ -1054,8 +1062,8 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
                      instanceData.data(), GL_STREAM_DRAW);
-        const auto stride = static_cast<GLsizei>(draw.floats * sizeof(float));
-        const int properties = static_cast<int>(draw.program->instanceProperties.size());
+        const int properties = static_cast<int>(prog.instanceProperties.size());
+        const auto stride = static_cast<GLsizei>((16 + 4 * properties) * sizeof(float));
         auto attribute = [stride](int location, int offsetFloats) {
             glEnableVertexAttribArray(static_cast<GLuint>(location));
             glVertexAttribPointer(static_cast<GLuint>(location), 4, GL_FLOAT, GL_FALSE, stride,
@@ -1073,6 +1081,7 @@ struct GlRenderer::Impl {
         for (int k = 0; k < properties; ++k)
             glDisableVertexAttribArray(static_cast<GLuint>(gl::kInstancePropertyLocation + k));
         glBindVertexArray(0);
+        return true;
     }
 
     // A sprite's quad in world space with the sprite's texture on the first texture unit (the material's
@@ -1279,18 +1288,17 @@ struct GlRenderer::Impl {
                                                             : Instanceable(e, lights, first));
             nextReady = false;
             if (instanced) {
-                instanceData.assign(first.values, first.values + first.floats);
                 while (end < entries.size() && Instanceable(entries[end], lights, next)) {
                     if (!next.SameDrawAs(first)) {
                         nextReady = true;
                         break;
                     }
-                    instanceData.insert(instanceData.end(), next.values, next.values + next.floats);
                     ++end;
                 }
             }
-            if (end - i > 1) DrawInstances(first, e, end - i, view);
-            else DrawRenderer(*e.renderer, e.slot, *e.material, view, lights, true);
+            if (end - i < 2 || !DrawInstances(first, &entries[i], end - i, view))
+                for (size_t k = i; k < end; ++k)
+                    DrawRenderer(*entries[k].renderer, entries[k].slot, *entries[k].material, view, lights, true);
             i = end;
         }
         if (!textsDrawn)
