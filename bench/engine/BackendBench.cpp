@@ -27,32 +27,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/MeshFixtures.h"
 
 namespace {
 
 namespace e = engine;
-
-e::MeshPtr ArcMesh(float inner, float outer, float degrees, int pairs) {
-    auto mesh = std::make_shared<e::Mesh>("arc");
-    std::vector<e::Vector3> v, n;
-    std::vector<e::Vector2> uv;
-    std::vector<int> t;
-    for (int k = 0; k < pairs; ++k) {
-        const float a = degrees * e::Mathf::Deg2Rad * static_cast<float>(k) / static_cast<float>(pairs - 1);
-        v.push_back({std::cos(a) * inner, std::sin(a) * inner, 0});
-        v.push_back({std::cos(a) * outer, std::sin(a) * outer, 0});
-        n.push_back(e::Vector3::back());
-        n.push_back(e::Vector3::back());
-        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 0});
-        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 1});
-    }
-    for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
-    mesh->SetVertices(v);
-    mesh->SetTriangles(t);
-    mesh->SetNormals(n);
-    mesh->SetUV(uv);
-    return mesh;
-}
 
 void BuildScene(int parts) {
     auto* cam = e::GameObject::Create("camera")->AddComponent<e::Camera>();
@@ -73,7 +52,7 @@ void BuildScene(int parts) {
         auto* go = e::GameObject::Create("arc");
         go->transform()->SetPosition({0, 0, 4.0f + static_cast<float>(i) * 0.25f});
         go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
-        go->AddComponent<e::MeshFilter>()->SetSharedMesh(ArcMesh(2.0f, 2.3f, 90, 81));
+        go->AddComponent<e::MeshFilter>()->SetSharedMesh(testsupport::RingSegmentMesh(2.0f, 2.3f, 90, 81));
         auto* r = go->AddComponent<e::MeshRenderer>();
         auto m = std::make_shared<e::Material>("Custom/SimpleLit");
         const float hue = static_cast<float>(i % 12) / 12.0f;

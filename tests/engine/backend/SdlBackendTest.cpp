@@ -40,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/text/TextMesh.h"
+#include "support/MeshFixtures.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -646,32 +647,6 @@ TEST_F(SdlBackendTest, WithoutAnAudioDeviceAPlayingSourceStillAdvances) {
     EXPECT_GT(source->time(), 0.2f);
 }
 
-namespace {
-
-// A flat ring segment facing the camera: `pairs` inner and outer points over `degrees`.
-MeshPtr RingSegment(float inner, float outer, float degrees, int pairs) {
-    auto mesh = std::make_shared<Mesh>("segment");
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> t;
-    for (int k = 0; k < pairs; ++k) {
-        const float a = degrees * Mathf::Deg2Rad * static_cast<float>(k) / static_cast<float>(pairs - 1);
-        v.push_back({std::cos(a) * inner, std::sin(a) * inner, 0});
-        v.push_back({std::cos(a) * outer, std::sin(a) * outer, 0});
-        n.insert(n.end(), {Vector3::back(), Vector3::back()});
-        uv.insert(uv.end(), {{static_cast<float>(k) / static_cast<float>(pairs), 0},
-                             {static_cast<float>(k) / static_cast<float>(pairs), 1}});
-    }
-    for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
-    mesh->SetVertices(v);
-    mesh->SetTriangles(t);
-    mesh->SetNormals(n);
-    mesh->SetUV(uv);
-    return mesh;
-}
-
-}  // namespace
-
 // The GL renderer's instanced drawing, on both kinds of context.
 class GlRendererTest : public SdlBackendTest, public ::testing::WithParamInterface<bool> {};
 
@@ -691,7 +666,7 @@ TEST_P(GlRendererTest, InstancedDrawsGiveThePictureOfDrawsOneByOne) {
         auto* go = GameObject::Create("segment");
         go->transform()->SetPosition({0, 0, 4.0f + 0.5f * static_cast<float>(i)});
         go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 50)});
-        go->AddComponent<MeshFilter>()->SetSharedMesh(RingSegment(0.8f, 1.5f, 120, 17));
+        go->AddComponent<MeshFilter>()->SetSharedMesh(testsupport::RingSegmentMesh(0.8f, 1.5f, 120, 17));
         auto* r = go->AddComponent<MeshRenderer>();
         r->SetSharedMaterial(std::make_shared<Material>(i == 6 ? "Standard" : "Custom/SimpleLit"));
         const float k = static_cast<float>(i) / 9.0f;
