@@ -1,7 +1,8 @@
 // The drawn backend: one whole frame (the engine's frame, drawing, waiting for the GPU) in SDL's offscreen
 // window at 540 x 960 on whatever GL the machine has (Mesa's llvmpipe in CI): 300 lit ring arcs of 81 vertex
 // pairs in a tunnel, 2,000 additive particles and one canvas with a bar, a sliced panel and a text line.
-// Target: under 16 ms a frame.
+// Target: under 16 ms a frame. The second argument turns instanced drawing on (1) or off (0); the "draws"
+// counter is the draw calls of a frame.
 //
 // RINGBEAT_BENCH_SHOT=/path/frame.png writes the last frame drawn, to see what was timed.
 #include <benchmark/benchmark.h>
@@ -26,32 +27,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/MeshFixtures.h"
 
 namespace {
 
 namespace e = engine;
-
-e::MeshPtr ArcMesh(float inner, float outer, float degrees, int pairs) {
-    auto mesh = std::make_shared<e::Mesh>("arc");
-    std::vector<e::Vector3> v, n;
-    std::vector<e::Vector2> uv;
-    std::vector<int> t;
-    for (int k = 0; k < pairs; ++k) {
-        const float a = degrees * e::Mathf::Deg2Rad * static_cast<float>(k) / static_cast<float>(pairs - 1);
-        v.push_back({std::cos(a) * inner, std::sin(a) * inner, 0});
-        v.push_back({std::cos(a) * outer, std::sin(a) * outer, 0});
-        n.push_back(e::Vector3::back());
-        n.push_back(e::Vector3::back());
-        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 0});
-        uv.push_back({static_cast<float>(k) / static_cast<float>(pairs), 1});
-    }
-    for (int k = 0; k + 1 < pairs; ++k) t.insert(t.end(), {2 * k, 2 * k + 3, 2 * k + 1, 2 * k, 2 * k + 2, 2 * k + 3});
-    mesh->SetVertices(v);
-    mesh->SetTriangles(t);
-    mesh->SetNormals(n);
-    mesh->SetUV(uv);
-    return mesh;
-}
 
 void BuildScene(int parts) {
     auto* cam = e::GameObject::Create("camera")->AddComponent<e::Camera>();
@@ -72,7 +52,7 @@ void BuildScene(int parts) {
         auto* go = e::GameObject::Create("arc");
         go->transform()->SetPosition({0, 0, 4.0f + static_cast<float>(i) * 0.25f});
         go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 37 % 360)});
-        go->AddComponent<e::MeshFilter>()->SetSharedMesh(ArcMesh(2.0f, 2.3f, 90, 81));
+        go->AddComponent<e::MeshFilter>()->SetSharedMesh(testsupport::RingSegmentMesh(2.0f, 2.3f, 90, 81));
         auto* r = go->AddComponent<e::MeshRenderer>();
         auto m = std::make_shared<e::Material>("Custom/SimpleLit");
         const float hue = static_cast<float>(i % 12) / 12.0f;
@@ -136,6 +116,7 @@ void DrawnFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    backend.renderer().SetInstancing(state.range(1) != 0);
     BuildScene(static_cast<int>(state.range(0)));
     for (int i = 0; i < 3; ++i) backend.RunFrame();  // uploads and programs
     for (auto _ : state) {
@@ -145,12 +126,18 @@ void DrawnFrame(benchmark::State& state) {
     if (const char* shot = std::getenv("RINGBEAT_BENCH_SHOT")) {
         if (!backend.WriteScreenshot(shot, error)) state.SkipWithError(error.c_str());
     }
+    state.counters["draws"] = static_cast<double>(backend.renderer().drawCalls());
     const auto info = backend.renderer().info();
     state.SetLabel(info.renderer);
     backend.Close();
     e::Engine::Reset();
 }
 // 0: the camera alone (clearing, showing, waiting); 1: and the arcs; 2: and the particles; 3: the whole scene.
-BENCHMARK(DrawnFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawnFrame)
+    ->ArgsProduct({{0, 1, 2, 3}, {1}})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

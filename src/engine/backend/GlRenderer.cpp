@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
@@ -68,13 +73,15 @@ void SetUpVertexLayout() {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
 }
 
-enum class Blend { Opaque, Alpha, Additive };
-
 // A linked program with its uniform locations and the values last sent to them: a value the program already
 // holds is not sent again (the software renderer revalidates its state on every change).
 struct Program {
     GLuint id = 0;
     bool failed = false;  // draws with the error program
+    // An instanced program: its per-instance properties in attribute order, and for each of the shader's
+    // properties (in the shader's order) its place among them, or -1.
+    std::vector<gl::InstanceProperty> instanceProperties;
+    std::vector<int> instanceSlots;
     std::unordered_map<std::string, GLint> locations;
     std::unordered_map<GLint, std::array<float, 16>> values;
 
@@ -118,13 +125,48 @@ struct Program {
     }
 };
 
-struct MeshEntry {
-    std::weak_ptr<Mesh> owner;
-    const Mesh* raw = nullptr;
-    std::uint64_t version = ~0ull;
+// Geometry on the GPU. Meshes of the same content share one upload (and so draw together as instances):
+// small ones keep their content to be compared with, larger ones are uploaded each on their own.
+struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::vector<std::pair<int, int>> subMeshes;  // first index, count
+    int users = 0;
+    std::uint64_t hash = 0;
+    bool shared = false;  // found by content: `vertices` and `indices` hold it
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
 };
+
+// Meshes up to this many vertices are matched by content.
+constexpr size_t kSharedMeshVertices = 16384;
+
+struct MeshEntry {
+    std::weak_ptr<Mesh> owner;
+    std::uint64_t version = ~0ull;
+    GpuMesh* gpu = nullptr;
+};
+
+// A hash of the bytes of a mesh's vertices, indices and sub-mesh table.
+std::uint64_t ContentHash(const std::vector<Vertex>& v, const std::vector<uint32_t>& indices,
+                          const std::vector<std::pair<int, int>>& subMeshes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            h = (h ^ w) * 0x100000001B3ull;
+            h ^= h >> 29;
+        }
+        for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+        h ^= bytes;
+    };
+    mix(v.data(), v.size() * sizeof(Vertex));
+    mix(indices.data(), indices.size() * sizeof(uint32_t));
+    mix(subMeshes.data(), subMeshes.size() * sizeof(subMeshes[0]));
+    return h;
+}
 
 struct TextureEntry {
     std::weak_ptr<Texture2D> owner;
@@ -176,6 +218,50 @@ struct DrawEntry {
 
 bool IsOpaque(int queue) { return queue < kOpaqueLimit; }
 
+// A software rasteriser (Mesa's llvmpipe) bins every triangle of a frame into memory it takes from the heap
+// and frees once the frame is drawn: tens of megabytes a frame for a few tens of thousands of triangles, and
+// vertex buffers of several megabytes for large draws. With the C library's default thresholds that memory
+// goes back to the kernel after each frame and every page of it faults in again on the next, which cost
+// the drawing thread about half its time. Keeping the freed memory in the heap ends that; only a software
+// renderer is affected so much, so only then are the thresholds raised.
+void KeepHeapForSoftwareRasteriser(const std::string& renderer) {
+#if defined(__GLIBC__)
+    const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                          renderer.find("softpipe") != std::string::npos ||
+                          renderer.find("swrast") != std::string::npos;
+    if (!software) return;
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);  // the largest the C library takes
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#else
+    (void)renderer;
+#endif
+}
+
+enum class Blend { Opaque, Alpha, Additive };
+
+// What one material slot of a mesh renderer draws with when it may be drawn as an instance among others:
+// the state an instanced draw shares (its own values, the model matrix and the per-instance properties, are
+// gathered once a run of two or more is found).
+struct InstanceDraw {
+    static constexpr int kTextures = 8;
+    const GpuMesh* mesh = nullptr;
+    int first = 0, count = 0;
+    const Shader* shader = nullptr;
+    Blend blend = Blend::Opaque;
+    bool opaque = true;
+    const Light* light = nullptr;
+    int textureCount = 0;
+    std::array<GLuint, kTextures> textures{};
+    std::array<float, 4 * kTextures> textureST{};  // scale and offset of each texture
+
+    bool SameDrawAs(const InstanceDraw& o) const {
+        return mesh == o.mesh && first == o.first && count == o.count && shader == o.shader &&
+               blend == o.blend && opaque == o.opaque && light == o.light && textureCount == o.textureCount &&
+               std::equal(textures.begin(), textures.begin() + textureCount, o.textures.begin()) &&
+               std::equal(textureST.begin(), textureST.begin() + 4 * textureCount, o.textureST.begin());
+    }
+};
+
 Blend BlendOf(const Material& m) {
     if (m.shaderName() == "Particles/Additive") return Blend::Additive;
     return IsOpaque(m.renderQueue()) ? Blend::Opaque : Blend::Alpha;
@@ -202,18 +288,26 @@ void SetBlend(Blend b) {
 struct GlRenderer::Impl {
     bool es = false;
     std::map<std::string, Program> programs;
+    std::map<std::string, Program> instancedPrograms;  // by shader name; failed ones draw one by one
     std::map<std::string, gl::ShaderSource> overrides;
+    std::map<std::string, gl::ShaderSource> builtInSources;
     Program errorProgram;
     GLuint white = 0;
     GLuint streamVao = 0, streamVbo = 0;
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     int frameWidth = 0, frameHeight = 0;
     std::unordered_map<const Mesh*, MeshEntry> meshes;
+    std::unordered_map<const GpuMesh*, std::unique_ptr<GpuMesh>> gpuMeshes;
+    std::unordered_multimap<std::uint64_t, GpuMesh*> meshesByContent;
     std::unordered_map<const Texture2D*, TextureEntry> textures;
     std::unordered_map<const RenderTexture*, RenderTarget> targets;
     // Render textures by the texture they stand for, so a raw image or material showing it reads the target.
     std::unordered_map<const Texture2D*, GLuint> targetTextures;
     std::uint64_t meshUploads = 0, textureUploads = 0;
+    std::uint64_t drawCalls = 0, frameDrawCalls = 0;  // counting, and the last whole frame's
+    bool instancing = true;
+    GLuint instanceVbo = 0;
+    std::vector<float> instanceData;
     MaterialPtr uiMaterial;
     MaterialPtr spriteMaterial;  // for sprite renderers without a material of their own
     MaterialPtr lineMaterial;
@@ -250,9 +344,11 @@ struct GlRenderer::Impl {
         return s;
     }
 
-    bool Build(Program& p, const gl::ShaderSource& src, const std::string& name) {
+    bool Build(Program& p, const gl::ShaderSource& src, const std::string& name, bool instanced = false) {
         std::string log;
-        GLuint vs = Compile(GL_VERTEX_SHADER, gl::VertexStage(src.vertex, es), name, log);
+        GLuint vs = Compile(GL_VERTEX_SHADER,
+                            instanced ? gl::InstancedVertexStage(src.vertex, es) : gl::VertexStage(src.vertex, es),
+                            name, log);
         GLuint fs = Compile(GL_FRAGMENT_SHADER, gl::FragmentStage(src.fragment, es), name, log);
         if (vs && fs) {
             p.id = glCreateProgram();
@@ -273,6 +369,11 @@ struct GlRenderer::Impl {
         }
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
+        if (!p.id && instanced) {
+            Log::Warning("Shader \"" + name + "\": the instanced form does not compile; drawing one by one. " + log);
+            p.failed = true;
+            return false;
+        }
         if (!p.id) {
             Log::Error("Shader \"" + name + "\" does not compile; drawing with the error shader. " + log);
             p.failed = true;
@@ -285,10 +386,44 @@ struct GlRenderer::Impl {
         auto it = programs.find(shader);
         if (it == programs.end()) {
             it = programs.emplace(shader, Program{}).first;
-            auto o = overrides.find(shader);
-            Build(it->second, o != overrides.end() ? o->second : gl::BuiltInSource(shader), shader);
+            Build(it->second, SourceOf(shader), shader);
         }
         return it->second.failed ? errorProgram : it->second;
+    }
+
+    const gl::ShaderSource& SourceOf(const std::string& shader) {
+        auto o = overrides.find(shader);
+        if (o != overrides.end()) return o->second;
+        auto it = builtInSources.find(shader);
+        if (it == builtInSources.end()) it = builtInSources.emplace(shader, gl::BuiltInSource(shader)).first;
+        return it->second;
+    }
+
+    // The instanced program of a shader whose own program builds; nullptr when it has none.
+    Program* InstancedProgramFor(const Shader& shader) {
+        if (ProgramFor(shader.name()).id == errorProgram.id) return nullptr;
+        auto it = instancedPrograms.find(shader.name());
+        if (it == instancedPrograms.end()) {
+            it = instancedPrograms.emplace(shader.name(), Program{}).first;
+            Program& p = it->second;
+            std::vector<std::string> names;
+            for (const ShaderProperty& prop : shader.properties())
+                if (prop.type != ShaderPropertyType::Texture) names.push_back(prop.name);
+            gl::InstancedSource src = gl::MakeInstanced(SourceOf(shader.name()), names);
+            if (!src.ok || !Build(p, src.source, shader.name(), true)) {
+                p.failed = true;
+            } else {
+                p.instanceProperties = std::move(src.properties);
+                for (const ShaderProperty& prop : shader.properties()) {
+                    int slot = -1;
+                    for (size_t k = 0; k < p.instanceProperties.size(); ++k)
+                        if (prop.type != ShaderPropertyType::Texture && p.instanceProperties[k].name == prop.name)
+                            slot = static_cast<int>(k);
+                    p.instanceSlots.push_back(slot);
+                }
+            }
+        }
+        return it->second.failed ? nullptr : &it->second;
     }
 
     // ---- textures ----
@@ -318,24 +453,15 @@ struct GlRenderer::Impl {
     }
 
     // ---- meshes ----
-    MeshEntry* MeshFor(const MeshPtr& mesh) {
+    GpuMesh* MeshFor(const MeshPtr& mesh) {
         if (!mesh || mesh->vertexCount() == 0) return nullptr;
         MeshEntry& e = meshes[mesh.get()];
         if (e.owner.lock() != mesh) {
-            if (e.vao) {
-                glDeleteVertexArrays(1, &e.vao);
-                glDeleteBuffers(1, &e.vbo);
-                glDeleteBuffers(1, &e.ebo);
-            }
+            Release(e.gpu);
             e = MeshEntry{};
             e.owner = mesh;
         }
-        if (e.version == mesh->version()) return &e;
-        if (!e.vao) {
-            glGenVertexArrays(1, &e.vao);
-            glGenBuffers(1, &e.vbo);
-            glGenBuffers(1, &e.ebo);
-        }
+        if (e.version == mesh->version() && e.gpu) return e.gpu;
         const auto& pos = mesh->vertices();
         const auto& nrm = mesh->normals();
         const auto& uv = mesh->uv();
@@ -345,23 +471,79 @@ struct GlRenderer::Impl {
             v[i] = MakeVertex(pos[i], uv.empty() ? Vector2{} : uv[i], col.empty() ? Color::white() : col[i],
                               nrm.empty() ? Vector3{0, 0, -1} : nrm[i]);
         std::vector<uint32_t> indices;
-        e.subMeshes.clear();
+        std::vector<std::pair<int, int>> subMeshes;
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const auto& t = mesh->GetTriangles(s);
-            e.subMeshes.emplace_back(static_cast<int>(indices.size()), static_cast<int>(t.size()));
+            subMeshes.emplace_back(static_cast<int>(indices.size()), static_cast<int>(t.size()));
             indices.insert(indices.end(), t.begin(), t.end());
         }
-        glBindVertexArray(e.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+        GpuMesh* before = e.gpu;  // released after, so content that came back unchanged stays uploaded
+        e.gpu = Upload(std::move(v), std::move(indices), std::move(subMeshes));
+        Release(before);
+        e.version = mesh->version();
+        return e.gpu;
+    }
+
+    // The GPU copy of this content: one already there with the same content, or a new upload.
+    GpuMesh* Upload(std::vector<Vertex> v, std::vector<uint32_t> indices, std::vector<std::pair<int, int>> subMeshes) {
+        const bool shareable = v.size() <= kSharedMeshVertices;
+        const std::uint64_t hash = shareable ? ContentHash(v, indices, subMeshes) : 0;
+        if (shareable) {
+            auto [from, to] = meshesByContent.equal_range(hash);
+            for (auto it = from; it != to; ++it) {
+                GpuMesh* g = it->second;
+                if (g->subMeshes == subMeshes && g->vertices.size() == v.size() && g->indices == indices &&
+                    std::memcmp(g->vertices.data(), v.data(), v.size() * sizeof(Vertex)) == 0) {
+                    ++g->users;
+                    return g;
+                }
+            }
+        }
+        auto owned = std::make_unique<GpuMesh>();
+        GpuMesh* g = owned.get();
+        gpuMeshes.emplace(g, std::move(owned));
+        glGenVertexArrays(1, &g->vao);
+        glGenBuffers(1, &g->vbo);
+        glGenBuffers(1, &g->ebo);
+        glBindVertexArray(g->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
                      indices.data(), GL_STATIC_DRAW);
         SetUpVertexLayout();
         glBindVertexArray(0);
-        e.version = mesh->version();
         ++meshUploads;
-        return &e;
+        g->users = 1;
+        g->subMeshes = std::move(subMeshes);
+        if (shareable) {
+            g->hash = hash;
+            g->shared = true;
+            g->vertices = std::move(v);
+            g->indices = std::move(indices);
+            meshesByContent.emplace(hash, g);
+        }
+        return g;
+    }
+
+    // One mesh less draws with `g`; the last one deletes it.
+    void Release(GpuMesh* g) {
+        if (!g || --g->users > 0) return;
+        if (g->shared) {
+            auto [from, to] = meshesByContent.equal_range(g->hash);
+            for (auto it = from; it != to; ++it)
+                if (it->second == g) {
+                    meshesByContent.erase(it);
+                    break;
+                }
+        }
+        DeleteGpuMesh(*g);
+        gpuMeshes.erase(g);
+    }
+    static void DeleteGpuMesh(GpuMesh& g) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
     }
 
     // Forgets uploads whose mesh, texture or render texture is gone.
@@ -377,11 +559,7 @@ struct GlRenderer::Impl {
         }
     }
     void Sweep() {
-        EraseExpired(meshes, [](MeshEntry& e) {
-            glDeleteVertexArrays(1, &e.vao);
-            glDeleteBuffers(1, &e.vbo);
-            glDeleteBuffers(1, &e.ebo);
-        });
+        EraseExpired(meshes, [this](MeshEntry& e) { Release(e.gpu); });
         EraseExpired(textures, [](TextureEntry& e) { glDeleteTextures(1, &e.id); });
         EraseExpired(targets, [this](RenderTarget& t) {
             targetTextures.erase(t.shown);
@@ -449,13 +627,14 @@ struct GlRenderer::Impl {
         p.U3f("uFogParams", rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
     }
 
-    void SetLight(Program& p, const GameObject& object, const std::vector<Light*>& lights) {
-        const Light* light = nullptr;
+    // The first enabled light that lights the object's layer, or nullptr.
+    static const Light* LightOf(const GameObject& object, const std::vector<Light*>& lights) {
         for (const Light* l : lights)
-            if (l->Lights(object)) {
-                light = l;
-                break;
-            }
+            if (l->Lights(object)) return l;
+        return nullptr;
+    }
+
+    void SetLight(Program& p, const Light* light) {
         if (!light) {
             p.U1i("uLightType", 0);
             return;
@@ -553,6 +732,7 @@ struct GlRenderer::Impl {
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STREAM_DRAW);
+        ++drawCalls;
         if (indices.empty()) {
             glDrawArrays(mode, 0, static_cast<GLsizei>(v.size()));
         } else {
@@ -677,6 +857,28 @@ struct GlRenderer::Impl {
 
     static Mat4 ModelOf(const Transform& t) { return Mat4::TRS(t.position(), t.rotation(), t.lossyScale()); }
 
+    // Whether a mesh drawn with `model` lies wholly outside the view: every corner of its box beyond one and
+    // the same clip plane (the planes are linear in clip space, so the whole box is beyond it).
+    static bool OutsideView(const Mat4& viewProjection, const Mat4& model, const Bounds& local) {
+        const Mat4 m = viewProjection * model;
+        int beyond[6] = {};
+        const Vector3 e = local.extents;
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 p = local.center + Vector3{i & 1 ? e.x : -e.x, i & 2 ? e.y : -e.y, i & 4 ? e.z : -e.z};
+            float c[4];
+            for (int row = 0; row < 4; ++row)
+                c[row] = m.at(row, 0) * p.x + m.at(row, 1) * p.y + m.at(row, 2) * p.z + m.at(row, 3);
+            const float w = c[3];
+            beyond[0] += c[0] < -w;
+            beyond[1] += c[0] > w;
+            beyond[2] += c[1] < -w;
+            beyond[3] += c[1] > w;
+            beyond[4] += c[2] < -w;
+            beyond[5] += c[2] > w;
+        }
+        return std::any_of(std::begin(beyond), std::end(beyond), [](int n) { return n == 8; });
+    }
+
     // Whether a renderer belongs to the interface's list instead of the cameras' scene.
     static bool DrawnByInterface(const Renderer& r) {
         return r.gameObject()->layer() == LayerMask::kUI && Canvas::NearestOf(r.gameObject());
@@ -727,21 +929,20 @@ struct GlRenderer::Impl {
         Blending(blend);
         DepthTest(depthTest);
         DepthWrite(blend == Blend::Opaque);
-        SetScene(prog, view, Mat4{});
-        SetLight(prog, *r.gameObject(), lights);
+        auto* mr = dynamic_cast<MeshRenderer*>(&r);
+        SetScene(prog, view, mr ? ModelOf(*r.transform()) : Mat4{});
+        SetLight(prog, LightOf(*r.gameObject(), lights));
         SetProperties(prog, m, &r, slot);
 
-        if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
+        if (mr) {
             auto* filter = r.gameObject()->GetComponent<MeshFilter>();
-            MeshEntry* e = filter ? MeshFor(filter->sharedMesh()) : nullptr;
-            if (!e || slot >= static_cast<int>(e->subMeshes.size()) || e->subMeshes[slot].second == 0) return;
-            const Mat4 model = ModelOf(*r.transform());
-            prog.UMat("uModel", model);
-            glBindVertexArray(e->vao);
-            glDrawElements(GL_TRIANGLES, e->subMeshes[slot].second, GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<uintptr_t>(e->subMeshes[slot].first) * 4));
+            GpuMesh* g = filter ? MeshFor(filter->sharedMesh()) : nullptr;
+            if (!g || slot >= static_cast<int>(g->subMeshes.size()) || g->subMeshes[slot].second == 0) return;
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, g->subMeshes[slot].second, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(g->subMeshes[slot].first) * 4));
+            ++drawCalls;
             glBindVertexArray(0);
-            (void)mr;
             return;
         }
         scratch.clear();
@@ -782,6 +983,105 @@ struct GlRenderer::Impl {
             return;
         }
         DrawStream(scratch, scratchIndices, GL_TRIANGLES);
+    }
+
+    // Whether an entry can draw as an instance, with what (`out`): a mesh renderer's slot whose shader's own
+    // program builds and whose textures fit the units.
+    bool Instanceable(const DrawEntry& e, const std::vector<Light*>& lights, InstanceDraw& out) {
+        const auto* mr = dynamic_cast<const MeshRenderer*>(e.renderer);
+        if (!mr) return false;
+        const auto* filter = mr->gameObject()->GetComponent<MeshFilter>();
+        const GpuMesh* g = filter ? MeshFor(filter->sharedMesh()) : nullptr;
+        if (!g || e.slot >= static_cast<int>(g->subMeshes.size()) || g->subMeshes[e.slot].second == 0) return false;
+        const Material& m = *e.material;
+        if (ProgramFor(m.shaderName()).id == errorProgram.id) return false;
+        out.mesh = g;
+        out.first = g->subMeshes[e.slot].first;
+        out.count = g->subMeshes[e.slot].second;
+        out.shader = m.shader();
+        out.blend = BlendOf(m);
+        out.opaque = IsOpaque(e.queue);
+        out.light = LightOf(*mr->gameObject(), lights);
+        out.textureCount = 0;
+        for (const ShaderProperty& prop : m.shader()->properties()) {
+            if (prop.type != ShaderPropertyType::Texture) continue;
+            if (out.textureCount == InstanceDraw::kTextures) return false;
+            const int t = out.textureCount++;
+            out.textures[t] = TextureFor(mr->ResolvedTexture(e.slot, prop.name));
+            const Vector2 scale = m.GetTextureScale(prop.name);
+            const Vector2 offset = m.GetTextureOffset(prop.name);
+            const float st[4] = {scale.x, scale.y, offset.x, offset.y};
+            std::copy(st, st + 4, out.textureST.begin() + 4 * t);
+        }
+        return true;
+    }
+
+    // One instance's values for `prog` appended to `instanceData`: its model matrix, then its per-instance
+    // properties (a float in the first of four).
+    void AppendInstance(const DrawEntry& e, const Program& prog) {
+        const Mat4 model = ModelOf(*e.renderer->transform());
+        instanceData.insert(instanceData.end(), std::begin(model.m), std::end(model.m));
+        const size_t base = instanceData.size();
+        instanceData.resize(base + 4 * prog.instanceProperties.size(), 0.0f);
+        const auto& props = e.material->shader()->properties();
+        for (size_t k = 0; k < props.size(); ++k) {
+            const int at = prog.instanceSlots[k];
+            if (at < 0) continue;
+            const ShaderProperty& prop = props[k];
+            float* v = instanceData.data() + base + 4 * static_cast<size_t>(at);
+            if (prop.type == ShaderPropertyType::Color) {
+                const Color c = e.renderer->ResolvedColor(e.slot, prop.name);
+                v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
+            } else if (prop.type == ShaderPropertyType::Vector) {
+                const Vector4 c = e.renderer->ResolvedVector(e.slot, prop.name);
+                v[0] = c.x, v[1] = c.y, v[2] = c.z, v[3] = c.w;
+            } else {
+                v[0] = e.renderer->ResolvedFloat(e.slot, prop.name);
+            }
+        }
+    }
+
+    // `count` entries from `run` on, all drawing as `draw` does, as one instanced draw; false when the shader
+    // has no instanced program (they are drawn one by one then).
+    bool DrawInstances(const InstanceDraw& draw, const DrawEntry* run, size_t count, const View& view) {
+        Program* instanced = InstancedProgramFor(*draw.shader);
+        if (!instanced) return false;
+        Program& prog = *instanced;
+        instanceData.clear();
+        for (size_t i = 0; i < count; ++i) AppendInstance(run[i], prog);
+        const DrawEntry& e = run[0];
+        Use(prog);
+        Blending(draw.blend);
+        DepthTest(true);
+        DepthWrite(draw.blend == Blend::Opaque);
+        SetScene(prog, view, Mat4{});
+        SetLight(prog, draw.light);
+        // Textures and the other uniforms; the per-instance properties are no uniforms of this program.
+        SetProperties(prog, *e.material, e.renderer, e.slot);
+        glBindVertexArray(draw.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                     instanceData.data(), GL_STREAM_DRAW);
+        const int properties = static_cast<int>(prog.instanceProperties.size());
+        const auto stride = static_cast<GLsizei>((16 + 4 * properties) * sizeof(float));
+        auto attribute = [stride](int location, int offsetFloats) {
+            glEnableVertexAttribArray(static_cast<GLuint>(location));
+            glVertexAttribPointer(static_cast<GLuint>(location), 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(static_cast<uintptr_t>(offsetFloats) * sizeof(float)));
+            glVertexAttribDivisor(static_cast<GLuint>(location), 1);
+        };
+        for (int c = 0; c < 4; ++c) attribute(gl::kInstanceModelLocation + c, 4 * c);
+        for (int k = 0; k < properties; ++k) attribute(gl::kInstancePropertyLocation + k, 16 + 4 * k);
+        glDrawElementsInstanced(GL_TRIANGLES, draw.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(draw.first) * 4),
+                                static_cast<GLsizei>(count));
+        ++drawCalls;
+        // The mesh's own draws read no instance attributes.
+        for (int c = 0; c < 4; ++c) glDisableVertexAttribArray(static_cast<GLuint>(gl::kInstanceModelLocation + c));
+        for (int k = 0; k < properties; ++k)
+            glDisableVertexAttribArray(static_cast<GLuint>(gl::kInstancePropertyLocation + k));
+        glBindVertexArray(0);
+        return true;
     }
 
     // A sprite's quad in world space with the sprite's texture on the first texture unit (the material's
@@ -950,7 +1250,7 @@ struct GlRenderer::Impl {
             }
             if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
                 const Mesh* mesh = mr->drawnMesh();
-                if (!mesh) continue;
+                if (!mesh || OutsideView(view.viewProjection, ModelOf(*r->transform()), mesh->bounds())) continue;
                 slots = std::min(slots, mesh->subMeshCount());
             } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r)) {
                 const Mesh* mesh = skinned->sharedMesh().get();
@@ -972,13 +1272,34 @@ struct GlRenderer::Impl {
             return a.found < b.found;
         });
         bool textsDrawn = false;
-        for (const DrawEntry& e : entries) {
+        // Runs of consecutive entries that differ only in their object and their colour, float and vector
+        // values draw as instances of one draw: instances draw in order, so the picture is the same.
+        InstanceDraw first, next;
+        bool nextReady = false;
+        for (size_t i = 0; i < entries.size();) {
+            const DrawEntry& e = entries[i];
             if (!textsDrawn && !IsOpaque(e.queue)) {
                 for (TextMesh* t : texts)
                     if (cam.Draws(*t->gameObject())) DrawTextMesh(*t, view);
                 textsDrawn = true;
             }
-            DrawRenderer(*e.renderer, e.slot, *e.material, view, lights, true);
+            size_t end = i + 1;
+            const bool instanced = instancing && (nextReady ? (std::swap(first, next), true)
+                                                            : Instanceable(e, lights, first));
+            nextReady = false;
+            if (instanced) {
+                while (end < entries.size() && Instanceable(entries[end], lights, next)) {
+                    if (!next.SameDrawAs(first)) {
+                        nextReady = true;
+                        break;
+                    }
+                    ++end;
+                }
+            }
+            if (end - i < 2 || !DrawInstances(first, &entries[i], end - i, view))
+                for (size_t k = i; k < end; ++k)
+                    DrawRenderer(*entries[k].renderer, entries[k].slot, *entries[k].material, view, lights, true);
+            i = end;
         }
         if (!textsDrawn)
             for (TextMesh* t : texts)
@@ -1167,6 +1488,7 @@ struct GlRenderer::Impl {
     // ---- the frame ----
     void Frame(int width, int height) {
         ForgetState();
+        drawCalls = 0;
         ClearAtlasIfFull();
         if (width != frameWidth || height != frameHeight) {
             MakeTarget(frameFbo, frameColor, frameDepth, width, height);
@@ -1199,6 +1521,7 @@ struct GlRenderer::Impl {
         DrawInterface(width, height, lights);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Sweep();
+        frameDrawCalls = drawCalls;
     }
 };
 
@@ -1223,12 +1546,14 @@ GlRenderer::GlRenderer(bool es) : mImpl(std::make_unique<Impl>()) {
     glGenVertexArrays(1, &s.streamVao);
     glGenBuffers(1, &s.streamVbo);
     glGenBuffers(1, &s.streamEbo);
+    glGenBuffers(1, &s.instanceVbo);
     glBindVertexArray(s.streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.streamVbo);
     SetUpVertexLayout();
     glBindVertexArray(0);
     s.uiMaterial = std::make_shared<Material>("UI/Default");
     s.spriteMaterial = std::make_shared<Material>("Sprites/Default");
+    KeepHeapForSoftwareRasteriser(info().renderer);
 }
 
 GlRenderer::~GlRenderer() {
@@ -1236,11 +1561,10 @@ GlRenderer::~GlRenderer() {
     for (auto& [name, p] : s.programs)
         if (p.id) glDeleteProgram(p.id);
     if (s.errorProgram.id) glDeleteProgram(s.errorProgram.id);
-    for (auto& [m, e] : s.meshes) {
-        glDeleteVertexArrays(1, &e.vao);
-        glDeleteBuffers(1, &e.vbo);
-        glDeleteBuffers(1, &e.ebo);
-    }
+    for (auto& [key, g] : s.gpuMeshes) Impl::DeleteGpuMesh(*g);
+    for (auto& [name, p] : s.instancedPrograms)
+        if (p.id) glDeleteProgram(p.id);
+    glDeleteBuffers(1, &s.instanceVbo);
     for (auto& [t, e] : s.textures) glDeleteTextures(1, &e.id);
     for (auto& [t, e] : s.targets) Impl::DeleteTarget(e);
     glDeleteTextures(1, &s.white);
@@ -1294,13 +1618,17 @@ void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetShaderSource(const std::string& shader, std::string vertex, std::string fragment) {
     mImpl->overrides[shader] = {std::move(vertex), std::move(fragment)};
-    auto it = mImpl->programs.find(shader);
-    if (it != mImpl->programs.end()) {
+    for (auto* programs : {&mImpl->programs, &mImpl->instancedPrograms}) {
+        auto it = programs->find(shader);
+        if (it == programs->end()) continue;
         if (it->second.id) glDeleteProgram(it->second.id);
-        mImpl->programs.erase(it);
+        programs->erase(it);
     }
 }
 
+void GlRenderer::SetInstancing(bool on) { mImpl->instancing = on; }
+bool GlRenderer::instancing() const { return mImpl->instancing; }
+std::uint64_t GlRenderer::drawCalls() const { return mImpl->frameDrawCalls; }
 std::uint64_t GlRenderer::meshUploads() const { return mImpl->meshUploads; }
 std::uint64_t GlRenderer::textureUploads() const { return mImpl->textureUploads; }
 

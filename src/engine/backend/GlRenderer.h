@@ -6,7 +6,7 @@
 // One frame:
 //  - cameras that draw into render textures, then the screen's cameras, each by rising depth: the target is
 //    cleared to the background colour (or the sky of the render settings), then the renderers of the camera's
-//    layers are drawn: opaque queues (< 2500) front to back, then the rest back to front, ties by sorting
+//    layers are drawn (mesh renderers whose box lies wholly outside the camera's view are skipped): opaque queues (< 2500) front to back, then the rest back to front, ties by sorting
 //    order. Each renderer draws with its material's shader program, its properties resolved through the
 //    renderer's property blocks, the ambient and fog of the render settings and the first enabled light that
 //    lights its layer. Particles are camera-facing quads, trails and lines camera-facing strips, text meshes
@@ -15,7 +15,13 @@
 //    text from a glyph atlas of the real font, masks by scissor; 3D renderers inside the interface test depth
 //    only against each other.
 //
-// Meshes and textures are uploaded once and again only when their version moves.
+// On a software renderer the C library keeps freed heap memory instead of handing it back each frame (the
+// rasteriser's per-frame binning memory would otherwise fault in again on every frame).
+//
+// Meshes and textures are uploaded once and again only when their version moves; meshes of the same content
+// share one upload. Consecutive draws of one mesh with one shader, textures, blending and light are made as
+// one instanced draw: each object's model matrix and its shader's colour, float and vector values come from
+// an instance buffer (instances draw in order, so the picture is the one drawn one by one).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,7 +62,15 @@ public:
     // driver's log, and its materials draw with the error shader.
     void SetShaderSource(const std::string& shader, std::string vertex, std::string fragment);
 
-    // Uploads done so far (tests check that unchanged meshes are not sent again).
+    // Whether consecutive mesh renderers that differ only in their object and their colour, float and vector
+    // values are drawn as instances of one draw (on by default; the picture is the same either way).
+    void SetInstancing(bool on);
+    bool instancing() const;
+    // The draw calls the last frame made.
+    std::uint64_t drawCalls() const;
+
+    // Uploads done so far (tests check that unchanged meshes are not sent again; meshes of the same content
+    // share one upload).
     std::uint64_t meshUploads() const;
     std::uint64_t textureUploads() const;
 

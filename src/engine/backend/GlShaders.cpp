@@ -1,6 +1,8 @@
 #include "engine/backend/GlShaders.h"
 
 #include <map>
+#include <regex>
+#include <set>
 
 namespace engine::gl {
 namespace {
@@ -10,7 +12,6 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 out vec2 vUV;
@@ -207,7 +208,50 @@ ShaderSource BuiltInSource(const std::string& shader) {
 
 ShaderSource ErrorSource() { return {kVertexBody, kErrorBody}; }
 
-std::string VertexStage(const std::string& body, bool es) { return Preamble(es) + kVertexShared + body; }
+std::string VertexStage(const std::string& body, bool es) {
+    return Preamble(es) + "uniform mat4 uModel;\n" + kVertexShared + body;
+}
+
+InstancedSource MakeInstanced(const ShaderSource& plain, const std::vector<std::string>& properties) {
+    InstancedSource out;
+    const std::set<std::string> wanted(properties.begin(), properties.end());
+    // The fragment body's own uniforms that are per-instance properties become flat inputs of the same name.
+    static const std::regex declaration(R"(uniform\s+(float|vec2|vec3|vec4)\s+(\w+)\s*;)");
+    // A property the vertex body reads stays one value for the whole draw: such a shader is not instanced.
+    static const std::regex anyUniform(R"(uniform\s+\w+\s+(\w+)\s*;)");
+    for (std::sregex_iterator it(plain.vertex.begin(), plain.vertex.end(), anyUniform), end; it != end; ++it)
+        if (wanted.count((*it)[1])) return {};
+    std::string fragment;
+    std::string outputs, copies;
+    auto from = plain.fragment.cbegin();
+    for (std::sregex_iterator it(plain.fragment.begin(), plain.fragment.end(), declaration), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        const std::string type = m[1], name = m[2];
+        if (!wanted.count(name)) continue;
+        if (static_cast<int>(out.properties.size()) == kMaxInstanceProperties) return {};
+        const int k = static_cast<int>(out.properties.size());
+        const int components = type == "float" ? 1 : type[3] - '0';
+        out.properties.push_back({name, components});
+        fragment.append(from, m[0].first);
+        fragment += "flat in " + type + " " + name + ";";
+        from = m[0].second;
+        outputs += "layout(location = " + std::to_string(kInstancePropertyLocation + k) + ") in vec4 iProperty" +
+                   std::to_string(k) + ";\nflat out " + type + " " + name + ";\n";
+        static const char* swizzles[] = {"", ".x", ".xy", ".xyz", ""};
+        copies += "    " + name + " = iProperty" + std::to_string(k) + swizzles[components] + ";\n";
+    }
+    fragment.append(from, plain.fragment.cend());
+    out.source.fragment = std::move(fragment);
+    // The vertex body reads the model matrix as before; its main runs inside one that also hands the
+    // instance's properties on.
+    out.source.vertex = "layout(location = " + std::to_string(kInstanceModelLocation) +
+                        ") in mat4 iModel;\n#define uModel iModel\n" + outputs + "#define main InstanceShadedMain\n" +
+                        plain.vertex + "\n#undef main\nvoid main() {\n    InstanceShadedMain();\n" + copies + "}\n";
+    out.ok = true;
+    return out;
+}
+
+std::string InstancedVertexStage(const std::string& body, bool es) { return Preamble(es) + kVertexShared + body; }
 std::string FragmentStage(const std::string& body, bool es) { return Preamble(es) + kFragmentShared + body; }
 
 }  // namespace engine::gl

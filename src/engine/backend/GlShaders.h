@@ -4,6 +4,7 @@
 // registered shader adds a fragment body reading its own properties as uniforms of the same names (textures
 // as sampler2D with a "<name>_ST" scale-offset vec4).
 #include <string>
+#include <vector>
 
 namespace engine::gl {
 
@@ -19,5 +20,27 @@ ShaderSource ErrorSource();
 // A whole stage: the version preamble (desktop 3.3 core or ES 3.0), the shared declarations, then `body`.
 std::string VertexStage(const std::string& body, bool es);
 std::string FragmentStage(const std::string& body, bool es);
+
+// Instanced drawing: the model matrix comes per instance at attribute locations 4-7 and each per-instance
+// property as a vec4 attribute from location 8 on, handed to the fragment stage as a flat input of the
+// property's own name (so the fragment body reads it as it read the uniform).
+constexpr int kInstanceModelLocation = 4;
+constexpr int kInstancePropertyLocation = 8;
+constexpr int kMaxInstanceProperties = 8;
+
+struct InstanceProperty {
+    std::string name;
+    int components;  // 1 for a float, 2-4 for a vector
+};
+struct InstancedSource {
+    bool ok = false;  // false when the shader has more per-instance properties than there are locations
+    ShaderSource source;
+    std::vector<InstanceProperty> properties;  // in attribute order
+};
+// The instanced form of `plain`: of `properties` (names of the shader's colour, float and vector
+// properties), those the fragment body declares as uniforms come per instance; the rest stays as it was.
+InstancedSource MakeInstanced(const ShaderSource& plain, const std::vector<std::string>& properties);
+// A whole vertex stage of an instanced source (its body declares the model matrix itself).
+std::string InstancedVertexStage(const std::string& body, bool es);
 
 }  // namespace engine::gl

@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIGradient.h"
 #include "engine/text/TextMesh.h"
+#include "support/MeshFixtures.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -644,3 +646,131 @@ TEST_F(SdlBackendTest, WithoutAnAudioDeviceAPlayingSourceStillAdvances) {
     EXPECT_TRUE(source->isPlaying());
     EXPECT_GT(source->time(), 0.2f);
 }
+
+// The GL renderer's instanced drawing, on both kinds of context.
+class GlRendererTest : public SdlBackendTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GlRendererTest, InstancedDrawsGiveThePictureOfDrawsOneByOne) {
+    Open(false, GetParam());
+    MakeCamera(Color::black());
+    GameObject::Create("sun")->AddComponent<Light>()->transform()->SetEulerAngles({30, 20, 0});
+    auto& rs = RenderSettings::current();
+    rs.fog = true;
+    rs.fogMode = FogMode::Linear;
+    rs.fogColor = {0.1f, 0.1f, 0.3f, 1};
+    rs.fogStartDistance = 2;
+    rs.fogEndDistance = 14;
+    // Ten lit segments of one content, each its own mesh and material, overlapping one another in depth;
+    // one with a property block's colour, one (the seventh) with another shader, which splits the run.
+    for (int i = 0; i < 10; ++i) {
+        auto* go = GameObject::Create("segment");
+        go->transform()->SetPosition({0, 0, 4.0f + 0.5f * static_cast<float>(i)});
+        go->transform()->SetEulerAngles({0, 0, static_cast<float>(i * 50)});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(testsupport::RingSegmentMesh(0.8f, 1.5f, 120, 17));
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(std::make_shared<Material>(i == 6 ? "Standard" : "Custom/SimpleLit"));
+        const float k = static_cast<float>(i) / 9.0f;
+        r->sharedMaterial()->SetColor({1 - k, 0.3f + 0.5f * k, k, 1});
+        if (i == 3) {
+            MaterialPropertyBlock block;
+            block.SetColor("_Color", {1, 1, 0, 1});
+            r->SetPropertyBlock(block);
+        }
+    }
+    // Three quads at one distance lit up to different heights: float values per instance.
+    for (int i = 0; i < 3; ++i) {
+        auto* r = MakeQuad("Custom/PlanetLight", {-1.2f + 1.2f * static_cast<float>(i), -2.2f, 9.5f}, 1.1f);
+        r->sharedMaterial()->SetFloat("_Thore", 0.2f + 0.3f * static_cast<float>(i));
+        r->sharedMaterial()->SetFloat("_BaseY", -2.2f);
+        r->sharedMaterial()->SetFloat("_MinY", -0.55f);
+        r->sharedMaterial()->SetFloat("_MaxY", 0.55f);
+    }
+    // Textured quads: the two with one texture scale draw together, the other one on its own.
+    auto checker = Texture2D::Create(2, 2);
+    checker->SetPixels32({Color32(255, 255, 255, 255), Color32(40, 40, 40, 255), Color32(40, 40, 40, 255),
+                          Color32(255, 255, 255, 255)});
+    for (float x : {-1.2f, 1.2f, 0.0f}) {
+        auto* r = MakeQuad("Unlit/Texture", {x, 2.4f, 10}, 1.1f);
+        r->sharedMaterial()->SetMainTexture(checker);
+        r->sharedMaterial()->SetMainTextureScale(x == 0 ? Vector2{3, 3} : Vector2{2, 2});
+    }
+    // Transparent quads over the others, blended back to front.
+    for (int i = 0; i < 3; ++i) {
+        auto* r = MakeQuad("Sprites/Default", {-0.3f + 0.3f * static_cast<float>(i), 0.4f, 3.0f + 0.2f * static_cast<float>(i)}, 0.9f);
+        r->sharedMaterial()->SetColor({static_cast<float>(i == 0), static_cast<float>(i == 1), static_cast<float>(i == 2), 0.5f});
+    }
+
+    GlRenderer& renderer = backend.renderer();
+    ASSERT_TRUE(renderer.instancing());
+    const auto instanced = Shoot();
+    const std::uint64_t instancedDraws = renderer.drawCalls();
+    renderer.SetInstancing(false);
+    const auto oneByOne = Shoot();
+    ASSERT_TRUE(instanced && oneByOne);
+    EXPECT_EQ(renderer.drawCalls(), 19u);  // one draw per renderer
+    // Segments: the six before the other shader, it, the three after; the lit quads; the textured quads by
+    // scale; the transparent ones.
+    EXPECT_EQ(instancedDraws, 3u + 1u + 2u + 1u);
+    const std::vector<Color32> a = instanced->GetPixels32(), b = oneByOne->GetPixels32();
+    ASSERT_EQ(a.size(), b.size());
+    int differing = 0, drawn = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        differing += a[i] == b[i] ? 0 : 1;
+        drawn += (a[i].r | a[i].g | a[i].b) != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    // The segments share one upload, the quads another.
+    EXPECT_EQ(renderer.meshUploads(), 2u);
+    EXPECT_GT(drawn, kWidth * kHeight / 4) << "the scene covers the frame";
+}
+
+TEST_P(GlRendererTest, AMeshThatLeavesSharedContentDrawsItsOwnAndCanComeBack) {
+    Open(false, GetParam());
+    MakeCamera();
+    auto* left = MakeQuad("Unlit/Color", {-0.5f, 0, 3}, 1);
+    auto* right = MakeQuad("Unlit/Color", {0.5f, 0, 3}, 1);
+    left->sharedMaterial()->SetColor(Color::red());
+    right->sharedMaterial()->SetColor(Color::green());
+    const int leftX = kWidth / 2 - 8, rightX = kWidth / 2 + 8, cy = kHeight / 2;
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(At(*shot, leftX, cy), Color::red()));
+    EXPECT_TRUE(Near(At(*shot, rightX, cy), Color::green()));
+    EXPECT_EQ(backend.renderer().meshUploads(), 1u);
+
+    // The left quad's own mesh shrinks to a tenth: its own upload, the right one unchanged.
+    const MeshPtr mesh = left->GetComponent<MeshFilter>()->sharedMesh();
+    const std::vector<Vector3> full = mesh->vertices();
+    std::vector<Vector3> small = full;
+    for (Vector3& p : small) p = p * 0.1f;
+    mesh->SetVertices(small);
+    shot = Shoot();
+    EXPECT_TRUE(Near(At(*shot, leftX, cy), kBackground));
+    EXPECT_TRUE(Near(At(*shot, rightX, cy), Color::green()));
+    EXPECT_EQ(backend.renderer().meshUploads(), 2u);
+
+    // Back to the shared content: drawn whole again from the upload already there.
+    mesh->SetVertices(full);
+    shot = Shoot();
+    EXPECT_TRUE(Near(At(*shot, leftX, cy), Color::red()));
+    EXPECT_TRUE(Near(At(*shot, rightX, cy), Color::green()));
+    EXPECT_EQ(backend.renderer().meshUploads(), 2u);
+}
+
+TEST_P(GlRendererTest, MeshesWhollyOutsideTheViewAreNotDrawn) {
+    Open(false, GetParam());
+    MakeCamera();
+    backend.renderer().SetInstancing(false);  // a draw per renderer drawn
+    for (Vector3 at : {Vector3{0, 0, -3}, Vector3{-10, 0, 3}, Vector3{0, 12, 3}, Vector3{0, 0, 2000}})
+        MakeQuad("Unlit/Color", at, 2)->sharedMaterial()->SetColor(Color::red());
+    // Its centre is outside the view, its left edge inside.
+    MakeQuad("Unlit/Color", {1.6f, 0, 3}, 2)->sharedMaterial()->SetColor(Color::green());
+    auto shot = Shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(backend.renderer().drawCalls(), 1u);
+    EXPECT_TRUE(Near(At(*shot, kWidth - 2, kHeight / 2), Color::green()));
+    EXPECT_TRUE(Near(At(*shot, 2, kHeight / 2), kBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, GlRendererTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& context) { return context.param ? "OpenGlEs30" : "OpenGl33Core"; });
