@@ -295,7 +295,7 @@ void SongListWnd::RefreshAttr() {
 
 // ---- Rows and tabs ----
 
-std::vector<std::shared_ptr<ListItemData>> SongListWnd::GetCorrectList(const std::vector<SongData*>& songs) const {
+std::vector<std::shared_ptr<ListItemData>> SongListWnd::SongRecords(const std::vector<SongData*>& songs) {
     std::vector<SongData*> sorted(songs);
     std::erase(sorted, nullptr);
     std::sort(sorted.begin(), sorted.end(), [](const SongData* a, const SongData* b) { return a->CompareTo(*b) < 0; });

@@ -66,7 +66,11 @@ public:
     void OnEndDrag(engine::PointerEventData& data);
     void OnBeginDrag(engine::PointerEventData& data) { (void)data; }
     void RefreshAttr();
-    std::vector<std::shared_ptr<ListItemData>> GetCorrectList(const std::vector<SongData*>& songs) const;
+    std::vector<std::shared_ptr<ListItemData>> GetCorrectList(const std::vector<SongData*>& songs) const {
+        return SongRecords(songs);
+    }
+    // The records of a song list: sorted by sort id then id, without song 9999 and the hidden rows.
+    static std::vector<std::shared_ptr<ListItemData>> SongRecords(const std::vector<SongData*>& songs);
     std::vector<int> GetItemTypeList(const std::vector<std::shared_ptr<ListItemData>>& records) const;
     void SetListDataCallBack(engine::GameObject* cell, int position);
     void ShowTween();

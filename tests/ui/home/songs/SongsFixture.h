@@ -107,6 +107,11 @@ protected:
         Write("Tables/" + SongDataManager::GetTableName() + ".txt", table);
         SongDataManager::Instance()->Reload();
     }
+    // Writes a table file again and drops the loaded copy, so the next reload reads the new text.
+    void Rewrite(const std::string& relative, const std::string& text) {
+        Write(relative, text);
+        e::Resources::UnloadUnusedAssets();
+    }
     static SongData* Song(int id) { return SongDataManager::Instance()->GetItem(id); }
     static void SetPlanetLevel(int level) {
         LevelManager* levels = LevelManager::Instance();

@@ -1,0 +1,253 @@
+// The category song list: its template, the favourites tab with own songs, the tabs' stored positions, the
+// holiday tab, the header's drag, the back key on the wall clock and the disc following the preview.
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "SongsFixture.h"
+#include "data/tables/HolidayDataManager.h"
+#include "data/tables/SongConfigManager.h"
+#include "engine/core/Loop.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "rhythm/BasicController.h"
+#include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/SongListWndOld.h"
+#include "ui/widgets/RandomGroupCircularScrollView.h"
+
+using namespace songstest;
+
+namespace {
+
+class SongListWndOldTest : public SongsTest {
+protected:
+    void SetUp() override {
+        SongsTest::SetUp();
+        Write("SongListWndOld.prefab",
+              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/SongListWndOld.prefab"));
+        SetHoliday(true);
+        DataManager::lastSonglistTabIndex = 0;
+    }
+    void TearDown() override {
+        if (SongListWndOld::Exist()) SongListWndOld::Instance()->Close();
+        SongsTest::TearDown();
+    }
+    void SetHoliday(bool open) {
+        Rewrite("Tables/HolidayData.txt", std::string("Id\tOpen\tOpenTime\tCloseTime\nId\tOpen\tOpenTime\tCloseTime\n") +
+                                            "10002\t" + (open ? "1" : "0") +
+                                            "\t1/1/2024 12:00:00 AM\t12/31/2099 11:59:59 PM\n");
+        HolidayDataManager::Instance()->Reload();
+    }
+    // Songs 3001.. with sort ids in order; `xmas` of them (from the first) of the Christmas card type; the
+    // middle one is a level song.
+    void ManySongs(int count, int xmas = 0) {
+        std::string table = "SongId\tSortId\tName\tUnlockType\tUnlockNum\tFile\tHard\tCardType\tLevel\n"
+                            "SongId\tSortId\tName\tUnlockType\tUnlockNum\tFile\tHard\tCardType\tLevel\n";
+        for (int i = 0; i < count; ++i)
+            table += std::to_string(3001 + i) + "\t" + std::to_string(i + 1) + "\tSong " + std::to_string(i) +
+                     "\t0\t0\tsong_x\t1\t" + (i < xmas ? "1225" : "0") + "\t" + (i == count / 2 ? "2" : "0") + "\n";
+        Rewrite("Tables/" + SongDataManager::GetTableName() + ".txt", table);
+        SongDataManager::Instance()->Reload();
+    }
+    SongListWndOld& Open() {
+        GlobalFunc::OpenWnd("SongListWndOld");
+        EXPECT_TRUE(SongListWndOld::Exist());
+        Frames(2);
+        return *SongListWndOld::Instance();
+    }
+    static float ContentY(SongListWndOld& wnd) { return wnd.scroll->GetContentRectTransformPos().y; }
+    static bool TabOn(SongListWndOld& wnd, int tab) {
+        return wnd.tabs[static_cast<size_t>(tab)]->GetComponentInChildren<e::Toggle>(true)->isOn();
+    }
+    static e::GameObject* LiveCell(SongListWndOld& wnd, int position) { return wnd.scroll->GetCellObj(position); }
+};
+
+}  // namespace
+
+TEST_F(SongListWndOldTest, TheTemplateHoldsEveryControlTheCodeLooksUpWithItsKind) {
+    SongListWndOld& wnd = Open();
+    auto has = [&](const char* name, auto* kind, e::GameObject* parent = nullptr) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        e::GameObject* go = parent ? wnd.Control(name, parent) : wnd.Control(name);
+        ASSERT_NE(go, nullptr) << name;
+        if constexpr (!std::is_same_v<T, e::GameObject>) {
+            EXPECT_NE(go->GetComponent<T>(), nullptr) << name;
+        }
+    };
+    has("Top", static_cast<e::RectTransform*>(nullptr));
+    has("ScrollViewPlus", static_cast<RandomGroupCircularScrollViewPlus*>(nullptr));
+    has("ScrollViewPlus", static_cast<e::ScrollRect*>(nullptr));
+    has("Scroll View", static_cast<e::ScrollRect*>(nullptr));
+    has("CurrentSongNameTxt", static_cast<e::Text*>(nullptr));
+    has("xmasCD", static_cast<ImageItem*>(nullptr));
+    has("basicControl", static_cast<BasicController*>(nullptr));
+    has("DailySongItem", static_cast<SongItem*>(nullptr));
+    for (const char* name : {"DailyReward", "Search", "SearchInTab", "worldcup", "xmasBtn", "noteParent", "Play", "Unlock"})
+        has(name, static_cast<e::GameObject*>(nullptr));
+    for (const char* tab : SongListWndOld::kTabNames) {
+        e::GameObject* go = wnd.Control(tab, wnd.Control("Top"));
+        ASSERT_NE(go, nullptr) << tab;
+        has("Txt", static_cast<e::Text*>(nullptr), go);
+        has("selecetedFlag", static_cast<e::GameObject*>(nullptr), go);
+        EXPECT_NE(go->GetComponentInChildren<e::Toggle>(true), nullptr) << tab;
+    }
+    has("football", static_cast<e::Image*>(nullptr), wnd.Control("Cup"));
+    has("snowman", static_cast<e::Image*>(nullptr), wnd.Control("Xmas"));
+    EXPECT_EQ(wnd.scroll->m_CellGameObject.size(), 7u) << "cell templates 0 to 6";
+    for (int kind : {SongListWndOld::kSongCell, SongListWndOld::kLikeFooter, SongListWndOld::kLikeHeader})
+        EXPECT_NE(wnd.scroll->m_CellGameObject[static_cast<size_t>(kind)], nullptr) << kind;
+}
+
+TEST_F(SongListWndOldTest, FavouritesListTheSearchEntryOwnSongsHeaderSongsAndFooterAndLoseAnUnlikedSongAtOnce) {
+    for (int id : {1001, 1003, 1004}) Song(id)->SetFevorite(1);
+    SongListWndOld& wnd = Open();
+    SongData own1, own2;
+    own1.SongId = -5;
+    own1.Name = "Mine";
+    own2.SongId = -9;
+    own2.Name = "Also mine";
+    wnd.diyPaths = {std::make_shared<ListItemData>(own1), std::make_shared<ListItemData>(own2)};
+    wnd.SwitchTabOn(SongListWndOld::kLikeTab);
+    Frames(2);
+    using C = SongListWndOld::Cell;
+    EXPECT_EQ(wnd.mySongTypeList, (std::vector<int>{C::kOwnSearchCell, C::kOwnSongCell, C::kOwnSongCell, C::kLikeHeader,
+                                                    C::kSongCell, C::kSongCell, C::kSongCell, C::kLikeFooter}));
+    auto songAt = [&](int position) {
+        e::GameObject* cell = LiveCell(wnd, position);
+        SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr;
+        return item && item->sData ? item->sData->SongId : 0;
+    };
+    EXPECT_EQ(songAt(5), 1003);  // sorted by sort id: 1003 (2), 1004 (2), 1001 (3)
+    EXPECT_EQ(songAt(6), 1004);
+    EXPECT_EQ(songAt(7), 1001);
+
+    // Un-favouriting through the cell's own heart.
+    LiveCell(wnd, 6)->GetComponent<SongItem>()->ClickLikeState();
+    EXPECT_EQ(wnd.mySongTypeList.size(), 7u);
+    EXPECT_EQ(songAt(5), 1003);
+    EXPECT_EQ(songAt(6), 1001);
+}
+
+TEST_F(SongListWndOldTest, LeavingATabStoresItsPositionAndTheNextTabOpensAtItsOwn) {
+    ManySongs(40);
+    Rewrite("Tables/SongConfig.txt",
+          "Region\tHotList\nRegion\tHotList\nEnglish\t" + [] {
+              std::string ids;
+              for (int i = 0; i < 30; ++i) ids += (i ? "|" : "") + std::to_string(3001 + i);
+              return ids;
+          }() + "\n");
+    SongConfigManager::Instance()->Reload();
+    DataManager::lastSonglistTabIndex = 1;
+    DataManager::SetLastSongListPos(0, 300);
+    SongListWndOld& wnd = Open();
+    ASSERT_TRUE(TabOn(wnd, SongListWndOld::kHotTab));
+    wnd.scroll->ForceSetContentPos({0, 480});
+    wnd.SwitchTabOn(SongListWndOld::kMainTab);
+    EXPECT_FLOAT_EQ(DataManager::GetLastSongListPos(1), 480);
+    EXPECT_EQ(DataManager::lastSonglistTabIndex, 0);
+    EXPECT_FLOAT_EQ(ContentY(wnd), 300);
+    EXPECT_FALSE(TabOn(wnd, SongListWndOld::kHotTab));
+    Frames(2);
+    EXPECT_TRUE(wnd.Control("selecetedFlag", wnd.Control("Main"))->activeSelf());
+    EXPECT_FALSE(wnd.Control("selecetedFlag", wnd.Control("Hot"))->activeSelf());
+}
+
+TEST_F(SongListWndOldTest, TheMainTabOpensAtTheNextLevelSongOrItsStoredPositionWhenAllHaveThreeStars) {
+    for (bool allStars : {false, true}) {
+        SCOPED_TRACE(allStars);
+        ManySongs(40);
+        Song(3021)->SetStarNum(allStars ? 3 : 1);
+        DataManager::SetLastSongListPos(0, 250);
+        SongListWndOld& wnd = Open();
+        EXPECT_EQ(wnd.targetLevelSongId, allStars ? 0 : 3021);
+        EXPECT_FLOAT_EQ(ContentY(wnd), allStars ? 250.0f : -wnd.scroll->GetPos(20).y);
+        wnd.Close();
+    }
+}
+
+TEST_F(SongListWndOldTest, TheChristmasTabShowsOnlyWhileItsHolidayIsOpenAndItHasSongs) {
+    const struct {
+        bool open;
+        int xmasSongs;
+        bool shown;
+    } cases[] = {{true, 2, true}, {false, 2, false}, {true, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.open << " " << c.xmasSongs);
+        SetHoliday(c.open);
+        ManySongs(5, c.xmasSongs);
+        DataManager::lastSonglistTabIndex = SongListWndOld::kXmasTab;
+        SongListWndOld& wnd = Open();
+        EXPECT_EQ(wnd.Control("Xmas")->activeSelf(), c.shown);
+        EXPECT_EQ(wnd.Control("xmasBtn")->activeSelf(), c.shown);
+        EXPECT_FALSE(wnd.Control("Cup")->activeSelf()) << "the cup tab never shows";
+        EXPECT_EQ(DataManager::lastSonglistTabIndex, c.shown ? SongListWndOld::kXmasTab : SongListWndOld::kMainTab);
+        EXPECT_EQ(wnd.mySongTypeList.size(), c.shown ? 2u : 5u);
+        wnd.Close();
+    }
+}
+
+TEST_F(SongListWndOldTest, TheHeaderDragsBetweenItsEndsAndAStoredPositionBelowItsRangeOpensAtItsLowest) {
+    DataManager::SetSetNewSongSize(1);
+    DataManager::SetLastSonglistTopRectPos(17);  // what the song list window writes
+    DataManager::SetLastSonglistScrollRectSize(-770);
+    SongListWndOld& wnd = Open();
+    ASSERT_FLOAT_EQ(wnd.topRt->anchoredPosition().y, 164);
+    const float size = wnd.scrollRectTransform->sizeDelta().y;
+    const float pos = wnd.scrollRectTransform->anchoredPosition().y;
+    e::PointerEventData data;
+    for (int i = 0; i < 12; ++i) {
+        data.delta = {0, 40};
+        wnd.OnDrag(data);
+    }
+    EXPECT_FLOAT_EQ(wnd.topRt->anchoredPosition().y, 566);
+    EXPECT_FLOAT_EQ(wnd.scrollRectTransform->sizeDelta().y, size + 402) << "the list grows by what the header rose";
+    EXPECT_FLOAT_EQ(wnd.scrollRectTransform->anchoredPosition().y, pos + 201);
+    for (int i = 0; i < 12; ++i) {
+        data.delta = {0, -40};
+        wnd.OnDrag(data);
+    }
+    EXPECT_FLOAT_EQ(wnd.topRt->anchoredPosition().y, 164);
+    wnd.Close();
+    EXPECT_FLOAT_EQ(DataManager::lastSonglistTopRectPos(), 164);
+}
+
+TEST_F(SongListWndOldTest, ASecondBackPressWithin1500MsOnTheMainTabQuitsAndOffItGoesToTheMainTab) {
+    DataManager::lastSonglistTabIndex = SongListWndOld::kHotTab;
+    SongListWndOld& wnd = Open();
+    Menu().SetToggle(0, true);
+    ASSERT_TRUE(Menu().GetToggles(0));
+    wnd.BackBtn();
+    EXPECT_TRUE(TabOn(wnd, SongListWndOld::kMainTab));
+    EXPECT_TRUE(toasts.empty());
+    // The quitting case last: the frame loop stays ended.
+    for (const int64_t apart : {1501, 1500}) {
+        SCOPED_TRACE(apart);
+        toasts.clear();
+        AdvanceClockMs(2000);
+        wnd.BackBtn();
+        EXPECT_FALSE(e::Loop::quitRequested());
+        AdvanceClockMs(apart);
+        wnd.BackBtn();
+        EXPECT_EQ(e::Loop::quitRequested(), apart <= 1500);
+        EXPECT_EQ(toasts.size(), apart <= 1500 ? 1u : 2u);
+    }
+}
+
+TEST_F(SongListWndOldTest, TheDiscFollowsAPreviewsCoverAndShowsPlayOrUnlock) {
+    DataManager::SetLastPlaySongId(1001);
+    SongListWndOld& wnd = Open();
+    Settle(10);
+    EXPECT_EQ(wnd.DiscSong(), Song(1001));
+    EXPECT_EQ(wnd.Control("CurrentSongNameTxt")->GetComponent<e::Text>()->text(), "Song 1001");
+    for (const auto& [id, unlocked] : {std::pair{1003, false}, std::pair{1002, true}}) {
+        SCOPED_TRACE(id);
+        Song(id)->Cover = "cover_" + std::to_string(id);
+        GlobalFunc::TryMusicStart(Song(id), true, 0, 0, {}, 1.0f);
+        Settle(40);
+        EXPECT_EQ(wnd.DiscSong(), Song(id));
+        EXPECT_EQ(wnd.playMark->activeSelf(), unlocked);
+        EXPECT_EQ(wnd.unlockMark->activeSelf(), !unlocked);
+    }
+}
