@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <type_traits>
@@ -11,9 +12,11 @@
 #include "data/UILocalization.h"
 #include "data/tables/RecommendCardDataManager.h"
 #include "data/tables/SongConfigManager.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -427,4 +430,38 @@ TEST_F(BannerTest, CardsWhoseTemplateDoesNotLoadUseTheFirstThatDidAndWithoutAnyT
         e::Object::Destroy(none->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(BannerTest, TheDrawnBannerShowsOneCardWithItsDotMarked) {
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend backend;
+    e::WindowSettings window;
+    window.width = 270;
+    window.height = 480;
+    std::string error;
+    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    WriteCards({{1, 1, "RecList", "", 300, 1, 30, "QuickSongDimondUnlockItem"},
+                {2, 1, "List1D", "", 50, 2, 30, "GetDiamondByAdItem"},
+                {3, 1, "List1D", "", 0, 3, 30, "HomeLevelItem"}});
+    RecommendCard* banner = Banner();
+    ASSERT_TRUE(banner && banner->Built());
+    for (int i = 0; i < 5; ++i) backend.RunFrame();
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (const char* path = std::getenv("BANNER_SCREENSHOT")) {
+        std::string writeError;
+        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
+    }
+    // Screen points of the dots' centres: the marked one is bright, the others dim.
+    e::Canvas::ForceUpdateCanvases();
+    auto brightness = [&](int dot) {
+        const e::Vector2 p = e::RectTransformUtility::WorldToScreenPoint(
+            Root().MainUICamera(), banner->pages[static_cast<size_t>(dot)]->transform()->position());
+        const e::Color c = shot->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return c.r + c.g + c.b;
+    };
+    EXPECT_GT(brightness(0), 2.7f);
+    EXPECT_LT(brightness(1), 2.0f);
+    EXPECT_LT(brightness(2), 2.0f);
 }

@@ -2,11 +2,14 @@
 // holiday tab, the header's drag, the back key on the wall clock and the disc following the preview.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <type_traits>
 
 #include "SongsFixture.h"
 #include "data/tables/HolidayDataManager.h"
 #include "data/tables/SongConfigManager.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -250,4 +253,47 @@ TEST_F(SongListWndOldTest, TheDiscFollowsAPreviewsCoverAndShowsPlayOrUnlock) {
         EXPECT_EQ(wnd.playMark->activeSelf(), unlocked);
         EXPECT_EQ(wnd.unlockMark->activeSelf(), !unlocked);
     }
+}
+
+TEST_F(SongListWndOldTest, TheDrawnWindowShowsTheHeaderOverTheListWithTheMainTabMarked) {
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend backend;
+    e::WindowSettings window;
+    window.width = 270;
+    window.height = 480;
+    std::string error;
+    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    for (const char* file : {"Atlas/Cover.atlas", "Atlas/Cover.png"})
+        Write(file, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + file));
+    ManySongs(12);
+    Open();
+    for (int i = 0; i < 20; ++i) backend.RunFrame();
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (const char* path = std::getenv("SONGLISTOLD_SCREENSHOT")) {
+        std::string writeError;
+        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
+    }
+    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
+    auto at = [&](float x, float yFromTop) {
+        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
+    };
+    auto near = [](e::Color a, e::Color b) {
+        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
+    };
+    const e::Color cell{0x2A / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
+    // The list's top is 770 of 1920 below the top: song cells are drawn under it, none above.
+    int below = 0, above = 0;
+    for (float y = 0.42f; y < 0.6f; y += 0.005f) below += near(at(0.55f, y), cell) ? 1 : 0;
+    for (float y = 0.1f; y < 0.3f; y += 0.005f) above += near(at(0.9f, y), cell) ? 1 : 0;
+    EXPECT_GT(below, 5) << "song cells under the header";
+    EXPECT_EQ(above, 0) << "the header's upper part shows no list";
+    bool marker = false;
+    for (float y = 0.36f; y < 0.41f && !marker; y += 0.002f)
+        for (float x = 0.05f; x < 0.2f && !marker; x += 0.005f) {
+            const e::Color c = at(x, y);
+            marker = c.r > 0.9f && c.g > 0.8f && c.b < 0.3f;
+        }
+    EXPECT_TRUE(marker) << "the main tab's yellow marker";
 }
