@@ -297,3 +297,31 @@ TEST_F(SongListWndOldTest, TheDrawnWindowShowsTheHeaderOverTheListWithTheMainTab
         }
     EXPECT_TRUE(marker) << "the main tab's yellow marker";
 }
+
+TEST_F(SongListWndOldTest, TheDailySongShowsAboveTheListIsReportedAndSetsTheFirstLayout) {
+    for (bool daily : {true, false}) {
+        SCOPED_TRACE(daily);
+        Rewrite("Tables/SongConfig.txt", std::string("Region\tDailyList\nRegion\tDailyList\nEnglish\t") +
+                                             (daily ? "1003|1003|1003|1003|1003|1003|1003" : "0") + "\n");
+        SongConfigManager::Instance()->Reload();
+        DataManager::SetSetNewSongSize(0);
+        AnalyticHelper::SetClient(nullptr);
+        SongListWndOld& wnd = Open();
+        e::GameObject* cell = wnd.Control("DailySongItem");
+        EXPECT_EQ(cell->activeSelf(), daily);
+        EXPECT_FLOAT_EQ(wnd.scrollRectTransform->sizeDelta().y, daily ? -770.0f : -500.0f);
+        EXPECT_FLOAT_EQ(wnd.scrollRectTransform->anchoredPosition().y, -385.0f);
+        EXPECT_EQ(DataManager::SetNewSongSize(), 1);
+        if (daily) {
+            EXPECT_EQ(cell->GetComponent<SongItem>()->sData, Song(1003));
+            EXPECT_EQ(LastParam("show_recbanner", "prefeb_sid"), "dailyItem_1003");
+            e::PointerEventData data;
+            cell->GetComponent<SongItem>()->btn0->ClickEvent(data);
+            EXPECT_EQ(LastParam("btn_recbanner", "position"), "songlistwnd");
+            EXPECT_EQ(LastParam("btn_recbanner", "prefeb_sid"), "dailyItem_1003");
+        } else {
+            EXPECT_EQ(LastParam("show_recbanner", "prefeb_sid"), "");
+        }
+        wnd.Close();
+    }
+}
