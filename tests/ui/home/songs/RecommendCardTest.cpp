@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <type_traits>
@@ -12,7 +11,6 @@
 #include "data/UILocalization.h"
 #include "data/tables/RecommendCardDataManager.h"
 #include "data/tables/SongConfigManager.h"
-#include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -435,32 +433,21 @@ TEST_F(BannerTest, CardsWhoseTemplateDoesNotLoadUseTheFirstThatDidAndWithoutAnyT
 }
 
 TEST_F(BannerTest, TheDrawnBannerShowsOneCardWithItsDotMarked) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend backend;
-    e::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     WriteCards({{1, 1, "RecList", "", 300, 1, 30, "QuickSongDimondUnlockItem"},
                 {2, 1, "List1D", "", 50, 2, 30, "GetDiamondByAdItem"},
                 {3, 1, "List1D", "", 0, 3, 30, "HomeLevelItem"}});
     RecommendCard* banner = Banner();
     ASSERT_TRUE(banner && banner->Built());
-    for (int i = 0; i < 5; ++i) backend.RunFrame();
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("BANNER_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
+    screen.Take(5, "BANNER_SCREENSHOT");
     // Screen points of the dots' centres: the marked one is bright, the others dim.
     e::Canvas::ForceUpdateCanvases();
     auto brightness = [&](int dot) {
         const e::Vector2 p = e::RectTransformUtility::WorldToScreenPoint(
             Root().MainUICamera(), banner->pages[static_cast<size_t>(dot)]->transform()->position());
-        const e::Color c = shot->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        const e::Color c = screen.AtPoint(p);
         return c.r + c.g + c.b;
     };
     EXPECT_GT(brightness(0), 2.7f);

@@ -2,14 +2,11 @@
 // holiday tab, the header's drag, the back key on the wall clock and the disc following the preview.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <type_traits>
 
 #include "SongsFixture.h"
 #include "data/tables/HolidayDataManager.h"
 #include "data/tables/SongConfigManager.h"
-#include "engine/backend/SdlBackend.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -256,32 +253,16 @@ TEST_F(SongListWndOldTest, TheDiscFollowsAPreviewsCoverAndShowsPlayOrUnlock) {
 }
 
 TEST_F(SongListWndOldTest, TheDrawnWindowShowsTheHeaderOverTheListWithTheMainTabMarked) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend backend;
-    e::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     for (const char* file : {"Atlas/Cover.atlas", "Atlas/Cover.png"})
         Write(file, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + file));
     ManySongs(12);
     Open();
-    for (int i = 0; i < 20; ++i) backend.RunFrame();
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("SONGLISTOLD_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
-    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
-    auto at = [&](float x, float yFromTop) {
-        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
-    };
-    auto near = [](e::Color a, e::Color b) {
-        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
-    };
+    screen.Take(20, "SONGLISTOLD_SCREENSHOT");
+    auto at = [&](float x, float y) { return screen.At(x, y); };
+    auto near = &DrawnScreen::Near;
     const e::Color cell{0x2A / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
     // The list's top is 770 of 1920 below the top: song cells are drawn under it, none above.
     int below = 0, above = 0;
