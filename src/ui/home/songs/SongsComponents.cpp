@@ -3,9 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/songs/DIYSongCofirmWnd.h"
+#include "ui/home/songs/DIYSearchWnd.h"
 #include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/ImageItem.h"
 #include "ui/home/songs/MusicWaver.h"
+#include "ui/home/songs/SearchWnd.h"
 #include "ui/home/songs/SongImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/home/songs/SongListWnd.h"
@@ -14,6 +16,8 @@
 namespace e = engine;
 
 RINGBEAT_REGISTER_WINDOW(SongListWnd);
+RINGBEAT_REGISTER_WINDOW(SearchWnd);
+RINGBEAT_REGISTER_WINDOW(DIYSearchWnd);
 RINGBEAT_REGISTER_WINDOW(DIYSongCofirmWnd);
 
 extern "C" void ringbeat_ui_home_songs_windows() {}
