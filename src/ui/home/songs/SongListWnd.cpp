@@ -47,6 +47,9 @@
 #include "ui/framework/PopListType.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
+#include "rhythm/BasicController.h"
+#include "rhythm/RhythmTool.h"
+#include "ui/home/songs/DIYImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -553,6 +556,24 @@ void SongListWnd::StartGame() {
     };
     if (view) e::DOAnchorPosY(view, -1600.0f * scale, 0.4f).SetEase(e::Ease::Linear).OnComplete(done);
     else done();
+}
+
+// ---- Own music ----
+
+BasicController* SongListWnd::Generator() {
+    e::GameObject* go = bControl.get();
+    if (!go) return nullptr;
+    if (auto* generator = go->GetComponent<BasicController>()) return generator;
+    if (!go->GetComponent<RhythmTool>()) go->AddComponent<RhythmTool>();
+    return go->AddComponent<BasicController>();
+}
+
+void SongListWnd::StartDIY(const std::string& path) {
+    BasicController* generator = Exist() ? Instance()->Generator() : nullptr;
+    if (UIRoot* root = UIRoot::Instance())
+        root->StartRoutine(DIYImport::loadSong(path, generator));
+    else
+        e::Routines::Start(DIYImport::loadSong(path, generator), nullptr, "loadSong");
 }
 
 // ---- Operations nothing binds ----

@@ -39,6 +39,7 @@ class RectTransform;
 class Text;
 class Toggle;
 }  // namespace engine
+class BasicController;
 class ListItemData;
 class RandomGroupCircularScrollViewPlus;
 class SongData;
@@ -66,6 +67,12 @@ public:
     void OnEndDrag(engine::PointerEventData& data);
     void OnBeginDrag(engine::PointerEventData& data) { (void)data; }
     void RefreshAttr();
+    // Imports the player's music file and plays it (DIYImport::loadSong on the interface root), with this
+    // window's chart generator ("basicControl") while the window is open, else with one of the import's own.
+    static void StartDIY(const std::string& path);
+    // The chart generator on "basicControl", added (with its analysis driver) when the template has none; null
+    // while the window is closed.
+    BasicController* Generator();
     std::vector<std::shared_ptr<ListItemData>> GetCorrectList(const std::vector<SongData*>& songs) const {
         return SongRecords(songs);
     }

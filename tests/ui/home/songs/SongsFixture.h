@@ -32,6 +32,7 @@
 #include "ui/home/HomeTabsFixture.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/widgets/ButtonItem.h"
+#include "ui/widgets/EventTriggerListener.h"
 
 namespace songstest {
 
@@ -154,6 +155,19 @@ protected:
         e::Resources::UnloadUnusedAssets();
     }
     static SongData* Song(int id) { return SongDataManager::Instance()->GetItem(id); }
+    static std::vector<int> Ids(const std::vector<SongData*>& songs) {
+        std::vector<int> ids;
+        for (const SongData* s : songs) ids.push_back(s ? s->SongId : 0);
+        return ids;
+    }
+    // A tap on an object's pointer-click handler.
+    static void Tap(e::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* listener = EventTriggerListener::Get(go);
+        ASSERT_TRUE(listener->onPointerClick) << go->name() << " takes no taps";
+        e::PointerEventData data;
+        listener->onPointerClick(go, data);
+    }
     static void SetPlanetLevel(int level) {
         LevelManager* levels = LevelManager::Instance();
         levels->level = level;
