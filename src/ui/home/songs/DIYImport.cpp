@@ -76,7 +76,14 @@ SongData* KeepOwnSong(const SongData& row) {
     return kept.get();
 }
 
-e::Routine loadSong(std::string path, BasicController* given) {
+BasicController* GeneratorOn(e::GameObject* host) {
+    if (!host) return nullptr;
+    if (auto* generator = host->GetComponent<BasicController>()) return generator;
+    if (!host->GetComponent<RhythmTool>()) host->AddComponent<RhythmTool>();
+    return host->AddComponent<BasicController>();
+}
+
+e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
     S();
     GameLog::Debug("path:" + path);
     e::Ref<BasicController> generator(given);
@@ -108,15 +115,22 @@ e::Routine loadSong(std::string path, BasicController* given) {
     clip->SetName(name);
     const std::string audioPath = "file://" + path;
     SoundAssetManager::Instance()->SetDIYAudio(clip, audioPath);
-    DIYNotesWriter::isWriting = true;
+    if (wait == ChartWait::WriterFlag) DIYNotesWriter::isWriting = true;
     if (BasicController* g = generator.get()) g->SetAudioClip(clip, false, "");
-    {
+    if (wait == ChartWait::WriterFlag) {
         // A generator destroyed on the way (its window closed with its object) clears the flag as it goes.
         e::Until written{[generator] { return !DIYNotesWriter::isWriting || !generator; }};
         co_await written;
+    } else {
+        // Another clip handed to the generator meanwhile stops this generation: it counts as ended.
+        e::Until ended{[generator, clip] {
+            const BasicController* g = generator.get();
+            return !g || ((g->audioClip != clip || !g->isGenerating()) && !DIYNotesWriter::isWriting);
+        }};
+        co_await ended;
     }
     BasicController* g = generator.get();
-    if (!g || g->state() != BasicController::State::Written) {
+    if (!g || g->state() != BasicController::State::Written || g->audioClip != clip) {
         const bool toasted = g && (g->state() == BasicController::State::TooShort ||
                                    g->state() == BasicController::State::TooFewNotes);
         if (!toasted) HintBoxWnd::Show(UILocalization::Name("error_song"));
@@ -132,6 +146,7 @@ e::Routine loadSong(std::string path, BasicController* given) {
     record.noteName = name;
     record.speed = kSpeed;
     record.type = 0;
+    if (wait == ChartWait::OwnGeneration) DIYNotesWriter::isWriting = true;
     SongData* row = KeepOwnSong(SongDataManager::Instance()->CreatOneDIYData(record));
     record.WriteToPresis();
     co_await e::Seconds{kStartDelay};

@@ -29,14 +29,27 @@
 
 class BasicController;
 class SongData;
+namespace engine {
+class GameObject;
+}
 
 namespace DIYImport {
 
 constexpr int kSpeed = 20;
 constexpr float kStartDelay = 0.15f;
 
+// How an import waits for its chart. WriterFlag (the song list's): the writer's busy flag is raised before the
+// hand-over and the import waits for it to clear. OwnGeneration (the category list's): nothing is raised first;
+// the import waits until the generation of the clip it handed over has ended and no chart is being written, and
+// raises the flag when it builds the record. Waiting for its own generation keeps a flag left clear by an
+// earlier import that wrote nothing from letting this one load "Game" before its chart exists.
+enum class ChartWait { WriterFlag, OwnGeneration };
+
 // The import-and-play routine of one file. `generator` may be null: the routine then makes its own.
-engine::Routine loadSong(std::string path, BasicController* generator);
+engine::Routine loadSong(std::string path, BasicController* generator, ChartWait wait = ChartWait::WriterFlag);
+
+// The chart generator on `host` (with its analysis driver), added when the object has none; null without a host.
+BasicController* GeneratorOn(engine::GameObject* host);
 
 // The outcome of the last import that ended: 1 played, 0 failed, -1 none yet (tests and tools read it).
 int LastOutcome();

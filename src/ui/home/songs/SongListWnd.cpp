@@ -48,7 +48,6 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
 #include "rhythm/BasicController.h"
-#include "rhythm/RhythmTool.h"
 #include "ui/home/songs/DIYImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
@@ -560,13 +559,7 @@ void SongListWnd::StartGame() {
 
 // ---- Own music ----
 
-BasicController* SongListWnd::Generator() {
-    e::GameObject* go = bControl.get();
-    if (!go) return nullptr;
-    if (auto* generator = go->GetComponent<BasicController>()) return generator;
-    if (!go->GetComponent<RhythmTool>()) go->AddComponent<RhythmTool>();
-    return go->AddComponent<BasicController>();
-}
+BasicController* SongListWnd::Generator() { return DIYImport::GeneratorOn(bControl.get()); }
 
 void SongListWnd::StartDIY(const std::string& path) {
     BasicController* generator = Exist() ? Instance()->Generator() : nullptr;

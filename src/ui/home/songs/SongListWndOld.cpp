@@ -26,7 +26,10 @@
 #include "ui/framework/PopListType.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/home/songs/DIYImport.h"
+#include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/MusicWaver.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/home/songs/SongListWnd.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -219,11 +222,8 @@ void SongListWndOld::InitVariable() {
     unlockMark = Control("Unlock", discObject);
     if (playMark) playMark->SetActive(true);
     if (unlockMark) unlockMark->SetActive(false);
-    noteParent = Control("noteParent");
-    if (e::GameObject* control = Control("basicControl")) {
-        BasicController* found = control->GetComponent<BasicController>();
-        generator = found ? found : control->AddComponent<BasicController>();
-    }
+    noteParent = ComponentOf<MusicWaver>(Control("noteParent"));
+    generator = DIYImport::GeneratorOn(Control("basicControl"));
 
     std::weak_ptr<SongListWndOld> self = Self();
     OnClick(Control("worldcup"), [self] {
@@ -425,7 +425,7 @@ void SongListWndOld::SetLikeSongDataCallBack(e::GameObject* cell, int position) 
         if (i < 0 || i >= own) return;
         if (auto* item = cell->GetComponent<ComListItem>()) item->SetData(diyPaths[static_cast<size_t>(i)]);
     } else if (kind == kOwnSearchCell) {
-        if (OwnSongSearchEntry) OwnSongSearchEntry(cell);
+        if (auto* item = cell->GetComponent<DIYSongItem>()) item->SetDataToScanning();
     } else if (kind == kSongCell) {
         const int i = position - own - 3;
         if (i < 0 || i >= static_cast<int>(likeList.size())) return;
@@ -611,15 +611,13 @@ e::Routine SongListWndOld::EnterGameScene(std::weak_ptr<SongListWndOld> self, So
 }
 
 void SongListWndOld::FadeSpectrum() {
-    if (FadeBars && noteParent) FadeBars(noteParent.get());
+    if (MusicWaver* bars = noteParent.get()) bars->Fade();
 }
 
 void SongListWndOld::StartDIY(const std::string& path) {
-    if (!StartImport) {
-        GameLog::Warn("SongListWndOld: no own-music import to start for '{0}'", path);
-        return;
-    }
-    StartImport(path, generator.get());
+    // On the interface root: closing the window during the import does not stop it.
+    if (UIRoot* root = UIRoot::Instance())
+        root->StartRoutine(DIYImport::loadSong(path, generator.get(), DIYImport::ChartWait::OwnGeneration));
 }
 
 void SongListWndOld::BackBtn() {

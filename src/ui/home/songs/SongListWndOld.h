@@ -41,6 +41,7 @@ class Toggle;
 class BasicController;
 class ImageItem;
 class ListItemData;
+class MusicWaver;
 class RandomGroupCircularScrollViewPlus;
 class SongItem;
 
@@ -87,19 +88,12 @@ public:
     // ---- Operations nothing binds (for templates) ----
     void EnterGame(SongData* song);
     void PointDelegate(engine::GameObject* go, engine::PointerEventData& data);
-    // Imports the music file at `path` as an own song and plays it.
+    // Imports the music file at `path` as an own song and plays it, with this window's chart generator; the
+    // import waits for the chart of its own clip (DIYImport::ChartWait::OwnGeneration).
     void StartDIY(const std::string& path);
 
     // Fades the spectrum bars out (on the way to the game).
     void FadeSpectrum();
-
-    // The own-music pieces the window hands work to: the import of StartDIY (path, the window's chart
-    // generator), the own-music search entry's form of a cell, and the spectrum bars' fade. Empty ones are
-    // logged and skipped.
-    using ImportRoutine = std::function<void(const std::string& path, BasicController* generator)>;
-    static inline ImportRoutine StartImport;
-    static inline std::function<void(engine::GameObject* cell)> OwnSongSearchEntry;
-    static inline std::function<void(engine::GameObject* bars)> FadeBars;
 
     // ---- State ----
     std::vector<std::shared_ptr<ListItemData>> dataList, hotList, likeList, cupList, xmasList, diyPaths;
@@ -117,7 +111,7 @@ public:
     engine::Ref<engine::GameObject> playMark, unlockMark;
     engine::Ref<SongItem> dailySongItem;
     engine::Ref<BasicController> generator;
-    engine::Ref<engine::GameObject> noteParent;
+    engine::Ref<MusicWaver> noteParent;
     std::vector<engine::Ref<engine::GameObject>> tabs;
 
     int64_t BackTick() const { return mBackKey.BackTick; }

@@ -2,18 +2,29 @@
 // holiday tab, the header's drag, the back key on the wall clock and the disc following the preview.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <type_traits>
 
 #include "SongsFixture.h"
+#include "data/DIYData.h"
 #include "data/tables/HolidayDataManager.h"
 #include "data/tables/SongConfigManager.h"
+#include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "rhythm/BasicController.h"
+#include "rhythm/DIYNotesWriter.h"
+#include "rhythm/TestClips.h"
+#include "support/AudioFixtures.h"
+#include "ui/widgets/ButtonItem.h"
+#include "ui/home/songs/DIYImport.h"
+#include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/MusicWaver.h"
 #include "ui/home/songs/SongListWndOld.h"
 #include "ui/widgets/RandomGroupCircularScrollView.h"
 
@@ -95,9 +106,13 @@ TEST_F(SongListWndOldTest, TheTemplateHoldsEveryControlTheCodeLooksUpWithItsKind
     }
     has("football", static_cast<e::Image*>(nullptr), wnd.Control("Cup"));
     has("snowman", static_cast<e::Image*>(nullptr), wnd.Control("Xmas"));
-    EXPECT_EQ(wnd.scroll->m_CellGameObject.size(), 7u) << "cell templates 0 to 6";
-    for (int kind : {SongListWndOld::kSongCell, SongListWndOld::kLikeFooter, SongListWndOld::kLikeHeader})
+    has("noteParent", static_cast<MusicWaver*>(nullptr));
+    ASSERT_EQ(wnd.scroll->m_CellGameObject.size(), 7u) << "cell templates 0 to 6";
+    using C = SongListWndOld::Cell;
+    for (int kind : {C::kSongCell, C::kLikeFooter, C::kOwnSongCell, C::kOwnSearchCell, C::kLikeHeader})
         EXPECT_NE(wnd.scroll->m_CellGameObject[static_cast<size_t>(kind)], nullptr) << kind;
+    for (int kind : {C::kOwnSongCell, C::kOwnSearchCell})
+        EXPECT_NE(wnd.scroll->m_CellGameObject[static_cast<size_t>(kind)]->GetComponent<DIYSongItem>(), nullptr);
 }
 
 TEST_F(SongListWndOldTest, FavouritesListTheSearchEntryOwnSongsHeaderSongsAndFooterAndLoseAnUnlikedSongAtOnce) {
@@ -119,6 +134,15 @@ TEST_F(SongListWndOldTest, FavouritesListTheSearchEntryOwnSongsHeaderSongsAndFoo
         SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr;
         return item && item->sData ? item->sData->SongId : 0;
     };
+    auto own = [&](int position) {
+        e::GameObject* cell = LiveCell(wnd, position);
+        return cell ? cell->GetComponent<DIYSongItem>() : nullptr;
+    };
+    ASSERT_TRUE(own(1) && own(2) && own(3));
+    EXPECT_EQ(own(1)->item->mBtnData->localizationKey, "go") << "the entry that opens the music search";
+    EXPECT_EQ(own(2)->songData, &own1);
+    EXPECT_EQ(own(3)->songData, &own2);
+    EXPECT_EQ(own(3)->nameTxt->text(), "Also mine");
     EXPECT_EQ(songAt(5), 1003);  // sorted by sort id: 1003 (2), 1004 (2), 1001 (3)
     EXPECT_EQ(songAt(6), 1004);
     EXPECT_EQ(songAt(7), 1001);
@@ -305,4 +329,37 @@ TEST_F(SongListWndOldTest, TheDailySongShowsAboveTheListIsReportedAndSetsTheFirs
         }
         wnd.Close();
     }
+}
+
+TEST_F(SongListWndOldTest, AfterAnImportThatWroteNoChartAnImportFromThisListLoadsTheGameOnlyOnceItsChartIsWritten) {
+    const std::string music = mData.path() + "/Music";
+    std::filesystem::create_directories(music);
+    auto song = [&](const std::string& name, double seconds) {
+        const std::string path = music + "/" + name + ".wav";
+        EXPECT_TRUE(testsupport::WriteSoundFile(path, testclips::BeatPattern(seconds, 44100, 0.9f, 0.03, 7, 0.35f, 8), 1,
+                                                44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+        return path;
+    };
+    auto chartWritten = [&](const std::string& name) {
+        return std::filesystem::exists(e::Application::persistentDataPath() + "/DIYNotes/" + name + ".txt");
+    };
+    SongListWndOld& wnd = Open();
+    wnd.StartDIY(song("Short", 10));
+    ASSERT_TRUE(FramesUntil([] { return DIYImport::LastOutcome() >= 0; }, 60, std::chrono::microseconds(500)));
+    ASSERT_EQ(DIYImport::LastOutcome(), 0) << "too short: no chart";
+    ASSERT_FALSE(DIYNotesWriter::isWriting) << "the writer is idle, its flag clear";
+
+    gameLoads.clear();
+    wnd.StartDIY(song("Long Enough", 40));
+    bool chartAtLoad = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (gameLoads.empty()) return false;
+            chartAtLoad = chartWritten("Long Enough");
+            return true;
+        },
+        120, std::chrono::microseconds(500)));
+    EXPECT_TRUE(chartAtLoad) << "\"Game\" waited for the chart of its own clip";
+    EXPECT_EQ(gameLoads, std::vector<int>{DIYData::SongIdOf("Long Enough")});
+    EXPECT_TRUE(DIYNotesWriter::isWriting) << "marked busy when the record was built";
 }
