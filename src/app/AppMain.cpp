@@ -172,6 +172,7 @@ SongRunOptions SongOptions(const AppOptions& options, bool headless) {
     o.recordPath = options.recordPath;
     if (options.framesGiven) o.maxFrames = options.frames;
     o.songCount = options.songCount;
+    o.importPath = options.importPath;
     return o;
 }
 

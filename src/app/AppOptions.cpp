@@ -73,6 +73,11 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     cli.add_option("--music-dir", options.musicDir,
                    "Folder the own-music scan reads (default: the XDG music folder, else ~/Music)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
+    auto* importFile = cli.add_option("--import", options.importPath,
+                   "Hand a music file to the game after start-up: the confirmation to play it opens (a scripted "
+                   "run confirms it and plays the imported song)")
+        ->check([](const std::string& p) { return p.empty() ? std::string("must name a file") : std::string(); })
+        ->type_name("FILE");
     auto* step = cli.add_option("--fixed-step", options.fixedStep,
                                 "Seconds per frame (headless always runs on a fixed step, default 1/60; a window "
                                 "uses the real clock unless given)")
@@ -129,7 +134,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->excludes(record)
         ->excludes(replay);
     auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
-    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count"})
+    importFile->excludes(record)->excludes(replay);
+    for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count", "--import"})
         demo->excludes(cli.get_option(play));
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")

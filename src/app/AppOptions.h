@@ -20,6 +20,8 @@ struct AppOptions {
     bool fixedStepGiven = false;  // a window runs on the real clock unless "--fixed-step" was given
     std::string dataDir;
     std::string musicDir;
+    // "--import FILE": a music file handed to the game after the boot, as the phone's file picker hands one over.
+    std::string importPath;
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;
     // `ringbeat author <folder>`: the song authoring tool instead of the game.

@@ -32,6 +32,7 @@
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/settings/RateUsWnd.h"
 #include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/SongImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/ingame/revive/ReviveWnd.h"
@@ -97,6 +98,9 @@ BootReport RunContentBoot(const BootOptions& options) {
     PrepareWnd::ShowRateButton = [] { RateUsWnd::ShowRateBtn(); };
     // The revive offer's skip takes the reward of its ad, also when the offer has closed meanwhile.
     ReviveWnd::Install();
+    // Music files handed over from outside reach the import's receiver; the chart generator's notices reach
+    // the toast and the loading window.
+    SongImport::Install();
     // The results window previews the first song of its list as a tap on the song cell's play control does.
     SettlementWndNew2::PreviewCell = [](engine::GameObject* cell) {
         if (SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr) item->ClickPlayState();

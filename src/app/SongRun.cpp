@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <filesystem>
+#include <thread>
 
 #include "app/ContentBoot.h"
 #include "core/ConstantData.h"
@@ -41,7 +43,13 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PlotWnd.h"
+#include "ui/home/songs/DIYImport.h"
+#include "ui/home/songs/DIYSongCofirmWnd.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
+#include "platform/NativeMessages.h"
+#include "game/LevelScene.h"
+#include "engine/audio/AudioDecoder.h"
+#include "ui/widgets/ButtonItem.h"
 
 namespace app {
 
@@ -620,6 +628,63 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
 
 }  // namespace
 
+std::string ImportMessageText(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (!e::AudioDecoder::IsAudioExtension(std::filesystem::path(path).extension().string())) return "not_mp3";
+    return ec ? path : absolute.string();
+}
+
+void DeliverImport(const std::string& path) {
+    platform::NativeMessages::Post("SongImportBehaviour", "onSongExportFinish", ImportMessageText(path));
+}
+
+namespace {
+
+// The hand-over of --import after the boot; a scripted run confirms and waits for the import. An empty answer
+// means go on with the chosen song; otherwise the reason the run stops.
+std::string RunImport(const SongRunOptions& o, const std::function<void()>& stepFrame) {
+    // The file comes once the game is up, as a player picks one from the game: the level of the chosen song
+    // built and its preparation window done with its opening steps (a scripted run skips a story intro on
+    // the way; a player reads it).
+    SongRunReport ignored;
+    StorySkip story(ignored, o.waitForTap, e::Time::frameCount());
+    auto settled = [] {
+        IPrepareWnd* prepare = GameWindows::Prepare.Existing();
+        return (prepare && !prepare->WindowLoading()) || GlobalFunc::InGamming();
+    };
+    for (int budget = o.bootFrames; (budget > 0 || o.waitForTap) && !settled() && !e::Loop::quitRequested(); --budget) {
+        story.BeforeFrame();
+        stepFrame();
+    }
+    DeliverImport(o.importPath);
+    stepFrame();
+    if (!DIYSongCofirmWnd::Exist()) {
+        std::printf("import: %s is not a music file the game reads; nothing opened\n", o.importPath.c_str());
+        return {};
+    }
+    std::printf("import: confirmation for \"%s\" opened\n", e::AudioDecoder::ClipNameFromPath(o.importPath).c_str());
+    if (o.waitForTap) return {};
+    // The level of the chosen song is replaced by the imported song's.
+    const e::Ref<LevelScene> before = LevelScene::Instance;
+    const e::Ref<Gamer> beforeGamer(Gamer::Instance());
+    auto confirm = DIYSongCofirmWnd::Instance();
+    if (ButtonItem* button = confirm->continueBtn.get()) button->Click();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(o.importSeconds);
+    while (DIYImport::LastOutcome() < 0 && std::chrono::steady_clock::now() < deadline && !e::Loop::quitRequested()) {
+        stepFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (DIYImport::LastOutcome() != 1)
+        return DIYImport::LastOutcome() < 0 ? "the import did not end in time" : "the import made no chart";
+    auto replaced = [&] { return !before && !beforeGamer && LevelScene::Instance; };
+    for (int budget = o.bootFrames; budget > 0 && !replaced(); --budget) stepFrame();
+    std::printf("import: playing \"%s\"\n", DataManager::PlaySong ? DataManager::PlaySong->Name.c_str() : "");
+    return {};
+}
+
+}  // namespace
+
 std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function<void()>& stepFrame) {
     const PlayRecord* replay = o.replay ? &*o.replay : nullptr;
 
@@ -653,7 +718,15 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
     const long long bootStart = e::Time::frameCount();
     const BootReport booted = RunContentBoot(boot);
     if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());
-
+    if (!o.importPath.empty()) {
+        const std::string stopped = RunImport(o, stepFrame);
+        if (!stopped.empty()) {
+            SongRunReport r;
+            r.failure = stopped;
+            e::DateTime::SetClock({});
+            return {r};
+        }
+    }
 
     std::vector<SongRunReport> reports;
     const int count = replay || !o.recordPath.empty() ? 1 : std::max(1, o.songCount);

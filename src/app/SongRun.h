@@ -57,6 +57,12 @@ struct SongRunOptions {
     std::function<void(long long frame)> input;
     // Called after each frame of play (a drawn run takes its screenshot here).
     std::function<void(long long frame)> afterFrame;
+    // A music file handed to the game after the boot, as the phone's file picker hands one over (--import):
+    // the confirmation opens over the game. A scripted run (no waitForTap) confirms it, waits for the import
+    // (at most importSeconds of wall time) and plays the imported song; a window waiting for taps leaves the
+    // confirmation to the player.
+    std::string importPath;
+    double importSeconds = 120;
 };
 
 struct SongRunReport {
@@ -108,6 +114,12 @@ struct SongRunReport {
     int revives = 0;               // runs resumed from an offer
     bool offerTimedOut = false;    // an offer's countdown ran out: the song starts again
 };
+
+// What the game is told of a file handed over: the file's absolute path, or "not_mp3" for a file whose type
+// the decoder does not read.
+std::string ImportMessageText(const std::string& path);
+// Posts the hand-over to the object "SongImportBehaviour" (delivered at the next frame step).
+void DeliverImport(const std::string& path);
 
 // The first song's report (options.songCount is not used).
 SongRunReport RunSong(const SongRunOptions& options, const std::function<void()>& stepFrame);

@@ -46,3 +46,12 @@ void DIYData::GetFromPresis(std::string_view name) {
     type = CryptoPrefs::GetInt("DIYtype" + id, type);
     videoId = CryptoPrefs::GetString("DIYvideoId" + id, videoId);
 }
+
+void DIYData::WriteToPresis() const {
+    const std::string id = std::to_string(songId);
+    CryptoPrefs::SetString("DIYaudioPath" + id, audioPath);
+    CryptoPrefs::SetString("DIYnoteName" + id, noteName);
+    CryptoPrefs::SetInt("DIYspeed" + id, speed);
+    CryptoPrefs::SetInt("DIYtype" + id, type);
+    CryptoPrefs::SetString("DIYvideoId" + id, videoId);
+}

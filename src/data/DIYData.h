@@ -21,6 +21,8 @@ public:
     // (empty when absent); noteName, speed, type and videoId from their keys, each keeping its current value
     // when its key is absent.
     void GetFromPresis(std::string_view name);
+    // Stores the record under its id: audioPath, noteName, speed, type and videoId, in that order.
+    void WriteToPresis() const;
 
     // The id of the own song of that name: h when h is negative, else -h, where h is the 32-bit hash of the
     // name's UTF-16 code units (two interleaved 33-multiply-xor chains from 5381, a + b * 1566083941; a NUL

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/LevelUnlockType.h"
@@ -99,6 +100,8 @@ public:
     // ---- Device and platform services (GlobalFuncDevice.cpp) ----
     // Music files of the last scan: file name without extension -> full path.
     static inline std::map<std::string, std::string> songsDIY;
+    // The names of songsDIY in the order the scan added them.
+    static inline std::vector<std::string> songsDIYOrder;
     // Cached country of the device locale.
     static inline std::string Country;
 
@@ -108,6 +111,8 @@ public:
     // Scans the device's music into songsDIY (the first file of a name wins).
     static void ScanningSongs();
     static void AddToDictionary(const std::string& key, const std::string& value);
+    // songsDIY as (name, path) in the order the scan added the names.
+    static std::vector<std::pair<std::string, std::string>> ScannedSongs();
     // The own songs whose charts are in "DIYNotes" of the data folder; empty without file access.
     static std::vector<SongData> GetDIYSongs();
     // The own-song id of a music file's name: 0 or less.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -31,6 +32,7 @@ DeviceState& D() {
         d.hooked = true;
         engine::Engine::AddResetHook([] {
             GlobalFunc::songsDIY.clear();
+            GlobalFunc::songsDIYOrder.clear();
             GlobalFunc::Country.clear();
         });
     }
@@ -74,6 +76,7 @@ void GlobalFunc::ScanningSongs() {
     activity->Call("newclip");
     const int count = activity->CallInt("listcount").value_or(0);
     songsDIY.clear();
+    songsDIYOrder.clear();
     for (int i = 0; i < count; ++i) {
         const std::string path = activity->CallString("getMusic", i).value_or("");
         if (path.empty()) continue;
@@ -81,7 +84,21 @@ void GlobalFunc::ScanningSongs() {
     }
 }
 
-void GlobalFunc::AddToDictionary(const std::string& key, const std::string& value) { songsDIY.emplace(key, value); }
+void GlobalFunc::AddToDictionary(const std::string& key, const std::string& value) {
+    if (songsDIY.emplace(key, value).second) songsDIYOrder.push_back(key);
+}
+
+std::vector<std::pair<std::string, std::string>> GlobalFunc::ScannedSongs() {
+    std::vector<std::pair<std::string, std::string>> songs;
+    for (const std::string& name : songsDIYOrder)
+        if (auto found = songsDIY.find(name); found != songsDIY.end()) songs.emplace_back(name, found->second);
+    // Names put in the map by other means come after, in name order.
+    if (songs.size() < songsDIY.size())
+        for (const auto& [name, path] : songsDIY)
+            if (std::find(songsDIYOrder.begin(), songsDIYOrder.end(), name) == songsDIYOrder.end())
+                songs.emplace_back(name, path);
+    return songs;
+}
 
 std::vector<SongData> GlobalFunc::GetDIYSongs() {
     std::vector<SongData> songs;

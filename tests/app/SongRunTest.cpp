@@ -11,6 +11,9 @@
 
 #include "ChartSet.h"
 #include "app/PlayRecord.h"
+#include "data/DIYData.h"
+#include "rhythm/TestClips.h"
+#include "support/AudioFixtures.h"
 #include "app/SongRun.h"
 #include "data/DataManager.h"
 #include "data/TableParser.h"
@@ -473,4 +476,26 @@ TEST_F(SongRun, TheResultsWindowCreditsEachRunAndItsNextButtonPlaysTheNextSong) 
         EXPECT_NE(app::FormatResults(r).find("settlement: stars credited "), std::string::npos);
     }
     EXPECT_NE(reports[1].songId, reports[0].songId);
+}
+
+TEST_F(SongRun, AHandedOverMusicFileIsConfirmedChartedAndPlayedToItsResults) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    const std::string folder = mData.path() + "/In";
+    fs::create_directories(folder);
+    const std::string tune = folder + "/My Tune.wav";
+    ASSERT_TRUE(testsupport::WriteSoundFile(tune, testclips::BeatPattern(40, 44100, 0.9f, 0.03, 7, 0.35f, 8), 1, 44100,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    // What the game is told: the file's path, or "not_mp3" for a type the decoder does not read.
+    EXPECT_EQ(app::ImportMessageText(tune), tune);
+    EXPECT_EQ(app::ImportMessageText(folder + "/notes.txt"), "not_mp3");
+    EXPECT_EQ(app::ImportMessageText(folder + "/noext"), "not_mp3");
+
+    app::SongRunOptions o;
+    o.importPath = tune;
+    const app::SongRunReport r = Play(o);
+    ASSERT_TRUE(r.built) << r.failure;
+    EXPECT_EQ(r.songId, DIYData::SongIdOf("My Tune"));
+    EXPECT_EQ(r.songName, "My Tune");
+    EXPECT_TRUE(r.resultsReached);
+    EXPECT_GT(r.judgements.size(), 0u);
 }

@@ -42,4 +42,34 @@ TEST_F(DIYData, RecordReadsItsKeysAndKeepsFieldsWithoutOne) {
     EXPECT_EQ(n.front(), '-');
 }
 
+TEST_F(DIYData, WrittenRecordReadsBackUnderItsNegativeId) {
+    ::DIYData written;
+    written.songName = "My Song";
+    written.songId = ::DIYData::SongIdOf("My Song");
+    written.audioPath = "file:///music/My Song.mp3";
+    written.noteName = "My Song";
+    written.speed = 20;
+    written.type = 0;
+    written.WriteToPresis();
+
+    const std::string n = std::to_string(written.songId);
+    ASSERT_EQ(n.front(), '-');
+    EXPECT_EQ(::CryptoPrefs::GetInt("DIYspeed" + n, -1), 20);
+    EXPECT_EQ(::CryptoPrefs::GetInt("DIYtype" + n, -1), 0);
+    EXPECT_EQ(::CryptoPrefs::GetString("DIYvideoId" + n, "unset"), "");
+
+    ::DIYData read;
+    read.GetFromPresis("My Song");
+    EXPECT_EQ(read.songId, written.songId);
+    EXPECT_EQ(read.audioPath, written.audioPath);
+    EXPECT_EQ(read.noteName, "My Song");
+    EXPECT_EQ(read.speed, 20);
+
+    // The same name again overwrites the one record.
+    written.audioPath = "file:///other/My Song.mp3";
+    written.WriteToPresis();
+    read.GetFromPresis("My Song");
+    EXPECT_EQ(read.audioPath, "file:///other/My Song.mp3");
+}
+
 }  // namespace datatest

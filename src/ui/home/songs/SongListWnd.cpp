@@ -47,6 +47,8 @@
 #include "ui/framework/PopListType.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowManager.h"
+#include "rhythm/BasicController.h"
+#include "ui/home/songs/DIYImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -295,7 +297,7 @@ void SongListWnd::RefreshAttr() {
 
 // ---- Rows and tabs ----
 
-std::vector<std::shared_ptr<ListItemData>> SongListWnd::GetCorrectList(const std::vector<SongData*>& songs) const {
+std::vector<std::shared_ptr<ListItemData>> SongListWnd::SongRecords(const std::vector<SongData*>& songs) {
     std::vector<SongData*> sorted(songs);
     std::erase(sorted, nullptr);
     std::sort(sorted.begin(), sorted.end(), [](const SongData* a, const SongData* b) { return a->CompareTo(*b) < 0; });
@@ -553,6 +555,18 @@ void SongListWnd::StartGame() {
     };
     if (view) e::DOAnchorPosY(view, -1600.0f * scale, 0.4f).SetEase(e::Ease::Linear).OnComplete(done);
     else done();
+}
+
+// ---- Own music ----
+
+BasicController* SongListWnd::Generator() { return DIYImport::GeneratorOn(bControl.get()); }
+
+void SongListWnd::StartDIY(const std::string& path) {
+    BasicController* generator = Exist() ? Instance()->Generator() : nullptr;
+    if (UIRoot* root = UIRoot::Instance())
+        root->StartRoutine(DIYImport::loadSong(path, generator));
+    else
+        e::Routines::Start(DIYImport::loadSong(path, generator), nullptr, "loadSong");
 }
 
 // ---- Operations nothing binds ----

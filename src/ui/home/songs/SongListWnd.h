@@ -39,6 +39,7 @@ class RectTransform;
 class Text;
 class Toggle;
 }  // namespace engine
+class BasicController;
 class ListItemData;
 class RandomGroupCircularScrollViewPlus;
 class SongData;
@@ -66,7 +67,17 @@ public:
     void OnEndDrag(engine::PointerEventData& data);
     void OnBeginDrag(engine::PointerEventData& data) { (void)data; }
     void RefreshAttr();
-    std::vector<std::shared_ptr<ListItemData>> GetCorrectList(const std::vector<SongData*>& songs) const;
+    // Imports the player's music file and plays it (DIYImport::loadSong on the interface root), with this
+    // window's chart generator ("basicControl") while the window is open, else with one of the import's own.
+    static void StartDIY(const std::string& path);
+    // The chart generator on "basicControl", added (with its analysis driver) when the template has none; null
+    // while the window is closed.
+    BasicController* Generator();
+    std::vector<std::shared_ptr<ListItemData>> GetCorrectList(const std::vector<SongData*>& songs) const {
+        return SongRecords(songs);
+    }
+    // The records of a song list: sorted by sort id then id, without song 9999 and the hidden rows.
+    static std::vector<std::shared_ptr<ListItemData>> SongRecords(const std::vector<SongData*>& songs);
     std::vector<int> GetItemTypeList(const std::vector<std::shared_ptr<ListItemData>>& records) const;
     void SetListDataCallBack(engine::GameObject* cell, int position);
     void ShowTween();

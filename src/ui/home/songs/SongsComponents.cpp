@@ -2,7 +2,13 @@
 // this file's anchor, so every program that links the library has them.
 #include "engine/assets/ComponentRegistry.h"
 #include "ui/framework/WindowOpener.h"
+#include "ui/home/songs/DIYSongCofirmWnd.h"
+#include "ui/home/songs/DIYSearchWnd.h"
+#include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/ImageItem.h"
+#include "ui/home/songs/MusicWaver.h"
+#include "ui/home/songs/SearchWnd.h"
+#include "ui/home/songs/SongImport.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/home/songs/SongListWnd.h"
 #include "ui/widgets/ToggleWidgets.h"
@@ -10,6 +16,9 @@
 namespace e = engine;
 
 RINGBEAT_REGISTER_WINDOW(SongListWnd);
+RINGBEAT_REGISTER_WINDOW(SearchWnd);
+RINGBEAT_REGISTER_WINDOW(DIYSearchWnd);
+RINGBEAT_REGISTER_WINDOW(DIYSongCofirmWnd);
 
 extern "C" void ringbeat_ui_home_songs_windows() {}
 
@@ -38,6 +47,17 @@ void Register() {
         .Field("lockImg", &SongItem::lockImg);
     // The disc takes only the tap area of the button fields (the button's own registration may come later).
     e::ComponentRegistry::Add<ImageItem>("ImageItem").Field("frame", &ImageItem::frame);
+    e::ComponentRegistry::Add<DIYSongItem>("DIYSongItem")
+        .Field("nameTxt", &DIYSongItem::nameTxt)
+        .Field("item", &DIYSongItem::item)
+        .Field("tryState", &DIYSongItem::tryState)
+        .Field("stars", &DIYSongItem::stars);
+    e::ComponentRegistry::Add<MusicWaver>("MusicWaver")
+        .Field("musicNoteTemplate", &MusicWaver::musicNoteTemplate)
+        .Field("mirrorMusicNoteImgs", &MusicWaver::mirrorMusicNoteImgs)
+        .Field("barSpacing", &MusicWaver::barSpacing)
+        .Field("rowSpacing", &MusicWaver::rowSpacing);
+    e::ComponentRegistry::Add<SongImport>("SongImport");
 }
 
 const e::detail::ModuleComponents kComponents(&Register);

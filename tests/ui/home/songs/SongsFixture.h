@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +20,9 @@
 #include "data/tables/LevelManager.h"
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Scene.h"
@@ -27,6 +32,7 @@
 #include "ui/home/HomeTabsFixture.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/widgets/ButtonItem.h"
+#include "ui/widgets/EventTriggerListener.h"
 
 namespace songstest {
 
@@ -36,6 +42,42 @@ struct Row {
     int id, sort, hard, unlockType;
     const char* unlockNum;
     int level;
+};
+
+// The interface drawn into an offscreen 270 x 480 window, read back pixel by pixel.
+class DrawnScreen {
+public:
+    // False, with the reason, where no offscreen window can be made.
+    bool Open(std::string& error) {
+        e::WindowSettings window;
+        window.width = 270;
+        window.height = 480;
+        return backend.Open(window, error);
+    }
+    // Runs `frames` frames, then reads the picture back (and writes it to the file the variable names, if set).
+    void Take(int frames, const char* pathVariable) {
+        for (int i = 0; i < frames; ++i) backend.RunFrame();
+        shot = backend.Screenshot();
+        ASSERT_TRUE(shot);
+        if (const char* path = std::getenv(pathVariable)) {
+            std::string error;
+            EXPECT_TRUE(backend.WriteScreenshot(path, error)) << error;
+        }
+    }
+    // The pixel at a share of the width and of the height from the top, or at a screen point.
+    e::Color At(float x, float yFromTop) const {
+        return shot->GetPixel(static_cast<int>(x * static_cast<float>(shot->width())),
+                              static_cast<int>((1.0f - yFromTop) * static_cast<float>(shot->height())));
+    }
+    e::Color AtPoint(e::Vector2 p) const { return shot->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); }
+    static bool Near(e::Color a, e::Color b) {
+        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
+    }
+
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend backend;
+    std::shared_ptr<e::Texture2D> shot;
 };
 
 class SongsTest : public hometest::HomeTabsTest {
@@ -107,7 +149,25 @@ protected:
         Write("Tables/" + SongDataManager::GetTableName() + ".txt", table);
         SongDataManager::Instance()->Reload();
     }
+    // Writes a table file again and drops the loaded copy, so the next reload reads the new text.
+    void Rewrite(const std::string& relative, const std::string& text) {
+        Write(relative, text);
+        e::Resources::UnloadUnusedAssets();
+    }
     static SongData* Song(int id) { return SongDataManager::Instance()->GetItem(id); }
+    static std::vector<int> Ids(const std::vector<SongData*>& songs) {
+        std::vector<int> ids;
+        for (const SongData* s : songs) ids.push_back(s ? s->SongId : 0);
+        return ids;
+    }
+    // A tap on an object's pointer-click handler.
+    static void Tap(e::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        auto* listener = EventTriggerListener::Get(go);
+        ASSERT_TRUE(listener->onPointerClick) << go->name() << " takes no taps";
+        e::PointerEventData data;
+        listener->onPointerClick(go, data);
+    }
     static void SetPlanetLevel(int level) {
         LevelManager* levels = LevelManager::Instance();
         levels->level = level;
