@@ -645,18 +645,12 @@ namespace {
 // means go on with the chosen song; otherwise the reason the run stops.
 std::string RunImport(const SongRunOptions& o, const std::function<void()>& stepFrame) {
     // The file comes once the game is up, as a player picks one from the game: the level of the chosen song
-    // built and its preparation window done with its opening steps (a scripted run skips a story intro on
-    // the way; a player reads it).
-    SongRunReport ignored;
-    StorySkip story(ignored, o.waitForTap, e::Time::frameCount());
+    // built and its preparation window done with its opening steps, or the story intro of a first play open.
     auto settled = [] {
         IPrepareWnd* prepare = GameWindows::Prepare.Existing();
-        return (prepare && !prepare->WindowLoading()) || GlobalFunc::InGamming();
+        return (prepare && !prepare->WindowLoading()) || GlobalFunc::InGamming() || PlotWnd::Exist();
     };
-    for (int budget = o.bootFrames; (budget > 0 || o.waitForTap) && !settled() && !e::Loop::quitRequested(); --budget) {
-        story.BeforeFrame();
-        stepFrame();
-    }
+    for (int budget = o.bootFrames; budget > 0 && !settled() && !e::Loop::quitRequested(); --budget) stepFrame();
     DeliverImport(o.importPath);
     stepFrame();
     if (!DIYSongCofirmWnd::Exist()) {

@@ -57,10 +57,11 @@ struct SongRunOptions {
     std::function<void(long long frame)> input;
     // Called after each frame of play (a drawn run takes its screenshot here).
     std::function<void(long long frame)> afterFrame;
-    // A music file handed to the game after the boot, as the phone's file picker hands one over (--import):
-    // the confirmation opens over the game. A scripted run (no waitForTap) confirms it, waits for the import
-    // (at most importSeconds of wall time) and plays the imported song; a window waiting for taps leaves the
-    // confirmation to the player.
+    // A music file handed to the game once it is up (the preparation window idle, play running or a first
+    // play's story intro open), as the phone's file picker hands one over (--import): the confirmation opens
+    // over the game. A scripted run (no waitForTap) confirms it, waits for the import (at most importSeconds
+    // of wall time) and plays the imported song; a window waiting for taps leaves the confirmation to the
+    // player. A scripted import over a first play's story stops: the scene reload cuts the story short.
     std::string importPath;
     double importSeconds = 120;
 };
