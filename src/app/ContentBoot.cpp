@@ -32,6 +32,7 @@
 #include "ui/home/prepare/PrepareWnd.h"
 #include "ui/home/settings/RateUsWnd.h"
 #include "ui/home/songs/SongItem.h"
+#include "ui/ingame/results/SettlementWnd1.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/ingame/revive/ReviveWnd.h"
 #include "ui/framework/UIGameInterface.h"
@@ -98,6 +99,10 @@ BootReport RunContentBoot(const BootOptions& options) {
     // The results window previews the first song of its list as a tap on the song cell's play control does.
     SettlementWndNew2::PreviewCell = [](engine::GameObject* cell) {
         if (SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr) item->ClickPlayState();
+    };
+    // The song-card results window reports taps on its card through the song cell's own tap action.
+    SettlementWnd1::BindCardTap = [](engine::GameObject* cell, std::function<void()> onTap) {
+        if (SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr) item->ClickEvent = std::move(onTap);
     };
     BaseScene::RegisterScenes();
 

@@ -33,11 +33,6 @@ using namespace results_detail;
 
 namespace {
 
-// Seconds the sequence holds for an interstitial: after the first the buttons work again, after the second it
-// stops waiting.
-constexpr double kInterstitialRelease = 5.0;
-constexpr double kInterstitialLimit = 30.0;
-
 // The window when it is still open; null once it has been closed (its object is gone).
 SettlementWndNew2* Alive(const std::weak_ptr<SettlementWndNew2>& self) {
     std::shared_ptr<SettlementWndNew2> wnd = self.lock();
@@ -61,11 +56,6 @@ void CloseMask() {
     if (IMaskWnd* mask = GameWindows::Mask.Existing(); mask && mask->Visible()) mask->Close();
 }
 
-double SecondsSince(const e::DateTime& start) {
-    return static_cast<double>(e::DateTime::Now().Ticks() - start.Ticks()) /
-           static_cast<double>(e::DateTime::TicksPerSecond);
-}
-
 }  // namespace
 
 void SettlementWndNew2::StartAnimation() {
@@ -83,13 +73,9 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
     co_await e::Seconds{0.3f};
 
     // An interstitial on screen holds the sequence; the buttons are given back after a while.
-    while (AdsManager::Instance() && AdsManager::Instance()->isInInterAd) {
-        const double waited = SecondsSince(start);
-        if (!(wnd = Alive(self))) co_return;
-        if (waited > kInterstitialRelease) wnd->backDisable = false;
-        if (waited > kInterstitialLimit) break;
-        co_await e::Seconds{1.0f};
-    }
+    co_await WaitOutInterstitial(wnd->weak_from_this(), start, [self] {
+        if (SettlementWndNew2* open = Alive(self)) open->backDisable = false;
+    });
     if (!(wnd = Alive(self))) co_return;
 
     SetActive(wnd->newRecordImg.get(), wnd->IsShowNewRecord);
