@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "resources/ImageUtil.h"
 #include "ui/ingame/hud/ComStar.h"
+#include "ui/ingame/hud/HudText.h"
 #include "ui/widgets/SmallComponents.h"
 
 namespace e = engine;
@@ -35,13 +36,7 @@ extern "C" void ringbeat_ui_ingame_hud_panel() {}
 
 namespace {
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
+using hud_text::ParseInt;
 
 void Show(e::GameObject* go, bool shown) {
     if (go) go->SetActive(shown);

@@ -86,6 +86,8 @@ void FireOpeningEvents(const std::string& windowName, int runStars, int lastMile
 void ReportPlay(const std::string& method, const std::string& fallbackTemplate);
 
 // ---- The timed sequence ----
+// Make these routines into a named local and await that: temporaries inside an awaited expression (a lambda's
+// std::function, a copied weak pointer) may be destroyed twice by the compiler we build with.
 
 // Seconds of wall clock since `start`.
 double WallSecondsSince(const engine::DateTime& start);

@@ -123,9 +123,10 @@ void SettlementWnd1::InitCard() {
     e::GameObject* card = Control("SongItem");
     if (!card)
         if (e::GameObject* slot = Need("SongCard")) {
-            if (auto cell = e::Resources::Load<e::GameObjectTemplate>(CellTemplate))
+            if (auto cell = e::Resources::Load<e::GameObjectTemplate>(CellTemplate)) {
                 card = e::Object::Instantiate(cell, slot->transform());
-            else
+                card->SetName("SongItem");
+            } else
                 GameLog::Warn("SettlementWnd1: no song cell template '{0}'", CellTemplate);
         }
     recommendSong = ComponentOf<ComListItem>(card);
@@ -158,7 +159,9 @@ e::Routine SettlementWnd1::StarAnimation(std::weak_ptr<WindowBase> self) {
     if (!wnd) co_return;
     const int runStars = wnd->stars;
     CreditImprovedStars(DataManager::PlaySong, runStars);
-    co_await PopStars(self, runStars, &wnd->starList);
+    // Made before it is awaited (see the shared helpers).
+    e::Routine pop = PopStars(self, runStars, &wnd->starList);
+    co_await std::move(pop);
     if (!Alive(self)) co_return;
     co_await e::Seconds{0.2f};
     if (!(wnd = static_cast<SettlementWnd1*>(Alive(self)))) co_return;

@@ -250,11 +250,14 @@ e::Routine SettlementWndNew::StarAnimation(std::weak_ptr<WindowBase> self) {
     const e::DateTime start = e::DateTime::Now();
     co_await e::Seconds{0.3f};
 
-    co_await WaitOutInterstitial(self, start, [self] {
+    // Each step is made before it is awaited (see the shared helpers).
+    e::Routine wait = WaitOutInterstitial(self, start, [self] {
         if (auto* open = static_cast<SettlementWndNew*>(Alive(self))) open->backDisable = false;
     });
+    co_await std::move(wait);
     if (!(wnd = static_cast<SettlementWndNew*>(Alive(self)))) co_return;
-    co_await PopStars(self, runStars, &wnd->starList);
+    e::Routine stars = PopStars(self, runStars, &wnd->starList);
+    co_await std::move(stars);
     if (!Alive(self)) co_return;
     co_await e::Seconds{0.2f};
     if (!(wnd = static_cast<SettlementWndNew*>(Alive(self)))) co_return;

@@ -73,9 +73,12 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
     co_await e::Seconds{0.3f};
 
     // An interstitial on screen holds the sequence; the buttons are given back after a while.
-    co_await WaitOutInterstitial(wnd->weak_from_this(), start, [self] {
+    // Made before it is awaited: temporaries inside an awaited expression are not destroyed reliably by the
+    // compiler we build with.
+    e::Routine wait = WaitOutInterstitial(wnd->weak_from_this(), start, [self] {
         if (SettlementWndNew2* open = Alive(self)) open->backDisable = false;
     });
+    co_await std::move(wait);
     if (!(wnd = Alive(self))) co_return;
 
     SetActive(wnd->newRecordImg.get(), wnd->IsShowNewRecord);

@@ -35,6 +35,7 @@
 #include "ui/ingame/results/ResultsShared.h"
 #include "ui/widgets/ComListItem.h"
 #include "ui/widgets/EventTriggerListener.h"
+#include "ui/widgets/SmallWidgetComponents.h"
 #include "ui/widgets/WidgetComponents.h"
 
 // The reward pop-up: records what its opener gave it; Continue() runs the continue action as the button's
@@ -94,11 +95,8 @@ protected:
     void SetUp() override {
         ChromeTest::SetUp();
         WidgetComponents::Register();
-        static const bool cellAdded = [] {
-            engine::ComponentRegistry::Add<CardCell>("CardCell");
-            return true;
-        }();
-        (void)cellAdded;
+        SmallWidgetComponents::Register();
+        engine::ComponentRegistry::Add<CardCell>("CardCell");
         for (const char* name : {"SettlementWndNew.prefab", "SettlementWnd1.prefab", "UI/Settlement/SettleStar.controller",
                                  "UI/Settlement/settle_idle.anim", "UI/Settlement/settle_star.anim",
                                  "UI/Settlement/settle_star.png", "IconImg/Sprites/icon_diamond_big.png",
@@ -113,6 +111,7 @@ protected:
         Write("Tables/BoardData.txt",
               "id\tlock\tprice\nId\tUnlockType\tUnlockNum\n4001\t0\t0\n4002\t4\t50\n4003\t4\t80\n");
         Write("Tables/ActorData_backup.txt", "id\tlock\nId\tUnlockType\n3002\t1\n3005\t1\n3010\t1\n");
+        Write("Tables/WeaponData.txt", "id\tlock\nId\tUnlockType\n4005\t1\n");
         Write("Tables/RewardData_lv.txt", "lv\tstars\nlv\tstars\n1\t0\n2\t10\n3\t30\n");
         engine::Object::DontDestroyOnLoad(Root().gameObject());
         DataManager::mAccount = std::make_shared<Account>();
@@ -149,9 +148,11 @@ protected:
     // Opens the window of that class by name over a run with these stars.
     template <typename W>
     W& OpenByName(int stars) {
+        if (!gamer) MakeGamer();  // a loaded "Game" scene took the last one
         gamer->starCount = stars;
         GlobalFunc::OpenWnd(std::string(W::WindowClassName));
-        EXPECT_TRUE(W::Exist());
+        EXPECT_TRUE(W::Exist()) << testing::PrintToString(mLog.Lines(engine::LogLevel::Error))
+                                << testing::PrintToString(mLog.Lines(engine::LogLevel::Warning));
         return *W::Instance();
     }
     static void Click(engine::GameObject* go) {

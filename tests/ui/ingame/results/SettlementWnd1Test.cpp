@@ -30,8 +30,14 @@ protected:
         ResultsTest::TearDown();
     }
     SettlementWnd1& Open(int stars) { return OpenByName<SettlementWnd1>(stars); }
+    // Closes the window and every reward pop-up, the queued ones too.
     void CloseAll() {
-        while (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        while (GetRewardWnd::Exist() || WindowManager::GetPopWnd(PopListType::settlementWnd))
+            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
+        while (WindowManager::GetPopWnd(PopListType::settlementWnd))
+            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
         if (SettlementWnd1::Exist()) SettlementWnd1::Instance()->Close();
         Frames(1);
     }
@@ -49,7 +55,7 @@ TEST_F(SettlementWnd1Test, TheTemplateHoldsEveryControlTheWindowLooksUpWithItsKi
     EXPECT_NE(wnd.Control("progress")->GetComponent<e::Slider>(), nullptr);
     EXPECT_NE(wnd.Control("diffFrame")->GetComponent<e::Image>(), nullptr);
     EXPECT_NE(wnd.Control("xmas")->GetComponent<AutoDrag>(), nullptr);
-    ASSERT_NE(wnd.Control("SongItem"), nullptr) << "the card's cell, made from its own template";
+    ASSERT_NE(wnd.Control("SongItem"), nullptr) << testing::PrintToString(mLog.Lines(e::LogLevel::Warning));
     EXPECT_NE(wnd.Control("SongItem")->GetComponent<resultstest::CardCell>(), nullptr);
     for (int i = 0; i < 3; ++i) {
         EXPECT_NE(wnd.Control("Key" + std::to_string(i))->GetComponent<ComToggle>(), nullptr) << i;

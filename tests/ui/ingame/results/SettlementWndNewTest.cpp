@@ -4,9 +4,11 @@
 #include "ResultsFixture.h"
 
 #include "core/AnalyticDataHelper.h"
+#include "core/InMemoryAnalyticsTracker.h"
 #include "data/tables/ActorDataManager.h"
 #include "data/tables/CircleDataManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/AdsManager.h"
@@ -23,8 +25,14 @@ namespace {
 class SettlementWndNewTest : public resultstest::ResultsTest {
 protected:
     SettlementWndNew& Open(int stars) { return OpenByName<SettlementWndNew>(stars); }
+    // Closes the window and every reward pop-up, the queued ones too.
     void CloseAll() {
-        while (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        while (GetRewardWnd::Exist() || WindowManager::GetPopWnd(PopListType::settlementWnd))
+            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
+        while (WindowManager::GetPopWnd(PopListType::settlementWnd))
+            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
         if (SettlementWndNew::Exist()) SettlementWndNew::Instance()->Close();
         Frames(1);
     }
@@ -223,27 +231,30 @@ TEST_F(SettlementWndNewTest, EachPopUpsContinuePlaysTheNextSong) {
 }
 
 TEST_F(SettlementWndNewTest, TheQueueOpensTwoAtTheEndOfTheSequenceAndTheRestOnceTheBackButtonIsFree) {
-    // Three pop-ups: the ring, the first-song character and one more queued by another screen.
-    Play(1);
+    // The board's reward pop-up and two pop-ups other screens queued: the queue keeps two, the third waits.
     Wallet().SetTotalStar(60);
     SettlementWndNew& wnd = Open(1);
-    ASSERT_EQ(Queued(), 2u);
-    const window_opener::PopWindowFactory* factory = window_opener::FindPopWindowFactory("GetRewardWnd");
-    ASSERT_NE(factory, nullptr);
-    WindowManager::AddPopWnd((*factory)(0), PopListType::settlementWnd);
+    ASSERT_EQ(Queued(), 1u);
+    WindowManager::AddPopWnd(chrometest::LowerWnd::Instance(), PopListType::settlementWnd);
+    WindowManager::AddPopWnd(chrometest::UpperWnd::Instance(), PopListType::settlementWnd);
     EXPECT_EQ(Queued(), 2u) << "the queue holds two";
     wnd.Active();
     EXPECT_EQ(Queued(), 2u) << "nothing opens while the back button is held";
     RunSequence();
     EXPECT_FALSE(wnd.backDisable);
     EXPECT_TRUE(RewardOpen());
-    EXPECT_EQ(Queued(), 0u) << "two opened, the second over the first";
+    EXPECT_TRUE(chrometest::LowerWnd::Exist()) << "the second opens over the first";
+    EXPECT_EQ(Queued(), 0u);
     WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
-    while (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
     ASSERT_EQ(Queued(), 1u);
     wnd.Active();
     EXPECT_EQ(Queued(), 0u);
-    EXPECT_TRUE(RewardOpen());
+    EXPECT_TRUE(chrometest::UpperWnd::Exist());
+    // A second reward pop-up of the same window is not queued while one waits.
+    CloseAll();
+    Play(1);
+    Open(1);
+    EXPECT_EQ(Queued(), 1u) << "the first song's character waits; the board was unlocked already";
 }
 
 TEST_F(SettlementWndNewTest, ZeroStarsSoundTheFailureAndStillOpenTheQueue) {
