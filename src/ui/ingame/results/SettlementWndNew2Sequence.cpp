@@ -136,7 +136,8 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
         e::Until landed{[waitFly] { return !*waitFly; }};
         if (*waitFly) co_await landed;
         if (!Alive(self)) co_return;
-        co_await wnd->PlayPlanetAnima(self);
+        e::Routine light = wnd->PlayPlanetAnima(self);
+        co_await std::move(light);
     }
     if (!(wnd = Alive(self))) co_return;
 
