@@ -155,6 +155,15 @@ protected:
                                 << testing::PrintToString(mLog.Lines(engine::LogLevel::Warning));
         return *W::Instance();
     }
+    // Closes the results window and every reward pop-up, the queued and set-aside ones too.
+    template <typename W>
+    void CloseWindowAndPopUps() {
+        WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
+        while (GetRewardWnd::Exist() || WindowManager::GetPopWnd(PopListType::settlementWnd))
+            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
+        if (W::Exist()) W::Instance()->Close();
+        Frames(1);
+    }
     static void Click(engine::GameObject* go) {
         ASSERT_TRUE(go);
         engine::PointerEventData data;

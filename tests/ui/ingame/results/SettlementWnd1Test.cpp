@@ -30,17 +30,7 @@ protected:
         ResultsTest::TearDown();
     }
     SettlementWnd1& Open(int stars) { return OpenByName<SettlementWnd1>(stars); }
-    // Closes the window and every reward pop-up, the queued ones too.
-    void CloseAll() {
-        while (GetRewardWnd::Exist() || WindowManager::GetPopWnd(PopListType::settlementWnd))
-            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
-        while (WindowManager::GetPopWnd(PopListType::settlementWnd))
-            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        if (SettlementWnd1::Exist()) SettlementWnd1::Instance()->Close();
-        Frames(1);
-    }
+    void CloseAll() { CloseWindowAndPopUps<SettlementWnd1>(); }
 
     e::GameObject* boundCell = nullptr;
     std::function<void()> cardTap;

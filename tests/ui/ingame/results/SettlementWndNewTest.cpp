@@ -25,17 +25,7 @@ namespace {
 class SettlementWndNewTest : public resultstest::ResultsTest {
 protected:
     SettlementWndNew& Open(int stars) { return OpenByName<SettlementWndNew>(stars); }
-    // Closes the window and every reward pop-up, the queued ones too.
-    void CloseAll() {
-        while (GetRewardWnd::Exist() || WindowManager::GetPopWnd(PopListType::settlementWnd))
-            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        WindowManager::ReadyPopWndToNormal(PopListType::settlementWnd);
-        while (WindowManager::GetPopWnd(PopListType::settlementWnd))
-            if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        if (GetRewardWnd::Exist()) GetRewardWnd::Instance()->Close();
-        if (SettlementWndNew::Exist()) SettlementWndNew::Instance()->Close();
-        Frames(1);
-    }
+    void CloseAll() { CloseWindowAndPopUps<SettlementWndNew>(); }
     // The star sequence with its longest waits (no interstitial).
     void RunSequence() { Seconds(2.5f); }
     static bool Tracked(const std::string& name) {
