@@ -97,8 +97,8 @@ protected:
         WidgetComponents::Register();
         SmallWidgetComponents::Register();
         engine::ComponentRegistry::Add<CardCell>("CardCell");
-        for (const char* name : {"SettlementWndNew.prefab", "SettlementWnd1.prefab", "UI/Settlement/SettleStar.controller",
-                                 "UI/Settlement/settle_idle.anim", "UI/Settlement/settle_star.anim",
+        for (const char* name : {"SettlementWndNew.prefab", "SettlementWnd1.prefab", "UI/Settlement/SettleStarFill.controller",
+                                 "UI/Settlement/settle_fill_idle.anim", "UI/Settlement/settle_fill.anim",
                                  "UI/Settlement/settle_star.png", "IconImg/Sprites/icon_diamond_big.png",
                                  "IconImg/Sprites/icon_bx.png"})
             Write(name, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name));

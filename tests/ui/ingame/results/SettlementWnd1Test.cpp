@@ -147,6 +147,10 @@ TEST_F(SettlementWnd1Test, TheFirstStarSoundsAtOnceAndTheSequenceReleasesTheButt
     EXPECT_EQ(Count("settlement_star"), 2);
     Seconds(0.65f);
     EXPECT_FALSE(wnd.backDisable);
+    for (int i = 0; i < 3; ++i) {
+        const float lit = wnd.Control("Lit", wnd.Control("star_" + std::to_string(i)))->transform()->localScale().x;
+        EXPECT_NEAR(lit, i < 2 ? 1.0f : 0.0f, 1e-3) << "earned stars pop their golden star in: " << i;
+    }
     EXPECT_EQ(Count("SettlementFailed") + Count("cheerlevel"), 0);
     Click(wnd.Control("backBtn"));
     EXPECT_FALSE(SettlementWnd1::Exist());
