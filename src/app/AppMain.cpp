@@ -21,6 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/WorkerQueue.h"
 #include "engine/render/Screen.h"
+#include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "platform/AndroidBridge.h"
 #include "services/DesktopServices.h"
@@ -173,6 +174,7 @@ SongRunOptions SongOptions(const AppOptions& options, bool headless) {
     if (options.framesGiven) o.maxFrames = options.frames;
     o.songCount = options.songCount;
     o.importPath = options.importPath;
+    if (!options.resultsWindow.empty()) Gamer::ResultsWindow = options.resultsWindow;
     return o;
 }
 

@@ -133,6 +133,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->check(CLI::PositiveNumber)
         ->excludes(record)
         ->excludes(replay);
+    cli.add_option("--results-window", options.resultsWindow,
+                   "The results window a finished run opens: SettlementWndNew2 (the game's), SettlementWndNew (with "
+                   "the pop-up queue) or SettlementWnd1 (with the song card); the others only with --song-count 1")
+        ->check(CLI::IsMember({"SettlementWndNew2", "SettlementWndNew", "SettlementWnd1"}));
     auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
     importFile->excludes(record)->excludes(replay);
     for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count", "--import"})
@@ -159,6 +163,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     if (autoOnFlag) options.autoSteer = true;
     if (autoOffFlag) options.autoSteer = false;
     if (options.headless) options.backend = Backend::Headless;
+    if (!options.resultsWindow.empty() && options.resultsWindow != "SettlementWndNew2" && options.songCount > 1) {
+        out = "--results-window: only the game's results window leads on to a next song; use --song-count 1\n";
+        return 2;
+    }
     if (!options.screenshotPath.empty() && options.ChosenBackend() == Backend::Headless) {
         out = "--screenshot needs the window backend (--backend sdl); a headless run draws nothing\n";
         return 2;

@@ -54,6 +54,8 @@ struct AppOptions {
     std::string replayPath;
     // "--song-count N": N songs in a row, each started by the results window's next button.
     int songCount = 1;
+    // "--results-window NAME": the results window a finished run opens (default the game's own).
+    std::string resultsWindow;
     // "--demo": the demo scene instead of a song.
     bool demo = false;
 

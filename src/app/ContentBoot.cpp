@@ -34,6 +34,7 @@
 #include "ui/home/songs/ImageItem.h"
 #include "ui/home/songs/SongImport.h"
 #include "ui/home/songs/SongItem.h"
+#include "ui/ingame/results/SettlementWnd1.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/ingame/revive/ReviveWnd.h"
 #include "ui/framework/UIGameInterface.h"
@@ -112,6 +113,10 @@ BootReport RunContentBoot(const BootOptions& options) {
     // The all-songs reward, reached from the results, goes home through the results window's own action.
     AllSongUnlockWnd::ResultsHome = [] {
         if (SettlementWndNew2::Exist()) SettlementWndNew2::Instance()->Back();
+    };
+    // The song-card results window reports taps on its card through the song cell's own tap action.
+    SettlementWnd1::BindCardTap = [](engine::GameObject* cell, std::function<void()> onTap) {
+        if (SongItem* item = cell ? cell->GetComponent<SongItem>() : nullptr) item->ClickEvent = std::move(onTap);
     };
     BaseScene::RegisterScenes();
 

@@ -45,6 +45,7 @@
 #include "ui/home/prepare/PlotWnd.h"
 #include "ui/home/songs/DIYImport.h"
 #include "ui/home/songs/DIYSongCofirmWnd.h"
+#include "ui/framework/WindowManager.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "platform/NativeMessages.h"
 #include "game/LevelScene.h"
@@ -280,11 +281,18 @@ constexpr double kReleaseSeconds = 60.0;
 int WalletGems() { return DataManager::mAccount ? DataManager::mAccount->Gem() : 0; }
 int WalletStars() { return DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0; }
 
+// The results window the run ends in (Gamer::ResultsWindow) is open.
+bool ResultsOpen() {
+    for (const auto& w : WindowManager::AllWindows())
+        if (w->ClassName() == Gamer::ResultsWindow && w->WndObject()) return true;
+    return false;
+}
+
 // The results window opens and settles the run as it opens; what it credited goes in the report.
 void Settle(SongRunReport& r, const std::function<void()>& stepFrame, int gemsBefore, int starsBefore) {
-    if (!WindowRegistry::Find("SettlementWndNew2")) return;  // a program without the results window
-    for (int frame = 0; frame < kResultsOpenFrames && !SettlementWndNew2::Exist(); ++frame) stepFrame();
-    if (!SettlementWndNew2::Exist()) {
+    if (!WindowRegistry::Find(Gamer::ResultsWindow)) return;  // a program without the results window
+    for (int frame = 0; frame < kResultsOpenFrames && !ResultsOpen(); ++frame) stepFrame();
+    if (!ResultsOpen()) {
         r.failure = "the results window did not open";
         return;
     }
@@ -829,7 +837,7 @@ std::string FormatResults(const SongRunReport& r) {
 int ExitCode(const SongRunReport& r) {
     if (!r.built) return 3;
     if (!r.resultsReached) return 4;
-    if (!r.settlementReached && WindowRegistry::Find("SettlementWndNew2")) return 6;
+    if (!r.settlementReached && WindowRegistry::Find(Gamer::ResultsWindow)) return 6;
     if (r.replayed && !r.replayDifference.empty()) return 5;
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "engine/core/Math.h"
 
 class ActorData;
+class CircleData;
 class SongData;
 class Turntable;
 namespace engine {
@@ -146,6 +147,28 @@ public:
     virtual void SetContinueAction(std::function<void()> onContinue) = 0;
     // Runs when the player taps the reward's button.
     virtual void SetClickAction(std::function<void()> onClick) = 0;
+    // The board shown as a shop cell.
+    virtual void SetBoard(CircleData* board) { (void)board; }
+    // Shows or hides the line that says the reward is free.
+    virtual void ShowFreeRewardText(bool show) { (void)show; }
+    // The ad position and position type of the continue button's ad; the next SetNeedAd applies them.
+    virtual void SetAdPosition(const std::string& position, const std::string& positionType) {
+        (void)position;
+        (void)positionType;
+    }
+};
+
+// The pop-up that hands the player one newly unlocked song.
+class ISongRewardWnd : public IGameWindow {
+public:
+    virtual void SetSongItem(SongData* song) = 0;
+};
+
+// The holiday mission window.
+class IXmasMissionWnd : public IGameWindow {
+public:
+    // Whether it was opened from the song list (its way back differs).
+    virtual void SetFromSongList(bool fromSongList) = 0;
 };
 
 // The transparent window that catches taps while reward icons fly.
@@ -271,6 +294,8 @@ public:
     static inline GameWindowSlot<IShopNewWnd> ShopNew;
     static inline GameWindowSlot<IThreeRewardWnd> ThreeReward;
     static inline GameWindowSlot<IGetRewardWnd> GetReward;
+    static inline GameWindowSlot<ISongRewardWnd> SongReward;
+    static inline GameWindowSlot<IXmasMissionWnd> XmasMission;
     static inline GameWindowSlot<IMaskWnd> Mask;
     static inline GameWindowSlot<IPlotWnd> Plot;
     static inline GameWindowSlot<IMainMenu> MainMenu;

@@ -265,6 +265,10 @@ public:
     engine::Vector3 playerOriginalPos{0.0f, 1.653f, -6.0f};
     std::vector<float> starValues;  // song-progress fractions of the star marks
     int starCount = 0;              // stars lit in this run (written by the in-song display)
+    int TestSkin = 0;               // the character tried out in this run; below 1 when none
+    // The results window a run that is not quit ends in, by class name: the results window of every run,
+    // or (set by a developer) one of the two results windows otherwise opened only by name.
+    static inline std::string ResultsWindow = "SettlementWndNew2";
     int rayTriggerTime = 0;         // milliseconds of the last ray blocker that hit the runner
     engine::Ref<CameraScaleManager> csm;
     engine::Ref<engine::Component> tTurntable;  // the bonus wheel when one is present

@@ -130,7 +130,7 @@ e::Routine Gamer::ShowGameOverDelay(int index) {
     if (IRunEndAds* ads = runEndAds) ads->LoadBanner();
     co_await e::NextFrame{};
     if (index == 2) GlobalFunc::OpenWnd("SongListWnd", [] { GlobalFunc::ShowNativeAd(NativeAdShowType::home); });
-    else GlobalFunc::OpenWnd("SettlementWndNew2");
+    else GlobalFunc::OpenWnd(ResultsWindow);
 }
 
 void Gamer::Revive(const std::any&) {

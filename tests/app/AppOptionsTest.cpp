@@ -205,6 +205,11 @@ TEST(AppOptions, PlayOptionsAndTheirConflicts) {
         const char* none[] = {"ringbeat"};
         ASSERT_FALSE(app::ParseOptions(1, none, d, out).has_value()) << out;
         EXPECT_FALSE(d.autoSteer.has_value()) << "unset: the backend decides";
+        EXPECT_EQ(d.resultsWindow, "") << "unset: the game's own results window";
+        app::AppOptions r;
+        const char* results[] = {"ringbeat", "--results-window", "SettlementWndNew"};
+        ASSERT_FALSE(app::ParseOptions(3, results, r, out).has_value()) << out;
+        EXPECT_EQ(r.resultsWindow, "SettlementWndNew");
     }
     const std::vector<std::vector<const char*>> refused = {
         {"--auto", "--no-auto"},
@@ -214,6 +219,8 @@ TEST(AppOptions, PlayOptionsAndTheirConflicts) {
         {"--replay", record.c_str(), "--record", record.c_str()},
         {"--demo", "--song", "2"},
         {"--demo", "--replay", record.c_str()},
+        {"--results-window", "ShopWnd"},
+        {"--results-window", "SettlementWnd1", "--song-count", "2"},
     };
     for (const auto& args : refused) {
         std::vector<const char*> argv{"ringbeat"};

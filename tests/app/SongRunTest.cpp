@@ -30,6 +30,8 @@
 #include "engine/render/Screen.h"
 #include "game/BaseScene.h"
 #include "game/GameWindows.h"
+#include "game/Gamer.h"
+#include "game/WindowRegistry.h"
 #include "support/TestSupport.h"
 #include "ui/ingame/revive/ReviveWnd.h"
 #include "ui/widgets/ButtonItem.h"
@@ -191,6 +193,30 @@ TEST_F(SongRun, ANoteAtTheVeryStartOfTheSongIsJudged) {
     EXPECT_EQ(r.judgementList.front().item, 0);
     EXPECT_EQ(r.judgementList.front().result, "Perfect");
 }
+
+// A developer's choice of results window ends the run in that window, which settles it as it opens.
+class ResultsWindowByName : public SongRun, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        Gamer::ResultsWindow = "SettlementWndNew2";
+        SongRun::TearDown();
+    }
+};
+
+TEST_P(ResultsWindowByName, TheRunEndsInTheChosenResultsWindow) {
+    SKIP_WITHOUT_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    Gamer::ResultsWindow = GetParam();
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("plain_rings");
+    const auto r = Play(o);
+    EXPECT_TRUE(r.settlementReached) << r.failure;
+    EXPECT_TRUE(WindowRegistry::Exists(GetParam()));
+    EXPECT_FALSE(WindowRegistry::Exists("SettlementWndNew2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SongRun, ResultsWindowByName, ::testing::Values("SettlementWndNew", "SettlementWnd1"),
+                         [](const auto& name) { return std::string(name.param); });
 
 // The back-key overlay is opened at start-up on the interface root, so the back key pauses a song.
 TEST_F(SongRun, TheBackKeyDuringASongOpensThePauseWindow) {

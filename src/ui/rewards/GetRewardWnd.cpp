@@ -161,3 +161,7 @@ void GetRewardWnd::View::SetNeedAd(bool value) {
 void GetRewardWnd::View::SetActor(ActorData* actor) {
     if (actor) mWnd.SetShopData(std::make_shared<ListItemData>(*actor));
 }
+
+void GetRewardWnd::View::SetBoard(CircleData* board) {
+    if (board) mWnd.SetShopData(std::make_shared<ListItemData>(*board));
+}

@@ -28,6 +28,7 @@
 #include "ui/widgets/ComListItem.h"
 
 class ChestData;
+class CircleData;
 
 class GetRewardWnd : public Window<GetRewardWnd> {
 public:
@@ -85,6 +86,12 @@ private:
         void SetActor(ActorData* actor) override;
         void SetContinueAction(std::function<void()> onContinue) override { mWnd.continueEvent = std::move(onContinue); }
         void SetClickAction(std::function<void()> onClick) override { mWnd.clickEvent = std::move(onClick); }
+        void SetBoard(CircleData* board) override;
+        void ShowFreeRewardText(bool show) override { mWnd.ShowFreeRewartText(show); }
+        void SetAdPosition(const std::string& position, const std::string& positionType) override {
+            mWnd.ad_pos = position;
+            mWnd.ad_pos_type = positionType;
+        }
     };
 
     void InitVab();

@@ -38,6 +38,7 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/ingame/hud/ComStar.h"
+#include "ui/ingame/hud/HudText.h"
 #include "ui/widgets/ComSlider.h"
 #include "ui/widgets/ComToggle.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -62,13 +63,7 @@ const e::Color kPerfectBg{1.0f, 0.81960785f, 0.1882353f, 1.0f};
 const e::Color kGoodBg{0.0f, 0.7529412f, 1.0f, 1.0f};
 const e::Color kMissBg{1.0f, 0.0f, 0.0f, 1.0f};
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
+using hud_text::ParseInt;
 
 template <typename T>
 T* ComponentOf(e::GameObject* go) {

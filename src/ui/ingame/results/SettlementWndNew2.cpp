@@ -53,21 +53,6 @@ RINGBEAT_REGISTER_WINDOW(SettlementWndNew2);
 // Asked for by the library's link options so the window class is in every program.
 extern "C" void ringbeat_ui_ingame_results_windows() {}
 
-namespace {
-
-// The star-total milestones the window reports once each.
-constexpr int kStarMilestones[] = {5, 10, 15, 20, 30, 40, 50, 100, 150, 200, 250, 300, 350, 400};
-// The results counts reported once each.
-constexpr int kSettlementMilestones[] = {3, 6, 11, 15, 20};
-
-void OnClick(e::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    EventTriggerListener::Get(go)->onPointerClick = [action = std::move(action)](e::GameObject*,
-                                                                                e::PointerEventData&) { action(); };
-}
-
-}  // namespace
-
 SettlementWndNew2::SettlementWndNew2() = default;
 
 void SettlementWndNew2::FlyIcons(int kind, int count, e::Vector3 from, std::function<void()> onLanded, float startAngle,
@@ -80,7 +65,7 @@ void SettlementWndNew2::FlyIcons(int kind, int count, e::Vector3 from, std::func
 
 void SettlementWndNew2::PlayEffectSound(const std::string& sound) {
     if (effects.sound) effects.sound(sound);
-    else SoundManager::Instance()->PlaySound(sound, 0.0f, 1.0f);
+    else ResultsSounds::Play(sound);
 }
 
 SettlementWndNew2::~SettlementWndNew2() {
@@ -359,17 +344,7 @@ void SettlementWndNew2::SettlePre() {
 }
 
 std::string SettlementWndNew2::AccumulatedScore(const std::string& stored, long long score) {
-    long long total = 0;
-    const char* first = stored.data();
-    const char* last = first + stored.size();
-    auto [end, error] = std::from_chars(first, last, total);
-    if (error != std::errc() || end != last) total = 0;
-    constexpr long long kMax = std::numeric_limits<long long>::max();
-    constexpr long long kMin = std::numeric_limits<long long>::min();
-    if (score > 0 && total > kMax - score) total = kMax;
-    else if (score < 0 && total < kMin - score) total = kMin;
-    else total += score;
-    return std::to_string(total);
+    return results_detail::AccumulatedScore(stored, score);
 }
 
 // ---- Song list ----
@@ -379,20 +354,7 @@ void SettlementWndNew2::InitSongList() {
     scroll = ComponentOf<RandomGroupCircularScrollViewPlus>(list);
     RandomGroupCircularScrollViewPlus* view = scroll.get();
     if (!view) return;
-    if (!view->m_isInited && view->m_CellGameObject.empty()) {
-        // The cell template goes in as the content's first child, where the list takes it from.
-        auto cell = e::Resources::Load<e::GameObjectTemplate>(CellTemplate);
-        e::ScrollRect* rect = list->GetComponent<e::ScrollRect>();
-        e::RectTransform* content = rect ? rect->content() : nullptr;
-        if (cell && content) {
-            e::GameObject* made = e::Object::Instantiate(cell, content);
-            made->SetActive(false);
-            view->m_CellGameObject.emplace_back(made);
-        } else {
-            GameLog::Warn("SettlementWndNew2: no song cell template '{0}'; the list stays empty", CellTemplate);
-        }
-    }
-    if (view->m_CellGameObject.empty()) return;
+    if (!EnsureListCell(list, *view, CellTemplate)) return;
     view->Init([this](e::GameObject* cell, int index) { SetDataCallBack(cell, index); },
                [this](e::GameObject* cell, int index) { ClickCallBack(cell, index); });
     view->onBeginDragEvent = [this](e::PointerEventData& data) { OnBeginDrag(data); };
@@ -471,32 +433,9 @@ void SettlementWndNew2::EventSubmit(platform::AnalyticsParams*) {
     SongData* song = DataManager::PlaySong;
     Gamer* gamer = Gamer::Instance();
     const float progress = gamer ? gamer->GetProgress() : 0.0f;
-    const int percent = std::min(100, static_cast<int>(progress * 100.0f));
     const std::string songId = SongIdText(song);
-    auto common = [&] {
-        return platform::AnalyticsParams{{"user_new", std::string(DataManager::IsFirstPlayTime ? "1" : "0")},
-                                         {"song_id", songId},
-                                         {"scene_id", DataManager::SelectedScene()},
-                                         {"percent", percent},
-                                         {"stars", stars}};
-    };
-    auto show = common();
-    AnalyticHelper::FireEvent("show_" + (WndObject() ? WndObject()->name() : PrefabName()), &show, true, true);
-    if (DataManager::IsTutorialGame) {
-        auto guide = common();
-        AnalyticHelper::FireEvent("show_settlement_guide", &guide, true, false);
-    }
-    const int total = DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0;
-    for (int n : kStarMilestones) {
-        if (total < n || DataManager::StarUpEventNum() >= n) continue;
-        AnalyticHelper::FireEvent("star_" + std::to_string(n), nullptr, true, true);
-        DataManager::SetStarUpEventNum(n);
-        if (n == 50) AnalyticHelper::FireEvent(Event_Type::star50, nullptr, true, true);
-    }
-    const int times = DataManager::SettlementTimes();
-    for (int n : kSettlementMilestones)
-        if (times == n) AnalyticHelper::FireEvent("show_settlement_" + std::to_string(n), nullptr, true, true);
-    auto wnd = common();
+    FireOpeningEvents(WndObject() ? WndObject()->name() : PrefabName(), stars, 400);
+    auto wnd = ResultParams(stars);
     AnalyticHelper::FireEvent("show_settlementwnd", &wnd, true, false);
     ScoreManager* score = ScoreManager::Instance();
     AnalyticDataHelper::Track(

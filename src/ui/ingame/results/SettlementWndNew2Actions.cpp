@@ -67,14 +67,7 @@ void SettlementWndNew2::ReportClick(const std::string& name) {
     AnalyticDataHelper::Track(name, {{"songid", SongIdText(song)}, {"songname", SongNameText(song)}});
 }
 
-void SettlementWndNew2::ReportPlay(const std::string& method) {
-    IWindow* active = WindowManager::ActiveWindow();
-    const std::string position = (active ? active->PrefabName() : PrefabName()) + "_song_" + SongIdText(DataManager::PlaySong);
-    platform::AnalyticsParams params{{"btn_position", position},
-                                     {"btn_position_type", std::string("song")},
-                                     {"method", method}};
-    AnalyticHelper::FireEvent(Event_Type::gt_button_play, &params, true, false);
-}
+void SettlementWndNew2::ReportPlay(const std::string& method) { results_detail::ReportPlay(method, PrefabName()); }
 
 // ---- Next song ----
 

@@ -33,11 +33,6 @@ using namespace results_detail;
 
 namespace {
 
-// Seconds the sequence holds for an interstitial: after the first the buttons work again, after the second it
-// stops waiting.
-constexpr double kInterstitialRelease = 5.0;
-constexpr double kInterstitialLimit = 30.0;
-
 // The window when it is still open; null once it has been closed (its object is gone).
 SettlementWndNew2* Alive(const std::weak_ptr<SettlementWndNew2>& self) {
     std::shared_ptr<SettlementWndNew2> wnd = self.lock();
@@ -61,11 +56,6 @@ void CloseMask() {
     if (IMaskWnd* mask = GameWindows::Mask.Existing(); mask && mask->Visible()) mask->Close();
 }
 
-double SecondsSince(const e::DateTime& start) {
-    return static_cast<double>(e::DateTime::Now().Ticks() - start.Ticks()) /
-           static_cast<double>(e::DateTime::TicksPerSecond);
-}
-
 }  // namespace
 
 void SettlementWndNew2::StartAnimation() {
@@ -83,13 +73,12 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
     co_await e::Seconds{0.3f};
 
     // An interstitial on screen holds the sequence; the buttons are given back after a while.
-    while (AdsManager::Instance() && AdsManager::Instance()->isInInterAd) {
-        const double waited = SecondsSince(start);
-        if (!(wnd = Alive(self))) co_return;
-        if (waited > kInterstitialRelease) wnd->backDisable = false;
-        if (waited > kInterstitialLimit) break;
-        co_await e::Seconds{1.0f};
-    }
+    // Made before it is awaited: temporaries inside an awaited expression are not destroyed reliably by the
+    // compiler we build with.
+    e::Routine wait = WaitOutInterstitial(wnd->weak_from_this(), start, [self] {
+        if (SettlementWndNew2* open = Alive(self)) open->backDisable = false;
+    });
+    co_await std::move(wait);
     if (!(wnd = Alive(self))) co_return;
 
     SetActive(wnd->newRecordImg.get(), wnd->IsShowNewRecord);
@@ -147,7 +136,8 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
         e::Until landed{[waitFly] { return !*waitFly; }};
         if (*waitFly) co_await landed;
         if (!Alive(self)) co_return;
-        co_await wnd->PlayPlanetAnima(self);
+        e::Routine light = wnd->PlayPlanetAnima(self);
+        co_await std::move(light);
     }
     if (!(wnd = Alive(self))) co_return;
 
