@@ -28,7 +28,7 @@ void Register() {
                {"ClampForever", WrapMode::ClampForever}});
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 const bool kLoaders = [] {
     Resources::RegisterLoader<AnimationClip>("AnimationClip", {".anim"}, [](const AssetSource& src, std::string& error) {

@@ -13,9 +13,13 @@ struct Registry {
     bool builtins = false;
 };
 
-// The engine modules' registrations, in the order their files were initialised.
-std::vector<void (*)()>& ModuleRegistrations() {
-    static std::vector<void (*)()> list;
+// The modules' registrations, in the order their files were initialised.
+struct ModuleRegistration {
+    void (*add)();
+    detail::ModuleRank rank;
+};
+std::vector<ModuleRegistration>& ModuleRegistrations() {
+    static std::vector<ModuleRegistration> list;
     return list;
 }
 
@@ -28,7 +32,9 @@ Registry& R() {
     Registry& r = Raw();
     if (!r.builtins) {
         r.builtins = true;  // first, so the registrations below can use the registry
-        for (auto* add : ModuleRegistrations()) add();
+        for (detail::ModuleRank rank : {detail::ModuleRank::Engine, detail::ModuleRank::Game})
+            for (const ModuleRegistration& m : ModuleRegistrations())
+                if (m.rank == rank) m.add();
     }
     return r;
 }
@@ -37,16 +43,12 @@ Registry& R() {
 
 namespace detail {
 
-ModuleComponents::ModuleComponents(void (*add)()) {
-    ModuleRegistrations().push_back(add);
+ModuleComponents::ModuleComponents(void (*add)(), ModuleRank rank) {
+    ModuleRegistrations().push_back({add, rank});
     if (Raw().builtins) add();  // the registry is already in use: register at once
 }
 
 }  // namespace detail
-
-namespace {
-
-}  // namespace
 
 const FieldInfo* ComponentType::FindField(std::string_view field) const {
     for (auto& f : fields)
@@ -55,7 +57,9 @@ const FieldInfo* ComponentType::FindField(std::string_view field) const {
 }
 
 ComponentType* ComponentRegistry::NewEntry(std::string name, std::type_index type) {
-    Registry& r = R();
+    // Adding does not run the modules' registrations: a type registered by a static initialiser must not
+    // set them off before every module's file has been initialised.
+    Registry& r = Raw();
     if (auto it = r.byType.find(type); it != r.byType.end() && it->second->name != name) {
         Log::Warning("ComponentRegistry: a type registered as '" + it->second->name + "' is registered again as '" +
                      name + "'");

@@ -421,9 +421,13 @@ private:
 };
 
 namespace detail {
-// One engine module's registrations: run when the registry is first used (at once if it already is).
+// Which registrations run first: the engine's, so game types can name engine bases (Graphic, ScrollSnap)
+// whichever order the program's static initialisers ran in.
+enum class ModuleRank { Engine, Game };
+// One module's registrations: run when the registry is first used (at once if it already is), engine
+// modules before game modules.
 struct ModuleComponents {
-    explicit ModuleComponents(void (*add)());
+    explicit ModuleComponents(void (*add)(), ModuleRank rank = ModuleRank::Game);
 };
 }  // namespace detail
 

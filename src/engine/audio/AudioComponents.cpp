@@ -21,7 +21,7 @@ void Register() {
     ComponentRegistry::Add<AudioListener>("AudioListener");
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 const bool kClipLoader = [] {
     // Decoding is the whole load: asynchronous loads run it on the worker queue.

@@ -49,6 +49,7 @@ struct State {
     std::array<Switch, static_cast<size_t>(KeyCode::Count)> keys;
     Vector2 fedMouse, mouse, lastMouse;
     Vector2 fedScroll, scroll;
+    std::string fedText, text;
     bool mousePresent = false;
     bool touchSupported = false;
     std::vector<FedTouch> fedTouches;
@@ -79,6 +80,7 @@ KeyCode FromSdl(SDL_Keycode code) {
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
         default: break;
     }
     if (code >= SDLK_a && code <= SDLK_z)
@@ -133,6 +135,8 @@ bool Input::GetKeyDown(KeyCode k) { return Key(k).down; }
 bool Input::GetKey(KeyCode k) { return Key(k).held; }
 bool Input::GetKeyUp(KeyCode k) { return Key(k).up; }
 
+const std::string& Input::inputString() { return S().text; }
+
 bool Input::mousePresent() { return S().mousePresent; }
 
 void Input::FeedMousePosition(Vector2 p) {
@@ -152,6 +156,7 @@ void Input::FeedScroll(Vector2 d) {
 void Input::FeedKey(KeyCode k, bool pressed) {
     if (ValidKey(k)) S().keys[static_cast<size_t>(k)].Feed(pressed);
 }
+void Input::FeedText(const std::string& utf8) { S().fedText += utf8; }
 void Input::FeedTouch(int id, Vector2 p) {
     auto& list = S().fedTouches;
     auto it = std::find_if(list.begin(), list.end(), [id](const FedTouch& t) { return t.fingerId == id && !t.ended; });
@@ -189,6 +194,14 @@ void Input::FeedSdlEvent(const SDL_Event& e, int w, int h) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat == 0) FeedKey(FromSdl(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (e.type == SDL_KEYDOWN) {
+                SDL_Keycode code = e.key.keysym.sym;
+                if (code == SDLK_BACKSPACE) FeedText("\b");
+                if (code == SDLK_RETURN || code == SDLK_KP_ENTER) FeedText("\n");
+            }
+            break;
+        case SDL_TEXTINPUT:
+            FeedText(e.text.text);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -213,6 +226,8 @@ void Input::Update() {
     s.mouse = s.fedMouse;
     s.scroll = s.fedScroll;
     s.fedScroll = {};
+    s.text = std::move(s.fedText);
+    s.fedText.clear();
 
     s.touches.clear();
     if (s.touchSupported) {

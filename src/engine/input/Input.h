@@ -9,12 +9,15 @@
 //    a held mouse button 0 counts as touch 0.
 //  - Wheel: the scroll fed since the last frame.
 //  - Keys: pressed, held and released, like the buttons.
+//  - Typed text: the characters typed since the last frame, in UTF-8, with '\b' for each backspace and '\n'
+//    for each return (key repeats included), for text fields.
 //
 // Positions are screen pixels, origin bottom left.
 //
 //   Input::FeedMousePosition({540, 960});
 //   Input::FeedMouseButton(0, true);
 //   Loop::Step();                       // Input::GetMouseButtonDown(0) is true in this frame
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -42,6 +45,7 @@ enum class KeyCode {
     UpArrow,
     DownArrow,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Backspace,
     Count
 };
 
@@ -78,16 +82,21 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
 
+    // Text typed this frame (see above); empty when nothing was typed.
+    static const std::string& inputString();
+
     // Feeding: raw device changes, read at the next frame's start. Buttons outside 0 .. kMouseButtons-1 and
     // KeyCode::None are ignored.
     static void FeedMousePosition(Vector2 position);
     static void FeedMouseButton(int button, bool pressed);
     static void FeedScroll(Vector2 delta);
     static void FeedKey(KeyCode key, bool pressed);
+    // Typed text in UTF-8 ('\b' a backspace, '\n' a return), appended to this frame's inputString.
+    static void FeedText(const std::string& utf8);
     // A finger touching (began or moved) or lifted.
     static void FeedTouch(int fingerId, Vector2 position);
     static void FeedTouchEnd(int fingerId, bool canceled = false);
-    // One SDL event (mouse, wheel, keyboard, finger); events of other kinds are left alone. `screenHeight`
+    // One SDL event (mouse, wheel, keyboard, text input, finger); events of other kinds are left alone. `screenHeight`
     // turns SDL's top-left origin into the bottom-left one; finger coordinates are scaled by `screenWidth`.
     static void FeedSdlEvent(const SDL_Event& event, int screenWidth, int screenHeight);
 

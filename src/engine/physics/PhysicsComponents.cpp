@@ -34,7 +34,7 @@ void Register() {
         .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 }  // namespace
 }  // namespace engine

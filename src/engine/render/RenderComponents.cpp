@@ -86,7 +86,7 @@ void Register() {
     detail::RegisterEffectComponents();
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 // The module's global state, back to its start values on Engine::Reset, in this order.
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {

@@ -25,7 +25,7 @@ void Register() {
                                  {"EaseInOut", CameraBlendStyle::EaseInOut}});
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { VirtualCamera::ResetAll(); });
 

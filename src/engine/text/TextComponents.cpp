@@ -24,7 +24,7 @@ void Register() {
         .Field("color", &TextMesh::color, &TextMesh::SetColor);
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 }  // namespace
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
@@ -108,6 +109,12 @@ void Register() {
     ComponentRegistry::AddBase<Selectable>("Selectable")
         .Field("interactable", &Selectable::interactable, &Selectable::SetInteractable);
     ComponentRegistry::Add<Button>("Button").Base<Selectable>();
+    ComponentRegistry::Add<InputField>("InputField")
+        .Base<Selectable>()
+        .Field("textComponent", &InputField::textComponent, &InputField::SetTextComponent)
+        .Field("placeholder", &InputField::placeholder, &InputField::SetPlaceholder)
+        .Field("characterLimit", &InputField::characterLimit, &InputField::SetCharacterLimit)
+        .Field("text", &InputField::text, [](InputField& f, const std::string& t) { f.SetTextWithoutNotify(t); });
     ComponentRegistry::Add<ToggleGroup>("ToggleGroup")
         .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
     // The group before the value, so a template's on toggle joins first and the group rules see it.
@@ -267,7 +274,7 @@ void Register() {
                                 {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 }
 
-const detail::ModuleComponents kComponents(&Register);
+const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 [[maybe_unused]] const int kEventsSlot = Loop::AddToSlot(EngineSlot::InterfaceEvents, [] { EventSystem::Process(); });
 [[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] {
     EventSystem::Reset();

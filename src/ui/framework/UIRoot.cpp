@@ -37,8 +37,8 @@ void UIRoot::Register() {
 }
 
 namespace {
+const engine::detail::ModuleComponents kComponents(&UIRoot::Register);
 [[maybe_unused]] const bool kRegistered = [] {
-    UIRoot::Register();
     Engine::AddResetHook([] {
         UIRoot::msInstance.Reset();
         WindowHooks::ApplyStyle = nullptr;

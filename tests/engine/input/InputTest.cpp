@@ -1,4 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
@@ -110,4 +113,27 @@ TEST_F(InputTest, WheelIsReadForOneFrameAndResetForgetsEverything) {
     EXPECT_TRUE(Input::GetKey(KeyCode::A));
     engine::Engine::Reset();
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
+}
+
+TEST_F(InputTest, TypedTextIsReadForOneFrameWithBackspacesAndReturns) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "hé");
+    Input::FeedSdlEvent(e, 540, 960);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_BACKSPACE;
+    Input::FeedSdlEvent(key, 540, 960);
+    key.key.repeat = 1;  // a held backspace keeps deleting
+    Input::FeedSdlEvent(key, 540, 960);
+    key.key.repeat = 0;
+    key.key.keysym.sym = SDLK_RETURN;
+    Input::FeedSdlEvent(key, 540, 960);
+    Input::FeedText("x");
+    EXPECT_EQ(Input::inputString(), "");  // not before the frame
+    Loop::Step();
+    EXPECT_EQ(Input::inputString(), "hé\b\b\nx");
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Backspace));
+    Loop::Step();
+    EXPECT_EQ(Input::inputString(), "");
 }
