@@ -13,6 +13,7 @@
 #include "data/tables/WeaponDataManager.h"
 #include "devtools/panel/SongDataTableChangeWnd.h"
 #include "engine/core/DateTime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -178,6 +179,7 @@ TEST_F(CheatWnd2Test, TheShakeEditorStoresFieldsInOrderAndStaysOpenAtOneThatDoes
 
 TEST_F(CheatWnd2Test, ToggleFieldOfViewAndButtonControlsStoreTheirValues) {
     DataManager::SetPlayerTrailActive(true);
+    CryptoPrefs::SetInt("hasOpenCheatGUI", 1);  // the controls are in the hidden part
     CheatWnd2& panel = OpenPanel();
     auto* trail = panel.Control("ActiveTrail")->GetComponent<e::Toggle>();
     auto* autoRun = panel.Control("AutoRunToggle")->GetComponent<e::Toggle>();
@@ -194,9 +196,12 @@ TEST_F(CheatWnd2Test, ToggleFieldOfViewAndButtonControlsStoreTheirValues) {
     ASSERT_NE(fov, nullptr);
     Click(panel.Control("FovBtn"));
     EXPECT_FLOAT_EQ(DataManager::DefineTempFov(), 85.702f) << "unedited, the shown value";
-    fov->SetText("70");
+    fov->SetText("");
     fov->ActivateInputField();
-    fov->DeactivateInputField();  // the end of the edit
+    ASSERT_TRUE(fov->isFocused());
+    e::Input::FeedText("70\n");  // typed, then return ends the edit
+    Frames(1);
+    EXPECT_FALSE(fov->isFocused());
     Click(panel.Control("FovBtn"));
     EXPECT_FLOAT_EQ(DataManager::DefineTempFov(), 70);
 
