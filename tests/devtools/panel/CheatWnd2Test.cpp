@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "DevPanelFixture.h"
@@ -12,6 +13,8 @@
 #include "data/tables/WeaponData.h"
 #include "data/tables/WeaponDataManager.h"
 #include "devtools/panel/SongDataTableChangeWnd.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/DateTime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
@@ -249,6 +252,45 @@ TEST_F(CheatWnd2Test, ACommandThatClosesThePanelDestroysItAndTheNextOpeningIsFre
     CheatWnd2& fresh = OpenPanel();
     EXPECT_EQ(fresh.equipList.size(), 1u);
     EXPECT_EQ(fresh.Input()->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class CheatWnd2DrawnTest : public devpaneltest::DevPanelTest {};
+
+TEST_F(CheatWnd2DrawnTest, TheDrawnPanelShowsItsCommandRowAndTheHiddenPartOnceUnlocked) {
+    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend backend;
+    e::WindowSettings window;
+    window.width = 270;
+    window.height = 480;
+    std::string error;
+    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    CryptoPrefs::SetInt("hasOpenCheatGUI", 1);
+    CheatWnd2& panel = OpenPanel();
+    panel.InitSongs();
+    for (int i = 0; i < 5; ++i) backend.RunFrame();
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    if (const char* path = std::getenv("CHEATWND2_SCREENSHOT")) {
+        std::string writeError;
+        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
+    }
+    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
+    // A pixel at a share of the width and of the height from the top.
+    auto at = [&](float x, float yFromTop) {
+        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
+    };
+    auto greenish = [](e::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.6f; };
+    // "Run" sits right of the command field near the top: (370 + 540) / 1080 across, (960 - 700) / 1920 down.
+    EXPECT_TRUE(greenish(at(910.0f / 1080.0f, 260.0f / 1920.0f))) << "the Run button";
+    // The song rows' list fills the lower left once the hidden part is shown.
+    const e::Color row = at(300.0f / 1080.0f, (960.0f + 230.0f + 45.0f) / 1920.0f);
+    EXPECT_NEAR(row.r, 0x2E / 255.0f, 0.05f) << "the first song row";
+    EXPECT_NEAR(row.b, 0x50 / 255.0f, 0.05f);
 }
 
 }  // namespace
