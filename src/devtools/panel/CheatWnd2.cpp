@@ -352,22 +352,30 @@ void CheatWnd2::InitSongs() {
     }
 }
 
-void CheatWnd2::DoAddCrown(songInfo& row) {
+namespace {
+
+// One more crown or star for the row's song while it holds 0 to 2: the song's count, the row's shown count
+// and the wallet's total each go up by one.
+void AddOne(songInfo& row, int (SongData::*get)() const, void (SongData::*set)(int), int& shown,
+            engine::Text* text, int (Account::*total)() const, void (Account::*setTotal)(int)) {
     SongData* song = SongDataManager::Instance()->GetSongByName(row.songName);
-    if (!song || song->CrownNum() > 2 || song->CrownNum() < 0) return;
-    song->SetCrownNum(song->CrownNum() + 1);
-    row.crownNum += 1;
-    SetText(row.crownNumText.get(), std::to_string(row.crownNum));
-    if (DataManager::mAccount) DataManager::mAccount->SetTotalCrown(DataManager::mAccount->TotalCrown() + 1);
+    if (!song || (song->*get)() > 2 || (song->*get)() < 0) return;
+    (song->*set)((song->*get)() + 1);
+    shown += 1;
+    SetText(text, std::to_string(shown));
+    if (Account* account = DataManager::mAccount.get()) (account->*setTotal)((account->*total)() + 1);
+}
+
+}  // namespace
+
+void CheatWnd2::DoAddCrown(songInfo& row) {
+    AddOne(row, &SongData::CrownNum, &SongData::SetCrownNum, row.crownNum, row.crownNumText.get(),
+           &Account::TotalCrown, &Account::SetTotalCrown);
 }
 
 void CheatWnd2::DoAddStar(songInfo& row) {
-    SongData* song = SongDataManager::Instance()->GetSongByName(row.songName);
-    if (!song || song->StarNum() > 2 || song->StarNum() < 0) return;
-    song->SetStarNum(song->StarNum() + 1);
-    row.starNum += 1;
-    SetText(row.starNumText.get(), std::to_string(row.starNum));
-    if (DataManager::mAccount) DataManager::mAccount->SetTotalStar(DataManager::mAccount->TotalStar() + 1);
+    AddOne(row, &SongData::StarNum, &SongData::SetStarNum, row.starNum, row.starNumText.get(), &Account::TotalStar,
+           &Account::SetTotalStar);
 }
 
 void CheatWnd2::DoUnLock(songInfo& row) {

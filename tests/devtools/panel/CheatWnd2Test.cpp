@@ -10,6 +10,7 @@
 #include "core/ConstantData.h"
 #include "core/CryptoPrefs.h"
 #include "core/GoldFingerManager.h"
+#include "data/tables/SongDataManager.h"
 #include "data/tables/WeaponData.h"
 #include "data/tables/WeaponDataManager.h"
 #include "devtools/panel/SongDataTableChangeWnd.h"
@@ -99,6 +100,29 @@ TEST_F(CheatWnd2Test, TryoutRowsShowTheTriesAndTheirButtonsMoveTheTryout) {
     EXPECT_TRUE(weapon.IsTrying());
     now += 3 * e::DateTime::TicksPerSecond;
     EXPECT_FALSE(weapon.IsTrying()) << "over about 10 s after the tap";
+}
+
+TEST_F(CheatWnd2Test, SongRowsAddCrownsAndStarsUpToThreeAndUnlockTheirSongs) {
+    CheatWnd2& panel = OpenPanel();
+    EXPECT_TRUE(panel.songList.empty()) << "nothing in the game makes the song rows";
+    panel.InitSongs();
+    ASSERT_EQ(panel.songList.size(), static_cast<size_t>(SongDataManager::Instance()->GetAllCount()));
+    songInfo& row = *panel.songList[0];
+    SongData* song = SongDataManager::Instance()->GetSongByName(row.songName);
+    ASSERT_NE(song, nullptr);
+    const int stars = DataManager::mAccount->TotalStar(), crowns = DataManager::mAccount->TotalCrown();
+    for (int i = 0; i < 4; ++i) Click(row.addStar.get());
+    Click(row.addCrown.get());
+    EXPECT_EQ(song->StarNum(), 3);
+    EXPECT_EQ(row.starNumText->text(), "3");
+    EXPECT_EQ(DataManager::mAccount->TotalStar(), stars + 3) << "the fourth tap finds 3 stars and adds none";
+    EXPECT_EQ(song->CrownNum(), 1);
+    EXPECT_EQ(DataManager::mAccount->TotalCrown(), crowns + 1);
+    Click(panel.Control("UnlockAll"));
+    for (const auto& each : panel.songList) {
+        EXPECT_EQ(SongDataManager::Instance()->GetSongByName(each->songName)->IsUnLock(), 1) << each->songName;
+        EXPECT_FALSE(Active(each->Unlock.get()));
+    }
 }
 
 TEST_F(CheatWnd2Test, WeaponNamesLoseTheirFirstSixteenCharacters) {
