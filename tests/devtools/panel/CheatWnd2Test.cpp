@@ -22,6 +22,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Gamer.h"
 #include "ui/framework/SharedParts.h"
 #include "ui/widgets/UIResourceBar.h"
 
@@ -154,6 +155,25 @@ TEST_F(CheatWnd2Test, TheSpeedFieldStoresEachKeystrokeThatParses) {
     EXPECT_FLOAT_EQ(ConstantData::RoateRate(), 2.25f);
     rotate->SetText("fast");
     EXPECT_FLOAT_EQ(ConstantData::RoateRate(), 2.25f);
+}
+
+TEST_F(CheatWnd2Test, TheSpeedFieldResetsARunningControllersSpeedAtEachKeystrokeThatParses) {
+    Gamer* gamer = e::GameObject::Create("GameManager")->AddComponent<Gamer>();
+    ASSERT_EQ(Gamer::Instance(), gamer);
+    GoldFingerManager::Instance()->playerSpeed = 10;  // the runner's speed, times the speed rate
+    CheatWnd2& panel = OpenPanel();
+    e::InputField* speed = Field(panel, "speedIF");
+    ASSERT_NE(speed, nullptr);
+    struct Step {
+        const char* text;
+        float rate, speed;
+    };
+    for (const Step& s : {Step{"3", 2, 20}, Step{"3x", 3, 20}, Step{"4", 3, 30}}) {
+        DataManager::SetSpeedRate(s.rate);
+        speed->SetText(s.text);
+        EXPECT_FLOAT_EQ(gamer->speedOrDis(), s.speed * DataManager::TimeRate) << s.text;
+    }
+    GoldFingerManager::Instance()->playerSpeed = 0;
 }
 
 TEST_F(CheatWnd2Test, TheDifficultyEditorShowsAndStoresThePerfectAreaOfTheChosenDifficulty) {
