@@ -42,6 +42,9 @@
 #include "ui/rewards/SongOfferWnds.h"
 #include "ui/widgets/SmallWidgetComponents.h"
 #include "ui/widgets/WidgetComponents.h"
+#if RINGBEAT_EDITOR
+#include "devtools/panel/DevPanel.h"
+#endif
 
 namespace app {
 
@@ -90,6 +93,10 @@ BootReport RunContentBoot(const BootOptions& options) {
     (void)widgetsAdded;
     UIGameInterface::Install();
     UIAdPopups::Install();
+#if RINGBEAT_EDITOR
+    // Developer builds: the developer panel's windows, components and interface hooks.
+    DevPanel::Register();
+#endif
     // The preparation window's steps fetch tutorial pictures through the guide's picture cache and show the
     // rating prompt's rate button.
     PrepareWnd::RequestPicture = [](const std::string& name,

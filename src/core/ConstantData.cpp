@@ -1,6 +1,18 @@
 #include "core/ConstantData.h"
 
 #include "core/CryptoPrefs.h"
+#include "engine/core/Loop.h"
+
+namespace {
+
+// The run values start afresh with every engine reset, as in a new process.
+const int kResetHook = engine::Engine::AddResetHook([] {
+    ConstantData::gameSpeed = 15;
+    ConstantData::Vibrate_Time_Fierce = 20;
+    ConstantData::Vibrate_Time_Fierce2 = 80;
+});
+
+}  // namespace
 
 float ConstantData::RoateRate() { return CryptoPrefs::GetFloat("RotateSensitive", 1.5f); }
 

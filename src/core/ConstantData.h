@@ -13,7 +13,9 @@ public:
     static constexpr float Width = 1080;
     static constexpr float Height = 1920;
     static constexpr float UI_Fade_Time = 1.0f;
-    static constexpr float gameSpeed = 15;
+    // The developer panel's game speed (15 at start; nothing else reads it). A run value: Engine::Reset puts
+    // it back, with the two vibration lengths below.
+    static inline float gameSpeed = 15;
 
     static constexpr engine::Color YellowBtn{255 / 255.0f, 225 / 255.0f, 27 / 255.0f, 1};
     static constexpr engine::Color PurpleBtn{255 / 255.0f, 0 / 255.0f, 206 / 255.0f, 1};
@@ -29,9 +31,9 @@ public:
 
     // Target frame rate.
     static constexpr int Frame_Setting = 60;
-    // Vibration lengths in milliseconds.
-    static constexpr int Vibrate_Time_Fierce = 20;
-    static constexpr int Vibrate_Time_Fierce2 = 80;
+    // Vibration lengths in milliseconds (20 and 80 at start); the developer commands change them for the run.
+    static inline int Vibrate_Time_Fierce = 20;
+    static inline int Vibrate_Time_Fierce2 = 80;
     static constexpr float Settlement_Star_Interval = 0.4f;
     static constexpr int ScoreToAddDiamondView = 2000;
     static constexpr int AddDiamondNumView = 10;

@@ -44,6 +44,14 @@ public:
     // Runs a song at time scale 18 for testing.
     bool fastForwardTest = false;
     int fpsMin = 0;
+    // Switches and values only the developer panel's commands set; nothing in the game reads them.
+    bool isCheatInGame = false;
+    bool testReviveAdvertisementBug = false;
+    bool TestBomb = false;
+    int feverLevel = 0;
+    int NeedLag = 0;
+    float vibrateInterval = 0.2f;
+    std::string hitSoundName = "233";
     // Values of the developer panel's shake form.
     float shakeTime = 0.1f;
     float shakeAmount = 0.3f;

@@ -106,6 +106,7 @@ public:
     static int isLowLevel;      // cache of IsLowLevel(); -2 = not read yet in this run
     static bool IsTutorialGame;
     static bool IsWin;
+    static bool IsOpenArrow;  // a developer switch (true at start); nothing reads it
     static int CurSongErrorCount;
     static bool IsEndAnima;
     static int OldLevel;

@@ -28,6 +28,7 @@ bool DataManager::IsInitChannel = false;
 int DataManager::isLowLevel = -2;
 bool DataManager::IsTutorialGame = false;
 bool DataManager::IsWin = false;
+bool DataManager::IsOpenArrow = true;
 int DataManager::CurSongErrorCount = 0;
 bool DataManager::IsEndAnima = false;
 int DataManager::OldLevel = 0;
@@ -101,6 +102,7 @@ void DataManager::ResetRunState() {
     isLowLevel = -2;
     IsTutorialGame = false;
     IsWin = false;
+    IsOpenArrow = true;
     CurSongErrorCount = 0;
     IsEndAnima = false;
     OldLevel = 0;

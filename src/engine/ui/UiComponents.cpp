@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/core/Loop.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -122,6 +123,13 @@ void Register() {
         .Field("graphic", &Toggle::graphic, &Toggle::SetGraphic)
         .Field("group", &Toggle::group, &Toggle::SetGroup)
         .Field("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
+    ComponentRegistry::Add<Dropdown>("Dropdown")
+        .Base<Selectable>()
+        .Field("options", &Dropdown::options, &Dropdown::SetOptions)
+        .Field("captionText", &Dropdown::captionText, &Dropdown::SetCaptionText)
+        .Field("template", &Dropdown::listTemplate, &Dropdown::SetListTemplate)
+        .Field("item", &Dropdown::item, &Dropdown::SetItem)
+        .Field("value", &Dropdown::value, &Dropdown::SetValueWithoutNotify);
 
     ComponentRegistry::Add<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)

@@ -8,10 +8,8 @@
 // The callback runs only when the window is open afterwards (a window whose template is missing stays
 // closed). The class form logs "<class>_startTime:", "_endTime:" and "_delta:" at debug level.
 //
-// A developer-only window registers only in developer builds:
-//   #if RINGBEAT_EDITOR
-//   RINGBEAT_REGISTER_WINDOW(CheatWnd2);
-//   #endif
+// Developer-only windows register from the developer tools' one registration call (DevPanel::Register,
+// window_opener::Register<CheatWnd2>()), which only developer builds link and make.
 //
 // Registration runs during static initialisation of the window's .cpp, so that file must be part of the
 // program: link the library that holds the window whole, or reference the class elsewhere.

@@ -19,8 +19,9 @@ class GuildWnd : public Window<GuildWnd> {
 public:
     RINGBEAT_WINDOW(GuildWnd, "GuildWnd");
 
-    // The alpha of the background image.
-    static constexpr float GMAlpha = 0.7f;
+    // The alpha of the background image: 0.7 at start; a developer command changes it for the run
+    // (Engine::Reset puts it back).
+    static inline float GMAlpha = 0.7f;
 
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Guide; }
 
