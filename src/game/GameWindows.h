@@ -158,7 +158,8 @@ public:
     }
 };
 
-// The pop-up that hands the player one newly unlocked song.
+// A pop-up that offers the player one song (the next locked song after a won one, or a song for going
+// online): the opener puts the song in.
 class ISongRewardWnd : public IGameWindow {
 public:
     virtual void SetSongItem(SongData* song) = 0;
@@ -167,8 +168,10 @@ public:
 // The holiday mission window.
 class IXmasMissionWnd : public IGameWindow {
 public:
-    // Whether it was opened from the song list (its way back differs).
+    // Whether it was opened from the song list (its way back differs); it counts as opened from the song
+    // list unless its opener says otherwise.
     virtual void SetFromSongList(bool fromSongList) = 0;
+    virtual bool FromSongList() const = 0;
 };
 
 // The transparent window that catches taps while reward icons fly.
@@ -295,6 +298,7 @@ public:
     static inline GameWindowSlot<IThreeRewardWnd> ThreeReward;
     static inline GameWindowSlot<IGetRewardWnd> GetReward;
     static inline GameWindowSlot<ISongRewardWnd> SongReward;
+    static inline GameWindowSlot<ISongRewardWnd> NetworkReward;
     static inline GameWindowSlot<IXmasMissionWnd> XmasMission;
     static inline GameWindowSlot<IMaskWnd> Mask;
     static inline GameWindowSlot<IPlotWnd> Plot;

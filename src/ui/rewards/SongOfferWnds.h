@@ -22,7 +22,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "ui/framework/GameWindowView.h"
-#include "ui/framework/OfferWindows.h"
+#include "game/GameWindows.h"
 #include "ui/framework/Window.h"
 #include "ui/widgets/ButtonItem.h"
 
@@ -115,9 +115,9 @@ protected:
     void OnDeactive() override;
 
 private:
-    class View : public GameWindowView<T, ISongOfferWnd> {
+    class View : public GameWindowView<T, ISongRewardWnd> {
     public:
-        using GameWindowView<T, ISongOfferWnd>::GameWindowView;
+        using GameWindowView<T, ISongRewardWnd>::GameWindowView;
         void SetSongItem(SongData* song) override { this->mWnd.SetSongItem(song); }
     };
     View mView{static_cast<T&>(*this)};
@@ -126,13 +126,13 @@ private:
 class SongRewardWnd : public SongRewardWndBase<SongRewardWnd> {
 public:
     RINGBEAT_WINDOW(SongRewardWnd, "SongRewardWnd");
-    static GameWindowSlot<ISongOfferWnd>& Slot() { return OfferWindows::SongReward; }
+    static GameWindowSlot<ISongRewardWnd>& Slot() { return GameWindows::SongReward; }
 };
 
 class NetworkRewardWnd : public SongRewardWndBase<NetworkRewardWnd> {
 public:
     RINGBEAT_WINDOW(NetworkRewardWnd, "NetworkRewardWnd");
-    static GameWindowSlot<ISongOfferWnd>& Slot() { return OfferWindows::NetworkReward; }
+    static GameWindowSlot<ISongRewardWnd>& Slot() { return GameWindows::NetworkReward; }
 };
 
 // Both twins are made in SongOfferWnds.cpp.

@@ -158,7 +158,7 @@ XmasMissionWnd::~XmasMissionWnd() {
     StopListening();
     if (te)
         if (Timer* timer = Timer::Instance()) timer->RemoveTimeEvent(te);
-    OfferWindows::XmasMission.Unregister(&mView);
+    GameWindows::XmasMission.Unregister(&mView);
 }
 
 bool XmasMissionWnd::OnOpen() {
@@ -172,7 +172,7 @@ bool XmasMissionWnd::OnOpen() {
     InitVab();
     UpdateMission();
     BackWnd::Instance()->AddBackListen(BackCallback(this, &XmasMissionWnd::CloseAction));
-    OfferWindows::XmasMission.Register(&mView);
+    GameWindows::XmasMission.Register(&mView);
     return Window::OnOpen();
 }
 
@@ -246,7 +246,7 @@ bool XmasMissionWnd::OnClose() {
         te.reset();
     }
     StopListening();
-    OfferWindows::XmasMission.Unregister(&mView);
+    GameWindows::XmasMission.Unregister(&mView);
     return Window::OnClose();
 }
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/GameWindowView.h"
-#include "ui/framework/OfferWindows.h"
+#include "game/GameWindows.h"
 #include "ui/framework/Window.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/ComListItem.h"

@@ -299,7 +299,7 @@ TEST_F(AllSongUnlockWndTest, FromTheResultsItGoesHomeAndClosesTheMissions) {
     int homes = 0;
     AllSongUnlockWnd::ResultsHome = [&homes] { ++homes; };
     OpenWnd<XmasMissionWnd>();
-    OfferWindows::XmasMission.Existing()->SetFromSongList(false);
+    GameWindows::XmasMission.Existing()->SetFromSongList(false);
     Tap(OpenWnd<AllSongUnlockWnd>().nextBtn.get());
     AllSongUnlockWnd::ResultsHome = nullptr;
     EXPECT_EQ(homes, 1);
