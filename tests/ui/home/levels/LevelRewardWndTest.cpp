@@ -184,7 +184,8 @@ TEST_F(LevelRewardWndTest, ASongCardsPlayButtonStartsThatSongOnlyOnceTheRevealIs
 // The shipped song tables, whatever their spelling: the country variants, the developer's and the demo one.
 std::vector<std::string> ShippedSongTables() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/Tables")) {
+    const std::string folder = std::string(RINGBEAT_TEST_ASSETS) + "/Resources/Tables";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         std::string name = entry.path().stem().string();
         std::string lower = name;
         std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -205,27 +206,31 @@ TEST_F(LevelRewardWndTest, EveryShippedLevelGivesAtMostFourEntriesWithEverySongA
     for (const std::string& table : {std::string("LevelData"), CircleDataManager::GetTableName(),
                                      WeaponDataManager::GetTableName(), HeadFrameDataManager::GetTableName()})
         shipAs(table, table);
+    // The level lists built over these character, skin and song tables.
+    const auto load = [&shipAs](const std::string& actors, const std::string& skins, const std::string& songs) {
+        shipAs(actors, ActorDataManager::GetTableName());
+        shipAs(skins, ActorSkinDataManager::GetTableName());
+        shipAs(songs, SongDataManager::GetTableName());
+        e::Resources::UnloadUnusedAssets();  // the tables' earlier texts are cached
+        SongDataManager::Instance()->Reload();
+        ActorDataManager::Instance()->Reload();
+        ActorSkinDataManager::Instance()->Reload();
+        ActorSkinDataManager::Instance()->Init();  // the characters' skin lists, as start-up builds them
+        CircleDataManager::Instance()->Reload();
+        WeaponDataManager::Instance()->Reload();
+        HeadFrameDataManager::Instance()->Reload();
+        LevelManager::Instance()->Reload();
+        LevelManager::Instance()->Init();
+    };
     const std::vector<std::string> songTables = ShippedSongTables();
     ASSERT_GE(songTables.size(), 7u) << "the country, developer and demo song tables";
     const std::pair<const char*, const char*> actorTables[] = {{"ActorData_backup", "ActorSkinData"},
                                                                {"ActorData_backup_107", "ActorSkinData_107"}};
     for (const auto& [actors, skins] : actorTables) {
-        shipAs(actors, ActorDataManager::GetTableName());
-        shipAs(skins, ActorSkinDataManager::GetTableName());
         for (const std::string& songs : songTables) {
             SCOPED_TRACE(std::string(actors) + " with " + songs);
-            shipAs(songs, SongDataManager::GetTableName());
-            e::Resources::UnloadUnusedAssets();  // the tables' earlier texts are cached
-            SongDataManager::Instance()->Reload();
-            ActorDataManager::Instance()->Reload();
-            ActorSkinDataManager::Instance()->Reload();
-            ActorSkinDataManager::Instance()->Init();  // the characters' skin lists, as start-up builds them
-            CircleDataManager::Instance()->Reload();
-            WeaponDataManager::Instance()->Reload();
-            HeadFrameDataManager::Instance()->Reload();
+            load(actors, skins, songs);
             for (auto& skin : ActorSkinDataManager::Instance()->GetAllItem()) skin.SetIsPlanetUnlock(1);
-            LevelManager::Instance()->Reload();
-            LevelManager::Instance()->Init();
             ASSERT_EQ(LevelManager::Instance()->MaxLevel, 9);
             for (int level = 1; level <= 9; ++level) {
                 std::string kinds;
@@ -238,16 +243,7 @@ TEST_F(LevelRewardWndTest, EveryShippedLevelGivesAtMostFourEntriesWithEverySongA
         }
     }
 
-    shipAs("ActorData_backup", ActorDataManager::GetTableName());
-    shipAs("ActorSkinData", ActorSkinDataManager::GetTableName());
-    shipAs("SongData_Orvel2", SongDataManager::GetTableName());
-    e::Resources::UnloadUnusedAssets();
-    SongDataManager::Instance()->Reload();
-    ActorDataManager::Instance()->Reload();
-    ActorSkinDataManager::Instance()->Reload();
-    ActorSkinDataManager::Instance()->Init();
-    LevelManager::Instance()->Reload();
-    LevelManager::Instance()->Init();
+    load("ActorData_backup", "ActorSkinData", "SongData_Orvel2");
     for (int level = 1; level <= 9; ++level) {
         SCOPED_TRACE(level);
         const size_t entries = LevelManager::Instance()->GeLevelUnlockDatasFilter(level).size();
