@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "LevelsFixture.h"
 #include "core/AnalyticDataHelper.h"
 #include "core/InMemoryAnalyticsTracker.h"
 #include "data/tables/ActorDataManager.h"
+#include "data/tables/ActorSkinDataManager.h"
 #include "data/tables/CircleDataManager.h"
 #include "data/tables/HeadFrameDataManager.h"
 #include "data/tables/SongData.h"
@@ -174,34 +181,83 @@ TEST_F(LevelRewardWndTest, ASongCardsPlayButtonStartsThatSongOnlyOnceTheRevealIs
     EXPECT_FALSE(LevelRewardWnd::Exist());
 }
 
-TEST_F(LevelRewardWndTest, EveryLevelOfTheShippedTableShowsAtMostFourCardsAndLogsWhatItCannotShow) {
-    for (const std::string& table : {std::string("LevelData"), SongDataManager::GetTableName(),
-                                     ActorDataManager::GetTableName(), CircleDataManager::GetTableName(),
+// The shipped song tables, whatever their spelling: the country variants, the developer's and the demo one.
+std::vector<std::string> ShippedSongTables() {
+    std::vector<std::string> names;
+    const std::string folder = std::string(RINGBEAT_TEST_ASSETS) + "/Resources/Tables";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().stem().string();
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (entry.path().extension() == ".txt" && lower.rfind("songdata_", 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What the shipped tables give at each level fits the window's four cards, for every song table and both
+// character tables, with every character's default skin unlocked by the planet (so a level's character gift
+// counts too). With the default tables the window shows every entry and logs nothing.
+TEST_F(LevelRewardWndTest, EveryShippedLevelGivesAtMostFourEntriesWithEverySongAndCharacterTable) {
+    const auto shipAs = [this](const std::string& shipped, const std::string& as) {
+        Write("Tables/" + as + ".txt",
+              testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/Tables/" + shipped + ".txt"));
+    };
+    for (const std::string& table : {std::string("LevelData"), CircleDataManager::GetTableName(),
                                      WeaponDataManager::GetTableName(), HeadFrameDataManager::GetTableName()})
-        Ship("Tables/" + table + ".txt");
-    e::Resources::UnloadUnusedAssets();  // the tables' earlier texts are cached
-    SongDataManager::Instance()->Reload();
-    for (auto reload : {+[] { ActorDataManager::Instance()->Reload(); }, +[] { CircleDataManager::Instance()->Reload(); },
-                        +[] { WeaponDataManager::Instance()->Reload(); },
-                        +[] { HeadFrameDataManager::Instance()->Reload(); }})
-        reload();
-    LevelManager::Instance()->Reload();
-    LevelManager::Instance()->Init();
-    ASSERT_EQ(LevelManager::Instance()->MaxLevel, 9);
-    for (int level = 2; level <= 9; ++level) {
+        shipAs(table, table);
+    // The level lists built over these character, skin and song tables.
+    const auto load = [&shipAs](const std::string& actors, const std::string& skins, const std::string& songs) {
+        shipAs(actors, ActorDataManager::GetTableName());
+        shipAs(skins, ActorSkinDataManager::GetTableName());
+        shipAs(songs, SongDataManager::GetTableName());
+        e::Resources::UnloadUnusedAssets();  // the tables' earlier texts are cached
+        SongDataManager::Instance()->Reload();
+        ActorDataManager::Instance()->Reload();
+        ActorSkinDataManager::Instance()->Reload();
+        ActorSkinDataManager::Instance()->Init();  // the characters' skin lists, as start-up builds them
+        CircleDataManager::Instance()->Reload();
+        WeaponDataManager::Instance()->Reload();
+        HeadFrameDataManager::Instance()->Reload();
+        LevelManager::Instance()->Reload();
+        LevelManager::Instance()->Init();
+    };
+    const std::vector<std::string> songTables = ShippedSongTables();
+    ASSERT_GE(songTables.size(), 7u) << "the country, developer and demo song tables";
+    const std::pair<const char*, const char*> actorTables[] = {{"ActorData_backup", "ActorSkinData"},
+                                                               {"ActorData_backup_107", "ActorSkinData_107"}};
+    for (const auto& [actors, skins] : actorTables) {
+        for (const std::string& songs : songTables) {
+            SCOPED_TRACE(std::string(actors) + " with " + songs);
+            load(actors, skins, songs);
+            for (auto& skin : ActorSkinDataManager::Instance()->GetAllItem()) skin.SetIsPlanetUnlock(1);
+            ASSERT_EQ(LevelManager::Instance()->MaxLevel, 9);
+            for (int level = 1; level <= 9; ++level) {
+                std::string kinds;
+                for (const auto& entry : LevelManager::Instance()->GeLevelUnlockDatasFilter(level))
+                    kinds += " " + std::to_string(static_cast<int>(entry->levelUnlockType()));
+                EXPECT_LE(LevelManager::Instance()->GeLevelUnlockDatasFilter(level).size(),
+                          static_cast<size_t>(LevelRewardWnd::RewardLen))
+                    << "level " << level << " gives the kinds" << kinds;
+            }
+        }
+    }
+
+    load("ActorData_backup", "ActorSkinData", "SongData_Orvel2");
+    for (int level = 1; level <= 9; ++level) {
         SCOPED_TRACE(level);
         const size_t entries = LevelManager::Instance()->GeLevelUnlockDatasFilter(level).size();
-        const int logged = Warnings("level " + std::to_string(level) + " gives");
+        EXPECT_GE(entries, 1u);
         DataManager::CurShowLevel = level;
         GlobalFunc::OpenWnd<LevelRewardWnd>();
         LevelRewardWnd& wnd = *LevelRewardWnd::Instance();
         int shown = 0;
         for (int i = 0; i < LevelRewardWnd::RewardLen; ++i) shown += wnd.Slot(i)->activeSelf() ? 1 : 0;
-        EXPECT_EQ(shown, static_cast<int>(std::min<size_t>(entries, 4)));
-        EXPECT_EQ(Warnings("level " + std::to_string(level) + " gives") - logged, entries > 4 ? 1 : 0);
+        EXPECT_EQ(shown, static_cast<int>(entries));
         wnd.Close();
         Frames(1);
     }
+    EXPECT_EQ(Warnings("LevelRewardWnd: level"), 0) << "no level has entries the window cannot show";
 }
 
 }  // namespace
