@@ -240,7 +240,8 @@ e::Routine LevelScene::CatalogueWait(SongData* song, std::shared_ptr<Loads> load
         co_await FailDownloads(song);
         co_return;
     }
-    co_await AssembleLevel(song, std::move(notes));
+    e::Routine assemble = AssembleLevel(song, std::move(notes));
+    co_await std::move(assemble);
 }
 
 e::Routine LevelScene::OwnSongCheck(SongData* song, std::shared_ptr<Loads> loads) {
@@ -255,7 +256,8 @@ e::Routine LevelScene::OwnSongCheck(SongData* song, std::shared_ptr<Loads> loads
         co_return;
     }
     SoundManager::Instance()->audioDIY = clip;
-    co_await AssembleLevel(song, std::move(notes));
+    e::Routine assemble = AssembleLevel(song, std::move(notes));
+    co_await std::move(assemble);
 }
 
 e::Routine LevelScene::AssembleLevel(SongData* song, std::vector<RingData> notes) {
@@ -290,7 +292,8 @@ e::Routine LevelScene::AssembleLevel(SongData* song, std::vector<RingData> notes
         co_await mMachine->PreloadAll();
         mMachine->Start(sceneName, 0);
     }
-    co_await InitGameScene(std::move(data), scenery, isDiy);
+    e::Routine init = InitGameScene(std::move(data), scenery, isDiy);
+    co_await std::move(init);
     SetCap(100);
     if (DataManager::PlaySong && DataManager::PlaySong->SongId > 0)
         DataManager::SetLastPlaySongId(DataManager::PlaySong->SongId);

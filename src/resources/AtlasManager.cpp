@@ -108,7 +108,8 @@ engine::Routine AtlasManager::FetchKeptTexture(std::string file, std::string url
 
 engine::Routine AtlasManager::GetRemoteTexture(std::string url,
                                                engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result) {
-    co_await FetchTexture(std::move(url), result, true);
+    engine::Routine fetch = FetchTexture(std::move(url), result, true);
+    co_await std::move(fetch);
 }
 
 engine::Routine AtlasManager::FetchTexture(std::string url,

@@ -23,5 +23,6 @@ engine::Routine NativeResources::RequestDownload(std::string textureName) {
 
 engine::Routine NativeResources::GetRemoteTexture(std::string url,
                                                   engine::RoutineResult<std::shared_ptr<engine::Texture2D>> result) {
-    co_await AtlasManager::FetchTexture(std::move(url), result, false);
+    engine::Routine fetch = AtlasManager::FetchTexture(std::move(url), result, false);
+    co_await std::move(fetch);
 }

@@ -26,14 +26,22 @@ SoundAssetManager::Services& ServicesRef() {
 }
 
 // A local path from a path or "file://" URL.
+// Own songs are stored as "file://" followed by the path as it is, not percent-encoded, so a name may hold
+// "%41" or "#": that path itself is read when such a file exists; otherwise the text is read as a file URL.
 std::string LocalPath(const std::string& audioPath) {
+    constexpr std::string_view kFilePrefix = "file://";
+    if (audioPath.starts_with(kFilePrefix)) {
+        const std::string plain = audioPath.substr(kFilePrefix.size());
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(plain, ec)) return plain;
+    }
     std::string path;
     if (engine::AudioDecoder::FileUrlToPath(audioPath, path)) return path;
     return audioPath;
 }
 
 engine::Routine ReadDIY(std::string audioPath, std::function<void()> onFinish, std::function<void()> onFailed) {
-    auto request = engine::AudioDecoder::DecodeFileAsync(audioPath);
+    auto request = engine::AudioDecoder::DecodeFileAsync(LocalPath(audioPath));
     // A named awaitable: GCC 12 mishandles temporaries with captures inside co_await expressions.
     engine::Until decoded{[request] { return request->isDone(); }};
     co_await decoded;

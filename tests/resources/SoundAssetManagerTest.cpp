@@ -257,6 +257,20 @@ TEST_F(SoundAssetManagerDIY, ReadsTheOwnSongOnceAndKeepsItForTheSamePath) {
     EXPECT_EQ(failed, 0);
 }
 
+TEST_F(SoundAssetManagerDIY, AStoredOwnSongPathIsReadAsItIsNotDecodedAsAnAddress) {
+    // "%41" would read as "A", and "#" would end the path, if the stored text were decoded as a URL.
+    WriteSong("a%41#b.wav");
+    WriteSong("aA.wav");
+    const std::string stored = "file://" + music + "/a%41#b.wav";
+    ::SoundAssetManager::Instance()->PreLoadDIY(stored, [&] { ++finished; }, [&] { ++failed; });
+    ASSERT_GE(RunUntil([&] { return finished + failed > 0; }), 1);
+    EXPECT_EQ(finished, 1);
+    auto* m = ::SoundAssetManager::Instance();
+    ASSERT_TRUE(m->AudioDIY);
+    EXPECT_EQ(m->AudioDIY->name(), "a%41#b");
+    EXPECT_EQ(m->currentDIYPath, stored);
+}
+
 TEST_F(SoundAssetManagerDIY, FailureShowsTheHintAndDropsTheChartOnlyWhenTheFileIsGone) {
     struct Case {
         const char* label;
