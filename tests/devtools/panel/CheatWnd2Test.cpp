@@ -25,6 +25,7 @@
 #include "game/Gamer.h"
 #include "ui/framework/SharedParts.h"
 #include "ui/widgets/UIResourceBar.h"
+#include "support/DrawnScreen.h"
 
 namespace e = engine;
 
@@ -305,29 +306,14 @@ namespace {
 class CheatWnd2DrawnTest : public devpaneltest::DevPanelTest {};
 
 TEST_F(CheatWnd2DrawnTest, TheDrawnPanelShowsItsCommandRowAndTheHiddenPartOnceUnlocked) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend backend;
-    e::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    testsupport::DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     CryptoPrefs::SetInt("hasOpenCheatGUI", 1);
     CheatWnd2& panel = OpenPanel();
     panel.InitSongs();
-    for (int i = 0; i < 5; ++i) backend.RunFrame();
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("CHEATWND2_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
-    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
-    // A pixel at a share of the width and of the height from the top.
-    auto at = [&](float x, float yFromTop) {
-        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
-    };
+    screen.Take(5, "CHEATWND2_SCREENSHOT");
+    auto at = [&](float x, float yFromTop) { return screen.At(x, yFromTop); };
     auto greenish = [](e::Color c) { return c.g > 0.6f && c.r < 0.4f && c.b < 0.6f; };
     // "Run" sits right of the command field near the top: (370 + 540) / 1080 across, (960 - 700) / 1920 down.
     EXPECT_TRUE(greenish(at(910.0f / 1080.0f, 260.0f / 1920.0f))) << "the Run button";

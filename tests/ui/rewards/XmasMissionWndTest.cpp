@@ -13,6 +13,7 @@
 #include "data/tables/MissionDataManager.h"
 #include "ui/rewards/SongOfferWnds.h"
 #include "ui/rewards/XmasMissionWnd.h"
+#include "support/DrawnScreen.h"
 
 using namespace rewardtest;
 
@@ -184,28 +185,16 @@ TEST_F(XmasMissionWndTest, TheTipFollowsTheCountdownOrKeepsItsTextWithoutOne) {
 }
 
 TEST_F(XmasMissionWndTest, TheDrawnWindowStacksOneCellPerMissionInsideThePanel) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    engine::SdlBackend backend;
-    engine::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    testsupport::DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     Mission(1002)->SetMissionProgress(5);
     Open();
-    for (int i = 0; i < 10; ++i) backend.RunFrame();
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("MISSIONS_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
+    screen.Take(10, "MISSIONS_SCREENSHOT");
+    const auto& shot = screen.shot;
     // Down a line between the buttons and the cells' right edge: one band of the cell colour each.
     const engine::Color cell{0x3A / 255.0f, 0x2F / 255.0f, 0x52 / 255.0f, 1};
-    auto near = [](engine::Color a, engine::Color b) {
-        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
-    };
+    auto near = &testsupport::DrawnScreen::Near;
     int bands = 0;
     bool inBand = false;
     for (int y = shot->height() - 1; y >= 0; --y) {

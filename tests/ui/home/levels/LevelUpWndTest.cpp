@@ -23,6 +23,7 @@
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/RandomGroupCircularScrollView.h"
 #include "ui/widgets/SmallComponents.h"
+#include "support/DrawnScreen.h"
 
 using namespace levelstest;
 
@@ -275,34 +276,17 @@ TEST_F(LevelUpWndTest, TheTwinHidesThePreparationWindowUntilItsBackKeyClosesIt) 
 }
 
 TEST_F(LevelUpWndTest, TheDrawnListShowsThePlanetCellsBesideAPartlyFilledBar) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend backend;
-    e::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    testsupport::DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     for (const char* file : {"Atlas/Planet.atlas", "Atlas/Planet.png", "IconImg/Sprites/icon_Diamonds3.png",
                              "IconImg/Sprites/icon_coins_big.png"})
         Ship(file);
     Receive(4);
     GlobalFunc::OpenWnd<LevelUpWnd>();
-    for (int i = 0; i < 10; ++i) backend.RunFrame();
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("LEVELS_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
-    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
-    // A pixel at a share of the width and of the height from the top.
-    auto at = [&](float x, float yFromTop) {
-        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
-    };
-    auto near = [](e::Color a, e::Color b) {
-        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
-    };
+    screen.Take(10, "LEVELS_SCREENSHOT");
+    auto at = [&](float x, float yFromTop) { return screen.At(x, yFromTop); };
+    auto near = &testsupport::DrawnScreen::Near;
     // An unlit cell's panel under its faint star layer (white at 16 / 255).
     auto veiled = [](float c) { return c + (1.0f - c) * 16.0f / 255.0f; };
     const e::Color cell{veiled(0x23 / 255.0f), veiled(0x28 / 255.0f), veiled(0x43 / 255.0f), 1};

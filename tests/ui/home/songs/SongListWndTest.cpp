@@ -337,14 +337,9 @@ TEST_F(SongListWndTest, TappingTheLevelSlidesThePartsAwayAndOpensThePreparationW
 }
 
 TEST_F(SongListWndTest, TheDrawnListShowsItsCellsBelowTheTabsAndLeavesTheLevelAreaOpen) {
-    testsupport::ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend backend;
-    e::WindowSettings window;
-    window.width = 270;
-    window.height = 480;
+    testsupport::DrawnScreen screen;
     std::string error;
-    if (!backend.Open(window, error)) GTEST_SKIP() << "no offscreen window: " << error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
     // The pictures a player sees: the cover placeholder and the button's frames and icons.
     std::vector<std::string> pictures = {"Atlas/Cover.atlas", "Atlas/Cover.png"};
     for (const char* name : {"icon_btn_red", "icon_btn_green", "icon_btn_blue", "icon_btn_orange", "icon_play",
@@ -355,21 +350,9 @@ TEST_F(SongListWndTest, TheDrawnListShowsItsCellsBelowTheTabsAndLeavesTheLevelAr
     for (const std::string& file : pictures)
         Write(file, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + file));
     Open();
-    for (int i = 0; i < 40; ++i) backend.RunFrame();  // past the slide-in
-    auto shot = backend.Screenshot();
-    ASSERT_TRUE(shot);
-    if (const char* path = std::getenv("SONGLIST_SCREENSHOT")) {
-        std::string writeError;
-        EXPECT_TRUE(backend.WriteScreenshot(path, writeError)) << writeError;
-    }
-    const float w = static_cast<float>(shot->width()), h = static_cast<float>(shot->height());
-    // A pixel at a share of the width and of the height from the top.
-    auto at = [&](float x, float yFromTop) {
-        return shot->GetPixel(static_cast<int>(x * w), static_cast<int>((1.0f - yFromTop) * h));
-    };
-    auto near = [](e::Color a, e::Color b) {
-        return std::fabs(a.r - b.r) < 0.04f && std::fabs(a.g - b.g) < 0.04f && std::fabs(a.b - b.b) < 0.04f;
-    };
+    screen.Take(40, "SONGLIST_SCREENSHOT");  // past the slide-in
+    auto at = [&](float x, float yFromTop) { return screen.At(x, yFromTop); };
+    auto near = &testsupport::DrawnScreen::Near;
     const e::Color cell{0x2A / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
     const e::Color panel{0x1B / 255.0f, 0x1F / 255.0f, 0x33 / 255.0f, 1};
     // The first cell sits just below the tabs (the list's top at 690 of 1920), its panel left of the cover.
