@@ -85,7 +85,7 @@ endfunction()
 
 # ringbeat_use_pch(<target> library|tests): the target's sources load the precompiled header of that kind.
 function(ringbeat_use_pch target kind)
-  if(NOT RINGBEAT_PCH)
+  if(NOT RINGBEAT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
   ringbeat_pch_host(${kind})

@@ -8,15 +8,24 @@
 #include <cmath>
 
 #include "GamerTestSupport.h"
+#include "core/AnalyticHelper.h"
+#include "core/GoldFingerManager.h"
 #include "data/DataManager.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "data/tables/ActorDataManager.h"
+#include "data/tables/WeaponDataManager.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/rig/VirtualCamera.h"
 #include "game/CameraScaleManager.h"
+#include "game/ScoreManager.h"
 #include "player/Player.h"
 #include "rhythm/RingData.h"
 #include "track/ItemType.h"
+#include "resources/SoundManager.h"
 #include "track/ItemManager.h"
 
 namespace e = engine;
