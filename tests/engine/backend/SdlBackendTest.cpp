@@ -44,8 +44,6 @@
 
 using namespace engine;
 using sdlbackendtest::At;
-using sdlbackendtest::DistanceTo;
-using sdlbackendtest::kBackground;
 using sdlbackendtest::kHeight;
 using sdlbackendtest::kWidth;
 using sdlbackendtest::Near;
