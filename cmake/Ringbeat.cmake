@@ -42,6 +42,57 @@ if(RINGBEAT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ---- precompiled headers ----
+# The headers from outside the project that most sources include. Parsed once per build into a precompiled
+# header that every library source (RINGBEAT_PCH_LIBRARY) or every test source (RINGBEAT_PCH_TESTS, GoogleTest
+# added) loads instead. Nothing of ours goes in: an edit of a project header never rebuilds them, and a source
+# still includes what it uses itself (the fuzz preset builds without them).
+set(RINGBEAT_PCH_LIBRARY
+    <algorithm> <any> <array> <atomic> <chrono> <cmath> <cstdint> <cstring> <deque> <filesystem> <fstream>
+    <functional> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <unordered_map>
+    <utility> <variant> <vector>)
+set(RINGBEAT_PCH_TESTS ${RINGBEAT_PCH_LIBRARY} <gtest/gtest.h>)
+
+# The precompiled header of one kind (library or tests) is built once, by a target of its own, and reused by
+# every target of that kind; GCC accepts it only where the compile flags and the macros it depends on match,
+# so the host target gets the same options, definitions and libraries as its users (-Winvalid-pch, an error
+# with the warnings, reports a mismatch).
+function(ringbeat_pch_host kind)
+  set(host ringbeat_pch_${kind})
+  if(TARGET ${host})
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/pch/${kind}.cpp)
+  if(NOT EXISTS ${source})
+    file(WRITE ${source} "// The host of the ${kind} precompiled header.\n")
+  endif()
+  add_library(${host} OBJECT ${source})
+  ringbeat_options(${host})
+  # Every library source but a few of the engine's lowest modules sees SDL's definition through the
+  # engine; the header is built with it, and the sources without it get it too (see ringbeat_use_pch).
+  target_compile_definitions(${host} PRIVATE _REENTRANT)
+  if(kind STREQUAL "tests")
+    target_link_libraries(${host} PRIVATE GTest::gtest)
+    target_compile_definitions(${host} PRIVATE
+      RINGBEAT_TEST_ASSETS="${RINGBEAT_ASSETS_DIR}"
+      RINGBEAT_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      RINGBEAT_TEST_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_precompile_headers(${host} PRIVATE ${RINGBEAT_PCH_TESTS})
+  else()
+    target_precompile_headers(${host} PRIVATE ${RINGBEAT_PCH_LIBRARY})
+  endif()
+endfunction()
+
+# ringbeat_use_pch(<target> library|tests): the target's sources load the precompiled header of that kind.
+function(ringbeat_use_pch target kind)
+  if(NOT RINGBEAT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  ringbeat_pch_host(${kind})
+  target_compile_definitions(${target} PRIVATE _REENTRANT)
+  target_precompile_headers(${target} REUSE_FROM ringbeat_pch_${kind})
+endfunction()
+
 # ringbeat_library(<name> [DEPS layers...] [PUBLIC_LIBS libs...] [SUBDIRS dirs...])
 # Builds every .cpp of the current folder (and the listed sub-folders) into ringbeat_<name>.
 function(ringbeat_library name)
@@ -54,6 +105,7 @@ function(ringbeat_library name)
   if(sources)
     add_library(ringbeat_${name} STATIC ${sources})
     ringbeat_options(ringbeat_${name})
+    ringbeat_use_pch(ringbeat_${name} library)
     set(scope PUBLIC)
   else()
     # A layer with no sources yet still links its dependencies through.
@@ -86,6 +138,7 @@ function(ringbeat_tests name)
   endif()
   add_executable(${name}_tests ${sources})
   ringbeat_options(${name}_tests)
+  ringbeat_use_pch(${name}_tests tests)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   foreach(dep ${ARG_DEPS})
     target_link_libraries(${name}_tests PRIVATE ringbeat_${dep})

@@ -1,5 +1,7 @@
 #include "core/ColorActionTime.h"
 
+#include "engine/assets/JsonAsset.h"
+
 void ColorActionTime::Read(engine::JsonReader& r) {
     r.Field("minDistanceRing", minDistanceRing)
         .Field("secondDistanceRing", secondDistanceRing)

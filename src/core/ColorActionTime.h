@@ -2,7 +2,7 @@
 // The colour-action timing asset ("Setting/ColorActionTime"): delays and angles the in-song controller, the
 // camera and the runner's actions read. The defaults below are those of a new asset; the shipped file supplies
 // the values. Times are in seconds unless stated.
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 
 class ColorActionTime : public engine::ScriptableAsset {
 public:

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Gradient.h"
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 
 class DefineGradientSetting : public engine::ScriptableAsset {
 public:
@@ -12,10 +12,5 @@ public:
     std::vector<engine::Gradient> PlanetGradients;
     std::vector<engine::Color> PlantPointColors;
 
-    void Read(engine::JsonReader& r) override {
-        r.Field("BackgroundGradients", BackgroundGradients)
-            .Field("lineGradients", lineGradients)
-            .Field("PlanetGradients", PlanetGradients)
-            .Field("PlantPointColors", PlantPointColors);
-    }
+    void Read(engine::JsonReader& r) override;
 };

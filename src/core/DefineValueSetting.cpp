@@ -1,5 +1,7 @@
 #include "core/DefineValueSetting.h"
 
+#include "engine/assets/JsonAsset.h"
+
 void DefineValueSetting::Read(engine::JsonReader& r) {
     r.Field("defaultScene", defaultScene)
         .Field("isUseSave", isUseSave)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/AnimationCurve.h"
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 
 class DefineValueSetting : public engine::ScriptableAsset {
 public:

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/JsonAsset.h"
+
 namespace {
 
 // A four-entry array field; any other length is an error naming the field (the readers index all four).

@@ -5,7 +5,7 @@
 // and the start-up and the home scene overwrite some of its fields in place, so every reader sees their values.
 #include <array>
 
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 
 class MeshGeneratorSetting : public engine::ScriptableAsset {
 public:

@@ -7,6 +7,7 @@
 #include "core/DefineGradientSetting.h"
 #include "core/DefineValueSetting.h"
 #include "core/MeshGeneratorSetting.h"
+#include "core/SettingRegistration.h"
 #include "core/UtilsColorSO.h"
 #include "engine/core/AsciiText.h"
 #include "engine/core/Loop.h"

@@ -6,7 +6,6 @@
 
 #include "core/TypeName.h"
 #include "engine/core/DateTime.h"
-#include "engine/assets/JsonAsset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/assets/Resources.h"
@@ -55,14 +54,10 @@ public:
     static void SetLayerRecursively(engine::GameObject* go, int layer);
 
     // Installs the Resources loader of setting asset type T under its type name ("ColorActionTime"): a
-    // ScriptableAsset reads its fields, a JsonAsset keeps its one JSON object.
+    // ScriptableAsset reads its fields, a JsonAsset keeps its one JSON object. Defined in
+    // core/SettingRegistration.h (it needs the JSON library): include that header to call it.
     template <typename T>
-    static void RegisterSetting() {
-        if constexpr (std::is_base_of_v<engine::ScriptableAsset, T>)
-            engine::Resources::RegisterScriptable<T>(TypeName::Of<T>());
-        else
-            engine::Resources::RegisterJsonObject<T>(TypeName::Of<T>());
-    }
+    static void RegisterSetting();
 
     static constexpr const char* hexRegex = "^#?(?:[0-9a-fA-F]{3,4}){1,2}$";
 

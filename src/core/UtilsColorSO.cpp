@@ -1,5 +1,7 @@
 #include "core/UtilsColorSO.h"
 
+#include "engine/assets/JsonAsset.h"
+
 const engine::Gradient* UtilsColorSO::GetGradient(GradientType type) const {
     switch (type) {
         case GradientType::Gradient: return &gradient;

@@ -2,7 +2,7 @@
 // The colour settings asset ("Setting/ColorSO"): five gradients whose colour keys the colour indexes select.
 #include "core/GradientType.h"
 #include "engine/assets/Gradient.h"
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 
 class UtilsColorSO : public engine::ScriptableAsset {
 public:

@@ -1,9 +1,7 @@
 #pragma once
 // A data asset holding a 3-vector in hundredths ("ConfigData/Shop/<name>").
-#include "core/Utils.h"
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/core/Math.h"
-#include "engine/assets/Resources.h"
 
 class Vector : public engine::ScriptableAsset {
 public:
@@ -15,9 +13,7 @@ public:
         return {static_cast<float>(x) / 100.0f, static_cast<float>(y) / 100.0f, static_cast<float>(z) / 100.0f};
     }
 
-    void Read(engine::JsonReader& r) override { r.Field("x", x).Field("y", y).Field("z", z); }
+    void Read(engine::JsonReader& r) override;
     // Installs the loader of this type; its users call it before their first load.
-    static void Register() {
-        if (!engine::Resources::HasLoader<Vector>()) Utils::RegisterSetting<Vector>();
-    }
+    static void Register();
 };

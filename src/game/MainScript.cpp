@@ -29,7 +29,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SendMessage.h"
@@ -81,14 +80,6 @@ std::vector<std::string> ReadList(std::string_view resource, std::string_view lo
 int DayKey(const engine::DateTime& day) { return day.Year() * 1000 + day.DayOfYear(); }
 
 }  // namespace
-
-void MainScript::Register() {
-    engine::ComponentRegistry::Add<MainScript>("MainScript")
-        .Field("MaxTaskCount", &MainScript::MaxTaskCount)
-        .Field("CheckUpdate", &MainScript::CheckUpdate)
-        .Field("usePauseOverride", &MainScript::usePauseOverride);
-    engine::ComponentMessages::Register<MainScript>("OnPauseCallback", &MainScript::OnPauseCallbackMessage);
-}
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

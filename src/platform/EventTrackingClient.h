@@ -3,7 +3,7 @@
 // once), super properties sent with every event, a switch for tracking, and the ids it knows the user by.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "resources/SkinAvatarModel.h"
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 #include "engine/assets/Resources.h"
 

@@ -6,7 +6,7 @@
 // resource path of a PNG texture, or null for none. A path that finds no texture fails the load.
 #include <vector>
 
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "resources/PlayerAvatarData.h"
 
 class SkinAvatarModel : public engine::ScriptableAsset {

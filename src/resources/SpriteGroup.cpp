@@ -1,5 +1,6 @@
 #include "resources/SpriteGroup.h"
 
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 
 void SpriteGroup::Read(engine::JsonReader& reader) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/assets/Sprite.h"
 
 class SpriteGroup : public engine::ScriptableAsset {

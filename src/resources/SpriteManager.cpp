@@ -3,6 +3,7 @@
 #include "core/log/TextFormat.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/assets/Resources.h"

@@ -1,128 +1,32 @@
+// The song authoring tool: names and rows from file names, the export button, and the walk that copies
+// charts and songs and deletes only verified sources.
 #include "devtools/MusicMaker.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <set>
-#include <thread>
+#include <string>
+#include <vector>
 
-#include "data/TableParser.h"
-#include "devtools/ImportSongs.h"
-#include "devtools/ReadMP3Icon.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDecoder.h"
+#include "MusicMakerFixture.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
-#include "rhythm/BasicController.h"
-#include "rhythm/DIYNotesWriter.h"
-#include "rhythm/RhythmTool.h"
-#include "rhythm/TestClips.h"
-#include "support/AudioFixtures.h"
 #include "support/PointerInput.h"
 #include "support/TestSupport.h"
 
-namespace fs = std::filesystem;
-
-// The song-table columns the tool fills, read back through the table parser.
-struct AuthoredRow {
-    int SongId = 0;
-    int SortId = 0;
-    std::string Name, Author, Cover, Note, File, Scene, Snowflake;
-    int UnlockType = 0, RunSpeed = 0, Hard = 0, ExistHardLevel = -1, Volume = 0;
-    static void RegisterFields(TableFields<AuthoredRow>& f) {
-        f.Add("SongId", &AuthoredRow::SongId);
-        f.Add("SortId", &AuthoredRow::SortId);
-        f.Add("Name", &AuthoredRow::Name);
-        f.Add("Author", &AuthoredRow::Author);
-        f.Add("Cover", &AuthoredRow::Cover);
-        f.Add("Note", &AuthoredRow::Note);
-        f.Add("File", &AuthoredRow::File);
-        f.Add("Scene", &AuthoredRow::Scene);
-        f.Add("Snowflake", &AuthoredRow::Snowflake);
-        f.Add("UnlockType", &AuthoredRow::UnlockType);
-        f.Add("RunSpeed", &AuthoredRow::RunSpeed);
-        f.Add("Hard", &AuthoredRow::Hard);
-        f.Add("ExistHardLevel", &AuthoredRow::ExistHardLevel);
-        f.Add("Volume", &AuthoredRow::Volume);
-    }
-};
-
 namespace {
 
+using musicmakertest::Cells;
+using musicmakertest::MusicMaker;
+using musicmakertest::ParseAuthoredRows;
+using musicmakertest::TitleTag;
+using musicmakertest::WriteSong;
 using testsupport::ReadText;
-
-std::vector<std::string> Cells(const std::string& row) {
-    std::vector<std::string> cells;
-    size_t start = 0, tab;
-    while ((tab = row.find('\t', start)) != std::string::npos) {
-        cells.push_back(row.substr(start, tab - start));
-        start = tab + 1;
-    }
-    cells.push_back(row.substr(start));
-    return cells;
-}
-
-// A song of loud and soft hits, `seconds` long, as an MP3.
-void WriteSong(const std::string& path, double seconds, uint32_t seed = 7) {
-    const int rate = 44100;
-    auto mono = testclips::BeatPattern(seconds, rate, 0.9f, 0.03, seed, 0.35f, seed + 1);
-    ASSERT_TRUE(testsupport::WriteSoundFile(path, testclips::Spread(mono, 2), 2, rate,
-                                            SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III));
-}
-
-// An ID3v2.3 tag with a title and an artist (ISO-8859-1), to put in front of an MP3 stream.
-std::vector<unsigned char> TitleTag(const std::string& title, const std::string& artist) {
-    std::vector<unsigned char> frames;
-    for (auto [id, text] : {std::pair{"TIT2", title}, std::pair{"TPE1", artist}}) {
-        const uint32_t size = static_cast<uint32_t>(text.size() + 1);
-        frames.insert(frames.end(), id, id + 4);
-        for (int s = 24; s >= 0; s -= 8) frames.push_back(static_cast<unsigned char>(size >> s));
-        frames.insert(frames.end(), {0, 0, 0});
-        frames.insert(frames.end(), text.begin(), text.end());
-    }
-    const uint32_t n = static_cast<uint32_t>(frames.size());
-    std::vector<unsigned char> tag = {'I', 'D', '3', 3, 0, 0};
-    for (int shift : {21, 14, 7, 0}) tag.push_back(static_cast<unsigned char>((n >> shift) & 0x7F));
-    tag.insert(tag.end(), frames.begin(), frames.end());
-    return tag;
-}
-
-class MusicMaker : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        assets = mData.path() + "/assets";
-        source = mData.path() + "/new";
-        fs::create_directories(assets);
-        fs::create_directories(source);
-        engine::Application::SetDataPath(assets);
-        go = engine::GameObject::Create("MusicMaker");
-        go->AddComponent<RhythmTool>();
-        go->AddComponent<BasicController>();
-        maker = go->AddComponent<::MusicMaker>();
-        maker->musicSourceDicPath = source;
-        ::MusicMaker::startIndex = 11305;
-    }
-    void TearDown() override {
-        engine::Application::SetDataPath(RINGBEAT_TEST_ASSETS);
-        EngineTest::TearDown();
-    }
-    // Runs an export to its end (the analysis runs on its own thread meanwhile).
-    void Export() {
-        Frames(1);
-        maker->Export();
-        ASSERT_TRUE(FramesUntil([&] { return maker->exported(); }, 300, std::chrono::microseconds(100)));
-    }
-    std::string assets, source;
-    engine::GameObject* go = nullptr;
-    ::MusicMaker* maker = nullptr;
-};
+namespace fs = std::filesystem;
 
 // ---- names and rows ----
 
@@ -198,7 +102,7 @@ TEST_F(MusicMaker, SortIdsFollowDensityAndRowsReadAsASongTable) {
     maker->SortSongDataStr();
     std::string table = ::MusicMaker::TableHeader();
     for (const auto& r : maker->FinishedRows()) table += r + "\n";
-    auto rows = TableParser::ParseValue<AuthoredRow>(table, "rows");
+    auto rows = ParseAuthoredRows(table, "rows");
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 4u);
     // Ids follow the walk; sort ids the density, equal densities keeping their walk order.
@@ -318,7 +222,7 @@ TEST_F(MusicMaker, WalkCopiesChartsAndDeletesOnlyVerifiedSources) {
     // short song's row (density 0, still holding its placeholders) took the first.
     const auto rows = maker->FinishedRows();
     ASSERT_EQ(rows.size(), 2u);
-    auto parsed = TableParser::ParseValue<AuthoredRow>(::MusicMaker::TableHeader() + rows[0] + "\n" + rows[1] + "\n");
+    auto parsed = ParseAuthoredRows(::MusicMaker::TableHeader() + rows[0] + "\n" + rows[1] + "\n");
     ASSERT_TRUE(parsed && parsed->size() == 2);
     for (const auto& r : *parsed) {
         const std::string chart = ReadText(notes + r.Note + ".txt");
@@ -403,165 +307,6 @@ TEST_F(MusicMaker, RefusedFilesKeepTheirSourceAndNothingIsOverwritten) {
     EXPECT_TRUE(maker->results[0].chart) << maker->results[0].error;
     EXPECT_NE(ReadText(songs + "9_Zold_BY_Band.mp3"), "an earlier run's song");
     EXPECT_FALSE(fs::exists(source + "/Zold by Band.mp3"));
-}
-
-// ---- bulk import ----
-
-using ImportSongs = MusicMaker;
-
-TEST_F(ImportSongs, ChartsEveryTestSongBelowTheFolder) {
-    const std::string songsDir = assets + "/DIYTestSongs";
-    fs::create_directories(songsDir + "/a");
-    fs::create_directories(songsDir + "/b");
-    WriteSong(songsDir + "/a/same.mp3", 34.0);
-    WriteSong(songsDir + "/b/same.mp3", 35.0, 99);
-    WriteSong(songsDir + "/top.mp3", 36.0, 5);
-    WriteSong(songsDir + "/short.mp3", 8.0);
-    std::ofstream(songsDir + "/a/broken.mp3") << "not audio";
-    engine::Object::DestroyImmediate(go);
-    auto* basic = engine::GameObject::Create("basic");
-    basic->AddComponent<RhythmTool>();
-    basic->AddComponent<BasicController>();
-    auto* importer = engine::GameObject::Create("Import")->AddComponent<::ImportSongs>();
-    ASSERT_TRUE(FramesUntil([&] { return importer->finished(); }, 300, std::chrono::microseconds(100)));
-    EXPECT_EQ(importer->songs.size(), 4u);  // the second "same" is left out, with a warning
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "b/same.mp3"));
-    EXPECT_EQ(importer->chartsWritten(), 2);
-    EXPECT_TRUE(fs::exists(assets + "/DIYNotes/same.txt"));
-    EXPECT_TRUE(fs::exists(assets + "/DIYNotes/top.txt"));
-    EXPECT_FALSE(fs::exists(assets + "/DIYNotes/short.txt"));
-    EXPECT_TRUE(mLog.Contains("Import : top"));
-}
-
-}  // namespace
-
-// ---- the shipped demo catalogue ----
-
-namespace {
-
-struct Catalogue {
-    std::string assets = RINGBEAT_TEST_ASSETS;
-    std::string built = std::string(RINGBEAT_TEST_BINARY_DIR) + "/demo_songs/assets";
-    std::string generated = std::string(RINGBEAT_TEST_BINARY_DIR) + "/assets";
-    std::string rowsFile(const std::string& root) const {
-        return root + "/Resources/Tables/SongData_Orvel2_demo.txt";
-    }
-    std::vector<AuthoredRow> Rows() const {
-        auto rows = TableParser::ParseValue<AuthoredRow>(ReadText(rowsFile(assets)), "SongData_Orvel2_demo");
-        return rows ? *rows : std::vector<AuthoredRow>{};
-    }
-};
-
-std::vector<RingData> ChartRows(const std::string& path) {
-    auto rows = TableParser::ParseValue<RingData>(ReadText(path), path);
-    return rows ? *rows : std::vector<RingData>{};
-}
-
-TEST_F(MusicMaker, ShippedCatalogueAgreesWithItsAudio) {
-    const Catalogue c;
-    const auto rows = c.Rows();
-    ASSERT_EQ(rows.size(), 8u) << "the demo song table " << c.rowsFile(c.assets);
-    std::set<int> ids;
-    int lastDensity = -1;
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const AuthoredRow& r = rows[k];
-        SCOPED_TRACE(r.Note);
-        ids.insert(r.SongId);
-        EXPECT_EQ(r.SortId, static_cast<int>(k) + 1);  // numbered from 1 by density
-        const int density = std::stoi(r.Snowflake);
-        EXPECT_GE(density, lastDensity);
-        lastDensity = density;
-        EXPECT_EQ(r.Hard, ::MusicMaker::Difficulty(density));
-        EXPECT_EQ(r.File, r.Note);
-        EXPECT_EQ(r.ExistHardLevel, 0);
-
-        // The audio: rendered by this build into its own tree, named after the row, tagged with its title
-        // and artist.
-        const std::string audio = c.built + "/Resources/Sounds/Songs/" + r.File + ".mp3";
-        ASSERT_TRUE(fs::exists(audio)) << audio << " is made by the build (target demo_audio)";
-        const auto tags = ReadMP3Icon::ReadMp3(audio, "");
-        EXPECT_EQ(ReadMP3Icon::Text(tags, ReadMP3Icon::Title), r.Name);
-        EXPECT_EQ(ReadMP3Icon::Text(tags, ReadMP3Icon::Artist), r.Author);
-        std::string error;
-        auto clip = engine::AudioDecoder::DecodeFile(audio, &error);
-        ASSERT_TRUE(clip) << error;
-        EXPECT_GE(clip->length(), 60.0f);
-        EXPECT_LE(clip->length(), 150.0f);
-
-        // Both charts load; the density is the normal chart's, and every note lies inside the song.
-        for (const std::string suffix : {"", "_challenge"}) {
-            const auto notes = ChartRows(c.assets + "/Resources/Notes/" + r.Note + suffix + ".txt");
-            ASSERT_GE(notes.size(), 20u) << suffix;
-            for (size_t i = 1; i < notes.size(); ++i) EXPECT_LE(notes[i - 1].Time, notes[i].Time);
-            EXPECT_LT(notes.back().Time, clip->length() * 1000.0f);
-            if (suffix.empty()) {
-                EXPECT_EQ(density, static_cast<int>(static_cast<float>(notes.size()) / clip->length() * 60.0f));
-            }
-        }
-    }
-    EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 1001}));
-}
-
-TEST_F(MusicMaker, ShippedCatalogueIsWhatTheToolsMake) {
-    // This build rendered the scores and authored them; the committed charts and rows must be exactly that
-    // (after changing a score or the generator: cmake --build --preset dev --target demo_songs).
-    const Catalogue c;
-    ASSERT_TRUE(fs::exists(c.rowsFile(c.built))) << "made by the build (target demo_audio)";
-    EXPECT_EQ(ReadText(c.rowsFile(c.assets)), ReadText(c.rowsFile(c.built)));
-    int charts = 0;
-    for (const auto& e : fs::directory_iterator(c.built + "/Resources/Notes")) {
-        const std::string name = e.path().filename().string();
-        EXPECT_EQ(ReadText(c.assets + "/Resources/Notes/" + name), ReadText(e.path().string())) << name;
-        ++charts;
-    }
-    EXPECT_EQ(charts, 16);
-    // The audio is not shipped: the game finds this build's copy in its generated asset folder.
-    int songs = 0;
-    for (const auto& e : fs::directory_iterator(c.built + "/Resources/Sounds/Songs")) {
-        const std::string name = e.path().filename().string();
-        EXPECT_EQ(testsupport::ReadBytes(c.generated + "/Resources/Sounds/Songs/" + name),
-                  testsupport::ReadBytes(e.path().string()))
-            << name;
-        ++songs;
-    }
-    EXPECT_EQ(songs, 8);
-    // ... and loads it by name like any shipped clip.
-    engine::Application::SetDataPath("");
-    for (const AuthoredRow& r : c.Rows())
-        EXPECT_TRUE(engine::Resources::Exists<engine::AudioClip>("Sounds/Songs/" + r.File)) << r.File;
-    engine::Application::SetDataPath(assets);
-
-    // And the chart follows from the audio alone: the generator makes it again, byte for byte.
-    const auto rows = c.Rows();
-    ASSERT_FALSE(rows.empty());
-    const AuthoredRow& r = rows.front();
-    auto clip = engine::AudioDecoder::DecodeFile(c.built + "/Resources/Sounds/Songs/" + r.File + ".mp3");
-    ASSERT_TRUE(clip);
-    auto* gen = go->GetComponent<BasicController>();
-    auto* tool = go->GetComponent<RhythmTool>();
-    gen->SetAudioClip(clip, false, "");
-    tool->AnalyzeNow(clip);
-    Frames(20);
-    ASSERT_EQ(gen->state(), BasicController::State::Written);
-    EXPECT_EQ(ReadText(engine::Application::persistentDataPath() + "/DIYNotes/" + r.Note + ".txt"),
-              ReadText(c.assets + "/Resources/Notes/" + r.Note + ".txt"));
-}
-
-TEST_F(MusicMaker, NoChartLogsTheGeneratorsOwnReason) {
-    WriteSong(source + "/Long-Song by Band.mp3", 40.0);
-    WriteSong(source + "/Short by Band.mp3", 12.0);
-    // The generator's chart folder cannot be made: a file stands in its way.
-    fs::create_directories(engine::Application::persistentDataPath());
-    std::ofstream(engine::Application::persistentDataPath() + "/DIYNotes") << "in the way";
-    maker->songIds = {1, 2};
-    Export();
-    ASSERT_EQ(maker->results.size(), 2u);
-    EXPECT_FALSE(maker->results[0].chart);
-    EXPECT_FALSE(maker->results[1].chart);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error,
-                              "MusicMaker: 1_Long_Song_BY_Band got no chart (the chart could not be written)"));
-    EXPECT_FALSE(mLog.Contains("1_Long_Song_BY_Band got no chart (too few notes)"));
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "MusicMaker: 2_Short_BY_Band got no chart (shorter than 30 s)"));
 }
 
 }  // namespace

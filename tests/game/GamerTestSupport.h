@@ -1,6 +1,7 @@
 #pragma once
 // What the in-song controller's tests share: a level with a camera and a controller over a chart of diamonds,
 // stand-in windows opened by class name that record what they were asked, and a recorder of messages.
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <string>
@@ -147,6 +148,13 @@ protected:
     static bool TailShown(const Player* runner);
     static engine::Animator* Anim(const Player* runner);
     Player* runner = nullptr;
+};
+
+// The suite of the controller itself (GamerTest.cpp, GamerControlTest.cpp): the fixture with call lookups.
+class GamerTest : public GamerFixture {
+protected:
+    static bool Has(const std::string& call) { return std::ranges::find(Calls(), call) != Calls().end(); }
+    static long CountOf(const std::string& call) { return std::ranges::count(Calls(), call); }
 };
 
 }  // namespace gamertest

@@ -1,6 +1,6 @@
 // The level scene: a shipped song built through the real chart and clip loaders (the clip's asset group
-// scripted), the failed loads with their hints, reports and fall-backs, and the reading of a chart (checks,
-// colours, stars, the perfect count). Headless on a fixed 1/60 s step.
+// scripted), and the failed loads with their hints, reports and fall-backs (the reading of a chart:
+// LevelSceneNotesTest). Headless on a fixed 1/60 s step.
 #include <gtest/gtest.h>
 
 #include <sndfile.h>
@@ -39,6 +39,7 @@
 #include "resources/SoundManager.h"
 #include "resources/SoundTestSupport.h"
 #include "support/AudioFixtures.h"
+#include "LevelSceneCharts.h"
 #include "support/TestSupport.h"
 #include "track/ItemType.h"
 
@@ -65,22 +66,9 @@ public:
     std::vector<bool> returns;
 };
 
-// A chart file: the two heading lines, then one row per note (type, time in ms, action).
-struct Note {
-    int type;
-    int ms;
-    std::string action = "";
-};
-std::string ChartText(const std::vector<Note>& notes) {
-    std::string text =
-        "kind\ttime\tangle\tarea\trotate\tmin\tflex\tsupply\tspace\tstart\tspecial\n"
-        "Type\tTime\tMidAngle\tAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\tSupplySpace\tRangeStart\tAction\n";
-    for (const Note& n : notes)
-        text += std::to_string(n.type) + "\t" + std::to_string(n.ms) + "\t270\t60\t0\t0\t0\t0\t0\t0\t" + n.action + "\n";
-    return text;
-}
-
-int Type(ItemType t) { return static_cast<int>(t); }
+using levelscenetest::ChartText;
+using levelscenetest::Note;
+using levelscenetest::Type;
 
 constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
 
@@ -443,113 +431,6 @@ TEST_F(LevelSceneTest, FallBackSongsAreInitialOrCachedSongsElseSortIdOne) {
     }
     EXPECT_GE(sortIds.size(), 4u);
 }
-
-// ---- Reading a chart ----
-
-class LevelSceneNotes : public testsupport::EngineTest {
-protected:
-    LevelScene* MakeScene() {
-        // A bare component: its build is not started here.
-        scene = engine::GameObject::Create("LevelScene")->AddComponent<LevelScene>();
-        return scene;
-    }
-    std::vector<RingData> Read(const std::vector<Note>& notes, bool isFirst = true) {
-        NoteAssetManager::Instance()->mDIYAssetsNotes["chart"] = ChartText(notes);
-        return scene->GetNoteDataList("chart", true, isFirst);
-    }
-    LevelScene* scene = nullptr;
-};
-
-TEST_F(LevelSceneNotes, AColourRingAlwaysChangesTheColourAndTheNotesUpToTheNextTakeIt) {
-    // The running colour 1 is hit by the offset 1 (0 + 1): it takes the next colour, 2, as the offset 2 does.
-    // With the running colour 2 the offset 2 gives it again: 3 instead.
-    struct Case {
-        int running;
-        std::set<int> allowed;
-    };
-    for (const Case& c : {Case{1, {2}}, Case{2, {1, 3}}, Case{0, {1, 2}}}) {
-        for (int seed = 0; seed < 20; ++seed) {
-            engine::Random::InitState(seed);
-            RingData ring;
-            ring.Type = Type(ItemType::ColorRing);
-            int running = c.running;
-            LevelScene::InitRingData(ring, running);
-            EXPECT_TRUE(c.allowed.contains(running)) << c.running << " -> " << running;
-            EXPECT_EQ(ring.Color, running);
-        }
-    }
-    MakeScene();
-    std::vector<Note> notes;
-    for (int i = 0; i < 60; ++i) notes.push_back({i % 4 == 3 ? Type(ItemType::ColorRing) : 1, 1000 + 250 * i});
-    const std::vector<RingData> rows = Read(notes);
-    ASSERT_EQ(rows.size(), notes.size());
-    EXPECT_EQ(rows.front().Color, scene->currentColor);
-    for (size_t i = 1; i < rows.size(); ++i) {
-        if (rows[i].Type == Type(ItemType::ColorRing)) EXPECT_NE(rows[i].Color, rows[i - 1].Color) << i;
-        else EXPECT_EQ(rows[i].Color, rows[i - 1].Color) << i;
-    }
-}
-
-TEST_F(LevelSceneNotes, AStarMovesToTheNearestEarlierNoteThatCanCarryIt) {
-    MakeScene();
-    const std::vector<RingData> rows = Read({{Type(ItemType::Diamond), 500, "s"},  // first: nowhere to go
-                                             {1, 1000},
-                                             {3, 1500},
-                                             {Type(ItemType::Diamond), 2000},
-                                             {Type(ItemType::Diamond), 2500, "s"},
-                                             {2, 3000, "s"}});
-    ASSERT_EQ(rows.size(), 6u);
-    auto star = [&](size_t i) { return rows[i].partObjNames.contains("RingStar"); };
-    EXPECT_TRUE(star(0));
-    EXPECT_FALSE(star(1));
-    EXPECT_TRUE(star(2)) << "the nearest earlier note of type 1-3";
-    EXPECT_FALSE(star(4));
-    EXPECT_TRUE(star(5)) << "a note that can carry it keeps its own";
-}
-
-TEST_F(LevelSceneNotes, UnpairedSectionNotesAreRemovedAndAnEmptyChartReadsAsNothing) {
-    MakeScene();
-    const std::vector<RingData> rows = Read({{1, 1000},
-                                             {Type(ItemType::LineRingEnd), 1200},  // no open start
-                                             {Type(ItemType::LineRing), 2000},
-                                             {Type(ItemType::LineRingEnd), 3000},
-                                             {Type(ItemType::BlackHoleRing), 4000}});  // never closed
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].Type, Type(ItemType::LineRing));
-    EXPECT_EQ(rows[2].Index, 3);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "chart chart, row 2 at 1200 ms"));
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "row 5 at 4000 ms"));
-
-    EXPECT_TRUE(Read({{Type(ItemType::LineRingEnd), 1000}}).empty());
-    EXPECT_TRUE(scene->GetNoteDataList("never_loaded", false, true).empty());
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "(LevelScene) Note Text Not Loaded!!!!  :  never_loaded"));
-}
-
-TEST_F(LevelSceneNotes, ThePerfectCountTicksHoldLinesAndSkipsSectionMarks) {
-    auto note = [](ItemType type, float seconds) {
-        RingData n;
-        n.Type = Type(type);
-        n.Time = seconds;
-        return n;
-    };
-    SceneInitData data;
-    data.noteDataList = {note(ItemType::LineRing, 1.0f),      note(ItemType::LineRingEnd, 2.5f),
-                         note(ItemType::BlackHoleRing, 3.0f), note(ItemType::BlackHoleRingEnd, 4.0f),
-                         note(ItemType::TimeTunnel, 4.5f),    note(ItemType::TimeTunnelEnd, 5.0f),
-                         note(ItemType::Diamond, 6.0f),       note(ItemType::ColorRing, 6.5f)};
-    EXPECT_EQ(LevelScene::CalPerfectCount(data), 150 + 1 + 2);
-    EXPECT_EQ(data.noteDataList[1].linePerfectCount, 150);
-
-    // Two ends after one start both count from it; an end with no start counts nothing.
-    data.noteDataList = {note(ItemType::LineRingNewEnd, 0.5f), note(ItemType::LineRingNew, 1.0f),
-                         note(ItemType::LineRingNewEnd, 1.1f), note(ItemType::LineRingEnd, 1.2f)};
-    EXPECT_EQ(LevelScene::CalPerfectCount(data), 1 + 10 + 20);
-    EXPECT_EQ(data.noteDataList[0].linePerfectCount, 0);
-}
-
-}  // namespace
-
-namespace {
 
 TEST_F(LevelSceneTest, TheSettingsSceneBuildsTheTrialControllerThatStartsTheSongItself) {
     ConstantData::isSettingScene = true;

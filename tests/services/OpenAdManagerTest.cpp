@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/AnalyticDataHelper.h"
 #include "core/AnalyticHelper.h"
 #include "core/CryptoPrefs.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 #include "platform/DesktopAdClients.h"
 #include "services/EngagementServices.h"

@@ -26,6 +26,7 @@
 
 #include "engine/assets/JsonValue.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableAsset.h"
 
 namespace engine {
 
@@ -139,18 +140,6 @@ bool ReadKeyArray(const Json& j, std::string_view name, std::vector<Key>& out, s
     }
     return true;
 }
-
-class ScriptableAsset {
-public:
-    virtual ~ScriptableAsset() = default;
-    const std::string& name() const { return mName; }
-    void SetName(std::string name) { mName = std::move(name); }
-    // Lists the fields of the asset: r.Field("name", member)...
-    virtual void Read(JsonReader& reader) = 0;
-
-private:
-    std::string mName;
-};
 
 // ---- reading setting assets, and the Resources registrations of their types ----
 

@@ -1,9 +1,11 @@
 #include "ui/widgets/ThemeManager.h"
 
 #include "core/GraphicExtensions.h"
+#include "core/SettingRegistration.h"
 #include "core/Utils.h"
 #include "data/DataManager.h"
 #include "data/tables/GroupThemeDataManager.h"
+#include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -29,6 +31,10 @@ bool FromJson(const engine::Json& j, ThemeData& out, std::string& error) {
 }
 
 // ---- ThemeManager ----
+
+void ThemeManager::Read(engine::JsonReader& r) {
+    r.Field("ThemeList", ThemeList).Field("TopList", TopList).Field("BackList", BackList);
+}
 
 std::shared_ptr<ThemeManager> ThemeManager::Instance() {
     static std::shared_ptr<ThemeManager> instance;

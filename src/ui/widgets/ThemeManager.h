@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "engine/assets/Gradient.h"
-#include "engine/assets/JsonAsset.h"
+#include "engine/assets/JsonValue.h"
+#include "engine/assets/ScriptableAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -54,9 +55,7 @@ public:
     }
     void Init() {}
 
-    void Read(engine::JsonReader& r) override {
-        r.Field("ThemeList", ThemeList).Field("TopList", TopList).Field("BackList", BackList);
-    }
+    void Read(engine::JsonReader& r) override;
 
     // The style the interface shows now (see the top of this file).
     static int CurrentStyle();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "SettingsFixture.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Text.h"
