@@ -46,6 +46,7 @@
 
 using namespace engine;
 using sdlbackendtest::At;
+using sdlbackendtest::kBackground;
 using sdlbackendtest::kHeight;
 using sdlbackendtest::kWidth;
 using sdlbackendtest::Near;
