@@ -106,6 +106,10 @@ void EngineTest::SetUp() { Relaunch(); }
 void EngineTest::Relaunch() {
     engine::Engine::Reset();
     engine::Loop::UseFixedStep(1.0 / 60.0);
+    // Every answer ready at a frame is delivered in it, however slow the machine: the 2 ms default would let a
+    // loaded machine (sanitizers, a busy CI) spread one frame's answers over several. Tests of the budget set
+    // their own.
+    engine::WorkerQueue::SetFrameBudget(1.0);
     engine::Application::SetPersistentDataPath(mData.path());
     engine::PlayerPrefs::Reload();
 }
