@@ -48,6 +48,32 @@ ModuleComponents::ModuleComponents(void (*add)(), ModuleRank rank) {
     if (Raw().builtins) add();  // the registry is already in use: register at once
 }
 
+void AddField(ComponentType& entry, FieldInfo f) {
+    if (f.name == "component" || f.name == "enabled") {
+        Log::Error("ComponentRegistry: '" + entry.name + "' cannot have a field named '" + f.name +
+                   "' (a reserved template key)");
+        return;
+    }
+    for (auto& existing : entry.fields) {
+        if (existing.name == f.name) {
+            existing = std::move(f);
+            return;
+        }
+    }
+    entry.fields.push_back(std::move(f));
+}
+
+void InheritFrom(ComponentType& entry, std::type_index base) {
+    const ComponentType* b = ComponentRegistry::Find(base);
+    if (!b) {
+        Log::Error("ComponentRegistry: '" + entry.name + "' names a base type that is not registered");
+        return;
+    }
+    for (const FieldInfo& f : b->fields) AddField(entry, f);
+    for (auto& step : b->cloneSteps) entry.cloneSteps.push_back(step);
+    entry.requiresRectTransform |= b->requiresRectTransform;
+}
+
 }  // namespace detail
 
 const FieldInfo* ComponentType::FindField(std::string_view field) const {
@@ -116,4 +142,89 @@ bool DecodeRefPath(const Json& j, RefPath& out, std::string& error, FieldDecodeC
 }
 
 }  // namespace fieldcodec
+
+namespace fieldaccess {
+template FieldInfo MakeField<bool>(std::string, const Access<bool>&);
+template FieldInfo MakeField<int>(std::string, const Access<int>&);
+template FieldInfo MakeField<float>(std::string, const Access<float>&);
+template FieldInfo MakeField<std::string>(std::string, const Access<std::string>&);
+template FieldInfo MakeField<Vector2>(std::string, const Access<Vector2>&);
+template FieldInfo MakeField<Vector3>(std::string, const Access<Vector3>&);
+template FieldInfo MakeField<Color>(std::string, const Access<Color>&);
+template FieldInfo MakeField<std::vector<std::string>>(std::string, const Access<std::vector<std::string>>&);
+
+namespace {
+Object* Resolved(const fieldcodec::RefPath& d, const ObjectAccess& a, ObjectMapping& map) {
+    return d.null ? nullptr : a.find(map.FromPath(d.path));
+}
+Object* Copied(Object* original, const ObjectAccess& a, ObjectMapping& map) {
+    return original ? a.copyOf(original, map) : nullptr;
+}
+}  // namespace
+
+// References are set once every object of the copy exists, and only while the component still lives.
+FieldInfo MakeObjectField(std::string name, const ObjectAccess& access) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.decode = [access](const Json& j, FieldApplier& out, std::string& error, FieldDecodeContext& ctx) -> bool {
+        fieldcodec::RefPath d;
+        if (!fieldcodec::DecodeRefPath(j, d, error, ctx)) return false;
+        out = [d, access](Component& c, ObjectMapping& map) {
+            Ref<Component> life(&c);
+            map.Defer([d, access, life, &c, &map] {
+                if (life) access.set(c, Resolved(d, access, map), access);
+            });
+        };
+        return true;
+    };
+    f.copy = [access](const Component& from, Component& to, ObjectMapping& map) {
+        Object* value = access.get(from, access);
+        Ref<Component> life(&to);
+        map.Defer([value, access, life, &to, &map] {
+            if (life) access.set(to, Copied(value, access, map), access);
+        });
+    };
+    return f;
+}
+
+FieldInfo MakeObjectListField(std::string name, const ObjectAccess& access) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.decode = [access](const Json& j, FieldApplier& out, std::string& error, FieldDecodeContext& ctx) -> bool {
+        if (!j.is_array()) {
+            error = "expected an array, found " + JsonKind(j);
+            return false;
+        }
+        std::vector<fieldcodec::RefPath> paths(j.size());
+        for (size_t i = 0; i < j.size(); ++i) {
+            std::string why;
+            if (!fieldcodec::DecodeRefPath(j[i], paths[i], why, ctx)) {
+                error = "[" + std::to_string(i) + "]: " + why;
+                return false;
+            }
+        }
+        out = [paths, access](Component& c, ObjectMapping& map) {
+            Ref<Component> life(&c);
+            map.Defer([paths, access, life, &c, &map] {
+                if (!life) return;
+                std::vector<Object*> objects;
+                for (const auto& d : paths) objects.push_back(Resolved(d, access, map));
+                access.setList(c, std::move(objects), access);
+            });
+        };
+        return true;
+    };
+    f.copy = [access](const Component& from, Component& to, ObjectMapping& map) {
+        std::vector<Object*> values = access.getList(from, access);
+        Ref<Component> life(&to);
+        map.Defer([values, access, life, &to, &map] {
+            if (!life) return;
+            std::vector<Object*> objects;
+            for (Object* v : values) objects.push_back(Copied(v, access, map));
+            access.setList(to, std::move(objects), access);
+        });
+    };
+    return f;
+}
+}  // namespace fieldaccess
 }  // namespace engine

@@ -26,9 +26,12 @@
 // through its getter and setter; references to objects inside the copied tree point to their copies,
 // references outside keep pointing where they did. State that is not a field is not copied unless the type
 // adds an OnClone step.
+#include <cstring>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -307,7 +310,267 @@ public:
     }
 };
 
+// ---------------------------------------------------------------- field access
+
+// How a field is read and written on a component, with the component's type erased: a pair of plain function
+// pointers instantiated per component type and value type, and the member pointers or callables they use,
+// kept in a slot. The decoding and copying above are then compiled once per value type, not once per field.
+namespace fieldaccess {
+
+struct Slot {
+    alignas(std::max_align_t) unsigned char bytes[32];
+    std::shared_ptr<const void> callable;  // getters and setters too large or not trivially copyable
+};
+
+template <typename V>
+struct Access {
+    V (*get)(const Component&, const Slot&) = nullptr;
+    void (*set)(Component&, V, const Slot&) = nullptr;
+    Slot slot{};
+    V Get(const Component& c) const { return get(c, slot); }
+    void Set(Component& c, V v) const { set(c, std::move(v), slot); }
+};
+
+template <typename T, typename V>
+V GetMember(const Component& c, const Slot& s) {
+    V T::*member;
+    std::memcpy(&member, s.bytes, sizeof member);
+    return static_cast<const T&>(c).*member;
+}
+template <typename T, typename V>
+void SetMember(Component& c, V v, const Slot& s) {
+    V T::*member;
+    std::memcpy(&member, s.bytes, sizeof member);
+    static_cast<T&>(c).*member = std::move(v);
+}
+
+template <typename T, typename V>
+Access<V> Member(V T::*member) {
+    static_assert(sizeof member <= sizeof(Slot::bytes));
+    Access<V> a;
+    a.get = &GetMember<T, V>;
+    a.set = &SetMember<T, V>;
+    std::memcpy(a.slot.bytes, &member, sizeof member);
+    return a;
+}
+
+template <typename G, typename S>
+struct Accessors {
+    G getter;
+    S setter;
+};
+template <typename G, typename S>
+constexpr bool kInSlot = sizeof(Accessors<G, S>) <= sizeof(Slot::bytes) &&
+                         alignof(Accessors<G, S>) <= alignof(std::max_align_t) &&
+                         std::is_trivially_copyable_v<Accessors<G, S>> &&
+                         std::is_trivially_destructible_v<Accessors<G, S>>;
+
+template <typename G, typename S>
+const Accessors<G, S>& AccessorsIn(const Slot& s) {
+    if constexpr (kInSlot<G, S>) return *std::launder(reinterpret_cast<const Accessors<G, S>*>(s.bytes));
+    else return *static_cast<const Accessors<G, S>*>(s.callable.get());
+}
+template <typename T, typename V, typename G, typename S>
+V GetWith(const Component& c, const Slot& s) {
+    return static_cast<V>(std::invoke(AccessorsIn<G, S>(s).getter, static_cast<const T&>(c)));
+}
+template <typename T, typename V, typename G, typename S>
+void SetWith(Component& c, V v, const Slot& s) {
+    std::invoke(AccessorsIn<G, S>(s).setter, static_cast<T&>(c), std::move(v));
+}
+
+// A getter (member function or callable taking const T&) and a setter (member function or callable taking
+// T& and the value).
+template <typename T, typename V, typename G, typename S>
+Access<V> Callables(G getter, S setter) {
+    Access<V> a;
+    a.get = &GetWith<T, V, G, S>;
+    a.set = &SetWith<T, V, G, S>;
+    if constexpr (kInSlot<G, S>)
+        ::new (static_cast<void*>(a.slot.bytes)) Accessors<G, S>{std::move(getter), std::move(setter)};
+    else
+        a.slot.callable = std::make_shared<const Accessors<G, S>>(Accessors<G, S>{std::move(getter), std::move(setter)});
+    return a;
+}
+
+// The decoding and copying of a field of value type V.
+template <typename V>
+FieldInfo MakeField(std::string name, const Access<V>& access) {
+    using C = fieldcodec::Codec<V>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.decode = [access](const Json& j, FieldApplier& out, std::string& error, FieldDecodeContext& ctx) -> bool {
+        typename C::Decoded d{};
+        if (!C::Decode(j, d, error, ctx)) return false;
+        out = [d, access](Component& c, ObjectMapping& map) {
+            if constexpr (C::kDeferred) {
+                Ref<Component> life(&c);
+                map.Defer([d, access, life, &c, &map] {
+                    if (life) access.Set(c, C::Resolve(d, map));
+                });
+            } else {
+                access.Set(c, C::Resolve(d, map));
+            }
+        };
+        return true;
+    };
+    f.copy = [access](const Component& from, Component& to, ObjectMapping& map) {
+        if constexpr (C::kDeferred) {
+            V value = access.Get(from);
+            Ref<Component> life(&to);
+            map.Defer([value, access, life, &to, &map] {
+                if (life) access.Set(to, C::Copy(value, map));
+            });
+        } else {
+            access.Set(to, C::Copy(access.Get(from), map));
+        }
+    };
+    return f;
+}
+
+// An enumeration written as one of the names (or its number).
+template <typename E>
+FieldInfo MakeEnumField(std::string name, const Access<E>& access, std::vector<std::pair<std::string, E>> table) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.decode = [access, table = std::move(table)](const Json& j, FieldApplier& out, std::string& error,
+                                                  FieldDecodeContext&) {
+        E value{};
+        if (!EnumFromJson(j, table, value, error)) return false;
+        out = [value, access](Component& c, ObjectMapping&) { access.Set(c, value); };
+        return true;
+    };
+    f.copy = [access](const Component& from, Component& to, ObjectMapping&) { access.Set(to, access.Get(from)); };
+    return f;
+}
+
+// Common value types, compiled once in the engine.
+extern template FieldInfo MakeField<bool>(std::string, const Access<bool>&);
+extern template FieldInfo MakeField<int>(std::string, const Access<int>&);
+extern template FieldInfo MakeField<float>(std::string, const Access<float>&);
+extern template FieldInfo MakeField<std::string>(std::string, const Access<std::string>&);
+extern template FieldInfo MakeField<Vector2>(std::string, const Access<Vector2>&);
+extern template FieldInfo MakeField<Vector3>(std::string, const Access<Vector3>&);
+extern template FieldInfo MakeField<Color>(std::string, const Access<Color>&);
+extern template FieldInfo MakeField<std::vector<std::string>>(std::string, const Access<std::vector<std::string>>&);
+
+// References to objects of the template (GameObject*, component pointers, Ref<T>, and lists of them) are all
+// decoded and copied by one piece of code over Object pointers; only the lookup and the conversions are
+// typed.
+template <typename V, typename Enable = void>
+struct ObjectKind {
+    static constexpr bool kIs = false;
+};
+template <typename V>
+struct ObjectKind<V, std::enable_if_t<fieldcodec::kIsObjectPointer<V>>> {
+    static constexpr bool kIs = true;
+    using O = std::remove_cv_t<std::remove_pointer_t<V>>;
+    static Object* ToObject(V v) { return const_cast<O*>(v); }
+    static V FromObject(Object* o) { return static_cast<O*>(o); }
+};
+template <typename V>
+struct ObjectKind<V, std::enable_if_t<fieldcodec::IsRef<V>::value>> {
+    static constexpr bool kIs = true;
+    using O = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<V>().get())>>;
+    static Object* ToObject(const V& v) { return const_cast<O*>(v.get()); }
+    static V FromObject(Object* o) { return V(static_cast<O*>(o)); }
+};
+
+template <typename V>
+struct ObjectListKind {
+    static constexpr bool kIs = false;
+};
+template <typename E, typename A>
+struct ObjectListKind<std::vector<E, A>> {
+    static constexpr bool kIs = ObjectKind<E>::kIs;
+};
+
+struct ObjectAccess {
+    using ErasedFn = void (*)();
+    Object* (*get)(const Component&, const ObjectAccess&) = nullptr;
+    void (*set)(Component&, Object*, const ObjectAccess&) = nullptr;
+    std::vector<Object*> (*getList)(const Component&, const ObjectAccess&) = nullptr;
+    void (*setList)(Component&, std::vector<Object*>, const ObjectAccess&) = nullptr;
+    // The referenced kind of object on an object of the template, and the copy of an original of that kind
+    // (the original itself when it lies outside the copied tree).
+    Object* (*find)(GameObject*) = nullptr;
+    Object* (*copyOf)(Object*, ObjectMapping&) = nullptr;
+    ErasedFn typedGet = nullptr, typedSet = nullptr;  // the Access<V> functions the ones above call
+    Slot slot{};
+};
+
+FieldInfo MakeObjectField(std::string name, const ObjectAccess& access);
+FieldInfo MakeObjectListField(std::string name, const ObjectAccess& access);
+
+template <typename O>
+Object* FindObject(GameObject* go) {
+    return fieldcodec::ResolveObject<O>(go);
+}
+template <typename O>
+Object* CopyOfObject(Object* original, ObjectMapping& map) {
+    return fieldcodec::CopyObject<O>(static_cast<O*>(original), map);
+}
+
+template <typename V>
+Object* GetObject(const Component& c, const ObjectAccess& a) {
+    return ObjectKind<V>::ToObject(reinterpret_cast<V (*)(const Component&, const Slot&)>(a.typedGet)(c, a.slot));
+}
+template <typename V>
+void SetObject(Component& c, Object* o, const ObjectAccess& a) {
+    reinterpret_cast<void (*)(Component&, V, const Slot&)>(a.typedSet)(c, ObjectKind<V>::FromObject(o), a.slot);
+}
+template <typename V>
+std::vector<Object*> GetObjects(const Component& c, const ObjectAccess& a) {
+    std::vector<Object*> out;
+    for (const auto& e : reinterpret_cast<V (*)(const Component&, const Slot&)>(a.typedGet)(c, a.slot))
+        out.push_back(ObjectKind<typename V::value_type>::ToObject(e));
+    return out;
+}
+template <typename V>
+void SetObjects(Component& c, std::vector<Object*> objects, const ObjectAccess& a) {
+    V values;
+    for (Object* o : objects) values.push_back(ObjectKind<typename V::value_type>::FromObject(o));
+    reinterpret_cast<void (*)(Component&, V, const Slot&)>(a.typedSet)(c, std::move(values), a.slot);
+}
+
+// The field for any value type: references through the shared object code, the rest through MakeField.
+template <typename V>
+FieldInfo Make(std::string name, const Access<V>& access) {
+    if constexpr (ObjectKind<V>::kIs || ObjectListKind<V>::kIs) {
+        ObjectAccess o;
+        o.typedGet = reinterpret_cast<ObjectAccess::ErasedFn>(access.get);
+        o.typedSet = reinterpret_cast<ObjectAccess::ErasedFn>(access.set);
+        o.slot = access.slot;
+        if constexpr (ObjectKind<V>::kIs) {
+            using O = typename ObjectKind<V>::O;
+            o.get = &GetObject<V>;
+            o.set = &SetObject<V>;
+            o.find = &FindObject<O>;
+            o.copyOf = &CopyOfObject<O>;
+            return MakeObjectField(std::move(name), o);
+        } else {
+            using O = typename ObjectKind<typename V::value_type>::O;
+            o.getList = &GetObjects<V>;
+            o.setList = &SetObjects<V>;
+            o.find = &FindObject<O>;
+            o.copyOf = &CopyOfObject<O>;
+            return MakeObjectListField(std::move(name), o);
+        }
+    } else {
+        return MakeField<V>(std::move(name), access);
+    }
+}
+
+}  // namespace fieldaccess
+
 // ---------------------------------------------------------------- registration
+
+namespace detail {
+// Adds the field, or replaces the one of that name; reserved names are refused with an error.
+void AddField(ComponentType& entry, FieldInfo f);
+// Copies the fields, clone steps and RectTransform need of a registered base type.
+void InheritFrom(ComponentType& entry, std::type_index base);
+}  // namespace detail
 
 template <typename T>
 class ComponentTypeBuilder {
@@ -318,9 +581,8 @@ public:
     template <typename V, typename C>
     ComponentTypeBuilder& Field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
-        return Field(
-            std::move(name), [member](const T& t) -> const V& { return t.*member; },
-            [member](T& t, V v) { t.*member = std::move(v); });
+        AddField(fieldaccess::Make<V>(std::move(name), fieldaccess::Member<T, V>(member)));
+        return *this;
     }
 
     // A getter (member function or callable taking const T&) and a setter (member function or callable
@@ -328,67 +590,23 @@ public:
     template <typename G, typename S>
     ComponentTypeBuilder& Field(std::string name, G getter, S setter) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
-        using C = fieldcodec::Codec<V>;
-        FieldInfo f;
-        f.name = name;
-        f.decode = [setter](const Json& j, FieldApplier& out, std::string& error,
-                                    FieldDecodeContext& ctx) -> bool {
-            typename C::Decoded d{};
-            if (!C::Decode(j, d, error, ctx)) return false;
-            out = [d, setter](Component& c, ObjectMapping& map) {
-                T& t = static_cast<T&>(c);
-                if constexpr (C::kDeferred) {
-                    Ref<Component> life(&c);
-                    map.Defer([d, setter, life, &t, &map] {
-                        if (life) std::invoke(setter, t, C::Resolve(d, map));
-                    });
-                } else {
-                    std::invoke(setter, t, C::Resolve(d, map));
-                }
-            };
-            return true;
-        };
-        f.copy = [getter, setter](const Component& from, Component& to, ObjectMapping& map) {
-            const T& src = static_cast<const T&>(from);
-            T& dst = static_cast<T&>(to);
-            if constexpr (C::kDeferred) {
-                V value = std::invoke(getter, src);
-                Ref<Component> life(&to);
-                map.Defer([value, setter, life, &dst, &map] {
-                    if (life) std::invoke(setter, dst, C::Copy(value, map));
-                });
-            } else {
-                std::invoke(setter, dst, C::Copy(std::invoke(getter, src), map));
-            }
-        };
-        AddField(std::move(f));
+        AddField(fieldaccess::Make<V>(std::move(name),
+                                      fieldaccess::Callables<T, V>(std::move(getter), std::move(setter))));
         return *this;
     }
 
     // An enumeration written as one of the names (or its number).
     template <typename E, typename C>
     ComponentTypeBuilder& Enum(std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
-        return Enum<E>(
-            std::move(name), [member](const T& t) { return t.*member; }, [member](T& t, E v) { t.*member = v; },
-            names);
+        static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
+        AddField(fieldaccess::MakeEnumField<E>(std::move(name), fieldaccess::Member<T, E>(member), Table(names)));
+        return *this;
     }
     template <typename E, typename G, typename S>
     ComponentTypeBuilder& Enum(std::string name, G getter, S setter,
                                std::initializer_list<std::pair<const char*, E>> names) {
-        std::vector<std::pair<std::string, E>> table;
-        for (auto& [n, v] : names) table.emplace_back(n, v);
-        FieldInfo f;
-        f.name = name;
-        f.decode = [setter, table](const Json& j, FieldApplier& out, std::string& error, FieldDecodeContext&) {
-            E value{};
-            if (!EnumFromJson(j, table, value, error)) return false;
-            out = [value, setter](Component& c, ObjectMapping&) { std::invoke(setter, static_cast<T&>(c), value); };
-            return true;
-        };
-        f.copy = [getter, setter](const Component& from, Component& to, ObjectMapping&) {
-            std::invoke(setter, static_cast<T&>(to), static_cast<E>(std::invoke(getter, static_cast<const T&>(from))));
-        };
-        AddField(std::move(f));
+        AddField(fieldaccess::MakeEnumField<E>(
+            std::move(name), fieldaccess::Callables<T, E>(std::move(getter), std::move(setter)), Table(names)));
         return *this;
     }
 
@@ -415,8 +633,14 @@ public:
     bool Done() const { return true; }
 
 private:
-    void AddField(FieldInfo f);
-    void InheritFrom(std::type_index base);
+    template <typename E>
+    static std::vector<std::pair<std::string, E>> Table(std::initializer_list<std::pair<const char*, E>> names) {
+        std::vector<std::pair<std::string, E>> table;
+        for (auto& [n, v] : names) table.emplace_back(n, v);
+        return table;
+    }
+    void AddField(FieldInfo f) { detail::AddField(*mEntry, std::move(f)); }
+    void InheritFrom(std::type_index base) { detail::InheritFrom(*mEntry, base); }
     ComponentType* mEntry;
 };
 
@@ -462,33 +686,5 @@ public:
     // Internal.
     static ComponentType* NewEntry(std::string name, std::type_index type);
 };
-
-template <typename T>
-void ComponentTypeBuilder<T>::AddField(FieldInfo f) {
-    if (f.name == "component" || f.name == "enabled") {
-        detail::LogError("ComponentRegistry: '" + mEntry->name + "' cannot have a field named '" + f.name +
-                         "' (a reserved template key)");
-        return;
-    }
-    for (auto& existing : mEntry->fields) {
-        if (existing.name == f.name) {
-            existing = std::move(f);
-            return;
-        }
-    }
-    mEntry->fields.push_back(std::move(f));
-}
-
-template <typename T>
-void ComponentTypeBuilder<T>::InheritFrom(std::type_index base) {
-    const ComponentType* b = ComponentRegistry::Find(base);
-    if (!b) {
-        detail::LogError("ComponentRegistry: '" + mEntry->name + "' names a base type that is not registered");
-        return;
-    }
-    for (const FieldInfo& f : b->fields) AddField(f);
-    for (auto& step : b->cloneSteps) mEntry->cloneSteps.push_back(step);
-    mEntry->requiresRectTransform |= b->requiresRectTransform;
-}
 
 }  // namespace engine

@@ -48,9 +48,9 @@ struct ComponentType {
     bool isBehaviour = false;
     bool requiresRectTransform = false;
     // Adds a new component of this type to the object; empty for types that are only bases of others.
-    std::function<Component*(GameObject&)> add;
+    Component* (*add)(GameObject&) = nullptr;
     // A component of this type outside any object (GameObjectTemplate::ReadComponent).
-    std::function<std::unique_ptr<Component>()> make;
+    std::unique_ptr<Component> (*make)() = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<std::function<void(const Component&, Component&)>> cloneSteps;
 
