@@ -5,4 +5,8 @@
 class SceneryComponents {
 public:
     static void Register();
+
+private:
+    // The timed colour, alpha and material actions (SceneActionComponents.cpp).
+    static void RegisterActions();
 };

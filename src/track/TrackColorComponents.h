@@ -4,6 +4,10 @@
 class TrackColorComponents {
 public:
     static void Register();
+
+private:
+    // The material, texture and UV colour modifiers (TrackModifyColorComponents.cpp).
+    static void RegisterModifiers();
 };
 
 // The authored names of `GradientType`, for every template field of that type.

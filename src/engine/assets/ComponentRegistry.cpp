@@ -141,9 +141,69 @@ bool DecodeRefPath(const Json& j, RefPath& out, std::string& error, FieldDecodeC
     return true;
 }
 
+bool DecodeRecord(const Json& j, const std::vector<RecordField>& fields, std::vector<RecordField::Applier>& out,
+                  std::string& error, FieldDecodeContext& ctx) {
+    if (!j.is_object()) {
+        error = "expected a record object, found " + JsonKind(j);
+        return false;
+    }
+    std::vector<RecordField::Applier> appliers;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const RecordField* field = nullptr;
+        for (const auto& f : fields)
+            if (f.name == it.key()) field = &f;
+        if (!field) {
+            error = "'" + it.key() + "': not a field of the record";
+            return false;
+        }
+        RecordField::Applier apply;
+        std::string why;
+        if (!field->decode(it.value(), apply, why, ctx)) {
+            error = "'" + it.key() + "': " + why;
+            return false;
+        }
+        appliers.push_back(std::move(apply));
+    }
+    out = std::move(appliers);
+    return true;
+}
+
 }  // namespace fieldcodec
 
 namespace fieldaccess {
+
+FieldInfo MakeEnumField(std::string name, const EnumAccess& access, EnumNames names) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.decode = [access, names = std::move(names)](const Json& j, FieldApplier& out, std::string& error,
+                                                  FieldDecodeContext&) {
+        long long value = 0;
+        if (!EnumFromJson(j, names, value, error)) return false;
+        out = [value, access](Component& c, ObjectMapping&) { access.set(c, value, access); };
+        return true;
+    };
+    f.copy = [access](const Component& from, Component& to, ObjectMapping&) {
+        access.set(to, access.get(from, access), access);
+    };
+    return f;
+}
+
+fieldcodec::RecordField MakeRecordEnumField(std::string name, void (*store)(void*, long long, const Slot&),
+                                            long long (*load)(const void*, const Slot&), const Slot& slot,
+                                            EnumNames names) {
+    fieldcodec::RecordField f;
+    f.name = std::move(name);
+    f.decode = [store, slot, names = std::move(names)](const Json& j, fieldcodec::RecordField::Applier& out,
+                                                       std::string& error, FieldDecodeContext&) -> bool {
+        long long value = 0;
+        if (!EnumFromJson(j, names, value, error)) return false;
+        out = [value, store, slot](void* r, ObjectMapping&) { store(r, value, slot); };
+        return true;
+    };
+    f.copy = [store, load, slot](const void* from, void* to, ObjectMapping&) { store(to, load(from, slot), slot); };
+    return f;
+}
+
 template FieldInfo MakeField<bool>(std::string, const Access<bool>&);
 template FieldInfo MakeField<int>(std::string, const Access<int>&);
 template FieldInfo MakeField<float>(std::string, const Access<float>&);

@@ -203,112 +203,43 @@ struct Codec<V, std::enable_if_t<IsVector<V>::value>> {
 template <typename R>
 concept TemplateRecord = requires { R::kTemplateRecord; };
 
-template <typename R>
+// One field of a record, with the record's type erased (the record is passed by address).
 struct RecordField {
+    using Applier = std::function<void(void*, ObjectMapping&)>;
     std::string name;
-    std::function<bool(const Json&, std::function<void(R&, ObjectMapping&)>&, std::string&, FieldDecodeContext&)> decode;
-    std::function<void(const R&, R&, ObjectMapping&)> copy;
+    std::function<bool(const Json&, Applier&, std::string&, FieldDecodeContext&)> decode;
+    std::function<void(const void*, void*, ObjectMapping&)> copy;
 };
+
+// Reads a record's JSON object into one applier per field present.
+bool DecodeRecord(const Json& j, const std::vector<RecordField>& fields, std::vector<RecordField::Applier>& out,
+                  std::string& error, FieldDecodeContext& ctx);
 
 template <typename R>
 struct Codec<R, std::enable_if_t<TemplateRecord<R>>> {
-    using Decoded = std::vector<std::function<void(R&, ObjectMapping&)>>;
+    using Decoded = std::vector<RecordField::Applier>;
     // The whole record is built in the deferred step, once every object of the copy exists.
     static constexpr bool kDeferred = true;
-    static std::vector<RecordField<R>>& Fields() {
-        static std::vector<RecordField<R>> fields;
+    static std::vector<RecordField>& Fields() {
+        static std::vector<RecordField> fields;
         return fields;
     }
     static bool Decode(const Json& j, Decoded& out, std::string& error, FieldDecodeContext& ctx) {
-        if (!j.is_object()) {
-            error = "expected a record object, found " + JsonKind(j);
-            return false;
-        }
-        Decoded appliers;
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const RecordField<R>* field = nullptr;
-            for (const auto& f : Fields())
-                if (f.name == it.key()) field = &f;
-            if (!field) {
-                error = "'" + it.key() + "': not a field of the record";
-                return false;
-            }
-            std::function<void(R&, ObjectMapping&)> apply;
-            std::string why;
-            if (!field->decode(it.value(), apply, why, ctx)) {
-                error = "'" + it.key() + "': " + why;
-                return false;
-            }
-            appliers.push_back(std::move(apply));
-        }
-        out = std::move(appliers);
-        return true;
+        return DecodeRecord(j, Fields(), out, error, ctx);
     }
     static R Resolve(const Decoded& d, ObjectMapping& map) {
         R r{};
-        for (const auto& apply : d) apply(r, map);
+        for (const auto& apply : d) apply(&r, map);
         return r;
     }
     static R Copy(const R& v, ObjectMapping& map) {
         R out = v;
-        for (const auto& f : Fields()) f.copy(v, out, map);
+        for (const auto& f : Fields()) f.copy(&v, &out, map);
         return out;
     }
 };
 
 }  // namespace fieldcodec
-
-// ---------------------------------------------------------------- records
-
-// Registers the fields of a record type (see fieldcodec::TemplateRecord):
-//   engine::TemplateRecords<Entry>::Field("target", &Entry::target).Field("slot", &Entry::slot);
-// Fields of a base record are listed with the derived record's own.
-template <typename R>
-class TemplateRecords {
-public:
-    template <typename V, typename C>
-    static TemplateRecords Field(std::string name, V C::*member) {
-        static_assert(std::is_base_of_v<C, R>, "the member must belong to the record type");
-        using VC = fieldcodec::Codec<V>;
-        auto& fields = fieldcodec::Codec<R>::Fields();
-        for (const auto& f : fields)
-            if (f.name == name) return {};  // registered already
-        fieldcodec::RecordField<R> f;
-        f.name = name;
-        f.decode = [member](const Json& j, std::function<void(R&, ObjectMapping&)>& out, std::string& error,
-                            FieldDecodeContext& ctx) -> bool {
-            typename VC::Decoded d{};
-            if (!VC::Decode(j, d, error, ctx)) return false;
-            // Records resolve in the deferred step, so references are looked up directly.
-            out = [d, member](R& r, ObjectMapping& map) { r.*member = VC::Resolve(d, map); };
-            return true;
-        };
-        f.copy = [member](const R& from, R& to, ObjectMapping& map) { to.*member = VC::Copy(from.*member, map); };
-        fields.push_back(std::move(f));
-        return {};
-    }
-    // An enumeration written as one of the names (or its number).
-    template <typename E, typename C>
-    static TemplateRecords Enum(std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
-        auto& fields = fieldcodec::Codec<R>::Fields();
-        for (const auto& f : fields)
-            if (f.name == name) return {};
-        std::vector<std::pair<std::string, E>> table;
-        for (auto& [n, v] : names) table.emplace_back(n, v);
-        fieldcodec::RecordField<R> f;
-        f.name = name;
-        f.decode = [member, table](const Json& j, std::function<void(R&, ObjectMapping&)>& out, std::string& error,
-                                   FieldDecodeContext&) -> bool {
-            E value{};
-            if (!EnumFromJson(j, table, value, error)) return false;
-            out = [value, member](R& r, ObjectMapping&) { r.*member = value; };
-            return true;
-        };
-        f.copy = [member](const R& from, R& to, ObjectMapping&) { to.*member = from.*member; };
-        fields.push_back(std::move(f));
-        return {};
-    }
-};
 
 // ---------------------------------------------------------------- field access
 
@@ -428,20 +359,42 @@ FieldInfo MakeField(std::string name, const Access<V>& access) {
     return f;
 }
 
+// Enumerations are decoded and copied as numbers by one piece of code; only the conversions are typed.
+struct EnumAccess {
+    using ErasedFn = void (*)();
+    long long (*get)(const Component&, const EnumAccess&) = nullptr;
+    void (*set)(Component&, long long, const EnumAccess&) = nullptr;
+    ErasedFn typedGet = nullptr, typedSet = nullptr;  // the Access<E> functions the ones above call
+    Slot slot{};
+};
+using EnumNames = std::vector<std::pair<std::string, long long>>;
+
 // An enumeration written as one of the names (or its number).
+FieldInfo MakeEnumField(std::string name, const EnumAccess& access, EnumNames names);
+
 template <typename E>
-FieldInfo MakeEnumField(std::string name, const Access<E>& access, std::vector<std::pair<std::string, E>> table) {
-    FieldInfo f;
-    f.name = std::move(name);
-    f.decode = [access, table = std::move(table)](const Json& j, FieldApplier& out, std::string& error,
-                                                  FieldDecodeContext&) {
-        E value{};
-        if (!EnumFromJson(j, table, value, error)) return false;
-        out = [value, access](Component& c, ObjectMapping&) { access.Set(c, value); };
-        return true;
-    };
-    f.copy = [access](const Component& from, Component& to, ObjectMapping&) { access.Set(to, access.Get(from)); };
-    return f;
+long long GetEnum(const Component& c, const EnumAccess& a) {
+    return static_cast<long long>(reinterpret_cast<E (*)(const Component&, const Slot&)>(a.typedGet)(c, a.slot));
+}
+template <typename E>
+void SetEnum(Component& c, long long v, const EnumAccess& a) {
+    reinterpret_cast<void (*)(Component&, E, const Slot&)>(a.typedSet)(c, static_cast<E>(v), a.slot);
+}
+template <typename E>
+EnumNames NumberedNames(const std::vector<std::pair<std::string, E>>& table) {
+    EnumNames names;
+    for (const auto& [n, v] : table) names.emplace_back(n, static_cast<long long>(v));
+    return names;
+}
+template <typename E>
+FieldInfo MakeEnum(std::string name, const Access<E>& access, const std::vector<std::pair<std::string, E>>& table) {
+    EnumAccess a;
+    a.get = &GetEnum<E>;
+    a.set = &SetEnum<E>;
+    a.typedGet = reinterpret_cast<EnumAccess::ErasedFn>(access.get);
+    a.typedSet = reinterpret_cast<EnumAccess::ErasedFn>(access.set);
+    a.slot = access.slot;
+    return MakeEnumField(std::move(name), a, NumberedNames(table));
 }
 
 // Common value types, compiled once in the engine.
@@ -563,6 +516,97 @@ FieldInfo Make(std::string name, const Access<V>& access) {
 
 }  // namespace fieldaccess
 
+// ---------------------------------------------------------------- records
+
+namespace fieldaccess {
+
+template <typename R, typename V>
+V& RecordMember(void* record, const Slot& s) {
+    V R::*member;
+    std::memcpy(&member, s.bytes, sizeof member);
+    return static_cast<R*>(record)->*member;
+}
+
+// The decoding and copying of a record field of value type V. Records resolve in the deferred step, so
+// references are looked up directly.
+template <typename V>
+fieldcodec::RecordField MakeRecordField(std::string name, V& (*ref)(void*, const Slot&), const Slot& slot) {
+    using VC = fieldcodec::Codec<V>;
+    fieldcodec::RecordField f;
+    f.name = std::move(name);
+    f.decode = [ref, slot](const Json& j, fieldcodec::RecordField::Applier& out, std::string& error,
+                           FieldDecodeContext& ctx) -> bool {
+        typename VC::Decoded d{};
+        if (!VC::Decode(j, d, error, ctx)) return false;
+        out = [d, ref, slot](void* r, ObjectMapping& map) { ref(r, slot) = VC::Resolve(d, map); };
+        return true;
+    };
+    f.copy = [ref, slot](const void* from, void* to, ObjectMapping& map) {
+        ref(to, slot) = VC::Copy(ref(const_cast<void*>(from), slot), map);
+    };
+    return f;
+}
+
+// The record form of MakeEnumField: the record's enumeration is written and read as a number by `store` and `load`.
+fieldcodec::RecordField MakeRecordEnumField(std::string name, void (*store)(void*, long long, const Slot&),
+                                            long long (*load)(const void*, const Slot&), const Slot& slot,
+                                            EnumNames names);
+
+template <typename R, typename E>
+void StoreRecordEnum(void* record, long long v, const Slot& s) {
+    RecordMember<R, E>(record, s) = static_cast<E>(v);
+}
+template <typename R, typename E>
+long long LoadRecordEnum(const void* record, const Slot& s) {
+    return static_cast<long long>(RecordMember<R, E>(const_cast<void*>(record), s));
+}
+
+template <typename R, typename V>
+Slot RecordSlot(V R::*member) {
+    static_assert(sizeof member <= sizeof(Slot::bytes));
+    Slot slot{};
+    std::memcpy(slot.bytes, &member, sizeof member);
+    return slot;
+}
+
+}  // namespace fieldaccess
+
+// Registers the fields of a record type (see fieldcodec::TemplateRecord):
+//   engine::TemplateRecords<Entry>::Field("target", &Entry::target).Field("slot", &Entry::slot);
+// Fields of a base record are listed with the derived record's own.
+template <typename R>
+class TemplateRecords {
+public:
+    template <typename V, typename C>
+    static TemplateRecords Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, R>, "the member must belong to the record type");
+        if (!Has(name))
+            Fields().push_back(fieldaccess::MakeRecordField<V>(std::move(name), &fieldaccess::RecordMember<R, V>,
+                                                               fieldaccess::RecordSlot<R, V>(member)));
+        return {};
+    }
+    // An enumeration written as one of the names (or its number).
+    template <typename E, typename C>
+    static TemplateRecords Enum(std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
+        static_assert(std::is_base_of_v<C, R>, "the member must belong to the record type");
+        if (Has(name)) return {};
+        fieldaccess::EnumNames table;
+        for (auto& [n, v] : names) table.emplace_back(n, static_cast<long long>(v));
+        Fields().push_back(fieldaccess::MakeRecordEnumField(std::move(name), &fieldaccess::StoreRecordEnum<R, E>,
+                                                            &fieldaccess::LoadRecordEnum<R, E>,
+                                                            fieldaccess::RecordSlot<R, E>(member), std::move(table)));
+        return {};
+    }
+
+private:
+    static std::vector<fieldcodec::RecordField>& Fields() { return fieldcodec::Codec<R>::Fields(); }
+    static bool Has(const std::string& name) {
+        for (const auto& f : Fields())
+            if (f.name == name) return true;  // registered already
+        return false;
+    }
+};
+
 // ---------------------------------------------------------------- registration
 
 namespace detail {
@@ -599,14 +643,21 @@ public:
     template <typename E, typename C>
     ComponentTypeBuilder& Enum(std::string name, E C::*member, std::initializer_list<std::pair<const char*, E>> names) {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the component type");
-        AddField(fieldaccess::MakeEnumField<E>(std::move(name), fieldaccess::Member<T, E>(member), Table(names)));
+        AddField(fieldaccess::MakeEnum<E>(std::move(name), fieldaccess::Member<T, E>(member), Table(names)));
         return *this;
     }
     template <typename E, typename G, typename S>
     ComponentTypeBuilder& Enum(std::string name, G getter, S setter,
                                std::initializer_list<std::pair<const char*, E>> names) {
-        AddField(fieldaccess::MakeEnumField<E>(
+        AddField(fieldaccess::MakeEnum<E>(
             std::move(name), fieldaccess::Callables<T, E>(std::move(getter), std::move(setter)), Table(names)));
+        return *this;
+    }
+    // The same with a table of names built elsewhere.
+    template <typename E, typename G, typename S>
+    ComponentTypeBuilder& Enum(std::string name, G getter, S setter, std::vector<std::pair<std::string, E>> table) {
+        AddField(fieldaccess::MakeEnum<E>(
+            std::move(name), fieldaccess::Callables<T, E>(std::move(getter), std::move(setter)), table));
         return *this;
     }
 

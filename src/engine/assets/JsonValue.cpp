@@ -70,6 +70,8 @@ bool Floats(const Json& j, float (&v)[N], std::initializer_list<const char*> key
 
 }  // namespace
 
+std::string JsonText(const Json& j) { return j.dump(); }
+
 std::string JsonKind(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null: return "null";

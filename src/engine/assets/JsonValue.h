@@ -59,6 +59,9 @@ bool FromJson(const J& j, std::vector<T>& out, std::string& error) {
     return true;
 }
 
+// The value as JSON text, for messages.
+std::string JsonText(const Json& j);
+
 // An enumeration written as one of the names of `names` (pairs of name and value) or as its number.
 template <typename E, typename Names, typename J>
     requires std::same_as<J, Json>
@@ -76,7 +79,7 @@ bool EnumFromJson(const J& j, const Names& names, E& out, std::string& error) {
     }
     std::string choices;
     for (auto& [n, v] : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
-    error = "expected one of " + choices + ", found " + j.dump();
+    error = "expected one of " + choices + ", found " + JsonText(j);
     return false;
 }
 

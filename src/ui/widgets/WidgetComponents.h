@@ -7,8 +7,11 @@ public:
     static void Register();
 
 private:
-    // The effect pool, the further two-state and multi-state widgets, the needle and the bars.
+    // The effect pool, the further two-state and multi-state widgets and the needle
+    // (StateWidgetComponents.cpp).
     static void RegisterEffectAndStateWidgets();
+    // The bars (SliderWidgetComponents.cpp).
+    static void RegisterSliders();
     // The action buttons and their variants (ButtonComponents.cpp).
     static void RegisterButtons();
 };
