@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "TemplateTestTypes.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -213,6 +217,49 @@ TEST_F(ComponentRegistry, ReservedFieldNamesAreRefused) {
     EXPECT_FALSE(odd->FindField("enabled"));
     EXPECT_TRUE(odd->FindField("count"));
     EXPECT_TRUE(mLog.Contains(LogLevel::Error, "cannot have a field named 'enabled'"));
+}
+
+// Accessors that hold state of their own (here a string) are kept apart from the ones that fit the field's
+// own storage (member pointers, plain functions); both must read and write the right component.
+TEST_F(ComponentRegistry, AccessorsHoldingStateDecodeAndCopyLikeMemberFields) {
+    struct Labelled : e::Behaviour {
+        std::string label;
+        int count = 0;
+        int Count() const { return count; }
+        void SetCount(int c) { count = c * 10; }
+    };
+    struct RunAtOnce : e::ObjectMapping {
+        GameObject* FromPath(const std::string&) const override { return nullptr; }
+        GameObject* CopyOf(const GameObject*) const override { return nullptr; }
+        e::Component* CopyOf(const e::Component*) const override { return nullptr; }
+        void Defer(std::function<void()> step) override { step(); }
+    };
+    const std::string prefix = "pre:";
+    e::ComponentRegistry::Add<Labelled>("Labelled")
+        .Field(
+            "label", [prefix](const Labelled& l) { return l.label.substr(prefix.size()); },
+            [prefix](Labelled& l, const std::string& v) { l.label = prefix + v; })
+        .Field("count", &Labelled::Count, &Labelled::SetCount);
+    const e::ComponentType* type = e::ComponentRegistry::Find("Labelled");
+    ASSERT_TRUE(type);
+
+    GameObject* go = GameObject::Create("L");
+    auto* labelled = go->AddComponent<Labelled>();
+    RunAtOnce mapping;
+    e::FieldDecodeContext ctx;
+    for (auto [field, json] : {std::pair{"label", e::Json("one")}, std::pair{"count", e::Json(2)}}) {
+        e::FieldApplier apply;
+        std::string error;
+        ASSERT_TRUE(type->FindField(field)->decode(json, apply, error, ctx)) << error;
+        apply(*labelled, mapping);
+    }
+    EXPECT_EQ(labelled->label, "pre:one");
+    EXPECT_EQ(labelled->count, 20);
+
+    auto* copy = e::Object::Instantiate(go)->GetComponent<Labelled>();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->label, "pre:one") << "read without the prefix, written back with it";
+    EXPECT_EQ(copy->count, 200) << "the copy goes through the getter and the setter";
 }
 
 TEST_F(ObjectInstantiate, AParentInsideTheOriginalGetsACopyOfTheTreeAsItWas) {
