@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -67,6 +70,22 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(mPath, ec);
+}
+
+std::string TemplateWithout(const std::string& templateText, const std::vector<std::string>& names) {
+    auto json = nlohmann::json::parse(templateText);
+    std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& node) {
+        if (!node.contains("children")) return;
+        auto& children = node["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [&](const nlohmann::json& c) {
+                                          return std::find(names.begin(), names.end(), c["name"]) != names.end();
+                                      }),
+                       children.end());
+        for (auto& c : children) strip(c);
+    };
+    strip(json);
+    return json.dump();
 }
 
 bool RunChildAndKill(const std::function<void(const std::function<void()>& ready)>& body, int killAfterMs) {

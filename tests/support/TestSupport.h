@@ -87,6 +87,9 @@ private:
     std::string mPath;
 };
 
+// `templateText` (a window template's JSON) without the children, at any depth, whose "name" is one of `names`.
+std::string TemplateWithout(const std::string& templateText, const std::vector<std::string>& names);
+
 // Crash harness: runs `body` in a forked child, which calls `ready()` once its first write is on disk and then
 // goes on writing. The parent waits for that, lets it run `killAfterMs` more, SIGKILLs it and reaps it.
 // Returns false when the child could not be started or never got ready.
