@@ -2,6 +2,12 @@
 // character, each pop-up's continue, the queue's order at the end of the sequence and after zero stars.
 #include "SettlementWndNewFixture.h"
 
+#include "core/AnalyticHelper.h"
+#include "data/Account.h"
+#include "data/DataManager.h"
+#include "data/tables/SongData.h"
+#include "ui/framework/WindowManager.h"
+
 namespace {
 
 using resultstest::SettlementWndNewTest;

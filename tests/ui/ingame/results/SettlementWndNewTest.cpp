@@ -3,6 +3,12 @@
 // drag and the ways on.
 #include "SettlementWndNewFixture.h"
 
+#include "core/AnalyticHelper.h"
+#include "data/Account.h"
+#include "data/DataManager.h"
+#include "data/tables/SongData.h"
+#include "game/ScoreManager.h"
+
 RINGBEAT_REGISTER_WINDOW(GetRewardWnd);
 
 namespace {
