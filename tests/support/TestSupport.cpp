@@ -20,6 +20,11 @@
 #include "engine/assets/Resources.h"
 #include "engine/web/Web.h"
 
+NLOHMANN_JSON_NAMESPACE_BEGIN
+void PrintTo(const json& value, std::ostream* os) { *os << value.dump(); }
+void PrintTo(const ordered_json& value, std::ostream* os) { *os << value.dump(); }
+NLOHMANN_JSON_NAMESPACE_END
+
 namespace testsupport {
 
 LogCapture::LogCapture() {
@@ -72,8 +77,10 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(mPath, ec);
 }
 
+nlohmann::json ParseJson(const std::string& text) { return nlohmann::json::parse(text); }
+
 std::string TemplateWithout(const std::string& templateText, const std::vector<std::string>& names) {
-    auto json = nlohmann::json::parse(templateText);
+    auto json = ParseJson(templateText);
     std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& node) {
         if (!node.contains("children")) return;
         auto& children = node["children"];
