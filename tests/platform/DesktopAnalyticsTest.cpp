@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/JsonSupport.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "engine/web/Web.h"
 #include "platform/DesktopAnalytics.h"
+#include "support/JsonSupport.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 

@@ -17,6 +17,7 @@
 #include "platform/JsonLinesAnalyticsClient.h"
 #include "services/AnalyticsServices.h"
 #include "services/FirebaseSDK.h"
+#include "support/JsonSupport.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {

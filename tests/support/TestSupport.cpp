@@ -19,6 +19,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/web/Web.h"
+#include "support/JsonSupport.h"
 
 NLOHMANN_JSON_NAMESPACE_BEGIN
 void PrintTo(const json& value, std::ostream* os) { *os << value.dump(); }

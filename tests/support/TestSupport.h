@@ -12,16 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Log.h"
-
-// GoogleTest prints a JSON value of a failed check through these, compiled once here rather than in every test
-// file that compares JSON (its own printer would build the library's serializer in each of them).
-NLOHMANN_JSON_NAMESPACE_BEGIN
-void PrintTo(const json& value, std::ostream* os);
-void PrintTo(const ordered_json& value, std::ostream* os);
-NLOHMANN_JSON_NAMESPACE_END
 
 namespace testsupport {
 
@@ -95,12 +86,6 @@ public:
 private:
     std::string mPath;
 };
-
-// `text` read as JSON (the parser compiled once here rather than in each test file that reads some).
-nlohmann::json ParseJson(const std::string& text);
-
-// `templateText` (a window template's JSON) without the children, at any depth, whose "name" is one of `names`.
-std::string TemplateWithout(const std::string& templateText, const std::vector<std::string>& names);
 
 // Crash harness: runs `body` in a forked child, which calls `ready()` once its first write is on disk and then
 // goes on writing. The parent waits for that, lets it run `killAfterMs` more, SIGKILLs it and reaps it.

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/JsonSupport.h"
 #include "support/TestSupport.h"
 #include "ui/ingame/hud/ComStar.h"
 #include "ui/widgets/ButtonItem.h"
