@@ -57,4 +57,12 @@ protected:
     static const InMemoryAnalyticsTracker::Event* LastTracked(const std::string& name);
 };
 
+// Opens a window of that class as the game does and returns it.
+template <typename T>
+T& OpenWnd() {
+    GlobalFunc::OpenWnd<T>();
+    EXPECT_TRUE(T::Exist());
+    return *T::Instance();
+}
+
 }  // namespace rewardtest
