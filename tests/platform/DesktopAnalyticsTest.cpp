@@ -1,6 +1,5 @@
 // The desktop analytics legs: event tracking with user and super properties, attribution with its
-// conversion data, the dependency check, and the remote configuration read from a file or a loopback server
-// (missing, malformed, served). Headless, fixed step.
+// conversion data and the dependency check. Headless, fixed step.
 #include "platform/DesktopAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/web/Web.h"
-#include "support/LoopbackServer.h"
+#include "support/JsonSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using platform::RecordingAnalyticsSink;
-using platform::RemoteFetchStatus;
 
 class DesktopAnalyticsTest : public testsupport::EngineTest {
 protected:
@@ -25,7 +22,6 @@ protected:
 
 using DesktopEventTrackingClientTest = DesktopAnalyticsTest;
 using DesktopAttributionClientTest = DesktopAnalyticsTest;
-using DesktopRemoteConfigSourceTest = DesktopAnalyticsTest;
 using DesktopAnalyticsPlatformTest = DesktopAnalyticsTest;
 
 TEST_F(DesktopEventTrackingClientTest, PropertiesIdsAndTheTrackingSwitch) {
@@ -64,7 +60,7 @@ TEST_F(DesktopEventTrackingClientTest, PropertiesIdsAndTheTrackingSwitch) {
 }
 
 TEST_F(DesktopAttributionClientTest, StartHandsTheConversionDataOfTheSettingOverOnALaterFrame) {
-    platform::DesktopAttributionClient attribution(sink, nlohmann::json::parse(R"({"conversionData": {"af_status": "Non-organic", "campaign": "fake"}})"));
+    platform::DesktopAttributionClient attribution(sink, testsupport::ParseJson(R"({"conversionData": {"af_status": "Non-organic", "campaign": "fake"}})"));
     std::map<std::string, std::string> conversion;
     attribution.SetConversionDataCallback([&](const std::map<std::string, std::string>& data) { conversion = data; });
     attribution.SetAdditionalData({{"customer", "x"}});
@@ -92,46 +88,6 @@ TEST_F(DesktopAnalyticsPlatformTest, TheDependencyCheckAnswersTheSettingOnTheMai
         ASSERT_TRUE(FramesUntil([&] { return got.has_value(); }, 5));
         EXPECT_EQ(*got, expected);
     }
-}
-
-TEST_F(DesktopRemoteConfigSourceTest, FileMissingMalformedAndRead) {
-    platform::DesktopRemoteConfigSource source;  // remote_config.json in the data folder
-    auto fetch = [&] {
-        std::optional<RemoteFetchStatus> status;
-        source.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
-        EXPECT_EQ(source.lastFetchStatus(), RemoteFetchStatus::Pending);
-        EXPECT_TRUE(FramesUntil([&] { return status.has_value(); }, 5));
-        return status.value_or(RemoteFetchStatus::Pending);
-    };
-    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "nothing could be read"));
-    testsupport::WriteText(mData.path() + "/remote_config.json", R"({"Ad_Show_FirstAdiCount": 3, "Xmas_Over_Time": "2026_1_4_0_0_0"})");
-    EXPECT_EQ(fetch(), RemoteFetchStatus::Success);
-    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3);
-    testsupport::WriteText(mData.path() + "/remote_config.json", "[\"not an object\"]");
-    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "not a JSON object"));
-    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3) << "a failed fetch keeps the values";
-}
-
-TEST_F(DesktopRemoteConfigSourceTest, ServedOverHttpAndLoggedWithoutTheQuery) {
-    testsupport::LoopbackServer server;
-    engine::Web::SetContentServer(server.url());
-    server.Put("/config.json", R"({"Ad_Show_SwitchTab": 0})");
-    platform::DesktopRemoteConfigSource served(server.url("/config.json?token=fake-secret"));
-    std::optional<RemoteFetchStatus> status;
-    served.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
-    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
-    EXPECT_EQ(*status, RemoteFetchStatus::Success);
-    EXPECT_EQ(served.Values()["Ad_Show_SwitchTab"], 0);
-
-    platform::DesktopRemoteConfigSource missing(server.url("/gone.json?token=fake-secret"));
-    status.reset();
-    missing.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
-    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
-    EXPECT_EQ(*status, RemoteFetchStatus::Failure);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, server.url("/gone.json") + ": the server answered HTTP/1.1 404"));
-    EXPECT_FALSE(mLog.Contains("fake-secret"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/JsonLinesAnalyticsClient.h"
 #include "services/AnalyticsServices.h"
 #include "services/FirebaseSDK.h"
+#include "support/JsonSupport.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -65,65 +66,27 @@ private:
 
 class AnalyticsTest : public EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Install();
-    }
+    AnalyticsTest();
+    void SetUp() override;
 
-    void Install() {
-        sink = std::make_shared<platform::RecordingAnalyticsSink>();
-        attribution = std::make_shared<platform::DesktopAttributionClient>(sink, settings);
-        tracking = std::make_shared<platform::DesktopEventTrackingClient>(sink, settings);
-        authorization = std::make_shared<platform::DesktopTrackingAuthorization>();
-        AnalyticsServices::Install({std::make_shared<SinkEvents>(sink), attribution, tracking, dependencies, remote,
-                                    authorization, settings});
-    }
+    void Install();
 
     // A launch on the same data folder: what was stored is saved first, as the game does when it goes away.
-    void NextRun() {
-        engine::PlayerPrefs::Save();
-        Relaunch();
-        Install();
-    }
+    void NextRun();
 
     // An object carrying the persistent components, as the main object does.
-    engine::GameObject* MakeMain() {
-        engine::GameObject* main = engine::GameObject::Create("MainScript");
-        AnalyticsServices::AddPersistentComponents(*main);
-        return main;
-    }
-    engine::GameObject* TrackingChild(engine::GameObject* main) {
-        return main->transform()->Find("SDKManager/EventTracking")->gameObject();
-    }
+    engine::GameObject* MakeMain();
+    engine::GameObject* TrackingChild(engine::GameObject* main);
     // The main object with the platform READY and the tracking child active (started at the next frame).
-    engine::GameObject* MakeReadyMain() {
-        engine::GameObject* main = MakeMain();
-        TrackingChild(main)->SetActive(true);
-        Frames(2);
-        return main;
-    }
+    engine::GameObject* MakeReadyMain();
 
     // Records of one service and kind, names in order.
-    std::vector<std::string> Names(const std::string& service, const std::string& kind = "event") const {
-        std::vector<std::string> names;
-        for (const auto& r : sink->records)
-            if (r.service == service && r.kind == kind) names.push_back(r.name);
-        return names;
-    }
+    std::vector<std::string> Names(const std::string& service, const std::string& kind = "event") const;
 
     // Local noon of a day, as the injected clock.
-    static void SetLocalTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
-        const engine::DateTime local(year, month, day, hour, minute, second, 0, engine::DateTimeKind::Local);
-        SetUtcTicks(local.ToUniversalTime().Ticks());
-    }
-    static void SetUtcTicks(int64_t ticks) {
-        auto clock = std::make_shared<int64_t>(ticks);
-        sClock = clock;
-        engine::DateTime::SetClock([clock] { return *clock; });
-    }
-    static void AdvanceSeconds(double seconds) {
-        *sClock += static_cast<int64_t>(seconds * engine::DateTime::TicksPerSecond);
-    }
+    static void SetLocalTime(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+    static void SetUtcTicks(int64_t ticks);
+    static void AdvanceSeconds(double seconds);
 
     // The platform's event leg, written to the same sink as "platform" lines.
     class SinkEvents : public platform::IAnalyticsClient {

@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -16,6 +19,12 @@
 #include "engine/core/Prefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/web/Web.h"
+#include "support/JsonSupport.h"
+
+NLOHMANN_JSON_NAMESPACE_BEGIN
+void PrintTo(const json& value, std::ostream* os) { *os << value.dump(); }
+void PrintTo(const ordered_json& value, std::ostream* os) { *os << value.dump(); }
+NLOHMANN_JSON_NAMESPACE_END
 
 namespace testsupport {
 
@@ -67,6 +76,24 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(mPath, ec);
+}
+
+nlohmann::json ParseJson(const std::string& text) { return nlohmann::json::parse(text); }
+
+std::string TemplateWithout(const std::string& templateText, const std::vector<std::string>& names) {
+    auto json = ParseJson(templateText);
+    std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& node) {
+        if (!node.contains("children")) return;
+        auto& children = node["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [&](const nlohmann::json& c) {
+                                          return std::find(names.begin(), names.end(), c["name"]) != names.end();
+                                      }),
+                       children.end());
+        for (auto& c : children) strip(c);
+    };
+    strip(json);
+    return json.dump();
 }
 
 bool RunChildAndKill(const std::function<void(const std::function<void()>& ready)>& body, int killAfterMs) {

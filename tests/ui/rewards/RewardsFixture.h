@@ -55,87 +55,33 @@ inline std::string TableText(const std::string& fields, const std::vector<std::s
 
 class RewardsTest : public chrometest::ChromeTest {
 protected:
-    void SetUp() override {
-        ChromeTest::SetUp();
-        const std::string shipped = std::string(RINGBEAT_TEST_ASSETS) + "/Resources/";
-        for (const char* name : {"ThreeRewardWnd", "GetRewardWnd", "DailyRewardWndNew", "ChestWnd"})
-            Write(std::string(name) + ".prefab", testsupport::ReadText(shipped + name + ".prefab"));
-        for (const char* folder : {"UIWidgets/Rewards", "IconImg", "IconImg/Sprites"})
-            for (const auto& entry : std::filesystem::directory_iterator(shipped + folder))
-                if (entry.is_regular_file())
-                    Write(std::string(folder) + "/" + entry.path().filename().string(),
-                          testsupport::ReadText(entry.path().string()));
-        for (const char* file : {"Atlas/Cover.atlas", "Atlas/Cover.png"})
-            Write(file, testsupport::ReadText(shipped + file));
-        Write("Tables/Languages.txt", kLanguages);
-        LanguagesManager::Instance()->InitLanguage();
-        DataManager::mAccount = std::make_shared<Account>();
-        engine::Random::InitState(7);
-        AdsManager::Instance();
-        Network()->playFrames = 1;
-        engine::Object::DontDestroyOnLoad(Root().gameObject());  // as in the game: kept across scene loads
-        BackWnd::Instance()->Open();
-        CreateSharedParts();
-        HintBoxWnd::SetPresenter([this](const std::string& text, int) { toasts.push_back(text); });
-        engine::SceneManager::RegisterScene("Game", [this] { ++gameLoads; });
-        mRefreshToken = engine::Messenger::AddListener("UpdateResource", [this](const std::any& mask) {
-            if (const int* bits = std::any_cast<int>(&mask); bits && *bits == 14) ++barRefreshes;
-        });
-    }
-    void TearDown() override {
-        engine::Messenger::RemoveListener("UpdateResource", mRefreshToken);
-        HintBoxWnd::SetPresenter(nullptr);
-        ChromeTest::TearDown();
-    }
+    void SetUp() override;
+    void TearDown() override;
 
     // Writes a table file again; the next reload reads it.
-    void Rewrite(const std::string& relative, const std::string& text) {
-        Write(relative, text);
-        engine::Resources::UnloadUnusedAssets();
-    }
+    void Rewrite(const std::string& relative, const std::string& text);
 
     // The wall clock shows this local time from now on.
-    void SetLocalNow(engine::DateTime local) {
-        mTicks = engine::DateTime(local.Ticks(), engine::DateTimeKind::Local).ToUniversalTime().Ticks();
-        engine::DateTime::SetClock([this] { return mTicks; });
-    }
+    void SetLocalNow(engine::DateTime local);
     void AdvanceClock(int64_t seconds) { mTicks += seconds * engine::DateTime::TicksPerSecond; }
-    int64_t UnixNow() const {
-        return (mTicks - engine::DateTime::UnixEpochTicks) / engine::DateTime::TicksPerSecond;
-    }
+    int64_t UnixNow() const;
 
-    static ScriptedAdNetwork* Network() {
-        return dynamic_cast<ScriptedAdNetwork*>(AdsManager::Instance()->mAdNetwork.get());
-    }
+    static ScriptedAdNetwork* Network();
     static Account& Wallet() { return *DataManager::mAccount; }
 
     // A tap on an object, as the pointer listener delivers it.
-    static void Tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::PointerEventData data;
-        auto* listener = EventTriggerListener::Get(go);
-        ASSERT_TRUE(listener->onPointerClick) << go->name() << " takes no taps";
-        listener->onPointerClick(go, data);
-    }
-    static void Tap(ButtonItem* button) {
-        ASSERT_TRUE(button && button->frame);
-        Tap(button->frame->gameObject());
-    }
+    static void Tap(engine::GameObject* go);
+    static void Tap(ButtonItem* button);
     // A tapped ad button's video plays and pays (or fails) within this many frames.
     void RunAd() { Seconds(4.0f); }
 
     // The name of the sprite an image shows ("" for none).
-    static std::string SpriteOf(const engine::Image* img) {
-        return img && img->sprite() ? img->sprite()->name() : std::string();
-    }
+    static std::string SpriteOf(const engine::Image* img);
     static bool Shown(const engine::Component* c) { return c && c->gameObject()->activeSelf(); }
     static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 
     // Frames until `done` holds, at most `seconds` of the fixed step; whether it held.
-    bool StepUntil(const std::function<bool()>& done, float seconds = 5.0f) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !done(); ++i) Frames(1);
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, float seconds = 5.0f);
 
     std::vector<std::string> toasts;
     int gameLoads = 0;

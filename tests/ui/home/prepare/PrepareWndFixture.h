@@ -62,89 +62,21 @@ struct FakeLoading : gametest::WindowStandIn<ILoadingWnd> {
 
 class PrepareWndTest : public chrometest::ChromeTest {
 protected:
-    void SetUp() override {
-        ChromeTest::SetUp();
-        ShopComponents::Register();  // the widgets the template's cells and marks use, as the boot registers them
-        for (const char* name : {"PrepareWnd", "GuildWnd", "TutorialWnd"})
-            Write(std::string(name) + ".prefab",
-                  testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
-        for (const char* sprite : {"UI/Shop/shop_cell_on.png", "UI/Shop/shop_cell_off.png"})  // the cells' backgrounds
-            Write(sprite, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + sprite));
-        Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
-        Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
-        Write("Tables/LevelData.txt",
-              "level\tstars\tmodel\tdan\nLevel\tStarCount\tPlanetPrefabName\tPlanetDanKey\n"
-              "1\t0\tPlanet_Test\tdan_one\n2\t10\tPlanet_Test\tdan_two\n3\t30\tPlanet_Test\tdan_three\n");
-        PlanetManager::Register();
-        DataManager::mAccount = std::make_shared<Account>();
-        LevelManager* levels = LevelManager::Instance();
-        levels->level = 1;
-        levels->next_level = 2;
-        levels->maxExp = 10;
-        levels->MaxLevel = 3;
-        // The tutorial is done unless a test says otherwise.
-        GuideManager::SetTutorialCount(2);
-        BackWnd::Instance()->Open();
-        ads = std::make_shared<RecordingAds>();
-        PrepareAds::Set(ads);
-        GameWindows::Loading.Register(&loading);
-        GameWindows::Ingame.Register(&display);
-        song.SongId = 7;
-        song.Name = "Seven Seas";
-        song.Note = "seven_chart";
-        song.File = "seven";
-        song.Hard = 3;
-        DataManager::PlaySong = &song;
-        e::DateTime::SetClock([this] { return now.Ticks(); });
-        for (const char* name : {"StartGame", "GameOver", "CamMotion", "CamMotionPlayer", "ExitEquipSkin", "ResetEquipSkin"})
-            Record(name);
-    }
+    void SetUp() override;
     // Records the message `name` in `sent`, followed by its int or text data.
-    void Record(const char* name) {
-        tokens.emplace_back(name, e::Messenger::AddListener(name, [this, name](const std::any& data) {
-            std::string line = name;
-            if (const int* v = std::any_cast<int>(&data)) line += " " + std::to_string(*v);
-            if (const std::string* t = std::any_cast<std::string>(&data)) line += " " + *t;
-            sent.push_back(line);
-        }));
-    }
-    void TearDown() override {
-        for (const auto& [name, token] : tokens) e::Messenger::RemoveListener(name, token);
-        PrepareWnd::RequestPicture = nullptr;
-        PrepareWnd::ShowRateButton = nullptr;
-        e::DateTime::SetClock(nullptr);
-        ChromeTest::TearDown();
-    }
+    void Record(const char* name);
+    void TearDown() override;
 
-    PrepareWnd& Open() {
-        GlobalFunc::OpenWnd("PrepareWnd");  // by name, as the game flow opens it
-        EXPECT_TRUE(PrepareWnd::Exist()) << testing::PrintToString(mLog.Lines(e::LogLevel::Error));
-        return *PrepareWnd::Instance();
-    }
+    PrepareWnd& Open();
     // Frames until the automatic steps have ended (at most two seconds).
-    void UntilReady(PrepareWnd& wnd) {
-        for (int i = 0; i < 120 && wnd.windowLoading; ++i) Frames(1);
-        ASSERT_FALSE(wnd.windowLoading);
-    }
-    PrepareWnd& OpenReady() {
-        PrepareWnd& wnd = Open();
-        UntilReady(wnd);
-        return wnd;
-    }
+    void UntilReady(PrepareWnd& wnd);
+    PrepareWnd& OpenReady();
     // Opens and starts the song, as one opening of a run.
-    void PlayOnce() {
-        PrepareWnd& wnd = OpenReady();
-        wnd.StartGame();
-        Frames(1);
-    }
+    void PlayOnce();
     int Sent(const std::string& line) const { return static_cast<int>(std::count(sent.begin(), sent.end(), line)); }
     int NativeAds(const char* placement) const { return mLog.Count(std::string("ShowNativeAd ") + placement); }
     static bool IsOpen(const std::string& className) { return WindowRegistry::Exists(className); }
-    static void Click(e::GameObject* go) {
-        ASSERT_TRUE(go);
-        e::PointerEventData data;
-        EventTriggerListener::Get(go)->onPointerClick(go, data);
-    }
+    static void Click(e::GameObject* go);
 
     SongData song;
     FakeLoading loading;

@@ -1,0 +1,60 @@
+// The desktop remote configuration read from a file or a loopback server (missing, malformed, served).
+// Headless, fixed step.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/web/Web.h"
+#include "platform/DesktopAnalytics.h"
+#include "support/JsonSupport.h"
+#include "support/LoopbackServer.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using platform::RemoteFetchStatus;
+
+class DesktopRemoteConfigSourceTest : public testsupport::EngineTest {};
+
+TEST_F(DesktopRemoteConfigSourceTest, FileMissingMalformedAndRead) {
+    platform::DesktopRemoteConfigSource source;  // remote_config.json in the data folder
+    auto fetch = [&] {
+        std::optional<RemoteFetchStatus> status;
+        source.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+        EXPECT_EQ(source.lastFetchStatus(), RemoteFetchStatus::Pending);
+        EXPECT_TRUE(FramesUntil([&] { return status.has_value(); }, 5));
+        return status.value_or(RemoteFetchStatus::Pending);
+    };
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "nothing could be read"));
+    testsupport::WriteText(mData.path() + "/remote_config.json", R"({"Ad_Show_FirstAdiCount": 3, "Xmas_Over_Time": "2026_1_4_0_0_0"})");
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Success);
+    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3);
+    testsupport::WriteText(mData.path() + "/remote_config.json", "[\"not an object\"]");
+    EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "not a JSON object"));
+    EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3) << "a failed fetch keeps the values";
+}
+
+TEST_F(DesktopRemoteConfigSourceTest, ServedOverHttpAndLoggedWithoutTheQuery) {
+    testsupport::LoopbackServer server;
+    engine::Web::SetContentServer(server.url());
+    server.Put("/config.json", R"({"Ad_Show_SwitchTab": 0})");
+    platform::DesktopRemoteConfigSource served(server.url("/config.json?token=fake-secret"));
+    std::optional<RemoteFetchStatus> status;
+    served.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
+    EXPECT_EQ(*status, RemoteFetchStatus::Success);
+    EXPECT_EQ(served.Values()["Ad_Show_SwitchTab"], 0);
+
+    platform::DesktopRemoteConfigSource missing(server.url("/gone.json?token=fake-secret"));
+    status.reset();
+    missing.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
+    EXPECT_EQ(*status, RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, server.url("/gone.json") + ": the server answered HTTP/1.1 404"));
+    EXPECT_FALSE(mLog.Contains("fake-secret"));
+}
+
+}  // namespace
