@@ -30,11 +30,8 @@ bool SongDataTableChangeWnd::OnOpen() {
     m_content = Control("ItemContent");
     m_rectContent = m_content ? m_content->rectTransform() : nullptr;
     for (const char* name : {"ConfirmBtn", "CloseBtn"}) {
-        e::GameObject* button = Control(name);
-        if (!button) {
-            GameLog::Warn("SongDataTableChangeWnd: the template has no control '{0}'", name);
-            continue;
-        }
+        e::GameObject* button = Need(name);
+        if (!button) continue;
         const bool confirm = std::string_view(name) == "ConfirmBtn";
         EventTriggerListener::Get(button)->onPointerClick = [this, confirm](e::GameObject*, e::PointerEventData&) {
             if (confirm) OnConfirm();

@@ -120,6 +120,9 @@ public:
     // itself, inactive ones included unless asked otherwise; null while closed or without a parent.
     engine::GameObject* Control(const std::string& name, bool includeInactive = true) const;
     engine::GameObject* Control(const std::string& name, engine::GameObject* parent, bool includeInactive = true) const;
+    // Control (below `parent`, or the window object), with a warning that names the window and the control
+    // when the template has none of that name.
+    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr) const;
 
     // Fades the alpha group in from 0 over the interface fade time.
     void FadeShow();

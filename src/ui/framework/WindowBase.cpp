@@ -249,6 +249,12 @@ GameObject* WindowBase::Control(const std::string& name, GameObject* parent, boo
     return UIItem::Control(name, parent, includeInactive);
 }
 
+GameObject* WindowBase::Need(const std::string& name, GameObject* parent) const {
+    GameObject* go = parent ? Control(name, parent) : Control(name);
+    if (!go) GameLog::Warn("{0}: the template has no control '{1}'", ClassName(), name);
+    return go;
+}
+
 void WindowBase::FadeShow() {
     engine::CanvasGroup* group = CanvasGroup();
     if (!group) return;

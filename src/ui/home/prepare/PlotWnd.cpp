@@ -39,25 +39,20 @@ bool PlotWnd::OnOpen() {
     AnalyticDataHelper::Track("page_show", {{"page", std::string("story")}});
     DataManager::PlotRunningGame = true;
 
-    auto need = [this](const char* name) {
-        e::GameObject* go = Control(name);
-        if (!go) GameLog::Warn("PlotWnd: the template has no control '{0}'", name);
-        return go;
-    };
     auto onClick = [](e::GameObject* go, void (PlotWnd::*handler)(), PlotWnd* wnd) {
         if (go)
             EventTriggerListener::Get(go)->onPointerClick = [wnd, handler](e::GameObject*, e::PointerEventData&) {
                 (wnd->*handler)();
             };
     };
-    skipBtn = need("SkipBtn");
-    tabTips = need("TapTips");
-    Mask = need("Mask");
-    if (e::GameObject* line = need("tips")) {
+    skipBtn = Need("SkipBtn");
+    tabTips = Need("TapTips");
+    Mask = Need("Mask");
+    if (e::GameObject* line = Need("tips")) {
         tipsTxt = line->GetComponent<LocalizationText>();
         fadeTxt = line->GetComponent<e::Text>();
     }
-    if (e::GameObject* hint = need("TapTipsTxt")) TapTipsTxt = hint->GetComponent<LocalizationText>();
+    if (e::GameObject* hint = Need("TapTipsTxt")) TapTipsTxt = hint->GetComponent<LocalizationText>();
     onClick(skipBtn.get(), &PlotWnd::OnClickSkinBtn, this);
     onClick(tabTips.get(), &PlotWnd::OnTapTipsClick, this);
     onClick(Mask.get(), &PlotWnd::OnTapTipsClick, this);

@@ -109,12 +109,6 @@ std::weak_ptr<PrepareWnd> PrepareWnd::Self() {
     return std::dynamic_pointer_cast<PrepareWnd>(weak_from_this().lock());
 }
 
-e::GameObject* PrepareWnd::Need(const std::string& name, e::GameObject* parent) {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("PrepareWnd: the template has no control '{0}'", name);
-    return go;
-}
-
 void PrepareWnd::StartOnRoot(e::Routine routine) {
     if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(std::move(routine));
     else GameLog::Warn("PrepareWnd: no interface root to run its steps on");

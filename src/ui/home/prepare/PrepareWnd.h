@@ -234,7 +234,6 @@ private:
 
     // The control of that name (under `parent`, else the window), inactive ones included; a missing one is
     // logged.
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);
     void InitVariable();
     void SetChallenge();
     void ChangeChallenge();

@@ -21,20 +21,15 @@ RINGBEAT_REGISTER_WINDOW(TutorialWnd);
 extern "C" void ringbeat_ui_home_prepare_tutorial_window() {}
 
 bool TutorialWnd::OnOpen() {
-    auto need = [this](const char* name) {
-        e::GameObject* go = Control(name);
-        if (!go) GameLog::Warn("TutorialWnd: the template has no control '{0}'", name);
-        return go;
-    };
-    e::GameObject* button = need("CommonBtnItem");
+    e::GameObject* button = Need("CommonBtnItem");
     buttonItem = button ? button->GetComponent<ButtonItem>() : nullptr;
     if (buttonItem)
         buttonItem->SetData(BtnData("go", BtnType::Normal, ConstantData::YellowBtn, 0, false),
                             [this](BtnData&) { Back(); });
-    normalTips = need("imgNormal");
+    normalTips = Need("imgNormal");
     imgIcon = normalTips ? normalTips->GetComponent<e::Image>() : nullptr;
-    colorTips = need("imgColor");
-    e::GameObject* hint = need("tipsTxt");
+    colorTips = Need("imgColor");
+    e::GameObject* hint = Need("tipsTxt");
     _localizationText = hint ? hint->GetComponent<LocalizationText>() : nullptr;
     if (_localizationText) _localizationText->ChangeKey(GuideManager::GetTutorialKey());
 

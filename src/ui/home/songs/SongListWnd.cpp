@@ -123,12 +123,6 @@ std::weak_ptr<SongListWnd> SongListWnd::Self() {
     return std::dynamic_pointer_cast<SongListWnd>(weak_from_this().lock());
 }
 
-e::GameObject* SongListWnd::Need(const std::string& name, e::GameObject* parent) {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("SongListWnd: the template has no control '{0}'", name);
-    return go;
-}
-
 // ---- Opening and closing ----
 
 bool SongListWnd::OnOpen() {

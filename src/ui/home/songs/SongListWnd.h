@@ -150,7 +150,6 @@ private:
         void BackBtn() override { mWnd.BackBtn(); }
     };
 
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);
     void InitVariable();
     void InitPlanet();
     void AutoSelect();

@@ -41,12 +41,6 @@ SettlementWnd1::SettlementWnd1() = default;
 
 SettlementWnd1::~SettlementWnd1() = default;
 
-e::GameObject* SettlementWnd1::Need(const std::string& name, e::GameObject* parent) {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("SettlementWnd1: the template has no control '{0}'", name);
-    return go;
-}
-
 // ---- Opening and closing ----
 
 bool SettlementWnd1::OnOpen() {

@@ -65,7 +65,6 @@ protected:
     void OnDeactive() override;
 
 private:
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);
     void InitLayout();
     void InitCard();
     engine::Routine StarAnimation(std::weak_ptr<WindowBase> self);

@@ -67,12 +67,6 @@ std::weak_ptr<SettlementWndNew> SettlementWndNew::Self() {
     return std::dynamic_pointer_cast<SettlementWndNew>(weak_from_this().lock());
 }
 
-e::GameObject* SettlementWndNew::Need(const std::string& name, e::GameObject* parent) {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("SettlementWndNew: the template has no control '{0}'", name);
-    return go;
-}
-
 // ---- Opening and closing ----
 
 bool SettlementWndNew::OnOpen() {

@@ -89,7 +89,6 @@ protected:
     void OnDeactive() override;
 
 private:
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);
     void InitLayout();
     void InitSongList();
     void CreditDiamonds();

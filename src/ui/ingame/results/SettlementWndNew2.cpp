@@ -77,12 +77,6 @@ std::weak_ptr<SettlementWndNew2> SettlementWndNew2::Self() {
     return std::dynamic_pointer_cast<SettlementWndNew2>(weak_from_this().lock());
 }
 
-e::GameObject* SettlementWndNew2::Need(const std::string& name, e::GameObject* parent) {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("SettlementWndNew2: the template has no control '{0}'", name);
-    return go;
-}
-
 void SettlementWndNew2::StartOnRoot(e::Routine routine, e::RoutineHandle* keep) {
     UIRoot* root = UIRoot::Instance();
     if (!root) {

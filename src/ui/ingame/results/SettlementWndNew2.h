@@ -199,7 +199,6 @@ private:
         void TryPopLevelSong() override { mWnd.TryPopLevelSong(); }
     };
 
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr);
     void InitVariable();
     void InitLayout();
     void InitSongList();

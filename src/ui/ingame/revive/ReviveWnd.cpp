@@ -129,12 +129,6 @@ void ReviveWnd::Install() {
     GlobalFunc::SetAdRewardWindow(AdType::SkipLevel, [] { ReviveWnd::NextGame(); });
 }
 
-e::GameObject* ReviveWnd::Need(const std::string& name, e::GameObject* parent) const {
-    e::GameObject* go = parent ? Control(name, parent) : Control(name);
-    if (!go) GameLog::Warn("ReviveWnd: the template has no control '{0}'", name);
-    return go;
-}
-
 // ---- Opening, activation and closing ----
 
 bool ReviveWnd::OnOpen() {

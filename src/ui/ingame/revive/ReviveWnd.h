@@ -113,7 +113,6 @@ private:
     bool MayResume();
     engine::Routine CountDown(float seconds);
     void SetCountText(float seconds);
-    engine::GameObject* Need(const std::string& name, engine::GameObject* parent = nullptr) const;
     static void HookReset();
 
     GameWindowView<ReviveWnd, IReviveWnd> mView{*this};
