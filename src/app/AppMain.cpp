@@ -10,6 +10,7 @@
 #include "app/AppOptions.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
+#include "app/PlaySession.h"
 #include "app/SongRun.h"
 #include "core/AnalyticHelper.h"
 #include "engine/audio/AudioSettings.h"
@@ -220,7 +221,8 @@ int PlayHeadless(const AppOptions& options) {
     }));
 }
 
-int PlayWindow(const AppOptions& options) {
+// A recording or a replay in the window: the scripted song driver, drawn; it ends with the run's results.
+int PlayScriptedWindow(const AppOptions& options) {
     SongRunOptions o = SongOptions(options, false);
     if (!LoadReplay(options, o)) return 65;
     engine::SdlBackend backend;
@@ -239,14 +241,44 @@ int PlayWindow(const AppOptions& options) {
         shot.After(backend, ++drawn);
     };
     const int code = Report(RunSongs(o, step));
-    // The results stay on screen as in the game: until the window is closed, or until the asked screenshot's
-    // frame; a run given --frames ends with its results.
+    // The results stay on screen until the window is closed, or until the asked screenshot's frame; a run
+    // given --frames ends with its results.
     if (code == 0)
         while (!engine::Loop::quitRequested() &&
                (shot.wanted() ? !shot.written() && drawn < shot.frame() : !options.framesGiven))
             step();
     const int shotCode = shot.Code();
     return code != 0 ? code : shotCode;
+}
+
+// The game in the window until the player closes it (or --frames frames of the loop have run).
+int PlayWindow(const AppOptions& options) {
+    if (!options.replayPath.empty() || !options.recordPath.empty()) return PlayScriptedWindow(options);
+    engine::SdlBackend backend;
+    if (!OpenWindow(options, backend)) return 69;
+    PlaySessionOptions o;
+    o.opening.songId = options.songId;
+    o.opening.hard = options.hard;
+    o.opening.autoSteer = options.autoSteer.value_or(false);
+    o.contentUrl = options.contentUrl;
+    o.importPath = options.importPath;
+    o.waitForLoads = options.fixedStepGiven;
+    if (!options.resultsWindow.empty()) Gamer::ResultsWindow = options.resultsWindow;
+    PlaySession session(backend, o);
+    session.Start();
+    Screenshot shot(options);
+    // Without --frames the session goes on until the window is closed, or until the asked screenshot.
+    const long long frames = options.framesGiven && options.frames > 0 ? options.frames
+                             : shot.wanted() && shot.frame() > 0  ? shot.frame()
+                                                                  : (1LL << 62);
+    while (session.frames() < frames && !engine::Loop::quitRequested()) {
+        session.Frame();
+        shot.After(backend, session.frames());
+    }
+    if (!options.quiet)
+        std::printf("session: %lld frames; %s\n", session.frames(),
+                    engine::Loop::quitRequested() ? "the window was closed" : "the asked frames have run");
+    return shot.Code();
 }
 
 // A headless run without --data-dir plays in a fresh private folder, so it never touches the player's

@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "app/ContentBoot.h"
+#include "app/GameSetup.h"
+#include "app/ScriptedPlayer.h"
+#include "core/EMessageType.h"
 #include "core/ConstantData.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
@@ -40,6 +43,7 @@
 #include "player/IAIMove.h"
 #include "resources/SoundManager.h"
 #include "track/IJudgementSink.h"
+#include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/home/prepare/GuildWnd.h"
 #include "ui/home/prepare/PlotWnd.h"
@@ -65,10 +69,11 @@ std::string JudgementName(int result) {
 
 namespace {
 
+constexpr int kKinds = RunResult::kKinds;
 constexpr double kClockSettleSeconds = 2.0;  // the clock lock is measured after this much of the song
 
 // Stands between the track items and the score keeper for one run: every judgement is noted (frame, the item
-// it belongs to, its kind) and handed on unchanged.
+// it belongs to, its kind) for the record and the replay's comparison, and handed on unchanged.
 class JudgementTap : public IJudgementSink {
 public:
     // Installed once the level is built, when the score keeper exists.
@@ -89,7 +94,6 @@ public:
         j.result = JudgementName(static_cast<int>(result));
         Locate(j);
         mReport.judgementList.push_back(j);
-        ++mReport.judgements[j.result];
         mScore->SendResultScore(result, blackHole);
     }
     void SendResultDiamond(CollisionResult result, ItemType itemType) override {
@@ -124,19 +128,6 @@ private:
     SongRunReport& mReport;
     ScoreManager* mScore;
     std::shared_ptr<int> mLife = std::make_shared<int>(0);
-};
-
-// Listens to one message for the life of the object.
-class Listen {
-public:
-    Listen(const std::string& name, e::Messenger::Listener fn) : mName(name), mToken(e::Messenger::AddListener(name, std::move(fn))) {}
-    ~Listen() { e::Messenger::RemoveListener(mName, mToken); }
-    Listen(const Listen&) = delete;
-    Listen& operator=(const Listen&) = delete;
-
-private:
-    std::string mName;
-    int mToken;
 };
 
 std::string ChartName(const SongData& song, int mode) {
@@ -191,45 +182,28 @@ void FeedInput(const RecordedInput& in) {
     if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
 }
 
-// A player's tap on a button, spread over frames: pressed before one frame, released before the next, again
-// while the button stays up.
-class ButtonTap {
+// Taps a button while it shows, as a player who waits a moment between taps: at most every `gap` frames.
+class Tapper {
 public:
-    // Before a frame, with the button to tap (null: none shows); true while there is one.
-    bool BeforeFrame(e::GameObject* button) {
-        if (!button) {
-            if (mPressed) e::Input::FeedMouseButton(0, false);
-            mPressed = false;
+    explicit Tapper(int gap = 10) : mGap(gap) {}
+    // Before a frame; true when a tap went out.
+    bool BeforeFrame(std::string_view window, std::string_view button) {
+        if (mWait > 0) {
+            --mWait;
             return false;
         }
-        if (!mPressed) {
-            const auto point = ScreenPoint(button);
-            if (!point) return true;
-            e::Input::FeedMousePosition(*point);
-            e::Input::FeedMouseButton(0, true);
-            mPressed = true;
-        } else {
-            e::Input::FeedMouseButton(0, false);
-            mPressed = false;
-        }
+        if (!ScriptedPlayer::Tap(window, button)) return false;
+        mWait = mGap;
         return true;
     }
 
 private:
-    // The button's centre on the screen, once it shows.
-    static std::optional<e::Vector2> ScreenPoint(e::GameObject* button) {
-        UIRoot* root = UIRoot::Instance();
-        if (!button->activeInHierarchy() || !root) return std::nullopt;
-        e::Canvas::ForceUpdateCanvases();
-        return e::RectTransformUtility::WorldToScreenPoint(root->MainUICamera(), button->transform()->position());
-    }
-
-    bool mPressed = false;
+    int mGap;
+    int mWait = 0;
 };
 
-// The story intro of a first play, met as a player in a hurry meets it: a tap on the story window's skip
-// button. A run whose player taps for themselves only watches. Notes in the report that the story showed and
-// when it closed.
+// The story intro of a first play, met as a player in a hurry meets it: a tap on its skip button. A run whose
+// player taps for themselves only watches. Notes in the report that the story showed and when it closed.
 class StorySkip {
 public:
     StorySkip(SongRunReport& report, bool byPlayer, long long bootStart)
@@ -237,14 +211,13 @@ public:
 
     // Before a boot frame; true while the story is open.
     bool BeforeFrame() {
-        if (!PlotWnd::Exist()) {
+        if (!ScriptedPlayer::Shows("PlotWnd")) {
             if (mReport.storyShown && mReport.storyClosedFrame < 0)
                 mReport.storyClosedFrame = e::Time::frameCount() - mBootStart;
             return false;
         }
         mReport.storyShown = true;
-        if (mByPlayer) return true;
-        mTap.BeforeFrame(PlotWnd::Instance()->skipBtn.get());
+        if (!mByPlayer) mTap.BeforeFrame("PlotWnd", "SkipBtn");
         return true;
     }
 
@@ -252,55 +225,61 @@ private:
     SongRunReport& mReport;
     bool mByPlayer;
     long long mBootStart;
-    ButtonTap mTap;
+    Tapper mTap;
 };
 
-// The challenge guide the preparation window shows over itself once, closed as a player closes it: a tap on
-// its close button.
-class GuideClose {
-public:
-    void BeforeFrame() {
-        e::GameObject* close = GuildWnd::Exist() && GuildWnd::Instance()->Visible() ? GuildWnd::Instance()->closeBtn.get()
-                                                                                   : nullptr;
-        mTap.BeforeFrame(close);
-    }
-
-private:
-    ButtonTap mTap;
-};
-
-}  // namespace
-
-namespace {
-
-// Frames the results window may take to open after the run's end (it opens one frame later).
+// Frames the results window may take to settle after the run's end (it opens one frame later).
 constexpr int kResultsOpenFrames = 120;
 // Game seconds the results window may take to release its buttons, and the next song's scene to load.
 constexpr double kReleaseSeconds = 60.0;
 
-int WalletGems() { return DataManager::mAccount ? DataManager::mAccount->Gem() : 0; }
-int WalletStars() { return DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0; }
-
-// The results window the run ends in (Gamer::ResultsWindow) is open.
-bool ResultsOpen() {
-    for (const auto& w : WindowManager::AllWindows())
-        if (w->ClassName() == Gamer::ResultsWindow && w->WndObject()) return true;
-    return false;
+// A window the run needs and the program does not hold: the run fails with its own exit code.
+bool Missing(SongRunReport& r, const std::string& window, const std::string& why) {
+    if (WindowRegistry::Find(window)) return false;
+    r.missingWindow = window;
+    r.failure = why + ", and " + window + " is not in this program";
+    return true;
 }
 
-// The results window opens and settles the run as it opens; what it credited goes in the report.
-void Settle(SongRunReport& r, const std::function<void()>& stepFrame, int gemsBefore, int starsBefore) {
-    if (!WindowRegistry::Find(Gamer::ResultsWindow)) return;  // a program without the results window
-    for (int frame = 0; frame < kResultsOpenFrames && !ResultsOpen(); ++frame) stepFrame();
-    if (!ResultsOpen()) {
+// What the closed run came to, as the in-song controller published it.
+void ReadResult(SongRunReport& r, const RunResult& run) {
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (run.judgements[static_cast<size_t>(kind)] > 0)
+            r.judgements[JudgementName(kind)] = run.judgements[static_cast<size_t>(kind)];
+    r.highestCombo = run.highestCombo;
+    r.lowestHp = run.lowestHp;
+    r.chestKeys = run.chestKeys;
+    r.reviveOffers = run.reviveOffers;
+    r.revives = run.revives;
+    r.realScore = run.realScore;
+    r.stars = run.stars;
+    r.perfectRate = run.perfectRate;
+    r.diamonds = run.diamonds;
+    r.diamondBonus = run.diamondBonus;
+    r.hp = run.hp;
+    r.totalHp = run.totalHp;
+    r.passed = run.passed;
+    r.songSeconds = run.songSeconds;
+    r.maxClockError = run.maxClockError;
+    r.shareAtScaleOne = run.ShareAtScaleOne();
+}
+
+// The results window credits the run as it opens; what it credited goes in the report.
+void Settle(SongRunReport& r, const std::function<void()>& stepFrame) {
+    if (Missing(r, Gamer::ResultsWindow, "the run ended with its results")) return;
+    auto settled = [] { return RunResults::Last() && RunResults::Last()->settlement; };
+    for (int frame = 0; frame < kResultsOpenFrames && !settled(); ++frame) stepFrame();
+    if (!settled()) {
         r.failure = "the results window did not open";
         return;
     }
+    stepFrame();  // a window may credit the stars a step after the diamonds
+    const RunSettlement& s = *RunResults::Last()->settlement;
     r.settlementReached = true;
-    r.starsCredited = WalletStars() - starsBefore;
-    r.bestStars = DataManager::PlaySong ? DataManager::PlaySong->StarNum() : 0;
-    r.settledScore = ScoreManager::Instance()->RealScore();
-    r.diamondsCredited = WalletGems() - gemsBefore;
+    r.starsCredited = s.starsCredited;
+    r.bestStars = s.bestStars;
+    r.settledScore = s.score;
+    r.diamondsCredited = s.diamondsCredited;
 }
 
 // Runs `action` inside the next frame, as the event system delivers a player's tap: a scene it loads is loaded
@@ -314,66 +293,40 @@ void TapInFrame(std::function<void()> action) {
     if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(NextFrameTap(std::move(action)));
 }
 
-// Goes on from the open results window as a player does, once its sequence has ended: its next button (the
-// wheel's plain-amount button in the wheel's layout); or, when the star total reached the next planet and the
-// level road took the player to the planet scene, the level reward's continue there (which plays the results'
-// next song). Then waits until the song played has left the scene.
+// Goes on from the results as a player does: taps the window's next button (the wheel's plain-amount button in
+// the wheel's layout) once it shows and takes taps, again while the song played is still there (a tap during
+// the window's sequence is ignored). When the star total reached the next planet and the level road took the
+// player to the planet scene, the level reward's continue there plays the results' next song.
 bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, std::string& why) {
-    if (!SettlementWndNew2::Exist()) {
-        why = "the results window is not open";
-        return false;
-    }
-    std::shared_ptr<SettlementWndNew2> wnd = SettlementWndNew2::Instance();
+    const std::string results = Gamer::ResultsWindow;
     const long long budget = static_cast<long long>(kReleaseSeconds / fixedStep);
-    UIRoot* root = UIRoot::Instance();
-    for (long long frame = 0; frame < budget && wnd->WndObject() && root && root->IsRoutineRunning(wnd->starAniCor);
-         ++frame)
-        stepFrame();
-    if (!wnd->WndObject() || wnd->backDisable) {
-        why = "the results window did not release its buttons";
-        return false;
-    }
     const e::Ref<Gamer> played(Gamer::Instance());
-    if (wnd->levelRoadTaken) {
-        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "planet"; ++frame)
-            stepFrame();
-        if (e::SceneManager::GetActiveScene().name != "planet") {
-            why = "the level road did not reach the planet scene";
-            return false;
+    Tapper tapper(15);
+    bool tapped = false;
+    for (long long frame = 0; frame < budget && played; ++frame) {
+        if (e::SceneManager::GetActiveScene().name == "planet") {
+            TapInFrame([] {
+                if (GameWindows::Settlement.Existing()) {
+                    GlobalFunc::PlayNext({});
+                    return;
+                }
+                // The planet scene closed the results window: its next song, as the next button would choose.
+                if (SongData* next = DataManager::PlaySong ? GlobalFunc::GetNextSongSettle(DataManager::PlaySong) : nullptr)
+                    DataManager::PlaySong = next;
+                GlobalFunc::LoadScene("Game", true);
+            });
+            for (long long f = 0; f < budget && e::SceneManager::GetActiveScene().name != "Game"; ++f) stepFrame();
+            return true;
         }
-        TapInFrame([] {
-            if (GameWindows::Settlement.Existing()) {
-                GlobalFunc::PlayNext({});
-                return;
+        for (const char* name : {"nextBtn", "adNextBtn", "btn_bonus"})
+            if (ScriptedPlayer::FindButton(results, name)) {
+                tapped |= tapper.BeforeFrame(results, name);
+                break;
             }
-            // The planet scene closed the results window: its next song, as PlayNextGame would have chosen.
-            if (SongData* next = DataManager::PlaySong ? GlobalFunc::GetNextSongSettle(DataManager::PlaySong) : nullptr)
-                DataManager::PlaySong = next;
-            GlobalFunc::LoadScene("Game", true);
-        });
-        for (long long frame = 0; frame < budget && e::SceneManager::GetActiveScene().name != "Game"; ++frame)
-            stepFrame();
-        return true;
+        stepFrame();
     }
-    e::GameObject* button = nullptr;
-    for (e::GameObject* candidate : {wnd->nextBtn.get(), wnd->adNextBtn.get(), wnd->btn_bonus.get()})
-        if (candidate && candidate->activeInHierarchy()) {
-            button = candidate;
-            break;
-        }
-    if (!button) {
-        why = "the results window shows no next button";
-        return false;
-    }
-    TapInFrame([target = e::Ref<e::GameObject>(button)] {
-        if (!target) return;
-        e::PointerEventData click;
-        click.pointerPress = target.get();
-        e::ExecuteEvents::Execute(target.get(), e::EventKind::PointerClick, click);
-    });
-    for (long long frame = 0; frame < budget && played; ++frame) stepFrame();
     if (played) {
-        why = "the next song's scene did not load";
+        why = !tapped ? "the results window shows no next button" : "the next song's scene did not load";
         return false;
     }
     return true;
@@ -389,10 +342,10 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     // The level scene builds the level; the in-song controller has its track once EndTime is set. Play starts
     // as the preparation window would start it: once the in-song display is open too (on a first play the
     // story intro opens it a little later), so the display is there to be shown when the run starts.
-    auto levelReady = [] {
+    const bool display = WindowRegistry::Find("IngameWnd") != nullptr;
+    auto levelReady = [display] {
         Gamer* g = Gamer::Instance();
-        const bool display = !WindowRegistry::Find("IngameWnd") || GameWindows::Ingame.Existing();
-        return g && g->EndTime() > 0 && !g->noteDataList()->empty() && display;
+        return g && g->EndTime() > 0 && !g->noteDataList()->empty() && (!display || GameWindows::Ingame.Existing());
     };
     StorySkip story(r, o.waitForTap, bootStart);
     double prepareOpenedAt = -1;  // scaled time of the frame in which the preparation window was first open
@@ -428,17 +381,21 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     }
     r.endTime = gamer->EndTime();
     for (const RingData& note : *gamer->noteDataList()) r.chartItems = std::max(r.chartItems, note.DataIndex + 1);
+    r.built = true;
+    if (Missing(r, "IngameWnd", "play shows the in-song display")) return r;
 
     const std::string chartText = [&] {
         auto text = e::Resources::Load<e::TextAsset>("Notes/" + r.chart);
         return text ? text->text() : std::string();
     }();
     if (replay && ChartHash(chartText) != replay->chartSha1) {
+        r.built = false;
         r.failure = "the record was made on another chart text (" + replay->chart + " SHA-1 " + replay->chartSha1 +
                     ", now " + ChartHash(chartText) + ")";
         return r;
     }
     if (replay && (replay->songId != r.songId || replay->chartMode != r.chartMode)) {
+        r.built = false;
         r.failure = "the record's song or chart mode could not be chosen";
         return r;
     }
@@ -454,64 +411,37 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     record.settings = CurrentSettings();
 
     JudgementTap tap(r);
-    bool results = false;
-    bool failed = false;
-    Listen passed("GamePassed", [&](const std::any&) { ++r.gamePassedCount; });
-    // A failure opens the revive offer; what the player does there decides how the run goes on.
-    const bool offerWindow = WindowRegistry::Find("ReviveWnd") != nullptr;
-    bool declined = false;
-    Listen over("GameOver", [&](const std::any& data) {
-        const int* code = std::any_cast<int>(&data);
-        if (code && *code == 1) {
-            results = true;
-        } else {
-            failed = true;
-            ++r.reviveOffers;
-        }
-    });
-    Listen revived("Revive", [&](const std::any&) {
-        if (!failed) return;
-        failed = false;
-        ++r.revives;
-    });
-    Listen restarted("RestartGame", [&](const std::any&) {
-        if (failed) r.offerTimedOut = true;
-    });
-    // Giving up ends the run, which closes the in-song display.
-    Listen cleared("GameClear", [&](const std::any&) {
-        if (failed) declined = true;
-    });
-    Listen keys("GetChestKey", [&](const std::any&) { ++r.chestKeys; });
-
     // Play starts as the player's tap starts it: through the preparation window's start, once its automatic
-    // steps after opening have ended (a tap before that is ignored). A tap on its tap area starts the song
-    // itself; then nothing more is sent.
-    int starts = 0;
+    // steps after opening have ended (a tap before that is ignored). The in-song controller opens the run's
+    // result as play starts.
+    const long long closedBefore = RunResults::Serial();
+    auto started = [] { return RunResults::Live() != nullptr; };
     double startedAt = -1;
-    Listen startListen("StartGame", [&](const std::any&) {
-        if (++starts == 1) startedAt = e::Time::time();
-    });
+    auto noteStart = [&] {
+        if (startedAt < 0 && started()) startedAt = e::Time::time();
+        return started();
+    };
     auto waitingPrepare = [] {
         IPrepareWnd* prepare = GameWindows::Prepare.Existing();
         return prepare && prepare->WindowLoading();
     };
     if (r.storyShown) {
         // The story road starts the first song by itself, a second after the preparation window opened.
-        for (long long budget = o.bootFrames; budget > 0 && starts == 0; --budget) bootFrame();
-        if (starts == 0) {
+        for (long long budget = o.bootFrames; budget > 0 && !noteStart(); --budget) bootFrame();
+        if (!started()) {
             r.failure = "the song did not start by itself after the story";
             return r;
         }
         r.storyStartDelay = startedAt - prepareOpenedAt;
     }
-    GuideClose guide;
-    for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && starts == 0; --budget) {
-        if (!o.waitForTap) guide.BeforeFrame();
+    Tapper guide;
+    for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && !noteStart(); --budget) {
+        if (!o.waitForTap && ScriptedPlayer::Shows("GuildWnd")) guide.BeforeFrame("GuildWnd", "CloseBtn");
         stepFrame();
     }
-    if (o.waitForTap && starts == 0) {
+    if (o.waitForTap && !noteStart()) {
         if (!o.quiet) std::printf("level ready: click or press Space to play\n");
-        while (!e::Loop::quitRequested() && starts == 0 && !e::Input::pointerDown() &&
+        while (!e::Loop::quitRequested() && !noteStart() && !e::Input::pointerDown() &&
                !e::Input::GetKeyDown(e::KeyCode::Space))
             stepFrame();
         if (e::Loop::quitRequested()) {
@@ -519,26 +449,24 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
             return r;
         }
     }
-    if (starts == 0) {
+    if (!started()) {
         if (IPrepareWnd* prepare = GameWindows::Prepare.Existing()) prepare->StartGame();
-        else e::Messenger::Send("StartGame");
+        else e::Messenger::Send(EMessageType::StartGame);
     }
-    if (starts == 0) {
+    if (!noteStart()) {
         r.failure = "the preparation window did not start the song";
         return r;
     }
 
     auto* score = ScoreManager::Instance();
-    r.lowestHp = score->HP();
-    const int gemsBefore = DataManager::mAccount ? DataManager::mAccount->Gem() : 0;
-    const int starsBefore = DataManager::mAccount ? DataManager::mAccount->TotalStar() : 0;
     const long long limit = o.maxFrames > 0 ? o.maxFrames
                                             : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
-    long long settledFrames = 0, framesAtOne = 0;
     int nextPercent = 10;
     size_t replayChecked = 0;
-    const auto started = std::chrono::steady_clock::now();
-    for (long long frame = 0; frame < limit && !results && !e::Loop::quitRequested(); ++frame) {
+    const bool offerWindow = WindowRegistry::Find("ReviveWnd") != nullptr;
+    const auto startedWall = std::chrono::steady_clock::now();
+    auto closed = [&] { return RunResults::Serial() != closedBefore ? RunResults::Last() : nullptr; };
+    for (long long frame = 0; frame < limit && !closed() && !e::Loop::quitRequested(); ++frame) {
         tap.frame = frame;
         if (replay) {
             if (frame < static_cast<long long>(replay->inputs.size())) FeedInput(replay->inputs[frame]);
@@ -555,17 +483,7 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
             r.failure = "the in-song controller went away during play";
             break;
         }
-        r.highestCombo = std::max(r.highestCombo, score->CombineNum());
-        r.lowestHp = std::min(r.lowestHp, score->HP());
         r.songSeconds = gamer->PassedTime();
-        if (gamer->isPlaying() && r.songSeconds > kClockSettleSeconds && r.songSeconds < r.endTime) {
-            if (e::AudioSource* music = SoundManager::Instance()->audioSource; music && music->isPlaying()) {
-                const double d = r.songSeconds - gamer->musicDelay - gamer->m_gameChangeTime - music->time();
-                r.maxClockError = std::max(r.maxClockError, std::abs(d));
-                ++settledFrames;
-                if (e::Time::timeScale() == 1.0f) ++framesAtOne;
-            }
-        }
         if (replay) {
             // Stop at the first judgement that leaves the record.
             for (; replayChecked < r.judgementList.size(); ++replayChecked) {
@@ -589,38 +507,43 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
                 nextPercent += 10;
             }
         }
-        if (failed && !offerWindow) {
-            // No offer to answer: the run declines it as the window's give-up does and goes to its results.
-            gamer->ShowGameOver(0);
-            results = true;
-        } else if (r.offerTimedOut) {
-            r.failure = "the revive offer's countdown ran out: the song starts again from its beginning";
+        // A failure opens the revive offer; the player answers it there.
+        if (const RunResult* live = RunResults::Live();
+            live && live->reviveOffers > live->revives && !offerWindow &&
+            Missing(r, "ReviveWnd", "a failed run opens the revive offer"))
             break;
-        } else if (failed && declined) {
-            results = true;
-        }
     }
-    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    r.built = true;
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedWall).count();
+    bool results = false;
+    if (const RunResult* run = closed()) {
+        ReadResult(r, *run);
+        results = run->ending == RunResult::Ending::Passed || run->ending == RunResult::Ending::GaveUp;
+        r.offerTimedOut = run->ending == RunResult::Ending::Restarted;
+        if (r.offerTimedOut) r.failure = "the revive offer's countdown ran out: the song starts again from its beginning";
+        if (run->ending == RunResult::Ending::Left) r.failure = "the run was left for the song list";
+    } else if (const RunResult* live = RunResults::Live()) {
+        // Stopped before the run ended: what it had come to so far.
+        ReadResult(r, *live);
+        r.songSeconds = gamer ? gamer->PassedTime() : r.songSeconds;
+        r.realScore = score->RealScore();
+        r.stars = gamer ? gamer->GetCurStarNumber() : 0;
+        r.perfectRate = score->CombineNumRate();
+        r.diamonds = score->RealDiamond();
+        r.diamondBonus = score->RealDiamondCombineCount();
+        r.hp = score->HP();
+        r.totalHp = score->RealTotalHp();
+        r.passed = false;
+    }
     r.resultsReached = results;
-    r.passed = results && !failed && r.gamePassedCount > 0;
     if (!results && r.failure.empty() && r.replayDifference.empty())
         r.failure = "the results were not reached within " + std::to_string(limit) + " frames";
     if (replay && r.replayDifference.empty()) {
         r.replayDifference = FirstDifference(replay->judgements, r.judgementList);
-        if (r.replayDifference.empty() && replay->finalScore != score->RealScore())
+        if (r.replayDifference.empty() && replay->finalScore != r.realScore)
             r.replayDifference = "the final score differs: recorded " + std::to_string(replay->finalScore) +
-                                 ", replayed " + std::to_string(score->RealScore()) + "\n";
+                                 ", replayed " + std::to_string(r.realScore) + "\n";
     }
-    r.realScore = score->RealScore();
-    r.stars = gamer ? gamer->GetCurStarNumber() : 0;
-    r.perfectRate = score->CombineNumRate();
-    r.diamonds = score->RealDiamond();
-    r.diamondBonus = score->RealDiamondCombineCount();
-    r.hp = score->HP();
-    r.totalHp = score->RealTotalHp();
-    if (results) Settle(r, stepFrame, gemsBefore, starsBefore);
-    r.shareAtScaleOne = settledFrames > 0 ? static_cast<double>(framesAtOne) / static_cast<double>(settledFrames) : 0;
+    if (results) Settle(r, stepFrame);
 
     if (!o.recordPath.empty()) {
         record.judgements = r.judgementList;
@@ -703,13 +626,7 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
     // The chosen song the home scene's own way; the chart mode in the song's record.
     const int songId = replay ? replay->songId : o.songId;
     const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
-    if (songId > 0) {
-        DataManager::SetLastPlaySongIdNext(songId);
-        SongData key;
-        key.SongId = songId;
-        key.SetChallengeMode(mode);
-    }
-    DataManager::SetAutoMoveSetting(replay ? false : o.autoSteer);
+    ChooseOpening({songId, mode == 1, replay ? false : o.autoSteer});
     if (replay) ApplySettings(replay->settings);
 
     BootOptions boot;
@@ -836,8 +753,9 @@ std::string FormatResults(const SongRunReport& r) {
 
 int ExitCode(const SongRunReport& r) {
     if (!r.built) return 3;
+    if (!r.missingWindow.empty()) return 7;
     if (!r.resultsReached) return 4;
-    if (!r.settlementReached && WindowRegistry::Find(Gamer::ResultsWindow)) return 6;
+    if (!r.settlementReached) return 6;
     if (r.replayed && !r.replayDifference.empty()) return 5;
     return 0;
 }

@@ -8,9 +8,14 @@
 // released the buttons, and so on, one report per song.
 //
 // A failed run opens the revive offer and plays on as the player answers it: a revive resumes the run, giving
-// up ends it with its results, and when the offer's countdown runs out (the song would start again from its
-// beginning) the run stops there without results. Without a revive window in the program the failed run
-// declines the offer at once, as the window's give-up does.
+// up ends it with its results, and when the offer's countdown runs out (the song starts again from its
+// beginning) the run stops there without results.
+//
+// The run acts only as a player would (ScriptedPlayer.h: named buttons tapped when they show and take taps,
+// pointer input, auto-steering turned on) and learns what happened from the run's result the in-song
+// controller publishes (RunResult.h) and the credits the results window adds to it; it reads no window's
+// state and hears no message. A run that needs a window the program does not hold (the in-song display, the
+// revive offer, the results window) fails with its own exit code.
 //
 //   SongRunOptions o;
 //   o.songId = 2;
@@ -97,7 +102,9 @@ struct SongRunReport {
     std::map<std::string, int> judgements;  // by kind
     int highestCombo = 0;
     int hp = 0, totalHp = 0, lowestHp = 0;
-    int gamePassedCount = 0;
+    // A window the run needs that the program does not hold (the in-song display, the revive offer, the
+    // results window); the run fails with exit code 7.
+    std::string missingWindow;
     double maxClockError = 0;    // largest |music - clock - offset| after the first 2 s
     double shareAtScaleOne = 0;  // share of those frames at time scale 1
     std::vector<RecordedJudgement> judgementList;
@@ -129,7 +136,9 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& options, const std::fu
 // One progress line (time, score, combo, health, judgements so far).
 std::string FormatProgress(const SongRunReport& report, int percent);
 std::string FormatResults(const SongRunReport& report);
-// 0 when the results were reached and the results window opened (and a replay matched), else non-zero.
+// 0 when the results were reached and the results window opened (and a replay matched), else: 3 the level
+// was not built, 7 a window the run needs is not in the program, 4 the results were not reached, 6 the results
+// window did not settle the run, 5 the replay differed.
 int ExitCode(const SongRunReport& report);
 
 // The judgement kind's name as records and reports print it ("Perfect", "MissLine", ...).

@@ -364,6 +364,7 @@ void Gamer::StartGameHandle(const std::any&) {
     }
     DataManager::ClearErrorCount();
     StartGame();
+    OpenRun();
     const SongData* song = currentSong();
     const int songId = song ? song->SongId : 0;
     platform::AnalyticsParams params{
@@ -421,6 +422,7 @@ void Gamer::Update() {
     mPassedTime += e::Time::deltaTime();
     if (mPassedTime > mEndTime) EndUpdate();
     else SpeedUp();
+    SampleClockLock();
     GetProgress();
 }
 

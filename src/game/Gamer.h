@@ -45,6 +45,7 @@
 #include "game/SceneInitData.h"
 #include "player/IPlayerHost.h"
 #include "track/ISongContext.h"
+#include "track/RunResult.h"
 
 class IRunEndAds;
 
@@ -287,6 +288,10 @@ public:
     // Closes the run and, a frame later, opens the next window: the song list for 2, the results otherwise.
     // Also the revive window's answer (0) when the player gives up at the offer.
     void ShowGameOver(int index);
+    // The run's result: opened as play starts, closed with how it ended (RunResult.h).
+    void OpenRun();
+    void CloseRun(RunResult::Ending ending);
+    void SampleClockLock();
     engine::Routine ShowGameOverDelay(int index);
     // The "Revive" listener: the run goes on 1.5 s before the failure (not before the song's start).
     void Revive(const std::any& message);

@@ -9,12 +9,15 @@
 //   results / revive window / song list -> "RestartGame" -> ready, new scenery
 #include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "core/GoldFingerManager.h"
 #include "core/Tools.h"
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
 #include "data/tables/SceneDataManager.h"
+#include "data/tables/SongData.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Time.h"
 #include "game/CameraScaleManager.h"
@@ -28,6 +31,7 @@
 #include "player/PlayerController.h"
 #include "player/RoleActionManager.h"
 #include "resources/SoundManager.h"
+#include "track/RunResult.h"
 #include "track/SceneModel.h"
 
 namespace e = engine;
@@ -38,6 +42,8 @@ namespace {
 constexpr float kReviveRewind = 1.5f;
 // Scaled seconds after the revive window opened before the results may show an interstitial.
 constexpr float kAdAfterRevive = 15.0f;
+// The clock lock is measured after this much of the song.
+constexpr float kClockSettleSeconds = 2.0f;
 
 void StopRunner(Player* runner) {
     if (!runner) return;
@@ -90,6 +96,7 @@ void Gamer::GameOver(const std::any& message) {
     if (index != 0) {
         ShowGameOver(index);
     } else {
+        if (RunResult* run = RunResults::Live()) ++run->reviveOffers;
         DataManager::CumulativeErrorCount();
         if (IIngameWnd* wnd = GameWindows::Ingame.Existing(); wnd && wnd->Visible()) wnd->Hide();
         GlobalFunc::OpenWnd("ReviveWnd");
@@ -98,6 +105,7 @@ void Gamer::GameOver(const std::any& message) {
 }
 
 void Gamer::ShowGameOver(int index) {
+    CloseRun(index == 2 ? RunResult::Ending::Left : hasPassed ? RunResult::Ending::Passed : RunResult::Ending::GaveUp);
     if (Player* runner = player()) runner->ReStartGamePlayer();
     if (Player* black = blackplayer()) black->ReStartGamePlayer();
     SoundManager::Instance()->SetPitch(1);
@@ -134,6 +142,7 @@ e::Routine Gamer::ShowGameOverDelay(int index) {
 }
 
 void Gamer::Revive(const std::any&) {
+    if (RunResult* run = RunResults::Live()) ++run->revives;
     if (IIngameWnd* wnd = GameWindows::Ingame.Existing()) wnd->Show();
     ReviveRunner(player());
     if (mIsShowblackplayer) ReviveRunner(blackplayer());
@@ -146,6 +155,8 @@ void Gamer::Revive(const std::any&) {
 }
 
 void Gamer::RestartGame(const std::any& message) {
+    // A run still open here was failed and not resumed: the song starts again from its beginning.
+    CloseRun(RunResult::Ending::Restarted);
     RestartScene();
     const bool* flag = std::any_cast<bool>(&message);
     InitAll(flag ? *flag : true);
@@ -164,4 +175,46 @@ void Gamer::RestartScene() {
     _sceneStateData.Time = 0;
     _sceneStateData.name = row->Name;
     e::Messenger::Send("RestartSceneState", SceneStateData(_sceneStateData));
+}
+
+// ---- The run's result ----
+
+void Gamer::OpenRun() {
+    RunResult run;
+    if (const SongData* song = currentSong()) {
+        run.songId = song->SongId;
+        run.songName = song->Name;
+        run.chartMode = song->ChallengeMode() == 1 ? 1 : 0;
+        run.chart = run.chartMode == 1 ? song->DisplayHardNote() : song->DisplayNote();
+    }
+    run.endTime = mEndTime;
+    run.lowestHp = ScoreManager::Instance()->HP();
+    RunResults::Begin(std::move(run));
+}
+
+void Gamer::CloseRun(RunResult::Ending ending) {
+    RunResult* run = RunResults::Live();
+    if (!run) return;
+    const ScoreManager* score = ScoreManager::Instance();
+    run->songSeconds = mPassedTime;
+    run->realScore = score->RealScore();
+    run->stars = GetCurStarNumber();
+    run->perfectRate = score->CombineNumRate();
+    run->diamonds = score->RealDiamond();
+    run->diamondBonus = score->RealDiamondCombineCount();
+    run->hp = score->HP();
+    run->totalHp = score->RealTotalHp();
+    run->passed = hasPassed && ending == RunResult::Ending::Passed;
+    RunResults::End(ending);
+}
+
+void Gamer::SampleClockLock() {
+    RunResult* run = RunResults::Live();
+    if (!run || !mIsPlaying || mPassedTime <= kClockSettleSeconds || mPassedTime >= mEndTime) return;
+    const e::AudioSource* music = SoundManager::Instance()->audioSource;
+    if (!music || !music->isPlaying()) return;
+    const double d = mPassedTime - musicDelay - m_gameChangeTime - music->time();
+    run->maxClockError = std::max(run->maxClockError, std::abs(d));
+    ++run->lockFrames;
+    if (e::Time::timeScale() == 1.0f) ++run->lockFramesAtOne;
 }

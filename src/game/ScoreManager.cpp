@@ -12,6 +12,7 @@
 #include "data/tables/BlockerDataManager.h"
 #include "engine/core/Messages.h"
 #include "game/GameWindows.h"
+#include "track/RunResult.h"
 
 ScoreManager::ScoreManager() { IJudgementSink::SetCurrent(this, mLife); }
 
@@ -88,6 +89,7 @@ void ScoreManager::SendResultScore(CollisionResult result, bool blackHole) {
         case CollisionResult::None:
             break;
     }
+    RunResults::CountJudgement(result, mCombineNum, mHP);
 }
 
 void ScoreManager::SendResultDiamond(CollisionResult result, ItemType itemType) {

@@ -15,6 +15,7 @@
 #include "track/ISongContext.h"
 #include "track/ItemManager.h"
 #include "track/RingSceneEVManager.h"
+#include "track/RunResult.h"
 
 namespace {
 // An item stays in view this long after its time.
@@ -61,6 +62,7 @@ void Item::DropAction() {
 
 void Item::AwardChestKey() {
     if (DataManager::mAccount) DataManager::mAccount->SetChestKeyNum(DataManager::mAccount->ChestKeyNum() + 1);
+    RunResults::CountChestKey();
     engine::Messenger::Send("GetChestKey");
     MissionManager::Instance()->DoMission(MissionType::KeyMission, 1);
 }

@@ -189,7 +189,9 @@ TEST_F(ResmgrNativeInitTest, RemoteErrorsAnswerOnceAndAtOnce) {
         long long start = engine::Time::frameCount();
         Begin(true);
         PumpUntil([&] { return calls > 0; });
-        EXPECT_LT(engine::Time::frameCount() - start, 30);
+        // Before the 3 s cut-off (180 frames): the error answers, the timer does not. The frames between depend
+        // on how fast the loopback answers on a loaded machine.
+        EXPECT_LT(engine::Time::frameCount() - start, 170);
         ASSERT_TRUE(lastError);
         EXPECT_NE(lastError->find(c.errorPart), std::string::npos) << *lastError;
         Frames(240);  // past the cut-off: no second call

@@ -30,6 +30,7 @@
 #include "game/GlobalFunc.h"
 #include "resources/SoundAssetManager.h"
 #include "resources/SoundManager.h"
+#include "track/RunResult.h"
 #include "ui/framework/Window.h"
 #include "ui/framework/WindowManager.h"
 #include "ui/framework/WindowOpener.h"
@@ -137,7 +138,11 @@ int CreditImprovedStars(SongData* song, int runStars) {
         MissionManager::Instance()->DoMission(MissionType::StarMission, added);
     }
     song->SetStarNum(runStars);
-    return song->SongId >= 2 ? added : 0;
+    RunSettlement credited;
+    credited.starsCredited = song->SongId >= 2 ? added : 0;
+    credited.bestStars = runStars;
+    RunResults::Credit(credited);
+    return credited.starsCredited;
 }
 
 void CountResult(int runStars) {

@@ -13,6 +13,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
+#include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/ingame/results/ResultsShared.h"
@@ -101,8 +102,15 @@ void SettlementWnd1::InitLayout() {
     InitCard();
     ShowMusicName(ComponentOf<e::Text>(Need("musicName")), song);
     const int collected = score->m_Diamond;
-    if (Account* wallet = DataManager::mAccount.get()) wallet->SetGem(wallet->Gem() + collected);
-    else GameLog::Error("SettlementWnd1: no wallet to credit the run's diamonds to");
+    if (Account* wallet = DataManager::mAccount.get()) {
+        wallet->SetGem(wallet->Gem() + collected);
+        RunSettlement credited;
+        credited.diamondsCredited = collected;
+        credited.score = score->RealScore();
+        RunResults::Credit(credited);
+    } else {
+        GameLog::Error("SettlementWnd1: no wallet to credit the run's diamonds to");
+    }
     SetText(diamondTxt, "+" + std::to_string(collected));
     if (song) ShowDifficulty(*this, song->Hard);
     ShowChestKeys(*this, keyList);

@@ -21,6 +21,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
+#include "track/RunResult.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
@@ -164,6 +165,10 @@ void SettlementWndNew::CreditDiamonds() {
     }
     wallet->SetGem(wallet->Gem() + gameGainDiamond);
     wallet->SetGem(wallet->Gem() + gameRewardGainDiamond);
+    RunSettlement credited;
+    credited.diamondsCredited = gameGainDiamond + gameRewardGainDiamond;
+    credited.score = ScoreManager::Instance()->RealScore();
+    RunResults::Credit(credited);
 }
 
 void SettlementWndNew::RaisePlayerLevel() {

@@ -34,6 +34,7 @@
 #include "game/ScoreManager.h"
 #include "player/planets/PlatModelController.h"
 #include "resources/SoundManager.h"
+#include "track/RunResult.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
@@ -265,9 +266,14 @@ void SettlementWndNew2::CalculateDiamondAdd() {
         GameLog::Error("SettlementWndNew2: no wallet to credit the run's diamonds to");
         return;
     }
-    wallet->SetGem(wallet->Gem() + GlobalFunc::CalculateSongDiamond());
+    const int songDiamonds = GlobalFunc::CalculateSongDiamond();
+    wallet->SetGem(wallet->Gem() + songDiamonds);
     gameRewardGainDiamond = GlobalFunc::CalculateDiamond(1) * (ScoreManager::Instance()->TurntableMultiple() - 1);
     wallet->SetGem(wallet->Gem() + gameRewardGainDiamond);
+    RunSettlement credited;
+    credited.diamondsCredited = songDiamonds + gameRewardGainDiamond;
+    credited.score = ScoreManager::Instance()->RealScore();
+    RunResults::Credit(credited);
 }
 
 void SettlementWndNew2::InitLayout() {
@@ -325,14 +331,18 @@ void SettlementWndNew2::SettlePre() {
     DataManager::OldMaxExp = levels->maxExp;
     if (currentRunGuide) DataManager::SetShowSettleGuide(1);
     SongData* song = DataManager::PlaySong;
+    RunSettlement credited;
     if (stars >= 1 && song) {
         if (song->SongId > 1) {
             if (Account* wallet = DataManager::mAccount.get()) wallet->SetTotalStar(wallet->TotalStar() + stars);
             MissionManager::Instance()->DoMission(MissionType::StarMission, stars);
             e::Messenger::Send("UpdateStar");
+            credited.starsCredited = stars;
         }
         if (song->StarNum() < stars) song->SetStarNum(stars);
     }
+    credited.bestStars = song ? song->StarNum() : 0;
+    RunResults::Credit(credited);
     TryNewPlayerGift();
     TryUnlockAdSkinPush();
 }

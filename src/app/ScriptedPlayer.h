@@ -1,0 +1,27 @@
+#pragma once
+// What a scripted player does in the game, and only what a player could do: tap a button that shows and takes
+// taps, found by its window's template name and its own name in the template. The scripted song runs
+// (SongRun.h) play through these; tests drive windows the same way.
+//
+//   if (ScriptedPlayer::Tap("PlotWnd", "SkipBtn")) ...  // the story's skip, clicked in the next frame
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+class ScriptedPlayer {
+public:
+    // The object `button` inside the open window whose template is `window`, while it shows (active in the
+    // hierarchy) and takes taps (no selectable on it or above it that is not interactable); null otherwise.
+    static engine::GameObject* FindButton(std::string_view window, std::string_view button);
+    // Whether the window's object shows.
+    static bool Shows(std::string_view window);
+    // A tap on the button, delivered in the next frame as the event system delivers a click; false when the
+    // button does not show or does not take taps.
+    static bool Tap(std::string_view window, std::string_view button);
+};
+
+}  // namespace app
