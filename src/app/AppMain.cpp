@@ -11,6 +11,7 @@
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
 #include "app/PlaySession.h"
+#include "app/SongCatalogue.h"
 #include "app/SongRun.h"
 #include "core/AnalyticHelper.h"
 #include "engine/audio/AudioSettings.h"
@@ -295,6 +296,42 @@ bool UseFreshDataFolder() {
     return true;
 }
 
+// Checks the record before anything is made, then gives the replay a private folder, so nothing it does
+// reaches the player's progress. The store of
+// --data-dir (in a window, of the player's data folder) is copied there, so the replay meets the characters
+// and skins the run had; a headless replay without --data-dir starts from a fresh folder as a recording there
+// did. The record's own settings are applied over it before the boot.
+// 0 when the replay may start, else its exit code: 65 for a record that cannot be replayed (the reason
+// printed), 73 when the private folder cannot be made.
+int PrepareReplay(AppOptions& options) {
+    std::string error;
+    const auto record = ReadRecord(options.replayPath, error);
+    if (!record) {
+        std::fprintf(stderr, "ringbeat: cannot replay: %s\n", error.c_str());
+        return 65;  // EX_DATAERR
+    }
+    if (const std::string why = RefuseSongId(record->songId); !why.empty()) {
+        std::fprintf(stderr, "ringbeat: cannot replay %s: %s\n", options.replayPath.c_str(), why.c_str());
+        return 65;
+    }
+    const bool copy = !options.dataDir.empty() || options.ChosenBackend() == Backend::Sdl;
+    const std::filesystem::path store = copy ? engine::PlayerPrefs::FilePath() : std::string();
+    if (!UseFreshDataFolder()) return 73;  // EX_CANTCREAT
+    std::error_code ec;
+    if (!store.empty() && std::filesystem::is_regular_file(store, ec)) {
+        const auto to = std::filesystem::path(engine::Application::persistentDataPath()) / store.filename();
+        if (!std::filesystem::copy_file(store, to, ec)) {
+            std::fprintf(stderr, "ringbeat: cannot copy %s for the replay: %s\n", store.c_str(), ec.message().c_str());
+            return 73;
+        }
+        engine::PlayerPrefs::Reload();
+    }
+    std::printf("replay: plays in that private folder%s; the player's data folder is not written\n",
+                store.empty() ? "" : " with a copy of the player's store");
+    options.dataDir = engine::Application::persistentDataPath();
+    return 0;
+}
+
 }  // namespace
 
 int Main(int argc, const char* const* argv) {
@@ -317,6 +354,14 @@ int Main(int argc, const char* const* argv) {
         code = AuthorCommand::Run(options.authorSettings);
     } else if (options.demo) {
         code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
+    } else if (options.listSongs) {
+        std::printf("%s", FormatSongList(PlayableSongs(true)).c_str());
+    } else if (const std::string why = options.songId > 0 ? RefuseSongId(options.songId) : std::string();
+               !why.empty()) {
+        std::fprintf(stderr, "ringbeat: %s\n", why.c_str());
+        code = 64;  // EX_USAGE
+    } else if (!options.replayPath.empty() && (code = PrepareReplay(options)) != 0) {
+        // refused, with the reason printed
     } else if (options.ChosenBackend() == Backend::Sdl) {
         code = PlayWindow(options);
     } else if (options.dataDir.empty() && !UseFreshDataFolder()) {

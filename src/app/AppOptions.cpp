@@ -138,6 +138,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
                    "the pop-up queue) or SettlementWnd1 (with the song card); the others only with --song-count 1")
         ->check(CLI::IsMember({"SettlementWndNew2", "SettlementWndNew", "SettlementWnd1"}));
     auto* demo = cli.add_flag("--demo", options.demo, "Run the demo scene (a runner on a ring track) for --frames");
+    cli.add_flag("--list-songs", options.listSongs,
+                 "Print the songs --song can play (id, title, artist, difficulty, locked or not) and stop")
+        ->excludes(demo);
     importFile->excludes(record)->excludes(replay);
     for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count", "--import"})
         demo->excludes(cli.get_option(play));

@@ -58,6 +58,8 @@ struct AppOptions {
     std::string resultsWindow;
     // "--demo": the demo scene instead of a song.
     bool demo = false;
+    // "--list-songs": print the songs there are to play and stop.
+    bool listSongs = false;
 
     // The backend this run uses: the one asked for, else the window when a display is reachable.
     Backend ChosenBackend() const;

@@ -1,11 +1,15 @@
 #include "app/PlayRecord.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/DateTime.h"
 #include "engine/web/Sha1.h"
 
 namespace app {
@@ -16,12 +20,15 @@ std::string ChartHash(const std::string& chartText) { return engine::Sha1::HashH
 
 std::string FormatRecord(const PlayRecord& r) {
     std::string out;
-    json settings = {{"sensitivity", r.settings.sensitivity},
+    json settings = {{"auto_steer", r.settings.autoSteer},
+                     {"sensitivity", r.settings.sensitivity},
                      {"latency_ms", r.settings.latencyMs},
                      {"game_change_time", r.settings.gameChangeTime},
                      {"speed_rate", r.settings.speedRate},
                      {"perfect_areas", r.settings.perfectAreas},
                      {"special_blockers", r.settings.specialBlockers},
+                     {"blockers", r.settings.blockers},
+                     {"story_seen", r.settings.storySeen},
                      {"max_hp", r.settings.maxHp}};
     json header = {{"ringbeat_record", r.version}, {"song", r.songId},          {"chart", r.chart},
                    {"chart_sha1", r.chartSha1},    {"mode", r.chartMode},        {"seed", r.seed},
@@ -36,39 +43,158 @@ std::string FormatRecord(const PlayRecord& r) {
 
 namespace {
 
-// Reads the header object into `r`; throws json errors for missing or mistyped fields.
+// A value out of its range or of the wrong kind; the message names the field.
+struct BadValue {
+    std::string why;
+};
+
+// The latest start date-time a record may give: the run's clock adds its seconds to it without overflow.
+constexpr int64_t kLatestStartTicks = engine::DateTime::MaxTicks - 366LL * 86400 * engine::DateTime::TicksPerSecond;
+
+const json& Field(const json& object, const char* name) {
+    if (!object.is_object() || !object.contains(name)) throw BadValue{std::string("\"") + name + "\" is missing"};
+    return object.at(name);
+}
+
+int64_t Whole(const json& v, const std::string& name, int64_t lo, int64_t hi) {
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        throw BadValue{"\"" + name + "\" is out of range"};
+    if (!v.is_number_integer()) throw BadValue{"\"" + name + "\" must be a whole number"};
+    const int64_t n = v.get<int64_t>();
+    if (n < lo || n > hi)
+        throw BadValue{"\"" + name + "\" is " + std::to_string(n) + ", not within " + std::to_string(lo) + " to " +
+                       std::to_string(hi)};
+    return n;
+}
+
+double Number(const json& v, const std::string& name, double lo, double hi) {
+    if (!v.is_number()) throw BadValue{"\"" + name + "\" must be a number"};
+    const double x = v.get<double>();
+    if (!std::isfinite(x) || x < lo || x > hi) {
+        char text[160];
+        std::snprintf(text, sizeof text, "\"%s\" is %g, not within %g to %g", name.c_str(), x, lo, hi);
+        throw BadValue{text};
+    }
+    return x;
+}
+
+bool Flag(const json& v, const std::string& name) {
+    if (!v.is_boolean()) throw BadValue{"\"" + name + "\" must be true or false"};
+    return v.get<bool>();
+}
+
+// Printable ASCII of 1 to `most` characters.
+std::string Text(const json& v, const std::string& name, size_t most) {
+    if (!v.is_string()) throw BadValue{"\"" + name + "\" must be a string"};
+    std::string s = v.get<std::string>();
+    if (s.empty() || s.size() > most) throw BadValue{"\"" + name + "\" must have 1 to " + std::to_string(most) + " characters"};
+    for (unsigned char c : s)
+        if (c < 0x20 || c > 0x7e) throw BadValue{"\"" + name + "\" holds a character that is not printable"};
+    return s;
+}
+
+template <typename T>
+T Whole(const json& object, const char* name, int64_t lo, int64_t hi) {
+    return static_cast<T>(Whole(Field(object, name), name, lo, hi));
+}
+
+// Reads and checks the header object into `r`.
 void ReadHeader(const json& h, PlayRecord& r) {
-    r.songId = h.at("song").get<int>();
-    r.chart = h.at("chart").get<std::string>();
-    r.chartSha1 = h.at("chart_sha1").get<std::string>();
-    r.chartMode = h.at("mode").get<int>();
-    r.seed = h.at("seed").get<int>();
-    r.startUtcTicks = h.at("start_utc_ticks").get<int64_t>();
-    r.fixedStep = h.at("fixed_step").get<double>();
-    const json& s = h.at("settings");
-    r.settings.sensitivity = s.at("sensitivity").get<float>();
-    r.settings.latencyMs = s.at("latency_ms").get<int>();
-    r.settings.gameChangeTime = s.at("game_change_time").get<float>();
-    r.settings.speedRate = s.at("speed_rate").get<float>();
-    r.settings.perfectAreas = s.at("perfect_areas").get<std::vector<int>>();
-    r.settings.specialBlockers = s.at("special_blockers").get<bool>();
-    r.settings.maxHp = s.at("max_hp").get<int>();
+    r.songId = Whole<int>(h, "song", 1, INT32_MAX);
+    r.chart = Text(Field(h, "chart"), "chart", 255);
+    r.chartSha1 = Text(Field(h, "chart_sha1"), "chart_sha1", 40);
+    if (r.chartSha1.size() != 40 || r.chartSha1.find_first_not_of("0123456789abcdef") != std::string::npos)
+        throw BadValue{"\"chart_sha1\" must be 40 lower-case hex digits"};
+    r.chartMode = Whole<int>(h, "mode", 0, 1);
+    r.seed = Whole<int>(h, "seed", INT32_MIN, INT32_MAX);
+    r.startUtcTicks = Whole<int64_t>(h, "start_utc_ticks", 0, kLatestStartTicks);
+    r.fixedStep = Number(Field(h, "fixed_step"), "fixed_step", PlayRecord::kMinFixedStep, PlayRecord::kMaxFixedStep);
+    const json& s = Field(h, "settings");
+    if (!s.is_object()) throw BadValue{"\"settings\" must be an object"};
+    RecordedSettings& o = r.settings;
+    o.autoSteer = Flag(Field(s, "auto_steer"), "auto_steer");
+    o.sensitivity = static_cast<float>(Number(Field(s, "sensitivity"), "sensitivity", 0.1, 10.0));
+    o.latencyMs = Whole<int>(s, "latency_ms", -2000, 2000);
+    o.gameChangeTime = static_cast<float>(Number(Field(s, "game_change_time"), "game_change_time", -1.0, 1.0));
+    o.speedRate = static_cast<float>(Number(Field(s, "speed_rate"), "speed_rate", 0.25, 4.0));
+    const json& areas = Field(s, "perfect_areas");
+    if (!areas.is_array() || areas.size() != 3) throw BadValue{"\"perfect_areas\" must be 3 percentages"};
+    o.perfectAreas.clear();
+    for (const json& a : areas) o.perfectAreas.push_back(static_cast<int>(Whole(a, "perfect_areas", 0, 100)));
+    o.specialBlockers = Flag(Field(s, "special_blockers"), "special_blockers");
+    o.blockers = Flag(Field(s, "blockers"), "blockers");
+    o.storySeen = Flag(Field(s, "story_seen"), "story_seen");
+    o.maxHp = Whole<int>(s, "max_hp", 1, 1'000'000);
+}
+
+constexpr double kMaxPointer = 1e6;     // pixels either way
+constexpr double kMaxNoteTime = 86400;  // a day of song
+
+RecordedInput ReadInput(const json& f, long long after) {
+    if (!f.is_array() || f.size() != 4) throw BadValue{"an input needs [frame, down, x, y]"};
+    RecordedInput in;
+    in.frame = Whole(f[0], "frame", 0, INT64_MAX);
+    if (in.frame <= after) throw BadValue{"frame " + std::to_string(in.frame) + " does not follow frame " + std::to_string(after)};
+    in.down = Whole(f[1], "down", 0, 1) != 0;
+    in.x = static_cast<float>(Number(f[2], "x", -kMaxPointer, kMaxPointer));
+    in.y = static_cast<float>(Number(f[3], "y", -kMaxPointer, kMaxPointer));
+    return in;
+}
+
+RecordedJudgement ReadJudgement(const json& v, long long after) {
+    if (!v.is_array() || v.size() != 4) throw BadValue{"a judgement needs [frame, item, note_time, result]"};
+    RecordedJudgement j;
+    j.frame = Whole(v[0], "frame", 0, INT64_MAX);
+    if (j.frame < after) throw BadValue{"a judgement at frame " + std::to_string(j.frame) + " comes after frame " + std::to_string(after)};
+    j.item = static_cast<int>(Whole(v[1], "item", -1, 10'000'000));
+    j.noteTime = static_cast<float>(Number(v[2], "note_time", -kMaxNoteTime, kMaxNoteTime));
+    j.result = Text(v[3], "result", 32);
+    return j;
+}
+
+// The next line of `in` into `line` (without its end); false at the end of the text. A line longer than
+// `most` stops the read there with `tooLong` set.
+bool NextLine(std::streambuf& in, std::string& line, size_t most, bool& tooLong, long long& bytes) {
+    line.clear();
+    tooLong = false;
+    bool any = false;
+    for (int c = in.sbumpc(); c != std::char_traits<char>::eof(); c = in.sbumpc()) {
+        any = true;
+        ++bytes;
+        if (c == '\n') return true;
+        if (line.size() >= most) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    return any;
 }
 
 }  // namespace
 
-std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& error) {
+std::optional<PlayRecord> ParseRecord(std::istream& stream, std::string& error) {
     PlayRecord r;
-    std::istringstream in(text);
     std::string line;
     int number = 0;
     bool header = false, score = false;
+    long long bytes = 0, lastInput = -1, lastJudgement = 0;
     auto fail = [&](const std::string& why) {
         error = "line " + std::to_string(number) + ": " + why;
         return std::nullopt;
     };
-    while (std::getline(in, line)) {
+    std::streambuf* in = stream.rdbuf();
+    if (!in) {
+        error = "nothing to read";
+        return std::nullopt;
+    }
+    bool tooLong = false;
+    while (NextLine(*in, line, PlayRecord::kMaxLineBytes, tooLong, bytes)) {
         ++number;
+        if (tooLong)
+            return fail("longer than " + std::to_string(PlayRecord::kMaxLineBytes) + " bytes; no record line is");
+        if (bytes > PlayRecord::kMaxRecordBytes)
+            return fail("the record is larger than " + std::to_string(PlayRecord::kMaxRecordBytes >> 20) + " MiB");
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         if (score) return fail("nothing may follow the final score");
@@ -77,27 +203,31 @@ std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& erro
         try {
             if (!header) {
                 if (!j.contains("ringbeat_record")) return fail("not a ringbeat record (no \"ringbeat_record\")");
-                r.version = j.at("ringbeat_record").get<int>();
+                r.version = static_cast<int>(Whole(j.at("ringbeat_record"), "ringbeat_record", 0, INT32_MAX));
+                if (r.version < PlayRecord::kFormatVersion)
+                    return fail("this record is of format " + std::to_string(r.version) +
+                                ", written by an older build that did not keep every setting a replay needs; this "
+                                "build replays format " + std::to_string(PlayRecord::kFormatVersion) +
+                                " only: record the run again");
                 if (r.version != PlayRecord::kFormatVersion)
                     return fail("record format " + std::to_string(r.version) + ", this build reads format " +
                                 std::to_string(PlayRecord::kFormatVersion));
                 ReadHeader(j, r);
                 header = true;
             } else if (j.contains("f")) {
-                const json& f = j.at("f");
-                if (!f.is_array() || f.size() != 4) return fail("an input needs [frame, down, x, y]");
-                r.inputs.push_back({f[0].get<long long>(), f[1].get<int>() != 0, f[2].get<float>(), f[3].get<float>()});
+                r.inputs.push_back(ReadInput(j.at("f"), lastInput));
+                lastInput = r.inputs.back().frame;
             } else if (j.contains("j")) {
-                const json& v = j.at("j");
-                if (!v.is_array() || v.size() != 4) return fail("a judgement needs [frame, item, note_time, result]");
-                r.judgements.push_back(
-                    {v[0].get<long long>(), v[1].get<int>(), v[2].get<float>(), v[3].get<std::string>()});
+                r.judgements.push_back(ReadJudgement(j.at("j"), lastJudgement));
+                lastJudgement = r.judgements.back().frame;
             } else if (j.contains("score")) {
-                r.finalScore = j.at("score").get<int>();
+                r.finalScore = static_cast<int>(Whole(j.at("score"), "score", 0, INT32_MAX));
                 score = true;
             } else {
-                return fail("unknown line " + line.substr(0, 60));
+                return fail("unknown line " + json(line.substr(0, 60)).dump());
             }
+        } catch (const BadValue& bad) {
+            return fail(bad.why);
         } catch (const json::exception& e) {
             return fail(std::string("bad field: ") + e.what());
         }
@@ -105,6 +235,11 @@ std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& erro
     if (!header) return fail("empty record");
     if (!score) return fail("the record ends before its final score (cut short?)");
     return r;
+}
+
+std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& error) {
+    std::istringstream in(text);
+    return ParseRecord(in, error);
 }
 
 bool WriteRecord(const std::string& path, const PlayRecord& record, std::string& error) {
@@ -119,14 +254,24 @@ bool WriteRecord(const std::string& path, const PlayRecord& record, std::string&
 }
 
 std::optional<PlayRecord> ReadRecord(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status)) {
+        error = "cannot read " + path + ": " + (ec ? ec.message() : std::string("not a regular file"));
+        return std::nullopt;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > static_cast<std::uintmax_t>(PlayRecord::kMaxRecordBytes)) {
+        error = path + ": " + std::to_string(size >> 20) + " MiB is larger than a record may be (" +
+                std::to_string(PlayRecord::kMaxRecordBytes >> 20) + " MiB)";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto record = ParseRecord(text.str(), error);
+    auto record = ParseRecord(in, error);
     if (!record) error = path + ": " + error;
     return record;
 }

@@ -16,8 +16,10 @@
 #include "app/ScriptedPlayer.h"
 #include "core/EMessageType.h"
 #include "core/ConstantData.h"
+#include "core/Tools.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
+#include "data/tables/BlockerDataManager.h"
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
 #include "engine/assets/Resources.h"
@@ -136,6 +138,7 @@ std::string ChartName(const SongData& song, int mode) {
 
 RecordedSettings CurrentSettings() {
     RecordedSettings s;
+    s.autoSteer = DataManager::AutoMoveSetting();
     s.sensitivity = ConstantData::RoateRate();
     s.latencyMs = DataManager::MusicDelayTime();
     s.gameChangeTime = DataManager::GameChangeTime();
@@ -145,17 +148,29 @@ RecordedSettings CurrentSettings() {
         s.perfectAreas.push_back(it == DataManager::hardToPerfect().end() ? 0 : it->second);
     }
     s.specialBlockers = DataManager::IsUseSpecBlocker();
+    s.blockers = BlockerDataManager::Instance()->IsSwitch(BlockerType::Cross) ||
+                 BlockerDataManager::Instance()->IsSwitch(BlockerType::Single);
     s.maxHp = DataManager::MaxHp();
     return s;
 }
 
+// Before the boot of a replay, on its private data folder (a first start there, before any result).
 void ApplySettings(const RecordedSettings& s) {
+    DataManager::SetAutoMoveSetting(s.autoSteer);
     ConstantData::SetRoateRate(s.sensitivity);
     DataManager::SetMusicDelayTime(s.latencyMs);
     DataManager::SetGameChangeTime(s.gameChangeTime);
     DataManager::SetSpeedRate(s.speedRate);
     for (size_t d = 0; d < s.perfectAreas.size(); ++d) DataManager::SetPerfectArea(static_cast<int>(d + 1), s.perfectAreas[d]);
     DataManager::SetIsUseSpecBlocker(s.specialBlockers);
+    // Blockers stay off only on a first start before any result.
+    if (s.blockers && DataManager::SettlementTimes() < 1) {
+        DataManager::SetSettlementTimes(1);
+    } else if (!s.blockers) {
+        Tools::SetBool("IsFirstOpen", true);
+        DataManager::SetSettlementTimes(0);
+    }
+    DataManager::SetIsPlotGame(s.storySeen ? 1 : 0);
     DataManager::SetMaxHp(s.maxHp);
 }
 
@@ -409,6 +424,7 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     record.startUtcTicks = startTicks;
     record.fixedStep = o.fixedStep;
     record.settings = CurrentSettings();
+    record.settings.storySeen = !r.storyShown;  // as it was before the boot
 
     JudgementTap tap(r);
     // Play starts as the player's tap starts it: through the preparation window's start, once its automatic
@@ -459,17 +475,21 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     }
 
     auto* score = ScoreManager::Instance();
-    const long long limit = o.maxFrames > 0 ? o.maxFrames
-                                            : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
+    // A replay plays the frames that were recorded (a run cut short by --frames ends where it ended).
+    const long long limit = replay && !replay->inputs.empty() ? replay->inputs.back().frame + 1
+                            : o.maxFrames > 0                 ? o.maxFrames
+                                              : static_cast<long long>((r.endTime + 60.0) / o.fixedStep);
     int nextPercent = 10;
-    size_t replayChecked = 0;
+    size_t replayChecked = 0, replayInput = 0;
     const bool offerWindow = WindowRegistry::Find("ReviveWnd") != nullptr;
     const auto startedWall = std::chrono::steady_clock::now();
     auto closed = [&] { return RunResults::Serial() != closedBefore ? RunResults::Last() : nullptr; };
     for (long long frame = 0; frame < limit && !closed() && !e::Loop::quitRequested(); ++frame) {
         tap.frame = frame;
         if (replay) {
-            if (frame < static_cast<long long>(replay->inputs.size())) FeedInput(replay->inputs[frame]);
+            // Frames strictly increase in a record; a frame it leaves out keeps the pointer as it was.
+            if (replayInput < replay->inputs.size() && replay->inputs[replayInput].frame == frame)
+                FeedInput(replay->inputs[replayInput++]);
         } else if (o.input) {
             o.input(frame);
         }
@@ -626,7 +646,8 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
     // The chosen song the home scene's own way; the chart mode in the song's record.
     const int songId = replay ? replay->songId : o.songId;
     const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
-    ChooseOpening({songId, mode == 1, replay ? false : o.autoSteer});
+    // Auto-steering as asked; a replay's settings below put back what the record was made with.
+    ChooseOpening({songId, mode == 1, o.autoSteer});
     if (replay) ApplySettings(replay->settings);
 
     BootOptions boot;

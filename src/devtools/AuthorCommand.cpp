@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/FileUtility.h"
+#include "devtools/ChartOpenings.h"
 #include "devtools/MusicMaker.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -74,6 +75,32 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
     while (!maker->exported()) {
         engine::Loop::Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // The generator's charts with the openings of their black-hole sections cleared (ChartOpenings.h).
+    const double clear = ChartOpenings::ClearSeconds();
+    for (const auto& r : maker->results) {
+        if (r.noteName.empty()) continue;
+        std::vector<std::string> folders{maker->noteTargetDicPath};
+        if (!maker->noteTargetDicPathToResources.empty() && maker->noteTargetDicPathToResources != folders[0])
+            folders.push_back(maker->noteTargetDicPathToResources);
+        for (const std::string& folder : folders) {
+            for (const char* suffix : {"", "_challenge"}) {
+                const std::string path = folder + "/" + r.noteName + suffix + ".txt";
+                std::error_code missing;
+                if (!fs::is_regular_file(path, missing)) continue;
+                auto text = FileUtility::SafeReadAllText(path);
+                if (!text) continue;
+                const ClearedChart cleared = ClearBlackHoleOpenings(*text, clear);
+                if (cleared.removed == 0) continue;
+                if (!FileUtility::SaveFile(cleared.chart, path, /*isAbsolutePath*/ true)) {
+                    std::fprintf(stderr, "ringbeat author: cannot write %s\n", path.c_str());
+                    return 1;
+                }
+                engine::Log::Info("ringbeat author: " + r.noteName + suffix + ": " + std::to_string(cleared.removed) +
+                                  " ring(s) dropped from black-hole openings");
+            }
+        }
     }
 
     bool complete = true;

@@ -37,6 +37,7 @@
 #include "resources/SoundManager.h"
 #include "rhythm/RingData.h"
 #include "track/ItemType.h"
+#include "track/LineTicks.h"
 #include "track/SceneModel.h"
 #include "track/SectionCheck.h"
 
@@ -468,7 +469,6 @@ void LevelScene::PlaceStars(std::vector<RingData>& rows) {
 }
 
 int LevelScene::CalPerfectCount(SceneInitData& data) {
-    const double tick = static_cast<double>(LinePerfectTimes());
     int count = 0;
     const RingData* lineStart = nullptr;
     for (RingData& note : data.noteDataList) {
@@ -485,9 +485,8 @@ int LevelScene::CalPerfectCount(SceneInitData& data) {
         case ItemType::LineRingEnd:
         case ItemType::LineRingNewEnd:
             if (lineStart) {
-                // Seconds held from float note times: a hair of tolerance keeps 1.5 s at 150 ticks.
-                const double ms = (static_cast<double>(note.Time) - static_cast<double>(lineStart->Time)) * 1000.0;
-                note.linePerfectCount = static_cast<int>(std::floor(ms / tick + 1e-4));
+                // The same count a held line gives (LineTicks).
+                note.linePerfectCount = LineTicks::MaxFor(lineStart->Time, note.Time, LinePerfectTimes());
                 count += note.linePerfectCount;
             }
             break;

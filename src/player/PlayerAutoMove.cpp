@@ -63,7 +63,13 @@ void PlayerAutoMove::MoveToAngle(float angle) {
     moveToAngle = false;
     targetAngle = angle;
     startAngle = host->player()->CurAngle();
-    if (curRuningRing) deltaTime = curRuningRing->Time() - curRuningRing->PreRingTime();
+    if (curRuningRing) {
+        deltaTime = curRuningRing->Time() - curRuningRing->PreRingTime();
+        // The turn's clock starts at the previous ring's time, not at the frame the walk got here: the walk
+        // moves on a frame after each ring, so at a low frame rate the turn would start a frame or two late
+        // and end short of the ring.
+        startDeltaTime = std::clamp(host->PassedTime() - curRuningRing->PreRingTime(), 0.0f, std::max(deltaTime, 0.0f));
+    }
 }
 
 e::Routine PlayerAutoMove::WaitNewEnding() {

@@ -8,7 +8,9 @@
 // The walk keeps pointers to the items it steers for: the in-song controller stops it (ExitAutoMove) before
 // the item list is cleared or rebuilt. The setting is read when the walk starts (StartAutoMove) and kept until it starts again: reading the
 // encrypted preference every frame would cost an allocation per frame. Choices of this implementation: the first item after a black-hole section never waits for that section
-// (cleared or not); while waiting for a new-style hold-line's end the steering follows the line's own angle.
+// (cleared or not); while waiting for a new-style hold-line's end the steering follows the line's own angle;
+// a turn's clock (startDeltaTime) starts at the previous ring's time, so the runner faces each ring at its
+// time at any frame rate however late the walk reached it.
 #include "core/MonoSingleton.h"
 #include "engine/core/Routine.h"
 #include "player/IAIMove.h"

@@ -71,7 +71,7 @@ void LineRing::Show() {
     if (m_IsBlackHole)
         GenerateMeshRingLine(GetBlackHoleAngle(m_Ring->MidAngle), GetBlackHoleAngle(m_EndRing->MidAngle));
     cacheAngle = m_Ring->MidAngle;
-    ticks.MaxPerfectCount = LineTicks::MaxFor(m_EndRing->Time - m_Ring->Time, Tuning().LinePerfectTimes);
+    ticks.Begin(m_Ring->Time, m_EndRing->Time, Tuning().LinePerfectTimes);
 }
 
 void LineRing::Hide() { RecycleArrows(); }
@@ -216,6 +216,8 @@ void LineRing::ShowUpdate() {
     const float q = t1 > t0 ? (passed - t0) / (t1 - t0) : 1.0f;
 
     if (q >= 1.0f) {
+        // The ticks that fell due since the last frame up to the line's end, when the runner is still on it.
+        if (IsInArea(a, m_EndRing->MidAngle, kLaneTestWidth, true) > 0.0f) GiveTicks(passed);
         float rate = IsInArea(a, m_EndRing->MidAngle, m_EndRing->AngleArea, true);
         if (m_IsBlackHole && rate <= 0.0f)
             rate = IsInArea(a, GetBlackHoleAngle(m_EndRing->MidAngle), m_EndRing->AngleArea, true);
@@ -275,8 +277,13 @@ void LineRing::ShowUpdate() {
     cacheAngle = M;
     e::Messenger::Send("ShowPlayLineEff");
     m_OldTime = passed - kLaneTrail;
-    if (ticks.Tick(passed, Tuning().LinePerfectTimes))
-        if (IJudgementSink* sink = IJudgementSink::Current()) sink->SendResultScore(CollisionResult::PerfectLine, false);
+    GiveTicks(passed);
+}
+
+void LineRing::GiveTicks(float passed) {
+    IJudgementSink* sink = IJudgementSink::Current();
+    for (int n = ticks.Held(passed); n > 0; --n)
+        if (sink) sink->SendResultScore(CollisionResult::PerfectLine, false);
 }
 
 e::GameObject* LineRing::useEffect() {
@@ -308,4 +315,5 @@ void LineRing::End() {
     m_GoLst.clear();
     m_Render = nullptr;
     ticks.perfectCount = 0;
+    ticks.dueCount = 0;
 }

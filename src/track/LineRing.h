@@ -103,6 +103,8 @@ private:
     void SetLaneMaterial(int index);
     // The lane is left or ended: plain material, the runner's line effect hidden.
     void StopHolding();
+    // Gives the ticks due by `passed` to the judgement sink.
+    void GiveTicks(float passed);
 
     bool mIsEnd = false;
 };

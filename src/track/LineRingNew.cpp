@@ -70,7 +70,7 @@ void LineRingNew::Show() {
     if (m_IsBlackHole)
         GenerateMeshRingLine(GetBlackHoleAngle(m_Ring->MidAngle), GetBlackHoleAngle(m_EndRing->MidAngle));
     cacheAngle = m_Ring->MidAngle;
-    ticks.MaxPerfectCount = LineTicks::MaxFor(m_EndRing->Time - m_Ring->Time, Tuning().LinePerfectTimes);
+    ticks.Begin(m_Ring->Time, m_EndRing->Time, Tuning().LinePerfectTimes);
 }
 
 void LineRingNew::RefreshAction() {
@@ -259,7 +259,13 @@ void LineRingNew::ShowUpdate() {
     // A line without duration is at its end from its first held frame.
     const float q = t1 > t0 ? (passed - t0) / (t1 - t0) : 1.0f;
     IJudgementSink* sink = IJudgementSink::Current();
+    auto giveTicks = [&] {
+        for (int n = ticks.Held(passed); n > 0; --n)
+            if (sink) sink->SendResultScore(CollisionResult::PerfectLine, false);
+    };
     if (q >= 1.0f) {
+        // The ticks that fell due since the last frame up to the line's end, when the runner is still on it.
+        if (IsInArea(a, m_EndRing->MidAngle, m_Ring->AngleArea - kLaneNarrowing, true) > 0.0f) giveTicks();
         float rate = IsInArea(a, m_EndRing->MidAngle, m_EndRing->AngleArea, true);
         if (m_IsBlackHole && rate <= 0.0f)
             rate = IsInArea(a, GetBlackHoleAngle(m_EndRing->MidAngle), m_EndRing->AngleArea, true);
@@ -282,12 +288,12 @@ void LineRingNew::ShowUpdate() {
         }
         cacheAngle = M;
         e::Messenger::Send("ShowPlayLineEff");
-        if (ticks.Tick(passed, Tuning().LinePerfectTimes) && sink)
-            sink->SendResultScore(CollisionResult::PerfectLine, false);
+        giveTicks();
         Execute(StartAc);
         return;
     }
     e::Messenger::Send("HidePlayLineEff");
+    ticks.Away(passed);
     if (sink) sink->SendResultScore(CollisionResult::MissLine, false);
     Execute(BreakAc);
     SetSpeedLinesActive(false);
@@ -330,4 +336,5 @@ void LineRingNew::End() {
     mLanes.clear();
     obj = nullptr;
     ticks.perfectCount = 0;
+    ticks.dueCount = 0;
 }

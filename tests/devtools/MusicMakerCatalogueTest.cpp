@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MusicMakerFixture.h"
+#include "devtools/ChartOpenings.h"
 #include "devtools/ImportSongs.h"
 #include "devtools/ReadMP3Icon.h"
 #include "engine/assets/Resources.h"
@@ -105,14 +106,18 @@ TEST_F(MusicMaker, ShippedCatalogueAgreesWithItsAudio) {
         EXPECT_GE(clip->length(), 60.0f);
         EXPECT_LE(clip->length(), 150.0f);
 
-        // Both charts load; the density is the normal chart's, and every note lies inside the song.
+        // Both charts load; the density is the normal chart's as generated, and every note lies inside the song.
         for (const std::string suffix : {"", "_challenge"}) {
             const auto notes = ChartRows(c.assets + "/Resources/Notes/" + r.Note + suffix + ".txt");
             ASSERT_GE(notes.size(), 20u) << suffix;
             for (size_t i = 1; i < notes.size(); ++i) EXPECT_LE(notes[i - 1].Time, notes[i].Time);
             EXPECT_LT(notes.back().Time, clip->length() * 1000.0f);
             if (suffix.empty()) {
-                EXPECT_EQ(density, static_cast<int>(static_cast<float>(notes.size()) / clip->length() * 60.0f));
+                // The generator's density: the shipped chart lacks the few rings the authoring tool dropped
+                // from black-hole openings (ChartOpenings.h).
+                const int shipped = static_cast<int>(static_cast<float>(notes.size()) / clip->length() * 60.0f);
+                EXPECT_GE(density, shipped);
+                EXPECT_LE(density, shipped + 4);
             }
         }
     }
@@ -148,7 +153,8 @@ TEST_F(MusicMaker, ShippedCatalogueIsWhatTheToolsMake) {
         EXPECT_TRUE(engine::Resources::Exists<engine::AudioClip>("Sounds/Songs/" + r.File)) << r.File;
     engine::Application::SetDataPath(assets);
 
-    // And the chart follows from the audio alone: the generator makes it again, byte for byte.
+    // And the chart follows from the audio alone: the generator makes it again and the authoring tool clears
+    // its black-hole openings, byte for byte.
     const auto rows = c.Rows();
     ASSERT_FALSE(rows.empty());
     const AuthoredRow& r = rows.front();
@@ -160,7 +166,9 @@ TEST_F(MusicMaker, ShippedCatalogueIsWhatTheToolsMake) {
     tool->AnalyzeNow(clip);
     Frames(20);
     ASSERT_EQ(gen->state(), BasicController::State::Written);
-    EXPECT_EQ(ReadText(engine::Application::persistentDataPath() + "/DIYNotes/" + r.Note + ".txt"),
+    EXPECT_EQ(ClearBlackHoleOpenings(ReadText(engine::Application::persistentDataPath() + "/DIYNotes/" + r.Note + ".txt"),
+                                     ChartOpenings::ClearSeconds())
+                  .chart,
               ReadText(c.assets + "/Resources/Notes/" + r.Note + ".txt"));
 }
 

@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Loop.h"
 #include "player/PlayerComponents.h"
 #include "player/RoleActionManager.h"
 #include "support/TestSupport.h"
@@ -91,6 +92,21 @@ TEST_F(PlayerAutoMoveTest, TurnsTheShortWayAndFacesTheItemWhenItsIntervalEnds) {
     }
     EXPECT_TRUE(halfChecked);
     EXPECT_LT(AngleGap(Angle(), 350), 0.01f);
+}
+
+// The walk reaches an item a frame after the one before it; the turn is timed from the previous ring's time
+// all the same, so at 30 frames a second the runner still faces the item at its time.
+TEST_F(PlayerAutoMoveTest, ATurnIsTimedFromThePreviousRingSoSlowFramesStillArriveOnTime) {
+    e::Loop::UseFixedStep(1.0 / 30.0);
+    Item(0.3f, 0.0f, 20);
+    Item(0.4f, 0.3f, 60);  // three frames later
+    PlayerAutoMove::Instance()->StartAutoMove();
+    while (host.passed < 0.4f - 1e-4f) {
+        host.passed += 1 / 30.0f;
+        for (auto& item : owned) item->inUse = item->inUse || host.passed >= item->time;
+        Frames(1);
+    }
+    EXPECT_LT(AngleGap(Angle(), 60), 0.5f) << "facing the second item at its time";
 }
 
 TEST_F(PlayerAutoMoveTest, SkipsTunnelsAndSpirals) {

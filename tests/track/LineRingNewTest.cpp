@@ -99,18 +99,22 @@ protected:
         EXPECT_EQ(line->ticks.MaxPerfectCount, 200);
         if (cap >= 0) line->ticks.MaxPerfectCount = cap;
         Clear();
+        mostInAFrame = 0;
         for (int i = 0; !line->IsEnd() && i < 100000; ++i) {
             const float t = 10.0f + step * static_cast<float>(i);
             song->angle = t >= leaveFrom && t < leaveTo ? 200.0f : 90.0f;
+            const int before = Scores(CollisionResult::PerfectLine);
             At(t);
+            mostInAFrame = std::max(mostInAFrame, Scores(CollisionResult::PerfectLine) - before);
             if (i == 0) {
-                EXPECT_EQ(Scores(CollisionResult::PerfectLine), 1) << "the first held frame ticks";
+                EXPECT_EQ(Scores(CollisionResult::PerfectLine), 0) << "no tick is due at the line's start";
             }
         }
         return {Scores(CollisionResult::PerfectLine), Scores(CollisionResult::MissLine)};
     }
 
     std::vector<std::string> sent;
+    int mostInAFrame = 0;  // the most ticks one frame of the last Hold gave
 };
 
 void ExpectAt(e::GameObject* obj, e::Vector3 local, const std::string& what) {
@@ -184,8 +188,10 @@ TEST_F(LineRingNewTest, EveryFrameOutsideMissesAndTheHoldResumesOnReturn) {
     song->angle = 95.0f;
     song->depth = 4.0f;
     Clear();
+    const float away = t;
     At(t += kFrame);
-    EXPECT_EQ(Scores(CollisionResult::PerfectLine), 1);
+    EXPECT_EQ(Scores(CollisionResult::PerfectLine), LineTicks::DueBy(10.0f, t, 10) - LineTicks::DueBy(10.0f, away, 10))
+        << "only the ticks due since the last frame away";
     EXPECT_EQ(Sent("ShowPlayLineEff"), 1);
     EXPECT_EQ(Sent("TriggerArea side1"), 1) << "the shared start action, every held frame";
     e::GameObject* effect = line->_useEff.get();
@@ -226,7 +232,7 @@ TEST_F(LineRingNewTest, StartHoldsWhateverItsJudgementAndVibratesOnlyOnAHit) {
         song->angle = 90.0f;
         Clear();
         At(10.5f);
-        EXPECT_EQ(Scores(CollisionResult::PerfectLine), 1) << "held after a start at " << c.offset;
+        EXPECT_EQ(Scores(CollisionResult::PerfectLine), 50) << "held after a start at " << c.offset;
     }
 }
 
@@ -299,19 +305,25 @@ TEST_F(LineRingNewTest, BlackHoleLineHoldsBothLanesAndReleasesThem) {
     EXPECT_FALSE(containers[0] || containers[1]);
 }
 
-TEST_F(LineRingNewTest, OneTickPerHeldFrameUpToTheLinesMaximum) {
-    const Held full = Hold(kFrame);
-    EXPECT_NEAR(full.ticks, 120, 1);
-    EXPECT_EQ(full.misses, 0);
+// Ticks follow song time: held from start to end a line gives its MaxPerfectCount at any frame step, a
+// frame of several intervals gives them all, the ticks due while away are lost, and the cap holds.
+TEST_F(LineRingNewTest, HeldTicksFollowSongTimeUpToTheLinesMaximum) {
+    for (float step : {1.0f / 30.0f, 1.0f / 50.0f, 1.0f / 60.0f, 1.0f / 120.0f, 1.0f / 240.0f, 0.001f}) {
+        const Held full = Hold(step);
+        EXPECT_EQ(full.ticks, 200) << "step " << step;
+        EXPECT_EQ(full.misses, 0) << "step " << step;
+    }
 
-    const Held away = Hold(kFrame, 11.0f, 11.5f);
-    EXPECT_NEAR(away.misses, 30, 1);
-    EXPECT_NEAR(away.ticks, full.ticks - 30, 1);
+    EXPECT_EQ(Hold(0.25f).ticks, 200);
+    EXPECT_EQ(mostInAFrame, 25) << "a frame of 25 intervals gives all 25";
 
-    const Held fine = Hold(0.001f);  // a tick is due every 10 ms only
-    EXPECT_LE(fine.ticks, 200);
-    EXPECT_GE(fine.ticks, 150);
+    // Away from 11.0 to 11.5 s at 1/128 s: 99 ticks due by the last held frame, 150 by the last one away.
+    const Held away = Hold(1.0f / 128.0f, 11.0f, 11.5f);
+    EXPECT_EQ(away.misses, 64);
+    EXPECT_EQ(away.ticks, 200 - 50) << "the ticks due while away are lost, the rest given on return";
+
     EXPECT_EQ(Hold(0.001f, 0.0f, 0.0f, 50).ticks, 50) << "never more than MaxPerfectCount";
+    EXPECT_EQ(Hold(0.5f, 0.0f, 0.0f, 50).ticks, 50) << "nor in long frames";
 }
 
 TEST_F(LineRingNewTest, ChainedLinesAlternateTheirRunnerActions) {

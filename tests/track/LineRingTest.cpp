@@ -139,12 +139,14 @@ TEST_F(LineRingTest, AStartJudgedMissStillHoldsTicksAndEndsPerfect) {
     EXPECT_TRUE(Vibrations().empty()) << "a missed start does not vibrate";
     EXPECT_FALSE(line->IsEnd());
     EXPECT_TRUE(line->m_IsTirgger);
-    EXPECT_EQ(Scores(CollisionResult::PerfectLine), 1) << "the first held frame ticks";
+    EXPECT_EQ(Scores(CollisionResult::PerfectLine), 0) << "no tick is due at the line's start";
     EXPECT_EQ(Scores(CollisionResult::Miss), 0) << "the start reports nothing";
     EXPECT_EQ(LaneMaterial(line), song->materials[2]) << "material 2 while held";
     song->angle = 90.0f;
     At(10.25f);
+    EXPECT_EQ(Scores(CollisionResult::PerfectLine), 25) << "a tick every 10 ms of song time held";
     At(10.5f);
+    EXPECT_EQ(Scores(CollisionResult::PerfectLine), 50) << "the end frame gives the rest";
     EXPECT_EQ(Scores(CollisionResult::Perfect), 1);
     EXPECT_TRUE(line->IsEnd());
     EXPECT_EQ(Scores(CollisionResult::MissLine), 0);
@@ -289,16 +291,44 @@ TEST_F(LineRingTest, HeldLaneShrinksBehindTheRunner) {
     EXPECT_NEAR(line->ori_posz, 10.0f * 10.0f - 2.0f + 5.0f, 0.2f);
 }
 
-TEST_F(LineRingTest, OneSecondAtSixtyFramesGivesAboutSixtyOfItsHundredTicks) {
-    AddLine(10.0f, 11.0f);
-    LineRing* line = Start(10.0f);
-    EXPECT_EQ(line->ticks.MaxPerfectCount, 100);
-    for (int i = 1; !line->IsEnd() && i < 200; ++i) At(10.0f + kFrame * static_cast<float>(i));
-    EXPECT_TRUE(line->IsEnd());
-    const int ticks = Scores(CollisionResult::PerfectLine);
-    EXPECT_GE(ticks, 59);
-    EXPECT_LE(ticks, 61);
-    EXPECT_EQ(Scores(CollisionResult::Perfect), 1);
+// Ticks follow song time: a line held from start to end gives all its ticks at any frame rate, a frame
+// longer than several intervals gives them all at once, and leaving the lane ends the ticks at once.
+TEST_F(LineRingTest, HeldTicksFollowSongTimeAtEveryFrameStep) {
+    struct Case {
+        float step, leaveAt;  // leaveAt 0: held to the end
+        int ticks;
+    };
+    const Case cases[] = {
+        {1.0f / 30.0f, 0.0f, 100}, {1.0f / 50.0f, 0.0f, 100}, {1.0f / 60.0f, 0.0f, 100},
+        {1.0f / 120.0f, 0.0f, 100}, {1.0f / 240.0f, 0.0f, 100}, {0.001f, 0.0f, 100},
+        {0.3f, 0.0f, 100},  // frames of 30 intervals
+        // Away from 10.5 s: the last held frame was at 10.5 - 1/128 s, 49 ticks due by then.
+        {1.0f / 128.0f, 10.5f, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << ", leave at " << c.leaveAt);
+        chart.clear();
+        sink->results.clear();
+        AddLine(10.0f, 11.0f);
+        LineRing* line = Start(10.0f);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->ticks.MaxPerfectCount, 100);
+        int most = 0;
+        for (int i = 1; !line->IsEnd() && i < 5000; ++i) {
+            const float t = 10.0f + c.step * static_cast<float>(i);
+            song->angle = c.leaveAt > 0.0f && t >= c.leaveAt ? 200.0f : 90.0f;
+            const int before = Scores(CollisionResult::PerfectLine);
+            At(t);
+            most = std::max(most, Scores(CollisionResult::PerfectLine) - before);
+        }
+        EXPECT_TRUE(line->IsEnd());
+        EXPECT_EQ(Scores(CollisionResult::PerfectLine), c.ticks);
+        EXPECT_EQ(Scores(CollisionResult::Perfect), c.leaveAt > 0.0f ? 0 : 1);
+        EXPECT_EQ(Scores(CollisionResult::MissLine), c.leaveAt > 0.0f ? 1 : 0);
+        if (c.step >= 0.3f) {
+            EXPECT_EQ(most, 30) << "one long frame gives every tick that fell due in it";
+        }
+    }
 }
 
 }  // namespace
