@@ -414,7 +414,7 @@ void AdsManager::ShowReviveRewardVideo(AdType type) {
 void AdsManager::showRewardedInterstitialVideoUI(AdType type) {
     if (!InterRewardLoaded()) return;
     mRewardType = type;
-    GameLog::Error("showRewardedInterstitialVideoUI:{0}", std::string(AdTypeName(type)));
+    GameLog::Info("showRewardedInterstitialVideoUI:{0}", std::string(AdTypeName(type)));
     const OfferKeys keys = KeysOf(type);
     RewardedInterstitialOffer offer;
     offer.title = UILocalization::Name(keys.title);
