@@ -132,10 +132,12 @@ void DesktopAnalyticsPlatform::CheckAndFixDependencies(std::function<void(Depend
 // ---- remote configuration ----
 
 DesktopRemoteConfigSource::DesktopRemoteConfigSource(std::string source) : mSource(std::move(source)) {
-    mDefaultSource = mSource.empty();
-    if (mSource.empty()) mSource = (std::filesystem::path(engine::Application::persistentDataPath()) / kDefaultFile).string();
+    const std::string defaultFile =
+        (std::filesystem::path(engine::Application::persistentDataPath()) / kDefaultFile).string();
+    if (mSource.empty()) mSource = defaultFile;
     else if (!IsHttpUrl(mSource) && std::filesystem::path(mSource).is_relative())
         mSource = (std::filesystem::path(engine::Application::persistentDataPath()) / mSource).string();
+    mDefaultSource = mSource == defaultFile;
 }
 
 DesktopRemoteConfigSource::~DesktopRemoteConfigSource() {

@@ -89,8 +89,8 @@ class DesktopRemoteConfigSource : public IRemoteConfigSource {
 public:
     static constexpr const char* kDefaultFile = "remote_config.json";
 
-    // `source`: a file path or an http(s) URL; empty: the default file in the data folder, whose absence is
-    // normal (logged as information; any other source that cannot be read is a warning).
+    // `source`: a file path or an http(s) URL; empty: the default file in the data folder. The default file
+    // is optional (its absence is logged as information); any other source that cannot be read is a warning.
     explicit DesktopRemoteConfigSource(std::string source = {});
     ~DesktopRemoteConfigSource() override;
     void Fetch(double cacheExpirySeconds, std::function<void(RemoteFetchStatus)> onDone) override;

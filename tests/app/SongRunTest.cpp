@@ -66,7 +66,7 @@ TEST_F(SongRun, OlderHoldLinesWithTheBlockersSwitchedOnPlayToTheResults) {
     const auto r = Play(o);
     ASSERT_TRUE(r.built) << r.failure;
     EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "singleRayTime: ")) << "the blockers were placed";
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Info, "singleRayTime: ")) << "the blockers were placed";
     EXPECT_FALSE(mLog.Contains("singleRayTime: , count: 0"));
     EXPECT_TRUE(mLog.Contains("fourRayTime: ")) << "the test songs' difficulty 5 reads the last table entries";
     int perfect = 0, missLine = 0, lineTicks = 0;
