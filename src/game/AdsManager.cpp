@@ -414,7 +414,7 @@ void AdsManager::ShowReviveRewardVideo(AdType type) {
 void AdsManager::showRewardedInterstitialVideoUI(AdType type) {
     if (!InterRewardLoaded()) return;
     mRewardType = type;
-    GameLog::Error("showRewardedInterstitialVideoUI:{0}", std::string(AdTypeName(type)));
+    GameLog::Info("showRewardedInterstitialVideoUI:{0}", std::string(AdTypeName(type)));
     const OfferKeys keys = KeysOf(type);
     RewardedInterstitialOffer offer;
     offer.title = UILocalization::Name(keys.title);
@@ -470,6 +470,7 @@ void AdsManager::RewardedInterstitialVideoAdShowFailedEvent(const std::string&) 
 
 bool AdsManager::ShowInterstitialVideo(AdType type, std::function<void()> callback, bool, bool IsOpenBeforeAdiWnd,
                                        bool IsOnlyNative) {
+    if (interstitialRequests.size() >= kKeptInterstitialRequests) interstitialRequests.erase(interstitialRequests.begin());
     interstitialRequests.push_back({type, currentAdPosition, IsOpenBeforeAdiWnd, IsOnlyNative});
     if (!DataManager::CanShowGlobalCdAd()) {
         GameLog::Info("ShowInterstitialVideo at '{0}': within the global ad cool-down", currentAdPosition);
@@ -648,8 +649,12 @@ void AdsManager::RewardArrived() {
         Grant();
         return;
     }
-    if (mAdPlayState == AdPlayState::NONE)
+    if (mAdPlayState == AdPlayState::NONE || mAdPlayState == AdPlayState::FAIL) {
+        // No ad is on screen: marking GIVEN would let the close of the next ad (a native one standing in for a
+        // video reports its close first) pay this reward to that ad's requester as well.
         GameLog::Warn("reward callback for {0} after the ad had ended: not granted", std::string(AdTypeName(mRewardType)));
+        return;
+    }
     mAdPlayState = AdPlayState::GIVEN;
 }
 

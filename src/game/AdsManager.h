@@ -12,7 +12,8 @@
 // the fail callback gets "error" and "gt_ad_send" reports ad_not_available. The network reports open, reward,
 // close and display failure back to the handlers below; the reward is granted exactly once, whether the
 // reward or the close callback comes first within a frame (GlobalFunc::OnAdDidCallback). A reward callback
-// that comes after the per-frame step has ended a closed ad (CLOSE -> NONE) is not granted.
+// that comes after the per-frame step has ended a closed or failed ad (CLOSE/FAIL -> NONE), or on the frame of
+// a display failure, is not granted and changes no state.
 //
 // Interstitials: under the global ad cool-down the price comparison (NativeAds) picks the mediation
 // interstitial or a native unit; a native winner is shown in its place, else a loaded interstitial is shown
@@ -169,6 +170,8 @@ public:
     AdPlayState mAdPlayState = AdPlayState::NONE;
     std::string currentAdPosition;
     std::string currentAdType;
+    // The latest interstitial requests, oldest first; at most kKeptInterstitialRequests are kept.
+    static constexpr size_t kKeptInterstitialRequests = 32;
     std::vector<InterstitialRequest> interstitialRequests;
     bool isInInterAd = false;  // an interstitial, or the lead-in before it, is on screen
     engine::DateTime mLastIntersTime;
@@ -314,7 +317,8 @@ private:
     void HideBannerNow();
     void AddTouchHook();
     void Grant();
-    // The reward callback of a rewarded video or interstitial: grants after a close, else marks GIVEN.
+    // The reward callback of a rewarded video or interstitial: grants after a close, marks GIVEN while an ad
+    // plays, and does nothing once the ad has ended or failed.
     void RewardArrived();
     // The close callback: grants after a reward; then CLOSE. Answers whether it granted.
     bool CloseArrived();

@@ -54,7 +54,7 @@ void GlobalFunc::ShowRewardAd(AdType type, std::function<void(const std::string&
 }
 
 void GlobalFunc::OnAdDidCallback(AdType type, AdSource source) {
-    GameLog::Error("OnAdDidCallback:{0}", std::string(AdTypeName(type)));
+    GameLog::Info("OnAdDidCallback:{0}", std::string(AdTypeName(type)));
     if (type == AdType::NONE || type == AdType::ShowInts || type == AdType::next) return;
     if (RewardsAWindow(type)) {
         auto it = WindowRewards().find(type);

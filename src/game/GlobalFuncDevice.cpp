@@ -124,7 +124,7 @@ int GlobalFunc::GetDIYSongId(std::string_view fileName) { return DIYData::SongId
 std::string GlobalFunc::GetCountryCode() {
     D();
     if (Country.empty()) Country = CountryCode::GetCountryCode();
-    GameLog::Error("country code:" + Country);
+    GameLog::Debug("country code:" + Country);
     return Country;
 }
 

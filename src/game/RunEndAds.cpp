@@ -7,6 +7,13 @@ void FacadeRunEndAds::SetInInterAd(bool inInterAd) { AdsManager::Instance()->isI
 
 bool FacadeRunEndAds::IsInterstitVideoAvailable() { return AdsManager::Instance()->IsInterstitVideoAvailable(); }
 
+bool FacadeRunEndAds::IsInterRewardAvailable() { return AdsManager::Instance()->IsInterRewardAvailable(); }
+
+void FacadeRunEndAds::ShowRewardedInterstitialSettlement() {
+    // Watched to its reward, it pays the results window (GlobalFunc::OnAdDidCallback, reason SettlementWndNew).
+    AdsManager::Instance()->showRewardedInterstitialVideoUI(AdType::SettlementWndNew);
+}
+
 void FacadeRunEndAds::ShowIntersAd(bool settlement, std::string_view position, bool windowBefore, bool native,
                                    bool priceComparison) {
     GlobalFunc::ShowIntersAd(settlement, position, windowBefore, native, priceComparison);

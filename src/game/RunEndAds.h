@@ -21,16 +21,15 @@ public:
     virtual void LoadBanner() = 0;
 };
 
-// The run end's view of the ad facade (AdsManager and GlobalFunc's interstitial call). The rewarded
-// interstitial of the results is not offered from here.
+// The run end's view of the ad facade (AdsManager and GlobalFunc's interstitial call).
 class FacadeRunEndAds : public IRunEndAds {
 public:
     void SetInInterAd(bool inInterAd) override;
     bool IsInterstitVideoAvailable() override;
-    bool IsInterRewardAvailable() override { return false; }
+    bool IsInterRewardAvailable() override;
     void ShowIntersAd(bool settlement, std::string_view position, bool windowBefore, bool native,
                       bool priceComparison) override;
-    void ShowRewardedInterstitialSettlement() override {}
+    void ShowRewardedInterstitialSettlement() override;
     void LoadBanner() override;
 
     // The one instance start-up installs in Gamer::runEndAds.

@@ -59,6 +59,9 @@ std::vector<std::string> ScanMusic(const std::string& folder) {
 
 constexpr const char* kOpenAdObject = "OpenAdEventer";
 
+// A failed load of one of the activity's ads is tried again this much later.
+constexpr double kAdLoadRetrySeconds = 10;
+
 template <typename T>
 const T* Arg(std::initializer_list<ActivityArg> args, size_t index) {
     if (index >= args.size()) return nullptr;
@@ -229,8 +232,13 @@ void AndroidActivity::LoadAd(const ActivityAd& ad) {
     if (ad.loading) NativeMessages::Post(ad.object, ad.loading, "");
     sim.Load(
         ad.unit, [&ad](const SimulatedAd&) { NativeMessages::Post(ad.object, ad.loaded, ""); },
-        [&ad](int code, const std::string& message) {
+        [this, &ad](int code, const std::string& message) {
             NativeMessages::Post(ad.object, ad.loadFailed, std::to_string(code) + " " + message);
+            // As the activity's ad code does, a failed load is tried again a while later (the app-open ad
+            // only while it is allowed).
+            adSimulation().After(kAdLoadRetrySeconds, 1, [this, &ad] {
+                if (&ad != &kOpenAd || mNeedShowOpenAd) LoadAd(ad);
+            });
         });
 }
 

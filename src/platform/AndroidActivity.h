@@ -94,6 +94,10 @@ public:
     }
     // The simulation of the activity's own ads (tests script it).
     AdSimulation& adSimulation();
+    // The activity's start, as the Android activity's creation does it: the rewarded interstitial starts
+    // loading ("SetInterRewardLoaded" when it fills). The desktop calls it once the ad facade that hears the
+    // answers exists.
+    void StartAds() { LoadAd(kInterReward); }
     // The app came back from the background: a warm start may show the app-open ad.
     void ReturnToForeground();
     bool needShowOpenAd() const { return mNeedShowOpenAd; }

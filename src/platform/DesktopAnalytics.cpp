@@ -132,9 +132,12 @@ void DesktopAnalyticsPlatform::CheckAndFixDependencies(std::function<void(Depend
 // ---- remote configuration ----
 
 DesktopRemoteConfigSource::DesktopRemoteConfigSource(std::string source) : mSource(std::move(source)) {
-    if (mSource.empty()) mSource = (std::filesystem::path(engine::Application::persistentDataPath()) / kDefaultFile).string();
+    const std::string defaultFile =
+        (std::filesystem::path(engine::Application::persistentDataPath()) / kDefaultFile).string();
+    if (mSource.empty()) mSource = defaultFile;
     else if (!IsHttpUrl(mSource) && std::filesystem::path(mSource).is_relative())
         mSource = (std::filesystem::path(engine::Application::persistentDataPath()) / mSource).string();
+    mDefaultSource = mSource == defaultFile;
 }
 
 DesktopRemoteConfigSource::~DesktopRemoteConfigSource() {
@@ -145,12 +148,14 @@ DesktopRemoteConfigSource::~DesktopRemoteConfigSource() {
 std::string DesktopRemoteConfigSource::LoggedSource() const { return UrlForLog(mSource); }
 
 void DesktopRemoteConfigSource::Finish(std::optional<nlohmann::json> values, const std::string& why,
-                                       const std::function<void(RemoteFetchStatus)>& onDone) {
+                                       const std::function<void(RemoteFetchStatus)>& onDone, bool expected) {
     if (values) {
         mValues = std::move(*values);
         mStatus = RemoteFetchStatus::Success;
     } else {
-        engine::Log::Warning("[RemoteConfig] " + LoggedSource() + ": " + why + "; the values stay as they were");
+        const std::string line = "[RemoteConfig] " + LoggedSource() + ": " + why + "; the values stay as they were";
+        if (expected) engine::Log::Info(line);
+        else engine::Log::Warning(line);
         mStatus = RemoteFetchStatus::Failure;
     }
     if (onDone) onDone(mStatus);
@@ -170,6 +175,10 @@ void DesktopRemoteConfigSource::Fetch(double, std::function<void(RemoteFetchStat
     };
     auto deliver = [this, parsed, alive, onDone] {
         if (alive.expired()) return;
+        if (!parsed->read && mDefaultSource) {
+            Finish(std::nullopt, "no file (none is needed)", onDone, true);
+            return;
+        }
         Finish(parsed->values, parsed->read ? "not a JSON object" : "nothing could be read", onDone);
     };
     mStatus = RemoteFetchStatus::Pending;

@@ -89,7 +89,8 @@ class DesktopRemoteConfigSource : public IRemoteConfigSource {
 public:
     static constexpr const char* kDefaultFile = "remote_config.json";
 
-    // `source`: a file path or an http(s) URL; empty: the default file in the data folder.
+    // `source`: a file path or an http(s) URL; empty: the default file in the data folder. The default file
+    // is optional (its absence is logged as information); any other source that cannot be read is a warning.
     explicit DesktopRemoteConfigSource(std::string source = {});
     ~DesktopRemoteConfigSource() override;
     void Fetch(double cacheExpirySeconds, std::function<void(RemoteFetchStatus)> onDone) override;
@@ -100,9 +101,10 @@ public:
 
 private:
     void Finish(std::optional<nlohmann::json> values, const std::string& why,
-                const std::function<void(RemoteFetchStatus)>& onDone);
+                const std::function<void(RemoteFetchStatus)>& onDone, bool expected = false);
 
     std::string mSource;
+    bool mDefaultSource = false;
     RemoteFetchStatus mStatus = RemoteFetchStatus::Pending;
     nlohmann::json mValues = nlohmann::json::object();
     std::shared_ptr<engine::WebRequest> mRequest;

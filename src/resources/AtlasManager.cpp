@@ -87,7 +87,8 @@ engine::Routine AtlasManager::FetchKeptTexture(std::string file, std::string url
     const bool fromFile = FileUtility::IsFileExist(file, true);
     if (fromFile) url = "file://" + file;
     if (url.empty()) {
-        Log::Error("Download Error no content server is set, URL:" + url);
+        // Offline (no content server): the picture is simply not fetched in this run.
+        Log::Info("no content server is set: " + file + " is not downloaded");
         result.Set(nullptr);
         co_return;
     }

@@ -195,7 +195,7 @@ void SoundAssetManager::PreLoadDIY(const std::string& audioPath, std::function<v
 }
 
 void SoundAssetManager::SetDIYAudio(engine::AudioClipPtr ac, const std::string& acPath) {
-    engine::Log::Error(acPath);
+    engine::Log::Info("own song audio: " + (acPath.empty() ? std::string("none") : acPath));
     AudioDIY = std::move(ac);
     currentDIYPath = acPath;
 }

@@ -253,7 +253,7 @@ engine::Routine RhythmTool::AnalyzeRoutine(engine::AudioClipPtr clip, int frames
 
 void RhythmTool::FinishAnalysis(int frames) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - mTime);
-    engine::Log::Error("Analyze time : " + std::to_string(ms.count()));
+    engine::Log::Info("Analyze time : " + std::to_string(ms.count()));
     mLastFrame.store(frames - 1, std::memory_order_relaxed);
     if (mCalculateTempo) beatTracker.FillStart();
     EndOfAnalysis();

@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "game/AdsManager.h"
 #include "game/MainScript.h"
+#include "platform/AndroidActivity.h"
+#include "platform/AndroidBridge.h"
 #include "services/AdMax.h"
 
 namespace {
@@ -52,6 +54,8 @@ AdsManager* AdServices::CreateFacade(std::shared_ptr<platform::IMediationClient>
     network->nativeConnector = std::move(nativeAds);
     AdsManager* ads = go->AddComponent<AdsManager>();
     ads->mAdNetwork = network;
+    // The activity's rewarded interstitial loads once its answers have an object to reach.
+    if (platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity()) activity->StartAds();
     return AdsManager::Instance();
 }
 

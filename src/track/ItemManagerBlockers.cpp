@@ -9,6 +9,7 @@
 #include "core/DataExtension.h"
 #include "core/MeshGeneratorSetting.h"
 #include "core/Utils.h"
+#include "core/log/GameLog.h"
 #include "data/DataManager.h"
 #include "data/tables/BlockerDataManager.h"
 #include "data/tables/SongData.h"
@@ -113,7 +114,7 @@ void ItemManager::PlaceBlockers(const std::vector<RingData>& notes) {
                 candidates.push_back(note.Time);
             }
         }
-        e::Log::Error("avlTime: " + TimesText(candidates) + ", count: " + std::to_string(candidates.size()));
+        GameLog::Debug("avlTime: " + TimesText(candidates) + ", count: " + std::to_string(candidates.size()));
         const bool fan = DataManager::IsUseSpecBlocker();
         Spread(
             candidates.size(), s.FourRayCount[h], s.FourRayInter, [&](std::size_t i) { return candidates[i]; },
@@ -123,7 +124,7 @@ void ItemManager::PlaceBlockers(const std::vector<RingData>& notes) {
                 const int direction = Direction();
                 cross->Init(candidates[i], 0.0f, s.FourRaySpeed[h], direction);
             });
-        e::Log::Error("fourRayTime: " + TimesText(crossTimes) + ", count: " + std::to_string(crossTimes.size()));
+        GameLog::Debug("fourRayTime: " + TimesText(crossTimes) + ", count: " + std::to_string(crossTimes.size()));
     }
 
     if (table->IsSwitch(BlockerType::Single)) {
@@ -142,7 +143,7 @@ void ItemManager::PlaceBlockers(const std::vector<RingData>& notes) {
             }
             if (candidate) candidates.push_back(&note);
         }
-        e::Log::Error("avlData: " + Joined(candidates, "\n", [](const RingData* n) { return n->ToString(); }) +
+        GameLog::Debug("avlData: " + Joined(candidates, "\n", [](const RingData* n) { return n->ToString(); }) +
                       ", count: " + std::to_string(candidates.size()));
         std::vector<float> singleTimes;
         Spread(
@@ -155,7 +156,7 @@ void ItemManager::PlaceBlockers(const std::vector<RingData>& notes) {
                 const int direction = Direction();
                 ray->Init(note.Time, note.MidAngle, note.AngleArea, s.SingleRaySpeed[h], direction);
             });
-        e::Log::Error("singleRayTime: " + TimesText(singleTimes) + ", count: " + std::to_string(singleTimes.size()));
+        GameLog::Debug("singleRayTime: " + TimesText(singleTimes) + ", count: " + std::to_string(singleTimes.size()));
     }
 }
 

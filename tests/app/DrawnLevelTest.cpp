@@ -108,7 +108,7 @@ protected:
 };
 
 TEST_F(SongRunDrawn, AFrameOfPlayIsNotBlankAndTheSameEachTime) {
-    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    ASSERT_TRUE(engine::SceneManager::HasScene("Game")) << "the level scene \"Game\" is not registered";
     const Drawn first = DrawFrame("color_rings", kFrame);
     ASSERT_TRUE(first.built);
     ASSERT_FALSE(first.pixels.empty());
@@ -135,7 +135,7 @@ TEST_F(SongRunDrawn, AFrameOfPlayIsNotBlankAndTheSameEachTime) {
 }
 
 TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
-    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    ASSERT_TRUE(engine::SceneManager::HasScene("Game")) << "the level scene \"Game\" is not registered";
     const Drawn drawn = DrawFrame("color_rings", kRunningFrame);
     ASSERT_TRUE(drawn.built);
     ASSERT_FALSE(drawn.ringColours.empty());
@@ -151,7 +151,7 @@ TEST_F(SongRunDrawn, TheRingsInViewShowInTheirColours) {
 // A run played to its results in the window: once the results' sequence is over the window shows its next
 // button (green) in the bottom bar, and the stars earned lit in gold.
 TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
-    if (!engine::SceneManager::HasScene("Game")) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet";
+    ASSERT_TRUE(engine::SceneManager::HasScene("Game")) << "the level scene \"Game\" is not registered";
     // RINGBEAT_RESULTS_SHOT=file.png keeps the last frame, drawn at the game's own window size.
     const char* keep = std::getenv("RINGBEAT_RESULTS_SHOT");
     engine::SdlBackend backend;

@@ -53,8 +53,8 @@ inline bool LevelSceneExists() {
     return engine::SceneManager::HasScene("Game");
 }
 
-#define SKIP_WITHOUT_LEVEL_SCENE()                                                                        \
-    if (!LevelSceneExists()) GTEST_SKIP() << "needs the level scene: \"Game\" is not registered yet"
+// Every song run needs the level scene; a build without it fails rather than skipping.
+#define REQUIRE_LEVEL_SCENE() ASSERT_TRUE(LevelSceneExists()) << "the level scene \"Game\" is not registered"
 
 // A fresh data folder per run, with the story intro already seen.
 class SongRun : public testsupport::EngineTest {

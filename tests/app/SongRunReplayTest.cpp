@@ -6,7 +6,7 @@
 using namespace songruntest;
 
 TEST_F(SongRun, ARunOfImperfectInputIsReplayedWithIdenticalJudgementsAndAChangedChartIsRefused) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     testsupport::TempDir records;
     const std::string recordPath = records.path() + "/run.jsonl";
@@ -57,7 +57,7 @@ TEST_F(SongRun, ARunOfImperfectInputIsReplayedWithIdenticalJudgementsAndAChanged
 // A committed record guards determinism across builds: a change that moves any judgement shows here. When a
 // change of the game's rules means to move them, re-record it (tests/fixtures/README.md).
 TEST_F(SongRun, TheCommittedRecordReplaysExactly) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     const std::string path = std::string(RINGBEAT_TEST_SOURCE_DIR) + "/tests/fixtures/records/wide_turns_wandering.jsonl";
     if (const char* again = std::getenv("RINGBEAT_RERECORD"); again && std::string(again) == "1") {
@@ -86,7 +86,7 @@ TEST_F(SongRun, TheCommittedRecordReplaysExactly) {
 // out and the song would start again; revived (the first offer is free), the run plays on until it fails
 // again, and the back key at that offer gives up: the run ends with its results.
 TEST_F(SongRun, AFailedRunOpensTheReviveOfferAndGoesOnAsThePlayerAnswersIt) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     for (bool answer : {false, true}) {
         SCOPED_TRACE(answer ? "revive, then give up" : "left alone");
@@ -141,7 +141,7 @@ TEST_F(SongRun, AFailedRunOpensTheReviveOfferAndGoesOnAsThePlayerAnswersIt) {
 // stored as seen, and the chosen song starts by itself a second after the preparation window opened hidden;
 // the story's close is reported before the results. The next launch on that folder has no story.
 TEST_F(SongRun, AFirstPlayMeetsTheStoryAndTheChosenSongStartsByItselfAfterIt) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     DataManager::SetIsPlotGame(0);
     app::SongRunOptions o;
     o.songId = 2;
@@ -167,7 +167,7 @@ TEST_F(SongRun, AFirstPlayMeetsTheStoryAndTheChosenSongStartsByItselfAfterIt) {
 }
 
 TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     int starts = 0;
     const int token = engine::Messenger::AddListener("StartGame", [&](const std::any&) { ++starts; });
     bool pressed = false, released = false;
@@ -201,7 +201,7 @@ TEST_F(SongRun, APressOnThePreparationWindowsTapAreaStartsTheSongOnce) {
 // The results window opens after the run, credits it, and its next button plays the next song through the
 // real windows: one report per song, each with what the window credited.
 TEST_F(SongRun, TheResultsWindowCreditsEachRunAndItsNextButtonPlaysTheNextSong) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     app::SongRunOptions o;
     o.songId = chartset::SongIdOf("plain_rings");
@@ -225,7 +225,7 @@ TEST_F(SongRun, TheResultsWindowCreditsEachRunAndItsNextButtonPlaysTheNextSong) 
 }
 
 TEST_F(SongRun, AHandedOverMusicFileIsConfirmedChartedAndPlayedToItsResults) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     const std::string folder = mData.path() + "/In";
     fs::create_directories(folder);
     const std::string tune = folder + "/My Tune.wav";

@@ -9,7 +9,7 @@ using namespace songruntest;
 // arc (width 0) is None; every colour ring is Perfect; a single diamond passed is collected and judged Perfect;
 // a fan reports no judgement, only its diamonds.
 TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     struct Expect {
         std::string chart;
         std::map<std::string, int> judgements;  // on the chart's items; empty: only "no Miss" is checked
@@ -58,7 +58,7 @@ TEST_F(SongRun, EveryTestChartPlaysToItsResultsWithTheCountsWorkedOutByHand) {
 }
 
 TEST_F(SongRun, OlderHoldLinesWithTheBlockersSwitchedOnPlayToTheResults) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     DataManager::SetSettlementTimes(1);  // past the first results screen: the blocker table decides
     app::SongRunOptions o;
@@ -66,7 +66,7 @@ TEST_F(SongRun, OlderHoldLinesWithTheBlockersSwitchedOnPlayToTheResults) {
     const auto r = Play(o);
     ASSERT_TRUE(r.built) << r.failure;
     EXPECT_TRUE(r.resultsReached) << app::FormatResults(r);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "singleRayTime: ")) << "the blockers were placed";
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Info, "singleRayTime: ")) << "the blockers were placed";
     EXPECT_FALSE(mLog.Contains("singleRayTime: , count: 0"));
     EXPECT_TRUE(mLog.Contains("fourRayTime: ")) << "the test songs' difficulty 5 reads the last table entries";
     int perfect = 0, missLine = 0, lineTicks = 0;
@@ -82,7 +82,7 @@ TEST_F(SongRun, OlderHoldLinesWithTheBlockersSwitchedOnPlayToTheResults) {
 }
 
 TEST_F(SongRun, ANoteAtTheVeryStartOfTheSongIsJudged) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     app::SongRunOptions o;
     o.songId = chartset::SongIdOf("plain_rings");
@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_P(ResultsWindowByName, TheRunEndsInTheChosenResultsWindow) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     Gamer::ResultsWindow = GetParam();
     app::SongRunOptions o;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(SongRun, ResultsWindowByName, ::testing::Values("Settle
 
 // The back-key overlay is opened at start-up on the interface root, so the back key pauses a song.
 TEST_F(SongRun, TheBackKeyDuringASongOpensThePauseWindow) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     app::SongRunOptions o;
     o.songId = chartset::SongIdOf("plain_rings");
@@ -141,7 +141,7 @@ TEST_F(SongRun, TheBackKeyDuringASongOpensThePauseWindow) {
 }
 
 TEST_F(SongRun, MalformedSectionsAndCellsNeitherCrashNorBlockTheResults) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     for (const char* chart : {"bad_black_hole_end_only", "bad_hold_line_start_only", "bad_integer_cell"}) {
         SCOPED_TRACE(chart);
@@ -161,7 +161,7 @@ TEST_F(SongRun, MalformedSectionsAndCellsNeitherCrashNorBlockTheResults) {
 class BuiltInSong : public SongRun, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(BuiltInSong, ReachesItsResultsPassedWithTheClockLockedToTheMusic) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     app::SongRunOptions o;
     o.songId = std::get<0>(GetParam());
     o.hard = std::get<1>(GetParam());

@@ -335,6 +335,14 @@ TEST_F(AdsManagerTest, WithoutANativeManagerNoInterstitialHasAPrice) {
     EXPECT_TRUE(runEnd.IsInterstitVideoAvailable());
 }
 
+TEST_F(AdsManagerTest, OnlyTheLatestInterstitialRequestsAreKept) {
+    const size_t kept = AdsManager::kKeptInterstitialRequests;
+    for (size_t i = 0; i < kept * 3; ++i) GlobalFunc::ShowIntersAd(false, "tab" + std::to_string(i), false, false, false);
+    ASSERT_EQ(ads->interstitialRequests.size(), kept);
+    EXPECT_EQ(ads->interstitialRequests.front().position, "tab" + std::to_string(kept * 2));
+    EXPECT_EQ(ads->interstitialRequests.back().position, "tab" + std::to_string(kept * 3 - 1));
+}
+
 TEST_F(AdsManagerTest, TheRunsFirstInterstitialCountsFromMidnight) {
     const engine::DateTime fixed(2026, 12, 28, 13, 2, 3, 0, engine::DateTimeKind::Utc);
     engine::DateTime::SetClock([fixed] { return fixed.Ticks(); });

@@ -55,7 +55,7 @@ TEST_F(GlobalFuncAdsTest, EveryReasonRewardsItsReceiver) {
         GlobalFunc::OnAdDidCallback(type, cell);
         EXPECT_EQ(cell->rewards - before, receiver == Requester ? 1 : 0);
         EXPECT_EQ(windowRewards, receiver == Window ? std::vector<AdType>{type} : std::vector<AdType>{});
-        EXPECT_TRUE(mLog.Contains(engine::LogLevel::Error, "OnAdDidCallback:" + std::string(AdTypeName(type))));
+        EXPECT_TRUE(mLog.Contains(engine::LogLevel::Info, "OnAdDidCallback:" + std::string(AdTypeName(type))));
     }
 }
 

@@ -203,6 +203,25 @@ TEST_F(AndroidActivityTest, TheRewardedInterstitialAndTheAppOpenAdReportByMessag
                                                "OpenAdLoad", "OpenAdLoadSuccess", "ShouldShowOpenAdHot"}));
 }
 
+TEST_F(AndroidActivityTest, TheStartLoadsTheRewardedInterstitialAndAFailedLoadIsTriedAgainLater) {
+    platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity();
+    AdMessageLog::RegisterMethods();
+    std::vector<std::string> heard;
+    engine::GameObject::Create("AdsManager")->AddComponent<AdMessageLog>()->heard = &heard;
+    platform::AdSimulation& ads = activity->adSimulation();
+    ads.SetUnit("activity-inter-reward", {.fill = 0, .latencySeconds = 0.05});
+    activity->StartAds();
+    Frames(10);
+    EXPECT_EQ(heard, std::vector<std::string>{"OnInterRewardLoadFail"});
+    ads.SetUnit("activity-inter-reward", {.fill = 1, .latencySeconds = 0.05});
+    Frames(10 * 60 - 20);  // a failed load is tried again 10 s later
+    EXPECT_EQ(heard.size(), 1u) << "not before the retry's time";
+    Frames(40);
+    EXPECT_EQ(heard, (std::vector<std::string>{"OnInterRewardLoadFail", "SetInterRewardLoaded"}));
+    Frames(60 * 15);
+    EXPECT_EQ(heard.size(), 2u) << "a loaded ad is not loaded again";
+}
+
 TEST_F(AndroidActivityTest, CallsWithArgumentsAndTheLoggedOnes) {
     platform::AndroidActivity* activity = platform::AndroidBridge::currentActivity();
     EXPECT_EQ(activity->CallBool("HasNotifyPermission"), true);

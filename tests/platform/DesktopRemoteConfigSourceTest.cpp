@@ -27,7 +27,8 @@ TEST_F(DesktopRemoteConfigSourceTest, FileMissingMalformedAndRead) {
         return status.value_or(RemoteFetchStatus::Pending);
     };
     EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
-    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "nothing could be read"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Info, "remote_config.json: no file (none is needed)"));
+    EXPECT_TRUE(mLog.Lines(engine::LogLevel::Warning).empty()) << "the default file is optional";
     testsupport::WriteText(mData.path() + "/remote_config.json", R"({"Ad_Show_FirstAdiCount": 3, "Xmas_Over_Time": "2026_1_4_0_0_0"})");
     EXPECT_EQ(fetch(), RemoteFetchStatus::Success);
     EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3);
@@ -35,6 +36,14 @@ TEST_F(DesktopRemoteConfigSourceTest, FileMissingMalformedAndRead) {
     EXPECT_EQ(fetch(), RemoteFetchStatus::Failure);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "not a JSON object"));
     EXPECT_EQ(source.Values()["Ad_Show_FirstAdiCount"], 3) << "a failed fetch keeps the values";
+
+    // A source that was named must be there.
+    platform::DesktopRemoteConfigSource named("missing.json");
+    std::optional<RemoteFetchStatus> status;
+    named.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+    ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 5));
+    EXPECT_EQ(*status, RemoteFetchStatus::Failure);
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "missing.json: nothing could be read"));
 }
 
 TEST_F(DesktopRemoteConfigSourceTest, ServedOverHttpAndLoggedWithoutTheQuery) {

@@ -176,7 +176,8 @@ TEST_F(AtlasManager, OfflineDownloadsFailWithoutACallback) {
     ::AtlasManager::Instance()->GetSpriteAsync("song", [&](std::shared_ptr<e::Sprite>) { ++calls; });
     Frames(5);
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "Download Error "));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "no content server is set: "));
+    EXPECT_FALSE(mLog.Contains(e::LogLevel::Error, "Download Error ")) << "offline is normal, not an error";
 }
 
 TEST_F(AtlasManager, AtlasSpritesByNameAndAMissingAtlasIsLoadedOnce) {

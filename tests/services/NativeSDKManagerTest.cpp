@@ -227,6 +227,34 @@ TEST_F(NativeSDKManagerTest, ACloseStandingInForAVideoGrantsTheRequestThatWon) {
     EXPECT_EQ(winner.rewards, 1);
 }
 
+TEST_F(NativeSDKManagerTest, ALateRewardOfAnEndedVideoIsNotPaidOutByTheNativeAdThatStandsInForTheNext) {
+    struct Case {
+        const char* what;
+        void (AdsManager::*end)(const std::string&);  // how the first video ended; null: it closed
+    } cases[] = {{"closed", nullptr}, {"failed to display", &AdsManager::RewardedVideoAdShowFailedEvent}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Requester skipped, next;
+        ads->mRewardType = AdType::UnlockSong;
+        ads->mFromSource = &skipped;
+        ads->RewardedVideoAdDidOpen("video");
+        if (c.end) (ads->*c.end)("video");
+        else ads->RewardedVideoAdDidClose();
+        Frames(2);  // the frame step ends the ad
+        ads->RewardedVideoAdDidGiven("video");  // its reward arrives late
+        EXPECT_EQ(ads->mAdPlayState, AdPlayState::NONE) << "not granted leaves nothing to pay out";
+
+        ads->mRewardType = AdType::UnlockEquip;  // the next request, won by a native ad
+        ads->mFromSource = &next;
+        NativeAds::Get()->UseNativeInsteadAdVideo();
+        manager->AdCloseCallBack(Answer("", units[0], ""));
+        Frames(3);
+        EXPECT_EQ(next.rewards, 1);
+        EXPECT_EQ(skipped.rewards, 0);
+    }
+    EXPECT_TRUE(mLog.Contains("after the ad had ended: not granted"));
+}
+
 TEST_F(NativeSDKManagerTest, AnyOtherCloseEndsAnInterstitial) {
     int ended = 0;
     ads->isInInterAd = true;

@@ -129,7 +129,7 @@ TEST_F(ItemManagerBlockerTest, CrossCandidatesAreWideGapsMidpointsAndColourRings
         chart.push_back(Ring(ItemType::Ring2DRingforge, 10.0f, 90.0f, 40.0f));
         chart.push_back(Ring(c.later, 10.0f + c.gap, 90.0f, 40.0f));
         Place();
-        EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, c.candidates)) << c.candidates;
+        EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, c.candidates)) << c.candidates;
     }
 }
 
@@ -144,12 +144,12 @@ TEST_F(ItemManagerBlockerTest, NotesAfterASpiralAndInsideBlackHolesGiveNoCandida
     mesh->FourRayCount[3] = 0;
     Place();
     EXPECT_FALSE(mLog.Contains("avlTime")) << "no crosses for a count of 0";
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "avlData: 1 0 0 1 90 40\n1 0 0 10 90 40\n1 0 0 30 90 40, count: 3"))
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 1 90 40\n1 0 0 10 90 40\n1 0 0 30 90 40, count: 3"))
         << "single-ray candidates: plain rings outside the section";
     *mesh = saved;
     mLog.Clear();
     Place();
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "avlTime: 3, 27.5, count: 2"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlTime: 3, 27.5, count: 2"));
 }
 
 TEST_F(ItemManagerBlockerTest, SingleRaysKeepClearOfCrossesUntilTheLastCross) {
@@ -159,10 +159,10 @@ TEST_F(ItemManagerBlockerTest, SingleRaysKeepClearOfCrossesUntilTheLastCross) {
     chart.push_back(Ring(ItemType::Ring2DRingforge, 20.0f, 90.0f, 40.0f));
     Rings(21.0f, 1.0f, 20);  // 21 .. 40, after the last cross
     const std::vector<Placed> placed = Place();
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "fourRayTime: 5, 15, count: 2"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "fourRayTime: 5, 15, count: 2"));
     // 0 is within 3 s of nothing but lies before the first cross's margin; 10 lies 5 s from both crosses.
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "avlData: 1 0 0 10 90 40\n1 0 0 20 ")) << "0 is no candidate";
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, ", count: 22"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 10 90 40\n1 0 0 20 ")) << "0 is no candidate";
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, ", count: 22"));
     EXPECT_EQ(Count(placed, "cross"), 2);
     for (const Placed& p : placed) {
         if (p.kind == "cross") {
@@ -176,7 +176,7 @@ TEST_F(ItemManagerBlockerTest, NothingIsPlacedWithoutCandidatesOrWithACountOfZer
     std::vector<Placed> placed = Place();
     EXPECT_EQ(Count(placed, "cross"), 0);
     EXPECT_EQ(Count(placed, "single"), 1);
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "avlTime: , count: 0"));
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlTime: , count: 0"));
 
     mesh->SingleRayCount[3] = 0;
     mesh->FourRayCount[3] = 0;

@@ -12,7 +12,6 @@
 #include "engine/core/DateTime.h"
 #include "game/AdsManager.h"
 #include "game/GlobalFunc.h"
-#include "ui/framework/BackWnd.h"
 #include "ui/framework/MaskWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
@@ -71,19 +70,18 @@ ThreeRewardWnd::~ThreeRewardWnd() {
 bool ThreeRewardWnd::OnOpen() {
     NextDateTime = {-1, -1};
     listRewardItems.clear();
-    mWindowStyle = mWindowStyle + WindowStyle::Background + WindowStyle::ShowResources + WindowStyle::ShowResourcesAfter;
+    // No dimmed background and no back-key listener: the window's own background closes it on a tap.
+    mWindowStyle = mWindowStyle + WindowStyle::ShowResources + WindowStyle::ShowResourcesAfter;
     GameWindows::ThreeReward.Register(&mView);
     InitVab();
     StopRefresh();
     if (UIRoot* root = UIRoot::Instance()) co = root->StartRoutine(DelayUpdateTime());
-    BackWnd::Instance()->AddBackListen(BackCallback(this, &ThreeRewardWnd::BackBtn));
     return Window::OnOpen();
 }
 
 bool ThreeRewardWnd::OnClose() {
     StopRefresh();
     SetBarHiddenPart(true);
-    if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(this, &ThreeRewardWnd::BackBtn));
     GameWindows::ThreeReward.Unregister(&mView);
     return Window::OnClose();
 }

@@ -33,7 +33,6 @@ public:
 
     ThreeRewardWnd();
     ~ThreeRewardWnd() override;
-    void BackBtn() { Close(); }
     ECanvasLayer CanvasLayer() const override { return ECanvasLayer::Popup; }
 
     engine::Ref<engine::GameObject> closeRaycast;

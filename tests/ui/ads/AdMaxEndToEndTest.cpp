@@ -14,12 +14,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/AdsManager.h"
+#include "game/GlobalFunc.h"
+#include "game/RunEndAds.h"
+#include "platform/AndroidActivity.h"
+#include "platform/AndroidBridge.h"
 #include "platform/JsonLinesAnalyticsClient.h"
 #include "services/AdMax.h"
 #include "services/AdServices.h"
 #include "services/DesktopServices.h"
 #include "support/TestSupport.h"
 #include "ui/ads/AdWatingWnd.h"
+#include "ui/ads/ConfirmShowAdWnd.h"
 #include "ui/ads/UIAdPopups.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/ChromeFixture.h"
@@ -99,6 +104,47 @@ TEST_F(AdMaxEndToEndTest, ATapOnAnAdButtonWaitsPlaysTheSimulatedVideoAndRewardsO
     EXPECT_EQ(Count(lines, "tracking adv_show"), 1);
     EXPECT_EQ(Count(lines, "tracking adv_reward_received"), 1);
     EXPECT_EQ(Count(lines, "attribution gt_ad_show"), 1);
+}
+
+// The song end's rewarded interstitial as the run end asks for it (Gamer::RunEndAd through the facade): the
+// activity stand-in has loaded it since the facade was made, the confirmation window counts down and plays it,
+// and only an ad watched to its reward pays the results window.
+TEST_F(AdMaxEndToEndTest, TheSongEndsRewardedInterstitialPaysTheResultsOnlyWhenWatchedToItsReward) {
+    struct Case {
+        const char* what;
+        double displayFailure;
+        platform::RewardOrder order;
+        int paid;
+    } cases[] = {
+        {"watched", 0, platform::RewardOrder::BeforeClose, 1},
+        {"failed to display", 1, platform::RewardOrder::BeforeClose, 0},
+        {"closed before its reward", 0, platform::RewardOrder::None, 0},
+    };
+    const auto& clients = DesktopServices::clients();
+    AdsManager* ads = AdServices::CreateFacade(clients.mediation, clients.nativeAds);
+    ASSERT_NE(ads, nullptr);
+    int paid = 0;
+    GlobalFunc::SetAdRewardWindow(AdType::SettlementWndNew, [&] { ++paid; });
+    IRunEndAds& runEnd = FacadeRunEndAds::Shared();
+    platform::AdSimulation& sim = platform::AndroidBridge::currentActivity()->adSimulation();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        paid = 0;
+        sim.SetUnit("activity-inter-reward",
+                    {.latencySeconds = 0.1, .displayFailure = c.displayFailure, .secondsOnScreen = 0.5,
+                     .rewardOrder = c.order});
+        ASSERT_TRUE(FramesUntil([&] { return runEnd.IsInterRewardAvailable(); }, 20)) << "loaded by the activity";
+        runEnd.ShowRewardedInterstitialSettlement();
+        ASSERT_TRUE(ConfirmShowAdWnd::Exist()) << "the player is asked first";
+        Seconds(3.5f);  // the countdown plays it
+        EXPECT_FALSE(ConfirmShowAdWnd::Exist());
+        Seconds(1.5f);  // on screen, then closed (or failed)
+        EXPECT_EQ(paid, c.paid);
+        EXPECT_EQ(ads->mAdPlayState, AdPlayState::NONE);
+        Seconds(2);
+        EXPECT_EQ(paid, c.paid) << "paid once";
+    }
+    GlobalFunc::SetAdRewardWindow(AdType::SettlementWndNew, nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/tables/ActorData.h"
 #include "data/tables/ActorDataManager.h"
 #include "data/tables/SongDataManager.h"
+#include "ui/framework/BackWnd.h"
 #include "ui/framework/MaskWnd.h"
 #include "ui/rewards/ThreeRewardWnd.h"
 #include "ui/widgets/UIResourceBar.h"
@@ -61,6 +62,16 @@ TEST_F(ThreeRewardWndTest, OnFirstStartBothRewardsAreFreeAdButtons) {
     EXPECT_EQ(wnd.Num1Text->text(), "+1000");
     EXPECT_EQ(wnd.Num2Text->text(), "+3");
     EXPECT_TRUE(wnd.WinStyle().Contains(WindowStyle::ShowResources | WindowStyle::ShowResourcesAfter));
+}
+
+TEST_F(ThreeRewardWndTest, TheWindowDimsNothingAndLeavesTheBackKeyToTheWindowUnderneath) {
+    BackWnd::Instance()->Open();
+    const size_t backs = BackWnd::Instance()->BackCallbacks().size();
+    ThreeRewardWnd& wnd = Open();
+    EXPECT_FALSE(wnd.WinStyle().Contains(WindowStyle::Background));
+    EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), backs);
+    wnd.Close();
+    EXPECT_EQ(BackWnd::Instance()->BackCallbacks().size(), backs);
 }
 
 TEST_F(ThreeRewardWndTest, ADiamondClaimCreditsAtOnceThenCoolsDownForThreeHours) {

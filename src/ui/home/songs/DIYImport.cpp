@@ -110,7 +110,7 @@ e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
         Report(0);
         co_return;
     }
-    GameLog::Error("len:" + std::to_string(clip->length()));
+    GameLog::Info("len:" + std::to_string(clip->length()));
     const std::string name = e::AudioDecoder::ClipNameFromPath(path);
     clip->SetName(name);
     const std::string audioPath = "file://" + path;

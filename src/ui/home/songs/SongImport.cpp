@@ -49,7 +49,7 @@ void SongImport::onSongExportFinishMessage(const std::any& argument) {
 }
 
 void SongImport::onSongExportFinish(const std::string& filePath) {
-    GameLog::Error("On Export Finish " + filePath);
+    GameLog::Info("On Export Finish " + filePath);
     if (filePath.empty() || filePath == " " || filePath == "not_mp3") return;
     DIYSongCofirmWnd::OpenFor(filePath);
 }

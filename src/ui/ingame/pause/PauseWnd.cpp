@@ -1,6 +1,8 @@
 #include "ui/ingame/pause/PauseWnd.h"
 
+#include "core/AnalyticDataHelper.h"
 #include "engine/core/Messages.h"
+#include "game/AdsManager.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -25,7 +27,18 @@ bool PauseWnd::OnOpen() {
                                                                           engine::PointerEventData&) { Back(); };
     BackWnd::Instance()->AddBackListen(BackCallback(this, &PauseWnd::BackBtn));
     GameWindows::Pause.Register(&mView);
+    AnalyticDataHelper::Track("page_show", {{"page", std::string("pause")}});
     return Window::OnOpen();
+}
+
+void PauseWnd::OnActive() {
+    if (AdsManager* ads = AdsManager::Existing()) ads->ShowBanner();
+    Window::OnActive();
+}
+
+void PauseWnd::OnDeactive() {
+    if (AdsManager* ads = AdsManager::Existing()) ads->HideBanner();
+    Window::OnDeactive();
 }
 
 bool PauseWnd::OnClose() {

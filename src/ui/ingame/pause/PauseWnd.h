@@ -4,7 +4,8 @@
 //  - "coinBtn" continues: sends "GameContinue" (the run resumes from where it stopped) and closes;
 //  - "backBtn", or the back key, leaves: sends "GameOver" with 1 (the run ends without a pass and its results
 //    open) and closes.
-// Every pause opens a fresh window; it stays until one of the two closes it.
+// Every pause opens a fresh window; it stays until one of the two closes it. Opening reports the page
+// ("page_show" {"page": "pause"}); the banner shows while the window is the active one.
 #include "engine/core/Handle.h"
 #include "engine/ui/EventSystem.h"
 #include "game/GameWindows.h"
@@ -26,6 +27,8 @@ public:
 
 protected:
     bool OnOpen() override;
+    void OnActive() override;
+    void OnDeactive() override;
     bool OnClose() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
+#include "services/ATTManager.h"
 #include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
@@ -45,6 +46,7 @@ SettlementWnd1::~SettlementWnd1() = default;
 // ---- Opening and closing ----
 
 bool SettlementWnd1::OnOpen() {
+    ATTManager::ShowPopMessage();  // the daily tracking-consent check; it shows nothing from here
     Gamer* gamer = Gamer::Instance();
     stars = gamer ? gamer->starCount : 0;
     SongData* song = DataManager::PlaySong;

@@ -34,6 +34,7 @@
 #include "game/ScoreManager.h"
 #include "player/planets/PlatModelController.h"
 #include "resources/SoundManager.h"
+#include "services/ATTManager.h"
 #include "track/RunResult.h"
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
@@ -91,6 +92,7 @@ void SettlementWndNew2::StartOnRoot(e::Routine routine, e::RoutineHandle* keep) 
 // ---- Opening and closing ----
 
 bool SettlementWndNew2::OnOpen() {
+    ATTManager::ShowPopMessage();  // the daily tracking-consent check; it shows nothing from here
     if (ILevelUpWnd* levels = GameWindows::LevelUp.Existing()) levels->Close();
     Gamer* gamer = Gamer::Instance();
     stars = gamer ? gamer->starCount : 0;

@@ -211,7 +211,7 @@ void SettlementWndNew2::OnAdvDiamond() {
 }
 
 void SettlementWndNew2::OnRewardInterstitial() {
-    GameLog::Error("OnRewardInterstitial:{0}", ScoreManager::Instance()->m_Diamond);
+    GameLog::Info("OnRewardInterstitial:{0}", ScoreManager::Instance()->m_Diamond);
     const int amount = GlobalFunc::CalculateDiamond(1);
     if (Account* wallet = DataManager::mAccount.get()) wallet->SetGem(wallet->Gem() + amount);
     gameRewardGainDiamond += amount;

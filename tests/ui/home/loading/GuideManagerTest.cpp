@@ -137,7 +137,7 @@ TEST_F(GuideManagerTest, FailedRequestsAnswerNoneKeepNothingAndAreTriedAgain) {
         Answer failed = Fetch(name);
         EXPECT_EQ(failed.calls, 1) << "the caller hears of the failure";
         EXPECT_FALSE(failed.sprite);
-        EXPECT_TRUE(mLog.Contains(e::LogLevel::Error, "Download Error "));
+        EXPECT_EQ(mLog.Contains(e::LogLevel::Error, "Download Error "), !c.offline) << "offline is no error";
         EXPECT_TRUE(mLog.Contains(c.why));
         EXPECT_FALSE(fs::exists(Kept(name))) << "nothing written; a kept file that does not decode is deleted";
         EXPECT_FALSE(GuideManager::FindSprite(name));

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AnalyticDataHelper.h"
+#include "core/InMemoryAnalyticsTracker.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/EventSystem.h"
+#include "game/AdsManager.h"
 #include "game/Gamer.h"
 #include "game/WindowRegistry.h"
 #include "support/TestSupport.h"
@@ -57,6 +60,30 @@ TEST_F(PauseWndTest, TheTemplateHoldsBothButtons) {
     EXPECT_EQ(wnd.continueBtn.get(), wnd.Control("coinBtn"));
     EXPECT_EQ(wnd.backBtn.get(), wnd.Control("backBtn"));
     EXPECT_NE(GameWindows::Pause.Existing(), nullptr);
+}
+
+TEST_F(PauseWndTest, OpeningReportsThePageAndTheBannerShowsOnlyWhileTheWindowIsActive) {
+    auto* network = dynamic_cast<ScriptedAdNetwork*>(AdsManager::Instance()->mAdNetwork.get());
+    if (!network) {
+        AdsManager::Instance()->IsAdVideoAvailable();  // puts the stand-in network on
+        network = dynamic_cast<ScriptedAdNetwork*>(AdsManager::Instance()->mAdNetwork.get());
+    }
+    ASSERT_NE(network, nullptr);
+    PauseWnd& wnd = Open();
+    std::vector<std::string> pages;
+    for (const auto& event : AnalyticDataHelper::DefaultTracker()->events())
+        if (event.name == "page_show")
+            if (auto page = event.properties.find("page"); page != event.properties.end())
+                if (auto* text = std::get_if<std::string>(&page->second)) pages.push_back(*text);
+    EXPECT_EQ(pages, std::vector<std::string>{"pause"});
+    EXPECT_EQ(network->bannerShows, 1);
+    EXPECT_EQ(network->bannerHides, 0);
+    wnd.Hide();
+    EXPECT_EQ(network->bannerHides, 1);
+    wnd.Show();
+    EXPECT_EQ(network->bannerShows, 2);
+    Click(wnd.continueBtn.get());
+    EXPECT_EQ(network->bannerHides, 2) << "closing hides it";
 }
 
 TEST_F(PauseWndTest, ContinueResumesTheRunAndCloses) {

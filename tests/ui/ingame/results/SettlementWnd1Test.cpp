@@ -77,6 +77,7 @@ TEST_F(SettlementWnd1Test, TheOpeningCreditsTheCollectedDiamondsTheRawScoreAndIm
     EXPECT_EQ(Wallet().TotalStar(), 2);
     EXPECT_EQ(Song(2).StarNum(), 3);
     EXPECT_TRUE(wnd.Control("Circle")->activeSelf()) << "the first results show the hints";
+    EXPECT_EQ(mLog.Count("[AttManager] Get Record"), 1) << "the opening asks the daily tracking-consent check";
 }
 
 TEST_F(SettlementWnd1Test, WithoutADailySongTheCardShowsTheNextSongAndItsEventsCarryItsId) {

@@ -131,6 +131,7 @@ TEST_F(SettlementWndNew2Test, EveryOpeningCountsAndTheDeveloperSwitchCountsThree
     EXPECT_FALSE(again.Control("Key")->activeSelf());
     EXPECT_EQ(DataManager::GameWinCount(), 2);
     EXPECT_EQ(DataManager::SettlementTimes(), 2);
+    EXPECT_EQ(mLog.Count("[AttManager] Get Record"), 2) << "each opening asks the daily tracking-consent check";
 }
 
 TEST_F(SettlementWndNew2Test, TheTotalScoreReadsUnreadableTextAsZeroAndStopsAtTheLargestValue) {

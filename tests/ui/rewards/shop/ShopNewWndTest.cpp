@@ -345,7 +345,7 @@ TEST_F(ShopNewWndTest, ThePlusButtonsOpenTheFreeResourcesOnce) {
     ThreeRewardWnd* first = ThreeRewardWnd::Instance().get();
     Tap(bar.Control("btnAdd"));  // ignored while it is on screen
     EXPECT_EQ(ThreeRewardWnd::Instance().get(), first);
-    BackWnd::Instance()->BackCallbacks().back()();  // the back key closes it
+    Tap(first->closeRaycast.get());  // a tap on its background closes it (it takes no back key)
     EXPECT_FALSE(ThreeRewardWnd::Exist());
 }
 
