@@ -58,6 +58,8 @@ struct AppOptions {
     std::string resultsWindow;
     // "--demo": the demo scene instead of a song.
     bool demo = false;
+    // "--list-windows": print the registered window classes and component types, then exit.
+    bool listWindows = false;
 
     // The backend this run uses: the one asked for, else the window when a display is reachable.
     Backend ChosenBackend() const;
