@@ -249,6 +249,7 @@ engine::Routine MainScript::_Initialize() {
     if (IBackgroundBlurWnd* blur = GameWindows::BackgroundBlur.Existing()) blur->SetVisible(false);
     co_await InitAllConfig();
     co_await InitUIRoot();
+    // A boot that did not start in the start scene had no interface root at its first Initialize.
     OpenBackOverlay();
     mReady = true;
     SpriteManager::Instance();
