@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/Registration.h"
 #include "app/ContentBoot.h"
 #include "app/DemoScene.h"
 #include "app/PlaySession.h"
@@ -340,6 +342,11 @@ int Main(int argc, const char* const* argv) {
     if (auto code = ParseOptions(argc, argv, options, text)) {
         std::fputs(text.c_str(), *code == 0 ? stdout : stderr);
         return *code;
+    }
+    RegisterLibraries();
+    if (options.listWindows) {
+        ListRegistrations(std::cout);
+        return 0;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.musicDir.empty())

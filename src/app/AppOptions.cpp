@@ -144,6 +144,8 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     importFile->excludes(record)->excludes(replay);
     for (const char* play : {"--song", "--hard", "--auto", "--no-auto", "--record", "--replay", "--song-count", "--import"})
         demo->excludes(cli.get_option(play));
+    cli.add_flag("--list-windows", options.listWindows,
+                 "Print the window classes and component types this program holds, then exit");
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
         ->check(CLI::Range(1, engine::Screen::kMaxSide))

@@ -60,6 +60,8 @@ struct AppOptions {
     bool demo = false;
     // "--list-songs": print the songs there are to play and stop.
     bool listSongs = false;
+    // "--list-windows": print the registered window classes and component types, then exit.
+    bool listWindows = false;
 
     // The backend this run uses: the one asked for, else the window when a display is reachable.
     Backend ChosenBackend() const;

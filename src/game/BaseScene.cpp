@@ -49,7 +49,12 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void BaseScene::RegisterScenes() {
-    engine::SceneManager::RegisterScene("GameStart", [] { BuildSceneObject<StartScene>("StartScene"); });
+    // The start scene holds the interface root beside its scene component: the boot component the scene
+    // component creates opens the back-key overlay and the loading window on it.
+    engine::SceneManager::RegisterScene("GameStart", [] {
+        MainScript::CreateInterfaceRoot();
+        BuildSceneObject<StartScene>("StartScene");
+    });
     engine::SceneManager::RegisterScene("Home", [] { BuildSceneObject<HomeScene>("HomeScene"); });
     engine::SceneManager::RegisterScene("Game", [] { BuildSceneObject<LevelScene>("LevelScene"); });
     PlanetScene::Register();

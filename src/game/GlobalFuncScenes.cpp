@@ -130,7 +130,11 @@ void GlobalFunc::SetActiveScene(std::string_view sceneName) { engine::SceneManag
 void GlobalFunc::ShowLoading(bool show) {
     F();
     if (show) {
-        ++LoadShowCount;
+        // The boot's cover: until the first hide of the run, a loading window that is already up stays one
+        // request, so the scene switches it covers (the start scene to home) do not add to it and the home
+        // scene's hide is the first one, which the home scene waits for.
+        const bool bootCover = isfirst && LoadShowCount > 0 && GameWindows::Loading.Existing();
+        if (!bootCover) ++LoadShowCount;
         GameLog::Info("ShowLoadingUI");
         OpenLoadingWindow();
         // A show the window could not answer (the boot asks before the interface root exists) puts nothing

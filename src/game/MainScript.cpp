@@ -83,7 +83,6 @@ int DayKey(const engine::DateTime& day) { return day.Year() * 1000 + day.DayOfYe
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
-    MainScript::Register();
     engine::Engine::AddResetHook([] {
         MainScript::msInstance.Reset();
         MainScript::needWaitOpenAd = false;
@@ -151,8 +150,7 @@ void MainScript::Initialize() {
         return;
     }
     mIsInit = true;
-    // The back-key overlay lives on the interface root; on the first start the root is made later in the
-    // boot, which opens the overlay then.
+    // The back-key overlay lives on the interface root, which the first scene holds.
     if (GameWindows::Root.Existing()) OpenBackOverlay();
     engine::Screen::orientation = engine::ScreenOrientation::Portrait;
     engine::Screen::autorotateToPortrait = true;
@@ -251,6 +249,7 @@ engine::Routine MainScript::_Initialize() {
     if (IBackgroundBlurWnd* blur = GameWindows::BackgroundBlur.Existing()) blur->SetVisible(false);
     co_await InitAllConfig();
     co_await InitUIRoot();
+    // A boot that did not start in the start scene had no interface root at its first Initialize.
     OpenBackOverlay();
     mReady = true;
     SpriteManager::Instance();

@@ -100,6 +100,10 @@ public:
     // platform services): each setup runs once per instance when it is created, before its boot starts.
     static void AddPersistentSetup(std::function<void(MainScript& main)> setup);
     static void RegisterTemplateComponents();
+    // Makes the interface root from the template "UIRoot" (kept across scene loads) unless one exists. The
+    // first scene holds it, so it is there before the boot component's first Initialize opens the back-key
+    // overlay and its Start shows the loading window; InitUIRoot makes it when a run started elsewhere.
+    static void CreateInterfaceRoot();
 
 protected:
     void Awake() override;
@@ -117,7 +121,6 @@ private:
     void BeginUpdate();
     void LoadChannelTable();
     void StartSocialClient();
-    void CreateInterfaceRoot();
     // Opens the back-key overlay unless it is open.
     void OpenBackOverlay();
 

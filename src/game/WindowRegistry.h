@@ -1,6 +1,6 @@
 #pragma once
-// The window classes the game can open by name. The interface library fills it: each window class adds
-// itself with one line beside its definition (RINGBEAT_REGISTER_WINDOW, ui/framework/WindowOpener.h), and
+// The window classes the game can open by name. The interface libraries fill it: each library's registration
+// function lists its window classes (window_opener::Register, ui/framework/WindowOpener.h), and
 // the game's facade opens a class by the name a table row gives (GlobalFunc::OpenWnd(name, onOpen)).
 //
 //   if (const WindowRegistry::Entry* wnd = WindowRegistry::Find("ShopWnd")) wnd->open(nullptr);
@@ -8,7 +8,7 @@
 //
 // Names are class names, matched exactly and case-sensitively; nothing is derived from templates or types.
 // A second class under a name already taken is refused with a warning (the first stays). Entries are made
-// during static initialisation and stay for the whole run (Engine::Reset keeps them).
+// by the registration at start-up and stay for the whole run (Engine::Reset keeps them).
 #include <functional>
 #include <string>
 #include <string_view>

@@ -34,13 +34,6 @@ void SkinAvatarModel::Register() {
         });
 }
 
-namespace {
-[[maybe_unused]] const bool kRegistered = [] {
-    SkinAvatarModel::Register();
-    return true;
-}();
-}  // namespace
-
 void SkinAvatarModel::Read(engine::JsonReader& reader) {
     if (!reader.ok() || !reader.Has("PlayerSkinDatas")) return;
     const engine::Json& list = reader.data()["PlayerSkinDatas"];

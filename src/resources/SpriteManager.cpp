@@ -21,7 +21,6 @@ void SpriteManager::Register() {
 
 namespace {
 [[maybe_unused]] const bool kRegistered = [] {
-    SpriteManager::Register();
     engine::Engine::AddResetHook([] {
         std::lock_guard lock(SpriteManager::syncRoot);
         SpriteManager::mInstance.Reset();

@@ -20,6 +20,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/web/Web.h"
+#include "game/WindowRegistry.h"
 #include "resources/ResmgrNative.h"
 #include "support/TestSupport.h"
 
@@ -204,6 +205,27 @@ TEST_F(ContentBootTest, OfflineTheShippedContentIsReleasedAtOnce) {
     EXPECT_NE(text.find("content: offline"), std::string::npos);
     EXPECT_NE(text.find("chart 1001_demo_pulse: 16 notes"), std::string::npos);
     EXPECT_NE(text.find("queue empty"), std::string::npos);
+}
+
+TEST_F(ContentBootTest, TheBootOpensTheBackKeyOverlayAndTheLoadingWindowOnTheInterfaceRoot) {
+    // The start scene holds the interface root, so the boot component's first Initialize opens the back-key
+    // overlay and its start shows the first loading window, both before the tables are read.
+    app::BootOptions o;
+    auto r = app::RunContentBoot(o);
+    ASSERT_TRUE(r.gameRequested);
+    EXPECT_FALSE(mLog.Contains("has no canvas for layer"));
+    EXPECT_TRUE(WindowRegistry::Exists("BackWnd"));
+    EXPECT_TRUE(WindowRegistry::Exists("LoadingWnd"));
+    const auto& lines = mLog.lines();
+    auto first = [&lines](const std::string& fragment) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(fragment) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    };
+    const int opened = first("Create Prefab Name LoadingWnd");
+    ASSERT_GE(opened, 0) << "the loading window was opened";
+    EXPECT_LT(opened, first("Finish Init All Config")) << "the first loading window opens at the boot's start";
+    EXPECT_LT(first("Create Prefab Name BackWnd"), opened) << "the back-key overlay opens first";
 }
 
 TEST_F(ContentBootTest, ANewChartOnARealServerIsFetchedCheckedCachedAndKept) {

@@ -74,19 +74,20 @@ protected:
     std::vector<std::string> mOpened;
 };
 
-TEST_F(GlobalFunc, TheLoadingScreenCountsShowsAndSwallowsTheFirstHideOfTheRun) {
+TEST_F(GlobalFunc, TheLoadingScreenCountsShowsAfterTheBootsCoverAndSwallowsTheFirstHideOfTheRun) {
     FakeLoadingWnd wnd;
     GameWindows::Loading.Register(&wnd);
     ::GlobalFunc::ShowLoading(true);
-    ::GlobalFunc::ShowLoading(true);
+    ::GlobalFunc::ShowLoading(true);  // the boot's cover is up: shown again, still one request
     EXPECT_EQ(wnd.shows, 2);  // every show request shows it again
-    ::GlobalFunc::ShowLoading(false);
-    EXPECT_TRUE(wnd.visible);
-    EXPECT_TRUE(::GlobalFunc::isfirst);
+    EXPECT_EQ(::GlobalFunc::LoadShowCount, 1);
     ::GlobalFunc::ShowLoading(false);  // the count reaches 0 for the first time: it stays up
     EXPECT_TRUE(wnd.visible);
     EXPECT_FALSE(::GlobalFunc::isfirst);
     ::GlobalFunc::ShowLoading(true);
+    ::GlobalFunc::ShowLoading(true);  // after the first hide every show counts
+    ::GlobalFunc::ShowLoading(false);
+    EXPECT_TRUE(wnd.visible);
     ::GlobalFunc::ShowLoading(false);
     EXPECT_FALSE(wnd.visible);
     ::GlobalFunc::ShowLoading(false);  // at 0 already: stays 0 and hides again

@@ -62,12 +62,7 @@ void BuildFromTemplate(const std::string& name) {
     e::Object::Instantiate(scene);
 }
 
-const bool kScenesRegistered = [] {
-    for (const std::string& name : Names()) e::SceneManager::RegisterScene(name, [name] { BuildFromTemplate(name); });
-    return true;
-}();
 
-const e::detail::ModuleComponents kComponents(&RegisterComponents);
 
 }  // namespace
 
@@ -76,6 +71,10 @@ const std::vector<std::string>& Names() {
                                                  "TestLineGen2",   "TestModelMove",          "TestScrollDemo",
                                                  "TestOtherScrollTypeDemo", "TestHome"};
     return kNames;
+}
+
+void RegisterScenes() {
+    for (const std::string& name : Names()) e::SceneManager::RegisterScene(name, [name] { BuildFromTemplate(name); });
 }
 
 void RegisterComponents() {
@@ -150,4 +149,3 @@ void RegisterComponents() {
 }  // namespace DevScenes
 
 // Asked for by the library's link options so the scenes and components are in every program that links it.
-extern "C" void ringbeat_devtools_scenes_registered() {}

@@ -4,7 +4,8 @@
 //
 //   engine::SceneManager::LoadScene("TestCutMesh");
 //
-// Linking the library registers the scenes and the components their templates name (developer builds only).
+// The library's registration (devtools/scenes/Library.h) registers the scenes and the components their
+// templates name (developer builds only).
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace DevScenes {
 
 // The registered scene names; a scene whose template is missing logs an error and stays empty.
 const std::vector<std::string>& Names();
-// The component types templates may name; registered when the component registry is first used.
+// Makes every scene of Names() known to the scene manager.
+void RegisterScenes();
+// The component types the scenes' templates name.
 void RegisterComponents();
 
 }  // namespace DevScenes

@@ -2,7 +2,6 @@
 
 #include "ui/framework/WindowOpener.h"
 
-RINGBEAT_REGISTER_WINDOW(TestWnd);
 
 bool TestWnd::OnOpen() {
     mWindowStyle = mWindowStyle + WindowStyle::Background + WindowStyle::Return;

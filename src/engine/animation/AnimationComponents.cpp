@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationPass.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/animation/Library.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
@@ -28,7 +29,6 @@ void Register() {
                {"ClampForever", WrapMode::ClampForever}});
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 const bool kLoaders = [] {
     Resources::RegisterLoader<AnimationClip>("AnimationClip", {".anim"}, [](const AssetSource& src, std::string& error) {
@@ -52,6 +52,11 @@ const int kAnimationPass = Loop::AddToSlot(EngineSlot::AnimatorPass, detail::Run
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_animation::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_animation_components() {}

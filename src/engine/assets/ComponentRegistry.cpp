@@ -10,43 +10,16 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> byName;
     std::map<std::type_index, ComponentType*> byType;
-    bool builtins = false;
 };
-
-// The modules' registrations, in the order their files were initialised.
-struct ModuleRegistration {
-    void (*add)();
-    detail::ModuleRank rank;
-};
-std::vector<ModuleRegistration>& ModuleRegistrations() {
-    static std::vector<ModuleRegistration> list;
-    return list;
-}
-
-Registry& Raw() {
-    static Registry r;
-    return r;
-}
 
 Registry& R() {
-    Registry& r = Raw();
-    if (!r.builtins) {
-        r.builtins = true;  // first, so the registrations below can use the registry
-        for (detail::ModuleRank rank : {detail::ModuleRank::Engine, detail::ModuleRank::Game})
-            for (const ModuleRegistration& m : ModuleRegistrations())
-                if (m.rank == rank) m.add();
-    }
+    static Registry r;
     return r;
 }
 
 }  // namespace
 
 namespace detail {
-
-ModuleComponents::ModuleComponents(void (*add)(), ModuleRank rank) {
-    ModuleRegistrations().push_back({add, rank});
-    if (Raw().builtins) add();  // the registry is already in use: register at once
-}
 
 void AddField(ComponentType& entry, FieldInfo f) {
     if (f.name == "component" || f.name == "enabled") {
@@ -83,9 +56,7 @@ const FieldInfo* ComponentType::FindField(std::string_view field) const {
 }
 
 ComponentType* ComponentRegistry::NewEntry(std::string name, std::type_index type) {
-    // Adding does not run the modules' registrations: a type registered by a static initialiser must not
-    // set them off before every module's file has been initialised.
-    Registry& r = Raw();
+    Registry& r = R();
     if (auto it = r.byType.find(type); it != r.byType.end() && it->second->name != name) {
         Log::Warning("ComponentRegistry: a type registered as '" + it->second->name + "' is registered again as '" +
                      name + "'");
@@ -114,6 +85,12 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
     Registry& r = R();
     auto it = r.byName.find(name);
     return it == r.byName.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : R().byName) names.push_back(name);
+    return names;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {

@@ -9,12 +9,10 @@
 //       .Field("target", &Spinner::target)                      // Transform* / Ref<T>: {"ref": "Child/Path"}
 //       .Enum("mode", &Spinner::mode, {{"Loop", Mode::Loop}, {"Once", Mode::Once}});
 //
-// Registration may run at start-up or in a static initialiser of the component's own .cpp file (a static
-// library links that file only when something else in it is used, so prefer an explicit call for
-// components that only templates name). Engine components (Image, Slider, ...) are registered already: each
-// engine module above this one has a registration file holding a detail::ModuleComponents object and an
-// extern "C" anchor function that the umbrella library ringbeat_engine asks the linker for, so the file is
-// in every program that links the engine.
+// Registration is explicit: each library has one registration function (library::<name>::Register, in its
+// Library.h) that adds its types, and the program calls them in a fixed order at start-up, the engine's first
+// so game types can name engine bases (Graphic, ScrollSnap). Nothing registers from a static initialiser: a
+// type no registration function names is unknown to templates.
 //
 // Field kinds: bool, int, long long, float, double, std::string, Vector2/3/4, Quaternion, Color, Rect,
 // enumerations (Enum), std::shared_ptr<Asset> (a resource path, loaded when the template loads),
@@ -695,16 +693,6 @@ private:
     ComponentType* mEntry;
 };
 
-namespace detail {
-// Which registrations run first: the engine's, so game types can name engine bases (Graphic, ScrollSnap)
-// whichever order the program's static initialisers ran in.
-enum class ModuleRank { Engine, Game };
-// One module's registrations: run when the registry is first used (at once if it already is), engine
-// modules before game modules.
-struct ModuleComponents {
-    explicit ModuleComponents(void (*add)(), ModuleRank rank = ModuleRank::Game);
-};
-}  // namespace detail
 
 class ComponentRegistry {
 public:
@@ -731,6 +719,8 @@ public:
 
     static const ComponentType* Find(std::string_view name);
     static const ComponentType* Find(std::type_index type);
+    // Every registered name, sorted.
+    static std::vector<std::string> Names();
     // The registered type of a live component (its most derived type); nullptr when not registered.
     static const ComponentType* TypeOf(const Component& c);
 

@@ -2,6 +2,7 @@
 // audio clip loader: clips are decoded whole when loaded, off the main thread when loaded asynchronously
 // (see AudioDecoder.h).
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/Library.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioListener.h"
@@ -21,7 +22,6 @@ void Register() {
     ComponentRegistry::Add<AudioListener>("AudioListener");
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 const bool kClipLoader = [] {
     // Decoding is the whole load: asynchronous loads run it on the worker queue.
@@ -37,6 +37,11 @@ const bool kClipLoader = [] {
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_audio::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_audio_components() {}

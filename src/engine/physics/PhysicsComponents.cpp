@@ -1,5 +1,6 @@
 // Registration of the physics components, so templates can name them and copies carry their fields.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/physics/Library.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -34,10 +35,14 @@ void Register() {
         .Field("mass", &Rigidbody::mass, &Rigidbody::SetMass);
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_physics::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_physics_components() {}

@@ -2,6 +2,7 @@
 // carry their fields, of the material and mesh loaders (.mat, see Material.h; .obj and .mesh, see
 // Primitives.h), and of the module's reset.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Library.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
@@ -86,7 +87,6 @@ void Register() {
     detail::RegisterEffectComponents();
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 // The module's global state, back to its start values on Engine::Reset, in this order.
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] {
@@ -112,6 +112,11 @@ const bool kMeshLoader = [] {
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_render::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_render_components() {}

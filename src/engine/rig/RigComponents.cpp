@@ -1,5 +1,6 @@
 // Registration of the virtual-camera rig's components, its reset and its frame slot.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/rig/Library.h"
 #include "engine/core/Loop.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/VirtualCamera.h"
@@ -25,7 +26,6 @@ void Register() {
                                  {"EaseInOut", CameraBlendStyle::EaseInOut}});
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 [[maybe_unused]] const int kResetHook = Engine::AddResetHook([] { VirtualCamera::ResetAll(); });
 
@@ -35,6 +35,11 @@ const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_rig::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_rig_components() {}

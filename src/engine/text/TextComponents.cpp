@@ -1,6 +1,7 @@
 // Registration of TextMesh, so templates can name it and copies carry its fields; the font helpers that
 // templates use for Text and TextMesh.
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/text/Library.h"
 #include "engine/text/TextMesh.h"
 
 namespace engine {
@@ -24,10 +25,14 @@ void Register() {
         .Field("color", &TextMesh::color, &TextMesh::SetColor);
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_text::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_text_components() {}

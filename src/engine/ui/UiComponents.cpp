@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Library.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -122,7 +123,6 @@ void Register() {
                                 {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
 }
 
-const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine);
 [[maybe_unused]] const int kEventsSlot = Loop::AddToSlot(EngineSlot::InterfaceEvents, [] { EventSystem::Process(); });
 [[maybe_unused]] const int kEventsReset = Engine::AddToResetSlot(ResetSlot::Input, [] {
     EventSystem::Reset();
@@ -131,6 +131,11 @@ const detail::ModuleComponents kComponents(&Register, detail::ModuleRank::Engine
 
 }  // namespace
 }  // namespace engine
+
+void library::engine_ui::Register() {
+    static const bool registered = (::engine::Register(), true);
+    (void)registered;
+}
 
 // Asked for by the umbrella library so this file is linked into every program that uses the engine.
 extern "C" void ringbeat_engine_ui_components() {}

@@ -4,7 +4,6 @@
 #include "ui/framework/BackWnd.h"
 #include "ui/framework/WindowOpener.h"
 
-RINGBEAT_REGISTER_WINDOW(AdWatingWnd);
 
 namespace {
 constexpr const char* kCountdown = "AutoClose";

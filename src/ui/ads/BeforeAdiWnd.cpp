@@ -5,7 +5,6 @@
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 
-RINGBEAT_REGISTER_WINDOW(BeforeAdiWnd);
 
 bool BeforeAdiWnd::OnOpen() {
     engine::GameObject* bar = Control("progressImg");

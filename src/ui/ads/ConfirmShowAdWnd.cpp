@@ -9,7 +9,6 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/widgets/EventTriggerListener.h"
 
-RINGBEAT_REGISTER_WINDOW(ConfirmShowAdWnd);
 
 namespace {
 

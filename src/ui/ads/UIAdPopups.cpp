@@ -10,8 +10,6 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/widgets/SmallComponents.h"
 
-// Asked for by the library's link options, so the three window classes are in every program.
-extern "C" void ringbeat_ui_ads_windows() {}
 
 void UIAdPopups::Install() {
     AdPopups::Slot().Set(std::make_shared<UIAdPopups>());

@@ -13,7 +13,6 @@
 
 using namespace engine;
 
-RINGBEAT_REGISTER_WINDOW(BackWnd);
 
 namespace {
 constexpr int kEffectCount = 1;

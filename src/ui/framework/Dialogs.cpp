@@ -7,8 +7,6 @@
 
 using namespace engine;
 
-RINGBEAT_REGISTER_WINDOW(NetworkWnd);
-RINGBEAT_REGISTER_WINDOW(LoadFailWnd);
 
 namespace {
 

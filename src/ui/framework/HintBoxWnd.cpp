@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace ui {
 
-RINGBEAT_REGISTER_WINDOW(HintBoxWnd);
 
 namespace {
 

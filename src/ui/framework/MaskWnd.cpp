@@ -5,7 +5,6 @@
 
 using namespace engine;
 
-RINGBEAT_REGISTER_WINDOW(MaskWnd);
 
 bool MaskWnd::OnOpen() {
     GameWindows::Mask.Register(&mView);

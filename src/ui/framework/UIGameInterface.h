@@ -4,8 +4,8 @@
 //
 //   UIGameInterface::Install();
 //
-// Pop-up requests make a new, unopened window of the named class (a class registered with
-// RINGBEAT_REGISTER_WINDOW) and queue it in the song list's queue; the active window's name is its template
+// Pop-up requests make a new, unopened window of the named class (a class its library's
+// registration listed) and queue it in the song list's queue; the active window's name is its template
 // name; flights go to ResourceTrackMoverManager.
 #include <functional>
 #include <string>

@@ -37,7 +37,6 @@ void UIRoot::Register() {
 }
 
 namespace {
-const engine::detail::ModuleComponents kComponents(&UIRoot::Register);
 [[maybe_unused]] const bool kRegistered = [] {
     Engine::AddResetHook([] {
         UIRoot::msInstance.Reset();

@@ -8,7 +8,7 @@
 //   protected:
 //       bool OnOpen() override { mWindowStyle = mWindowStyle + WindowStyle::MainMenu; return Window::OnOpen(); }
 //   };
-//   RINGBEAT_REGISTER_WINDOW(SongListWnd);   // in its .cpp: opening by name (ui/framework/WindowOpener.h)
+//   window_opener::Register<SongListWnd>();   // in the library's Library.cpp: opening by name
 //
 //   GlobalFunc::OpenWnd<SongListWnd>();       // show it when open, open it otherwise
 //   SongListWnd::Instance()->Close();

@@ -2,7 +2,7 @@
 // The window opener: GlobalFunc's class forms and the line that makes a window class known by name.
 //
 //   GlobalFunc::OpenWnd<ShopWnd>([] { ... });   // shown when open (visible or hidden), opened otherwise
-//   RINGBEAT_REGISTER_WINDOW(ShopWnd);           // beside the class's definition, in its .cpp
+//   window_opener::Register<ShopWnd>();          // in its library's registration function (Library.cpp)
 //   GlobalFunc::OpenWnd("ShopWnd", nullptr);     // then by the exact class name
 //
 // The callback runs only when the window is open afterwards (a window whose template is missing stays
@@ -11,8 +11,8 @@
 // Developer-only windows register from the developer tools' one registration call (DevPanel::Register,
 // window_opener::Register<CheatWnd2>()), which only developer builds link and make.
 //
-// Registration runs during static initialisation of the window's .cpp, so that file must be part of the
-// program: link the library that holds the window whole, or reference the class elsewhere.
+// Registration is explicit: each library's registration function (library::<name>::Register) lists its
+// window classes, and the program calls those functions at start-up, so every listed class is linked in.
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,7 +81,3 @@ void GlobalFunc::OpenWnd(std::function<void()> onOpen) {
     GameLog::Debug("{0}_endTime:{1}", name, end);
     GameLog::Debug("{0}_delta:{1}", name, end - start);
 }
-
-#define RINGBEAT_REGISTER_WINDOW(Class)                                        \
-    [[maybe_unused]] static const bool ringbeat_window_registered_##Class =   \
-        window_opener::Register<Class>()

@@ -14,7 +14,6 @@
 
 namespace {
 
-const engine::detail::ModuleComponents kComponents(&BlindBoxRewardItem::Register);
 
 bool IsCurrency(LevelUnlockType type) { return type == LevelUnlockType::Diamond || type == LevelUnlockType::Reborn; }
 

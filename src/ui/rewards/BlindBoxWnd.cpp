@@ -18,10 +18,7 @@
 #include "ui/rewards/BlindBoxRewardItem.h"
 #include "ui/rewards/RewardShared.h"
 
-RINGBEAT_REGISTER_WINDOW(BlindBoxWnd);
 
-// Asked for by the library's link options, so the class is known by name in every program.
-extern "C" void ringbeat_ui_rewards_blind_box() {}
 
 namespace {
 

@@ -28,10 +28,7 @@
 #include "ui/rewards/GetRewardWnd.h"
 #include "ui/rewards/RewardShared.h"
 
-RINGBEAT_REGISTER_WINDOW(ChestWnd);
 
-// Asked for by the library's link options, so the class is known by name in every program.
-extern "C" void ringbeat_ui_rewards_chest() {}
 
 namespace {
 

@@ -19,14 +19,11 @@
 #include "ui/rewards/RewardShared.h"
 #include "ui/widgets/EventTriggerListener.h"
 
-// Asked for by the library's link options, so the components are known in every program.
-extern "C" void ringbeat_ui_rewards_cells() {}
 
 using rewards::SetShown;
 
 namespace {
 
-const engine::detail::ModuleComponents kComponents(&RewardItem::Register);
 
 constexpr const char* kCoverAtlas = "Cover";
 constexpr engine::Vector2 kSongCoverSize{200, 200};

@@ -22,10 +22,7 @@
 #include "ui/rewards/RewardShared.h"
 #include "ui/rewards/shop/ShopNewWnd.h"
 
-RINGBEAT_REGISTER_WINDOW(SkinADUnlockWnd);
 
-// Asked for by the library's link options, so the class is known by name in every program.
-extern "C" void ringbeat_ui_rewards_skin_ad_unlock() {}
 
 namespace {
 

@@ -33,7 +33,7 @@ class UIModelView;
 
 class SkinADUnlockWnd : public Window<SkinADUnlockWnd>, public IReturnable {
 public:
-    RINGBEAT_WINDOW(SkinADUnlockWnd, "SkinADUnlockWnd");
+    RINGBEAT_WINDOW(SkinADUnlockWnd, "SkinADWnd");
     static constexpr const char* kShopChannel = "1010_adv";
     static constexpr float kDeclineTextSeconds = 2.0f;
     static constexpr float kBoardSeconds = 0.2f;

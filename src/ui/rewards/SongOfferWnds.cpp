@@ -31,14 +31,7 @@
 #include "ui/rewards/RewardShared.h"
 #include "ui/rewards/XmasMissionWnd.h"
 
-RINGBEAT_REGISTER_WINDOW(GiveSongWnd);
-RINGBEAT_REGISTER_WINDOW(SongRewardWnd);
-RINGBEAT_REGISTER_WINDOW(NetworkRewardWnd);
-RINGBEAT_REGISTER_WINDOW(NotEnoughDiamondWnd);
-RINGBEAT_REGISTER_WINDOW(AllSongUnlockWnd);
 
-// Asked for by the library's link options, so the classes are known by name in every program.
-extern "C" void ringbeat_ui_rewards_song_offers() {}
 
 using rewards::SetShown;
 

@@ -18,10 +18,7 @@
 #include "ui/rewards/RewardShared.h"
 #include "ui/widgets/UIResourceBar.h"
 
-RINGBEAT_REGISTER_WINDOW(ThreeRewardWnd);
 
-// Asked for by the library's link options, so the class is known by name in every program.
-extern "C" void ringbeat_ui_rewards_three_reward() {}
 
 namespace {
 

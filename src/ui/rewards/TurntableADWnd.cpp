@@ -12,10 +12,7 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/rewards/RewardShared.h"
 
-RINGBEAT_REGISTER_WINDOW(TurntableADWnd);
 
-// Asked for by the library's link options, so the class is known by name in every program.
-extern "C" void ringbeat_ui_rewards_turntable_ad() {}
 
 TurntableADWnd::~TurntableADWnd() {
     if (mDecline)

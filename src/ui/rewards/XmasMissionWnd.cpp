@@ -26,16 +26,12 @@
 #include "ui/rewards/RewardShared.h"
 #include "ui/rewards/SongOfferWnds.h"
 
-RINGBEAT_REGISTER_WINDOW(XmasMissionWnd);
 
-// Asked for by the library's link options, so the class and the components are known in every program.
-extern "C" void ringbeat_ui_rewards_holiday_missions() {}
 
 using rewards::SetShown;
 
 namespace {
 
-const engine::detail::ModuleComponents kComponents(&MissionItem::Register);
 
 constexpr const char* kUpdateMission = "UpdateMission";
 

@@ -15,13 +15,16 @@ using windowtest::ShopNewWnd;
 using windowtest::ShopWnd;
 using Calls = std::vector<std::string>;
 
-// Opening by name: each class adds itself with one line.
+// Opening by name: the test's own classes, listed as a library's registration lists its windows.
 using windowtest::QueueWnd;
-RINGBEAT_REGISTER_WINDOW(AWnd);
-RINGBEAT_REGISTER_WINDOW(ShopWnd);
-RINGBEAT_REGISTER_WINDOW(ShopNewWnd);
-RINGBEAT_REGISTER_WINDOW(NoTemplateWnd);
-RINGBEAT_REGISTER_WINDOW(QueueWnd);
+[[maybe_unused]] const bool kTestWindowsRegistered = [] {
+    window_opener::Register<AWnd>();
+    window_opener::Register<ShopWnd>();
+    window_opener::Register<ShopNewWnd>();
+    window_opener::Register<NoTemplateWnd>();
+    window_opener::Register<QueueWnd>();
+    return true;
+}();
 
 class GlobalFuncTest : public windowtest::WindowTest {
 protected:

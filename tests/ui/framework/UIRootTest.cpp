@@ -12,7 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIDrawList.h"
+#include "platform/AndroidBridge.h"
 #include "support/TestSupport.h"
+#include "ui/framework/Dialogs.h"
+#include "ui/framework/WindowOpener.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/widgets/UIItem.h"
 
@@ -64,6 +67,55 @@ TEST_F(UIRootTest, TheTemplateGivesSixLayeredCanvasesWithSafeAreasAndTheCamera) 
     // Parts without a parent go under the main canvas.
     ASSERT_TRUE(UIItem::DefaultParent);
     EXPECT_EQ(UIItem::DefaultParent(), root->RootLayer(ECanvasLayer::Main));
+}
+
+TEST_F(UIRootTest, EveryCanvasFitsItsSafeAreaPanelToTheScreensSafeAreaAndCutOut) {
+    // The panel's rectangle in screen pixels, from its anchors on the screen-filling canvas.
+    struct Case {
+        const char* name;
+        int width, height;
+        e::Rect safe;
+        int notch;  // cut-out height, 0 for none
+        e::Rect panel;
+    } cases[] = {
+        {"whole screen", 1080, 1920, {0, 0, 1080, 1920}, 0, {0, 0, 1080, 1920}},
+        {"gesture bar given back", 1080, 2340, {0, 48, 1080, 2292}, 0, {0, 0, 1080, 2340}},
+        {"status bar inset", 1080, 2340, {0, 0, 1080, 2250}, 0, {0, 0, 1080, 2250}},
+        {"cut-out of 120", 1080, 2400, {0, 0, 1080, 2400}, 120, {0, 0, 1080, 2280}},
+        {"cut-out over an inset", 1440, 3200, {0, 60, 1440, 3000}, 90, {0, 0, 1440, 3110}},
+        {"side insets", 1080, 2340, {40, 0, 1000, 2340}, 0, {40, 0, 1000, 2340}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Relaunch();
+        e::Screen::SetResolution(c.width, c.height);
+        e::Screen::SetSafeArea(c.safe);
+        auto activity = std::make_shared<platform::AndroidActivity>();
+        activity->SetNotch(c.notch > 0, c.notch);
+        platform::AndroidBridge::SetCurrentActivity(activity);
+        ASSERT_TRUE(MakeRoot());
+        Frames(1);
+        UIRoot* root = UIRoot::Instance();
+        ASSERT_EQ(root->AllUICanvas().size(), 6u);
+        for (const auto& [layer, canvas] : root->AllUICanvas()) {
+            SCOPED_TRACE(static_cast<int>(layer));
+            ASSERT_TRUE(canvas);
+            e::Transform* found = canvas->transform()->Find("SafeArea");
+            ASSERT_TRUE(found && found->isRectTransform());
+            auto* panel = static_cast<e::RectTransform*>(found);
+            const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+            EXPECT_NEAR(panel->anchorMin().x * w, c.panel.x, 0.01f);
+            EXPECT_NEAR(panel->anchorMin().y * h, c.panel.y, 0.01f);
+            EXPECT_NEAR(panel->anchorMax().x * w, c.panel.x + c.panel.width, 0.01f);
+            EXPECT_NEAR(panel->anchorMax().y * h, c.panel.y + c.panel.height, 0.01f);
+        }
+        // A window opens inside its layer's fitted panel.
+        GlobalFunc::OpenWnd<NetworkWnd>();
+        ASSERT_TRUE(NetworkWnd::Exist());
+        EXPECT_EQ(NetworkWnd::Instance()->WndObject()->transform()->parent(),
+                  root->AllUICanvas().at(ECanvasLayer::Guide)->transform()->Find("SafeArea"));
+        platform::AndroidBridge::SetCurrentActivity(nullptr);
+    }
 }
 
 TEST_F(UIRootTest, ASecondRootDestroysItself) {

@@ -1,7 +1,7 @@
-// The level windows' classes by name and their components for templates. The library's link options ask for
-// this file's anchor, so every program that links the library has them.
+// The level windows' components for templates (the library's registration calls this file's part).
 #include "data/LocalizationText.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/home/levels/Library.h"
 #include "engine/ui/UIGradient.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/levels/LevelItem.h"
@@ -18,12 +18,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(LevelUpWnd);
-RINGBEAT_REGISTER_WINDOW(PlanetListWnd);
-RINGBEAT_REGISTER_WINDOW(PlanetWnd);
-RINGBEAT_REGISTER_WINDOW(LevelRewardWnd);
 
-extern "C" void ringbeat_ui_home_levels_windows() {}
 
 namespace {
 
@@ -82,7 +77,6 @@ void Register() {
         .Field("Creator", &LevelRewardItem::Creator)
         .Field("effectNode", &LevelRewardItem::effectNode);
 }
-
-const e::detail::ModuleComponents kComponents(&Register);
-
 }  // namespace
+
+void library::ui_home_levels::RegisterLevelComponents() { ::Register(); }

@@ -33,11 +33,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(LoadingWnd);
-RINGBEAT_REGISTER_WINDOW(FakeLoadingWnd);
 
-// Asked for by the library's link options so both window classes are in every program.
-extern "C" void ringbeat_ui_home_loading_windows() {}
 
 namespace {
 

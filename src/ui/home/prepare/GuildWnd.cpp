@@ -8,14 +8,11 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(GuildWnd);
 
 namespace {
 const int kResetHook = e::Engine::AddResetHook([] { GuildWnd::GMAlpha = 0.7f; });
 }  // namespace
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_home_prepare_guide_window() {}
 
 bool GuildWnd::OnOpen() {
     closeBtn = Control("CloseBtn");

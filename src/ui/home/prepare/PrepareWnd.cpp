@@ -44,10 +44,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(PrepareWnd);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_home_prepare_windows() {}
 
 namespace {
 

@@ -15,10 +15,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(TutorialWnd);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_home_prepare_tutorial_window() {}
 
 bool TutorialWnd::OnOpen() {
     e::GameObject* button = Need("CommonBtnItem");

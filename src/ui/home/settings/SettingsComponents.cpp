@@ -1,6 +1,6 @@
-// The settings windows' classes by name and their components for templates. The library's link options ask
-// for this file's anchor, so every program that links the library has them.
+// The settings windows' components for templates (the library's registration calls this file's part).
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/home/settings/Library.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -19,15 +19,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(SettingWnd);
-RINGBEAT_REGISTER_WINDOW(SensitivityWnd);
-RINGBEAT_REGISTER_WINDOW(LanguageWnd);
-RINGBEAT_REGISTER_WINDOW(AboutUsWnd);
-RINGBEAT_REGISTER_WINDOW(AdjustDelayWnd);
-RINGBEAT_REGISTER_WINDOW(RateUsWnd);
-RINGBEAT_REGISTER_WINDOW(IDFAWnd);
 
-extern "C" void ringbeat_ui_home_settings_windows() {}
 
 namespace {
 
@@ -63,7 +55,6 @@ void Register() {
         .Field("closeBtn", &NewMusicAdjustmentPanel::closeBtn)
         .Field("confirmBtn", &NewMusicAdjustmentPanel::confirmBtn);
 }
-
-const e::detail::ModuleComponents kComponents(&Register);
-
 }  // namespace
+
+void library::ui_home_settings::RegisterSettingsComponents() { ::Register(); }

@@ -1,6 +1,6 @@
-// The recommendation banner's components for templates and the category song list by its class name. The
-// library's link options ask for this file's anchor, so every program that links the library has them.
+// The recommendation banner's components for templates (the library's registration calls this file's part).
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/home/songs/Library.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/WindowOpener.h"
@@ -11,9 +11,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(SongListWndOld);
 
-extern "C" void ringbeat_ui_home_songs_recommend() {}
 
 namespace {
 
@@ -51,7 +49,6 @@ void Register() {
         .Field("blackImage", &HomeLevelItem::blackImage)
         .Field("blackHole", &HomeLevelItem::blackHole);
 }
-
-const e::detail::ModuleComponents kComponents(&Register);
-
 }  // namespace
+
+void library::ui_home_songs::RegisterRecommendComponents() { ::Register(); }

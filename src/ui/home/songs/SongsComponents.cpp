@@ -1,6 +1,6 @@
-// The song windows' classes by name and their components for templates. The library's link options ask for
-// this file's anchor, so every program that links the library has them.
+// The song windows' components for templates (the library's registration calls this file's part).
 #include "engine/assets/ComponentRegistry.h"
+#include "ui/home/songs/Library.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/home/songs/DIYSongCofirmWnd.h"
 #include "ui/home/songs/DIYSearchWnd.h"
@@ -15,12 +15,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(SongListWnd);
-RINGBEAT_REGISTER_WINDOW(SearchWnd);
-RINGBEAT_REGISTER_WINDOW(DIYSearchWnd);
-RINGBEAT_REGISTER_WINDOW(DIYSongCofirmWnd);
 
-extern "C" void ringbeat_ui_home_songs_windows() {}
 
 namespace {
 
@@ -59,7 +54,6 @@ void Register() {
         .Field("rowSpacing", &MusicWaver::rowSpacing);
     e::ComponentRegistry::Add<SongImport>("SongImport");
 }
-
-const e::detail::ModuleComponents kComponents(&Register);
-
 }  // namespace
+
+void library::ui_home_songs::RegisterSongComponents() { ::Register(); }

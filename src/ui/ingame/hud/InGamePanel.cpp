@@ -28,11 +28,6 @@
 
 namespace e = engine;
 
-// The panel is known to templates once the registry is first used; the anchor keeps this file in programs.
-namespace {
-const e::detail::ModuleComponents kPanelComponents(&InGamePanel::Register);
-}  // namespace
-extern "C" void ringbeat_ui_ingame_hud_panel() {}
 
 namespace {
 

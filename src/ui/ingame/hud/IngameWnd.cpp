@@ -48,12 +48,10 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(IngameWnd);
 
 namespace {
 
 // The display's own components, known to templates once the registry is first used.
-const e::detail::ModuleComponents kComponents(&ComStar::Register);
 
 constexpr int kFlightStar = 5;
 constexpr int kFlightInSongDiamond = 2;
@@ -74,8 +72,6 @@ std::string LanguageText(std::string_view key) { return LanguagesManager::Instan
 
 }  // namespace
 
-// Asked for by the library's link options so the window class and its components are in every program.
-extern "C" void ringbeat_ui_ingame_hud_windows() {}
 
 const std::array<e::Color, 5>& IngameWnd::flashColor() {
     static const std::array<e::Color, 5> colors{Tools::NewColor(255, 51, 152), Tools::NewColor(139, 19, 241),

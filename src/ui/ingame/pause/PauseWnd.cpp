@@ -7,10 +7,7 @@
 #include "ui/framework/WindowOpener.h"
 #include "ui/widgets/EventTriggerListener.h"
 
-RINGBEAT_REGISTER_WINDOW(PauseWnd);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_ingame_pause_windows() {}
 
 PauseWnd::~PauseWnd() { GameWindows::Pause.Unregister(&mView); }
 

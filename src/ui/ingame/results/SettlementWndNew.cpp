@@ -32,10 +32,7 @@
 namespace e = engine;
 using namespace results_detail;
 
-RINGBEAT_REGISTER_WINDOW(SettlementWndNew);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_ingame_results_queue_window() {}
 
 namespace {
 

@@ -50,10 +50,7 @@
 namespace e = engine;
 using namespace results_detail;
 
-RINGBEAT_REGISTER_WINDOW(SettlementWndNew2);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_ingame_results_windows() {}
 
 SettlementWndNew2::SettlementWndNew2() = default;
 

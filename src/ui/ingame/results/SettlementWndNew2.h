@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -78,6 +79,9 @@ public:
     using RewardAdRequest =
         std::function<void(AdType type, std::function<void(const std::string&)> onFail, IAdRewarded* receiver)>;
     static inline RewardAdRequest RequestRewardAd;
+    // Whether a replay needs the network (the install's switch, false in every shipped install); tests turn it
+    // on. A replay that needs it while the device is offline opens the no-connection dialog instead.
+    static inline std::function<bool()> ReplayNeedsNetwork = [] { return DataManager::IsNetworkInGame(); };
     // How the window flies reward icons (ResourceTrackMoverManager's kinds) and plays its sounds; an empty
     // member uses the icon flights and the sound manager. Tests record them.
     struct Effects {
@@ -169,6 +173,9 @@ public:
     void AdNextGame();
     void OnAdRewarded() override;
     void RestartGame();
+    // The no-connection dialog of a replay: retry hides it and tests the connection again after 3 s (the
+    // replay goes on once it is back, else the dialog shows again); back hides it and goes home.
+    void OpenNetworkDialog();
     void Back();
     void BackBtn() { Back(); }
     void OnAdvDiamond();

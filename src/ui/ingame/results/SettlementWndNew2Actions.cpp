@@ -19,7 +19,9 @@
 #include "game/GlobalFunc.h"
 #include "game/ScoreManager.h"
 #include "player/planets/PlanetManager.h"
+#include "ui/framework/Dialogs.h"
 #include "ui/framework/WindowManager.h"
+#include "ui/framework/WindowOpener.h"
 #include "ui/ingame/results/ResultsShared.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/widgets/ComRotateListen.h"
@@ -106,6 +108,10 @@ void SettlementWndNew2::OnAdRewarded() {
 // ---- Replay and home ----
 
 void SettlementWndNew2::RestartGame() {
+    if (ReplayNeedsNetwork && ReplayNeedsNetwork() && !GlobalFunc::InternetReachability()) {
+        OpenNetworkDialog();
+        return;
+    }
     ReportClick("click_replay");
     // One step, over within this frame: nothing of it is left running for Close to stop.
     DataManager::SetInGameCount(DataManager::InGameCount() + 1);
@@ -113,6 +119,32 @@ void SettlementWndNew2::RestartGame() {
     else GlobalFunc::LoadScene("Game");
     ReportPlay("replay");
     Close();
+}
+
+void SettlementWndNew2::OpenNetworkDialog() {
+    std::weak_ptr<SettlementWndNew2> self = Self();
+    auto retry = [self] {
+        NetworkWnd::Instance()->Hide();
+        auto wnd = self.lock();
+        if (!wnd) return;
+        wnd->StartOnRoot([](std::weak_ptr<SettlementWndNew2> owner) -> e::Routine {
+            co_await e::Seconds{3.0f};
+            auto results = owner.lock();
+            if (!results || !results->WndObject()) co_return;
+            if (GlobalFunc::InternetReachability()) {
+                // The connection is back: the dialog goes and the replay runs.
+                if (NetworkWnd::Exist()) NetworkWnd::Instance()->Close();
+                results->RestartGame();
+            } else {
+                results->OpenNetworkDialog();
+            }
+        }(self), nullptr);
+    };
+    auto back = [self] {
+        NetworkWnd::Instance()->Hide();
+        if (auto wnd = self.lock(); wnd && wnd->WndObject()) wnd->Back();
+    };
+    GlobalFunc::OpenWnd<NetworkWnd>([retry, back] { NetworkWnd::Instance()->SetListenerCallback(retry, back); });
 }
 
 void SettlementWndNew2::Back() {

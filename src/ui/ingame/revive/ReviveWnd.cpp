@@ -40,10 +40,7 @@
 
 namespace e = engine;
 
-RINGBEAT_REGISTER_WINDOW(ReviveWnd);
 
-// Asked for by the library's link options so the window class is in every program.
-extern "C" void ringbeat_ui_ingame_revive_windows() {}
 
 namespace {
 

@@ -20,21 +20,10 @@ namespace e = engine;
 
 namespace {
 
-// The shop's own components. Their bases are the shop's own too, so they may be registered before the
-// other modules' components: on the first use of the registry, in every program that links this library.
+// The shop's own components.
 void RegisterOwn();
-const e::detail::ModuleComponents kComponents(&RegisterOwn);
 
 }  // namespace
-
-// The shop windows by name (the main menu opens "ShopNewWnd"), registered here beside the anchor.
-namespace UI::InGame {
-RINGBEAT_REGISTER_WINDOW(ShopNewWnd);
-}  // namespace UI::InGame
-RINGBEAT_REGISTER_WINDOW(ShopWnd);
-
-// Asked for by the library's link options so the shop windows and components are in every program.
-extern "C" void ringbeat_ui_rewards_shop() {}
 
 void ShopComponents::Register() {
     WidgetComponents::Register();

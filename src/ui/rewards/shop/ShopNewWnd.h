@@ -49,7 +49,7 @@ namespace UI::InGame {
 
 class ShopNewWnd : public Window<ShopNewWnd>, public IReturnable {
 public:
-    RINGBEAT_WINDOW(ShopNewWnd, "ShopNewWnd");
+    RINGBEAT_WINDOW(ShopNewWnd, "ShopWnd");
     using ShopType = UI::InGame::ShopType;
     using Entries = std::vector<std::shared_ptr<ListItemData>>;
 

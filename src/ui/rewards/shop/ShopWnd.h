@@ -83,7 +83,7 @@ private:
 
 class ShopWnd : public Window<ShopWnd>, public IReturnable {
 public:
-    RINGBEAT_WINDOW(ShopWnd, "ShopWnd");
+    RINGBEAT_WINDOW(ShopWnd, "ShopWndTabs");
     using Entries = std::vector<std::shared_ptr<ListItemData>>;
     enum class Tab : int { Skin = 0, Circle = 1, Scene = 2 };
 

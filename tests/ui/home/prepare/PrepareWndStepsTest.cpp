@@ -65,7 +65,7 @@ class RateUsWnd : public windowtest::TestWnd<RateUsWnd> {
 public:
     RINGBEAT_WINDOW(RateUsWnd, "PlainWnd");
 };
-RINGBEAT_REGISTER_WINDOW(RateUsWnd);
+[[maybe_unused]] const bool kStandInRegistered = window_opener::Register<RateUsWnd>();
 
 namespace {
 

@@ -4,6 +4,12 @@
 
 #include "data/DataManager.h"
 #include "data/tables/SongDataManager.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "game/WindowRegistry.h"
+#include "ui/framework/Dialogs.h"
+#include "ui/framework/UIRoot.h"
 #include "player/planets/PlanetManager.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/widgets/RandomGroupCircularScrollView.h"
@@ -82,6 +88,54 @@ TEST_F(SettlementWndNew2Test, ReplayRestartsInPlaceUnlessThePlanetSceneIsLoaded)
     Frames(1);
     EXPECT_EQ(restarts, 1);
     EXPECT_EQ(gameLoads, 1);
+}
+
+TEST_F(SettlementWndNew2Test, AReplayThatNeedsTheNetworkWhileOfflineOpensTheNoConnectionDialog) {
+    SettlementWndNew2::ReplayNeedsNetwork = [] { return true; };
+    e::Application::SetInternetReachabilityOverride(e::NetworkReachability::NotReachable);
+    SettlementWndNew2& wnd = Open(2);
+    RunSequence();
+    Click(wnd.Control("restartBtn"));
+    EXPECT_EQ(restarts, 0);
+    ASSERT_TRUE(NetworkWnd::Exist());
+    NetworkWnd& dialog = *NetworkWnd::Instance();
+    ASSERT_TRUE(dialog.retryButton && dialog.backButton);
+    EXPECT_TRUE(dialog.Visible());
+    e::Transform* up = dialog.WndObject()->transform()->parent();  // its own root may carry a canvas
+    while (up && !up->gameObject()->GetComponent<e::Canvas>()) up = up->parent();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->gameObject()->GetComponent<e::Canvas>(), UIRoot::Instance()->AllUICanvas().at(ECanvasLayer::Guide).get())
+        << "on the top canvas";
+
+    // Retry while still offline: hidden, then shown again 3 s later.
+    dialog.retryButton->onClick().Invoke();
+    EXPECT_FALSE(dialog.Visible());
+    Seconds(3.1f);
+    EXPECT_TRUE(NetworkWnd::Instance()->Visible());
+    EXPECT_EQ(restarts, 0);
+
+    // Retry with the connection back: the dialog goes and the replay runs.
+    e::Application::SetInternetReachabilityOverride(e::NetworkReachability::ReachableViaLocalAreaNetwork);
+    NetworkWnd::Instance()->retryButton->onClick().Invoke();
+    Seconds(3.1f);
+    EXPECT_FALSE(NetworkWnd::Exist());
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(SettlementWndNew2::Exist());
+
+    // Back: the dialog hides and the results window goes home.
+    e::Application::SetInternetReachabilityOverride(e::NetworkReachability::NotReachable);
+    SettlementWndNew2& again = Open(2);
+    RunSequence();
+    Click(again.Control("restartBtn"));
+    ASSERT_TRUE(NetworkWnd::Exist());
+    NetworkWnd::Instance()->backButton->onClick().Invoke();
+    EXPECT_FALSE(NetworkWnd::Instance()->Visible());
+    EXPECT_FALSE(SettlementWndNew2::Exist());
+    EXPECT_TRUE(WindowRegistry::Exists("SongListWnd"));
+    EXPECT_EQ(restarts, 1);
+
+    e::Application::SetInternetReachabilityOverride(std::nullopt);
+    SettlementWndNew2::ReplayNeedsNetwork = [] { return DataManager::IsNetworkInGame(); };
 }
 
 TEST_F(SettlementWndNew2Test, TheListShowsTheUnlockListAndItsCellsSlideIn) {

@@ -12,7 +12,8 @@
 #include "ui/widgets/RandomGroupCircularScrollView.h"
 #include "ui/widgets/ToggleWidgets.h"
 
-RINGBEAT_REGISTER_WINDOW(SongListWnd);
+// The stand-in opened by class name, registered as a library lists its windows.
+[[maybe_unused]] const bool kStandInRegistered = window_opener::Register<SongListWnd>();
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "data/tables/SongData.h"
 #include "game/ScoreManager.h"
 
-RINGBEAT_REGISTER_WINDOW(GetRewardWnd);
+// The stand-in opened by class name, registered as a library lists its windows.
+[[maybe_unused]] const bool kStandInRegistered = window_opener::Register<GetRewardWnd>();
 
 namespace {
 

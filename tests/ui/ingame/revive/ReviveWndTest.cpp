@@ -21,7 +21,8 @@
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/UIItem.h"
 
-RINGBEAT_REGISTER_WINDOW(ThreeRewardWnd);
+// The stand-in opened by class name, registered as a library lists its windows.
+[[maybe_unused]] const bool kStandInRegistered = window_opener::Register<ThreeRewardWnd>();
 
 namespace {
 

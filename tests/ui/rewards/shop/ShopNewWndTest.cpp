@@ -12,13 +12,16 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "game/GameWindows.h"
+#include "game/PostEvent.h"
 #include "player/skins/ShowcaseComponents.h"
 #include "ui/framework/WindowOpener.h"
+#include "ui/rewards/SkinADUnlockWnd.h"
 #include "ui/rewards/ThreeRewardWnd.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/rewards/shop/AvatarListItem.h"
 #include "ui/rewards/shop/ShopItem.h"
 #include "ui/rewards/shop/ShopNewWnd.h"
+#include "ui/rewards/shop/ShopWnd.h"
 #include "ui/widgets/ButtonItem.h"
 #include "ui/widgets/UIMainMenu.h"
 #include "ui/widgets/UIResourceBar.h"
@@ -108,6 +111,25 @@ TEST_F(ShopNewWndTest, TheShopTabOpensTheShopWhichPreviewsTheEquippedCharacter) 
 
     shop.Close();
     EXPECT_FALSE(GameWindows::ShopNew.Registered());
+}
+
+TEST_F(ShopNewWndTest, TheSkinShopUsesTheShopTemplateAndRunsTheIdleAdTimer) {
+    // Both shops are opened by their class names; the skin shop's template is "ShopWnd", which is on the
+    // idle-ad list, so the timer counts while it is the active window.
+    EXPECT_EQ(ShopNewWnd::WindowPrefab.PrefabeName(), "ShopWnd");
+    EXPECT_EQ(SkinADUnlockWnd::WindowPrefab.PrefabeName(), "SkinADWnd");
+    PostEvent::Instance()->DisableCheck();
+    ShopNewWnd& shop = Open();
+    EXPECT_EQ(shop.PrefabName(), "ShopWnd");
+    EXPECT_NE(shop.Control("AllSkinScrollView"), nullptr) << "the skin shop's own tree";
+    EXPECT_NE(PostEvent::Instance()->progress(), PostEvent::CheckProgress::DisableCheck) << "the timer counts";
+    shop.Close();
+
+    GlobalFunc::OpenWnd("ShopWnd");
+    EXPECT_TRUE(ShopWnd::Exist());
+    EXPECT_FALSE(ShopNewWnd::Exist());
+    GlobalFunc::OpenWnd("ShopNewWnd");
+    EXPECT_TRUE(ShopNewWnd::Exist());
 }
 
 TEST_F(ShopNewWndTest, OneCellPerRowIsMadeOnceAndSelectionsOnlyRebindThem) {

@@ -58,7 +58,7 @@ TEST_F(ShopTemplates, EveryTemplateHoldsItsControlsOfTheirKinds) {
         std::vector<Control> controls;
     };
     const std::vector<Case> cases = {
-        {"ShopNewWnd",
+        {"ShopWnd",
          {{"AllSkinScrollView", Has<e::ScrollRect>()},
           {"AllSkinScrollView/ScrollContent", Has<e::VerticalLayoutGroup>()},
           {"AllSkinScrollView/ScrollContent/RoleScrollViewPlus", Has<e::GridLayoutGroup>()},
@@ -94,7 +94,7 @@ TEST_F(ShopTemplates, EveryTemplateHoldsItsControlsOfTheirKinds) {
         {"InPrepareShopItem", {{"", Has<InPrepareShopItem>()}, {"", Has<SpriteToggle>()}, {"newImageFlag", Has<e::Image>()}}},
         {"PrepareGroupItem", {{"", Has<PrepareGroupItem>()}, {"Cell2", Has<InPrepareShopItem>()}}},
         {"SkinItem", {{"", Has<SkinItem>()}}},
-        {"ShopWnd",
+        {"ShopWndTabs",
          {{"Tabs/SkinTabItem", Has<e::Toggle>()},
           {"Tabs/SkinTabItem/img", Has<e::Image>()},
           {"Tabs/circleTabItem/selecetedTxt", Has<e::Text>()},

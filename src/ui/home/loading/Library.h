@@ -1,0 +1,7 @@
+#pragma once
+// The loading windows.
+// Register adds them (the libraries below first) and may be called again; the app calls every library's in
+// a fixed order at start-up (app/Registration.h), and tests call it through their test-support helper.
+namespace library::ui_home_loading {
+void Register();
+}  // namespace library::ui_home_loading
