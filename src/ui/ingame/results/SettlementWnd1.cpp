@@ -101,7 +101,7 @@ void SettlementWnd1::InitLayout() {
     InitCard();
     ShowMusicName(ComponentOf<e::Text>(Need("musicName")), song);
     const int collected = score->m_Diamond;
-    if (Account* wallet = DataManager::mAccount.get()) wallet->SetGem(wallet->Gem() + collected);
+    if (Account* wallet = DataManager::mAccount.get()) wallet->AddGem(collected);
     else GameLog::Error("SettlementWnd1: no wallet to credit the run's diamonds to");
     SetText(diamondTxt, "+" + std::to_string(collected));
     if (song) ShowDifficulty(*this, song->Hard);
