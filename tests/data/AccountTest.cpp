@@ -154,10 +154,10 @@ TEST_F(Account, CreditsToEveryBalanceSaturateAtTheEdgesOfInt) {
          [&](std::int64_t a) { wallet.AddGem(a); }},
         {"TotalStar", [](int v) { PlayerPrefs::SetInt("TotalStar", v); }, [&] { return wallet.TotalStar(); },
          [&](std::int64_t a) { wallet.AddTotalStar(a); }},
-        {"ResCoin", [](int v) { DataManager::SetResCoin(v); }, [] { return DataManager::ResCoin(); },
-         [](std::int64_t a) { DataManager::AddResCoin(a); }},
-        {"StarNumber", [](int v) { DataManager::SetStarNumber(v); }, [] { return DataManager::StarNumber(); },
-         [](std::int64_t a) { DataManager::AddStarNumber(a); }},
+        {"ResCoin", [](int v) { ::DataManager::SetResCoin(v); }, [] { return ::DataManager::ResCoin(); },
+         [](std::int64_t a) { ::DataManager::AddResCoin(a); }},
+        {"StarNumber", [](int v) { ::DataManager::SetStarNumber(v); }, [] { return ::DataManager::StarNumber(); },
+         [](std::int64_t a) { ::DataManager::AddStarNumber(a); }},
     };
     struct Case {
         int stored;
