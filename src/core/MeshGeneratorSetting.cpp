@@ -5,8 +5,17 @@
 #include <vector>
 
 #include "engine/assets/JsonAsset.h"
+#include "engine/core/Log.h"
 
 namespace {
+
+// A count that sizes a mesh outside [lo, hi] takes the value of a new asset, logged.
+void Bound(const char* name, int& value, int lo, int hi, int fallback) {
+    if (value >= lo && value <= hi) return;
+    engine::Log::Warning(std::string("MeshGeneratorSetting: ") + name + " " + std::to_string(value) + " is outside " +
+                         std::to_string(lo) + ".." + std::to_string(hi) + "; " + std::to_string(fallback) + " is used");
+    value = fallback;
+}
 
 // A four-entry array field; any other length is an error naming the field (the readers index all four).
 template <typename T>
@@ -53,4 +62,8 @@ void MeshGeneratorSetting::Read(engine::JsonReader& r) {
     FixedArray(r, "LightArrowAlpha", LightArrowAlpha);
     FixedArray(r, "LightArrowMul", LightArrowMul);
     r.Field("LightArrowOffset", LightArrowOffset).Field("SpeedLineEffectOffset", SpeedLineEffectOffset);
+    // Degrees per vertex pair of every arc, and the arrow columns of a hold lane: each sizes a mesh.
+    const MeshGeneratorSetting fresh;
+    Bound("AngelPerVetex", AngelPerVetex, 1, 360, fresh.AngelPerVetex);
+    Bound("ArrowColCount", ArrowColCount, 1, 64, fresh.ArrowColCount);
 }

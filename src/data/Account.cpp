@@ -6,6 +6,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/ShippedText.h"
 #include "data/UnlockLinks.h"
@@ -83,6 +84,8 @@ void Account::SetGem(int value) {
     PlayerPrefs::SetInt("Gem", value);
 }
 
+void Account::AddGem(std::int64_t amount) { SetGem(Saturating::Add(Gem(), amount)); }
+
 int Account::TotalGem() const { return PlayerPrefs::GetInt("TotalGem", mData.TotalGem); }
 void Account::SetTotalGem(int value) { PlayerPrefs::SetInt("TotalGem", value); }
 int Account::CostGem() const { return PlayerPrefs::GetInt("CostGem", mData.CostGem); }
@@ -94,6 +97,8 @@ void Account::SetTotalStar(int value) {
     UnlockLinks::RecalculateLevel();
 }
 
+void Account::AddTotalStar(std::int64_t amount) { SetTotalStar(Saturating::Add(TotalStar(), amount)); }
+
 int Account::TotalCrown() const { return PlayerPrefs::GetInt("TotalCrown", mData.TotalStar); }
 void Account::SetTotalCrown(int value) { PlayerPrefs::SetInt("TotalCrown", value); }
 int Account::Level() const { return PlayerPrefs::GetInt("PlayerLevel", mData.Level); }
@@ -101,6 +106,8 @@ void Account::SetLevel(int value) { PlayerPrefs::SetInt("PlayerLevel", value); }
 
 int Account::ChestKeyNum() const { return PlayerPrefs::GetInt("ChestKeyNum", 0); }
 void Account::SetChestKeyNum(int value) { PlayerPrefs::SetInt("ChestKeyNum", std::min(value, kMaxChestKeys)); }
+
+void Account::AddChestKeyNum(std::int64_t amount) { SetChestKeyNum(Saturating::Add(ChestKeyNum(), amount)); }
 
 int Account::FreeReviveTimes() const { return PlayerPrefs::GetInt("FreeReviveTimes", 0); }
 void Account::SetFreeReviveTimes(int value) { PlayerPrefs::SetInt("FreeReviveTimes", value); }

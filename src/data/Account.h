@@ -7,6 +7,7 @@
 // the store and every setter writes it. One Account exists per run, made by the data start-up and kept in
 // DataManager::mAccount.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,8 @@ public:
     int Gem() const;  // "Gem": current diamonds
     // Stores the diamonds; a rise is also added to TotalGem.
     void SetGem(int value);
+    // Credits (or, negative, debits) diamonds; the balance stops at the edge of int rather than wrapping.
+    void AddGem(std::int64_t amount);
     int TotalGem() const;  // "TotalGem": every diamond ever gained
     void SetTotalGem(int value);
     int CostGem() const;  // "CostGem": diamonds spent
@@ -50,6 +53,8 @@ public:
     int TotalStar() const;  // "TotalStar"
     // Stores the stars, then has the player level recomputed from the new total.
     void SetTotalStar(int value);
+    // As SetTotalStar(TotalStar() + amount), saturating.
+    void AddTotalStar(std::int64_t amount);
     int TotalCrown() const;  // "TotalCrown" (defaults to the shipped TotalStar)
     void SetTotalCrown(int value);
     int Level() const;  // "PlayerLevel"
@@ -57,6 +62,8 @@ public:
     int ChestKeyNum() const;  // "ChestKeyNum", 0
     // Stores at most kMaxChestKeys (values below 0 as they come).
     void SetChestKeyNum(int value);
+    // As SetChestKeyNum(ChestKeyNum() + amount), saturating.
+    void AddChestKeyNum(std::int64_t amount);
     int FreeReviveTimes() const;  // "FreeReviveTimes", 0
     void SetFreeReviveTimes(int value);
 

@@ -612,12 +612,14 @@ public:
     // "StarNumber", int, 0.
     static int StarNumber();
     static void SetStarNumber(int value);
+    static void AddStarNumber(std::int64_t amount);  // saturating at the edges of int
     // "PlayerLevel", int, 0 (encrypted; the wallet's Level is a plain entry of the same name).
     static int PlayerLevel();
     static void SetPlayerLevel(int value);
     // "ResCoin", int, 4: revive coins.
     static int ResCoin();
     static void SetResCoin(int value);
+    static void AddResCoin(std::int64_t amount);  // saturating at the edges of int
     // "StarUpEventNum", int, 0.
     static int StarUpEventNum();
     static void SetStarUpEventNum(int value);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/CryptoPrefs.h"
+#include "core/Saturating.h"
 #include "core/DefineValueSetting.h"
 #include "core/Tools.h"
 #include "core/Utils.h"
@@ -89,10 +90,12 @@ void DataManager::SetSongNamesCache(std::string_view value) { CryptoPrefs::SetSt
 
 int DataManager::StarNumber() { return CryptoPrefs::GetInt("StarNumber", 0); }
 void DataManager::SetStarNumber(int value) { CryptoPrefs::SetInt("StarNumber", value); }
+void DataManager::AddStarNumber(std::int64_t amount) { SetStarNumber(Saturating::Add(StarNumber(), amount)); }
 int DataManager::PlayerLevel() { return CryptoPrefs::GetInt("PlayerLevel", 0); }
 void DataManager::SetPlayerLevel(int value) { CryptoPrefs::SetInt("PlayerLevel", value); }
 int DataManager::ResCoin() { return CryptoPrefs::GetInt("ResCoin", 4); }
 void DataManager::SetResCoin(int value) { CryptoPrefs::SetInt("ResCoin", value); }
+void DataManager::AddResCoin(std::int64_t amount) { SetResCoin(Saturating::Add(ResCoin(), amount)); }
 int DataManager::StarUpEventNum() { return CryptoPrefs::GetInt("StarUpEventNum", 0); }
 void DataManager::SetStarUpEventNum(int value) { CryptoPrefs::SetInt("StarUpEventNum", value); }
 int DataManager::MoneyAddPercent() { return CryptoPrefs::GetInt("MoneyAddPercent", 0); }
@@ -143,7 +146,7 @@ std::string TodayOpenGameKey() { return "TodayOpenGame_" + std::to_string(DataMa
 
 int DataManager::TodayOpenGame() { return CryptoPrefs::GetInt(TodayOpenGameKey(), 0); }
 void DataManager::SetTodayOpenGame(int value) { CryptoPrefs::SetInt(TodayOpenGameKey(), value); }
-void DataManager::RecordTodayGameCount() { SetTodayOpenGame(TodayOpenGame() + 1); }
+void DataManager::RecordTodayGameCount() { SetTodayOpenGame(Saturating::Add(TodayOpenGame(), 1)); }
 
 int64_t DataManager::GetTimeMillis() {
     now = engine::DateTime::Now().Date();

@@ -1,5 +1,6 @@
 #include "data/MissionManager.h"
 
+#include "core/Saturating.h"
 #include "data/tables/MissionDataManager.h"
 
 void MissionManager::DoMission(MissionType type, int amount) {
@@ -15,5 +16,5 @@ void MissionManager::DoMission(MissionType type, int amount) {
     }
     MissionData* mission = MissionDataManager::Instance()->GetItem(id);
     if (!mission) return;
-    mission->SetMissionProgress(mission->MissionProgress() + amount);
+    mission->SetMissionProgress(Saturating::Add(mission->MissionProgress(), amount));
 }

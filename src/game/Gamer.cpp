@@ -9,6 +9,7 @@
 #include "core/AnalyticHelper.h"
 #include "core/ColorActionTime.h"
 #include "core/GoldFingerManager.h"
+#include "core/Saturating.h"
 #include "core/Utils.h"
 #include "core/Vibration.h"
 #include "core/log/GameLog.h"
@@ -429,7 +430,7 @@ void Gamer::Update() {
 void Gamer::EndUpdate() {
     if (!hasPassed) {
         hasPassed = true;
-        DataManager::SetSettleThreedStarCount(DataManager::SettleThreedStarCount() + 1);
+        DataManager::SetSettleThreedStarCount(Saturating::Add(DataManager::SettleThreedStarCount(), 1));
         ++ItemManager::diamondType;
         e::Messenger::Send("GamePassed");
     }

@@ -115,7 +115,7 @@ void Gamer::ShowGameOver(int index) {
     RoleActionManager::Instance()->ResetState();
     RunEndAd(index);
     m_EndAnim.ResetAnim();
-    DataManager::SetStarNumber(DataManager::StarNumber() + GetCurStarNumber());
+    DataManager::AddStarNumber(GetCurStarNumber());
     StartRoutine(ShowGameOverDelay(index));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/AnalyticDataHelper.h"
 #include "core/AnalyticHelper.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
 #include "data/SkinItemLookup.h"
@@ -228,7 +229,7 @@ UnlockItem* GlobalFunc::GetSkinItemData(int& unlockType) {
 void GlobalFunc::UnlockChecker(UnlockItem* skin) {
     if (!skin || skin->PrepareUnlock()) return;
     if (skin->UnlockType == 2) {
-        skin->SetAdvCount(skin->AdvCount() + 1);
+        skin->SetAdvCount(Saturating::Add(skin->AdvCount(), 1));
         if (skin->AdvCount() < skin->UnLockValuePut()) return;
     }
     skin->StartUnlock();

@@ -43,7 +43,7 @@ bool GlobalFunc::CostGem(int num, bool needShowTips) {
         if (needShowTips) HintBoxWnd::Show(UILocalization::Name("not_enough_diamond"));
         return false;
     }
-    wallet->SetGem(wallet->Gem() - num);
+    wallet->AddGem(-static_cast<std::int64_t>(num));
     UpdateResourceBar(kWalletResources);
     return true;
 }
@@ -109,7 +109,7 @@ RateUsRecord ReadRateUsRecord() {
 bool GlobalFunc::CostResCoin(int num) {
     const int coins = DataManager::ResCoin();
     if (coins < num) return false;
-    DataManager::SetResCoin(coins - num);
+    DataManager::AddResCoin(-static_cast<std::int64_t>(num));
     UpdateResourceBar(kWalletResources);
     return true;
 }

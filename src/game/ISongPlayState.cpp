@@ -4,8 +4,9 @@
 
 namespace {
 WeakRegistration<ISongPlayState>& Registered() {
-    static WeakRegistration<ISongPlayState> registration;
-    return registration;
+    // Never destroyed: an owner may be destroyed at exit after the statics of this file.
+    static auto* const registration = new WeakRegistration<ISongPlayState>;
+    return *registration;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/ConstantData.h"
 #include "core/DefineValueSetting.h"
 #include "core/HintBoxWnd.h"
+#include "core/Saturating.h"
 #include "core/Tools.h"
 #include "core/Utils.h"
 #include "core/log/GameLog.h"
@@ -267,7 +268,7 @@ e::Routine LevelScene::AssembleLevel(SongData* song, std::vector<RingData> notes
     e::AudioClipPtr clip = isDiy ? SoundManager::Instance()->audioDIY : SoundAssetManager::Instance()->Load(song->File);
     DataManager::PlaySongLength = clip ? clip->length() : 0.0f;
     SoundManager::Instance()->AddGameAudioClips(song->File);
-    DataManager::SetInGameCount(DataManager::InGameCount() + 1);
+    DataManager::SetInGameCount(Saturating::Add(DataManager::InGameCount(), 1));
     co_await SceneModel::Instance()->PreLoadAll();
     if (!e::Camera::main()) {
         if (auto camera = e::Resources::Load<e::GameObjectTemplate>("Camera")) e::Object::Instantiate(camera);
@@ -423,6 +424,15 @@ std::vector<RingData> LevelScene::GetNoteDataList(const std::string& chartName, 
         GameLog::Error("(LevelScene) Note Text Parser Error!!!!  :  " + chartName);
         return list;
     }
+    // A row whose numbers would size a loop or a mesh past reason goes before the sections are paired, so that a
+    // section losing a note is logged as such below.
+    std::erase_if(*rows, [&chartName, row = 0](const RingData& note) mutable {
+        ++row;
+        const std::string problem = note.RangeProblem();
+        if (problem.empty()) return false;
+        GameLog::Warn("(LevelScene) chart {0}, row {1}: {2}; removed", chartName, row, problem);
+        return true;
+    });
     // Section notes without their partner would count for the perfect count but build nothing.
     const std::vector<bool> paired = SectionCheck::Paired(*rows);
     if (currentColor == -1 || isFirst) currentColor = LevelSceneColor::Instance()->GetRandomStartColor();
@@ -448,7 +458,9 @@ std::vector<RingData> LevelScene::GetNoteDataList(const std::string& chartName, 
 
 void LevelScene::InitRingData(RingData& row, int& runningColor) {
     if (row.Type == static_cast<int>(ItemType::ColorRing)) {
-        int color = (row.Color + e::Random::Range(1, 3)) % kColorCount;
+        // The file's value is an offset of any size or sign: reduced first, so the sum neither overflows nor
+        // gives a negative colour.
+        int color = (row.Color % kColorCount + kColorCount + e::Random::Range(1, 3)) % kColorCount;
         if (color == runningColor) color = (runningColor + 1) % kColorCount;
         runningColor = color;
     }

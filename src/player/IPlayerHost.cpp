@@ -8,8 +8,9 @@ struct CurrentHost {
     std::weak_ptr<const void> life;
 };
 CurrentHost& S() {
-    static CurrentHost s;
-    return s;
+    // Never destroyed: a host may be destroyed at exit after the statics of this file.
+    static auto* const s = new CurrentHost;
+    return *s;
 }
 [[maybe_unused]] const int kResetHook = engine::Engine::AddResetHook([] { S() = {}; });
 }  // namespace

@@ -32,6 +32,17 @@ std::shared_ptr<ResInfo> ResInfo::Create(const LocalVersion& live, const std::st
     return info;
 }
 
+bool ResInfo::SetServerFile(const std::string& serverHash, int serverSize) {
+    if (serverHash == hash && serverSize == size) {
+        updatehash.clear();
+        updatesize = 0;
+        return false;
+    }
+    updatehash = serverHash;
+    updatesize = serverSize;
+    return true;
+}
+
 void ResInfo::SetStateCode(int code) {
     state = static_cast<ResState>(code % ResState_NeedUpdate);
     needupdate = code >= ResState_NeedUpdate;
@@ -71,19 +82,25 @@ std::optional<std::vector<uint8_t>> BytesOf(const std::shared_ptr<engine::WebReq
 // Copies this small are hashed on every read from the cache folder; longer ones are checked by size.
 constexpr size_t kHashOnReadBytes = 1 << 20;
 
-// A copy read from the cache folder must still be the file its record describes (when the record knows it): its
-// size, and its SHA-1 when it is small. A missing or damaged copy turns the record back to the server, marked
-// for download and stored so, which the next boot acts on; the read then answers as a failed one.
+// What is wrong with `bytes` as the file of length `size` and hash `hash` (null when nothing is).
+const char* CopyDamage(const std::optional<std::vector<uint8_t>>& bytes, int size, const std::string& hash) {
+    if (!bytes) return "is missing";
+    if (bytes->size() != static_cast<size_t>(size)) return "has the wrong size";
+    if (bytes->size() <= kHashOnReadBytes && !hash.empty() &&
+        engine::Sha1::HashBase64(bytes->data(), bytes->size()) != hash)
+        return "does not match its hash";
+    return nullptr;
+}
+
+// A copy read from the cache folder must still be the file it was installed as (when the record knows it): its
+// size, and its SHA-1 when it is small. The server's newer file, once verified and moved in place, passes too,
+// for a read answered before the download's own answer has updated the record. A missing or damaged copy turns
+// the record back to the server, marked for download and stored so, which the next boot acts on; the read then
+// answers as a failed one.
 bool CachedCopyIntact(ResInfo& info, const std::optional<std::vector<uint8_t>>& bytes) {
     if (info.size <= 0) return true;
-    const char* damage = nullptr;
-    if (!bytes)
-        damage = "is missing";
-    else if (bytes->size() != static_cast<size_t>(info.size))
-        damage = "has the wrong size";
-    else if (bytes->size() <= kHashOnReadBytes && !info.hash.empty() &&
-             engine::Sha1::HashBase64(bytes->data(), bytes->size()) != info.hash)
-        damage = "does not match its hash";
+    const char* damage = CopyDamage(bytes, info.size, info.hash);
+    if (damage && info.HasUpdateTarget() && !CopyDamage(bytes, info.updatesize, info.updatehash)) damage = nullptr;
     if (!damage) return true;
     GameLog::Warn("(Res) the cached copy of " + info.Location() + " " + damage + " (" +
                   std::to_string(bytes ? bytes->size() : 0) + " bytes, the record says " + std::to_string(info.size) +
@@ -206,6 +223,8 @@ void ResInfo::Download(DownloadCallback callback, ProgressCallback progress, boo
                 if (received > 0 && received <= INT32_MAX) {
                     self->size = static_cast<int>(received);
                     self->hash = handler->ReceivedHash();
+                    self->updatesize = 0;
+                    self->updatehash.clear();
                     self->state = ResState_UseDownloaded;
                     self->needupdate = false;
                     ResmgrNative::Instance()->downloaded.push_back(self->Location());
@@ -226,7 +245,7 @@ void ResInfo::Download(DownloadCallback callback, ProgressCallback progress, boo
             }
             if (callback) callback(self, error);
         },
-        progress, true, size > 0 ? size : 0, hash);
+        progress, true, HasUpdateTarget() ? updatesize : std::max(size, 0), HasUpdateTarget() ? updatehash : hash);
 }
 
 }  // namespace Pelkan

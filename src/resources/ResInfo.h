@@ -35,6 +35,17 @@ public:
     std::string name;       // path of the file inside its group
     int size = 0;
     std::string hash;       // Base64 SHA-1 of the file's bytes
+    // `size` and `hash` describe the copy the record reads (for a record with no copy yet, the file to fetch).
+    // When the server has a different file, its length and hash wait here until that file is downloaded,
+    // verified and installed; 0 and empty otherwise.
+    int updatesize = 0;
+    std::string updatehash;
+
+    // The server's file differs from the copy: `updatesize` and `updatehash` describe it.
+    bool HasUpdateTarget() const { return updatesize > 0; }
+    // Records that the server's file is (`serverHash`, `serverSize`): the same as the copy clears any earlier
+    // target, another sets it. True when the server's file differs from the copy.
+    bool SetServerFile(const std::string& serverHash, int serverSize);
 
     // The record of `name` in group `group` of the live catalogue `live`, taking the group's name and
     // location from there; nothing when the catalogue lacks the group, or (logged) when the name is unsafe.
@@ -57,9 +68,9 @@ public:
     void BeginLoadTextAsset(std::string tag, TextCallback callback);
     // As BeginLoadTextAsset, but an empty text is not answered.
     void BeginLoadString(std::string tag, TextCallback callback);
-    // Downloads the file into the cache folder. When the record carries a size and hash (from the catalogue),
-    // the download must match them. Success: the record reads the downloaded copy from now on (and with `save`
-    // the stored catalogue is written). Any failure is reported as an error and changes nothing but the
+    // Downloads the file into the cache folder. When the record knows the server's file (its update target, else
+    // its own size and hash), the download must match it. Success: the record reads the downloaded copy from now
+    // on, takes its size and hash and drops the target (and with `save` the stored catalogue is written). Any failure is reported as an error and changes nothing but the
     // update mark, which stays set so that the file is fetched again later; the old copy stays in use.
     void Download(DownloadCallback callback, ProgressCallback progress, bool save);
 

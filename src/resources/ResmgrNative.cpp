@@ -150,12 +150,10 @@ void ResmgrNative::Merge() {
         group->listverid = remote.ver;
         for (const auto& [fileName, file] : remoteGroup->files) {
             if (auto* existing = group->listfiles.Find(fileName)) {
-                if ((*existing)->hash != file.hash || (*existing)->size != file.length) {
-                    // The record now describes the file to fetch (the download must match it); its state
-                    // keeps the old copy readable until then.
+                if ((*existing)->SetServerFile(file.hash, file.length)) {
+                    // The record keeps the hash and size of the copy it reads (its reads check them) and holds
+                    // the server's file as the one to fetch; the download must match that.
                     (*existing)->needupdate = true;
-                    (*existing)->hash = file.hash;
-                    (*existing)->size = file.length;
                     ++updated;
                     GameLog::Info("(ver)update:" + fileName);
                 }

@@ -15,7 +15,10 @@ std::string VerInfo::ToStoredText() const {
     std::string text = "Ver:" + std::to_string(listverid) + "|FileCount:" + std::to_string(groupfilecount) + "\n";
     for (const auto& [key, info] : listfiles) {
         text += info->name + "|" + info->hash + "|" + std::to_string(info->size) + "|" +
-                std::to_string(info->StateCode()) + "\n";
+                std::to_string(info->StateCode());
+        // The server's file still to fetch, when it differs from the copy: hash and size follow.
+        if (info->HasUpdateTarget()) text += "|" + info->updatehash + "|" + std::to_string(info->updatesize);
+        text += "\n";
     }
     return text;
 }
@@ -49,6 +52,13 @@ bool VerInfo::ReadStoredText(std::string_view text, const LocalVersion& live) {
         auto info = ResInfo::Create(live, groupname, std::string(pieces[0]), std::string(pieces[1]), size);
         if (!info) return false;
         info->SetStateCode(code);
+        if (pieces.size() >= 6) {
+            int updateSize = 0;
+            if (!VersionText::ParseInt(pieces[5], updateSize) ||
+                !VersionText::CheckGroupLine(pieces[4], updateSize, "stored update", groupname, line))
+                return false;
+            info->SetServerFile(std::string(pieces[4]), updateSize);
+        }
         listfiles.Set(std::string(info->name), info);
     }
     return !listfiles.empty();

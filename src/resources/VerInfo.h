@@ -23,8 +23,9 @@ public:
 
     std::string group() const { return grouppath + groupname; }
 
-    // Writes the stored group file (header, then one "name|hash|size|code" line per record). False when the
-    // file could not be written (logged).
+    // Writes the stored group file (header, then one "name|hash|size|code" line per record, followed by
+    // "|hash|size" of the server's file when the record waits for a different one). False when the file could
+    // not be written (logged).
     bool SaveLocal(const std::string& filePath) const;
     std::string ToStoredText() const;
     // Reads a stored group file into this group, records taking their location from `live`; true when at

@@ -27,6 +27,27 @@ std::string RemoveAll(std::string text, const std::string& what) {
 }
 }  // namespace
 
+std::string RingData::RangeProblem() const {
+    struct Bound {
+        const char* name;
+        float value, lo, hi;
+    };
+    const Bound bounds[] = {
+        {"Time", Time, 0.0f, kMaxTimeMs},
+        {"SupplyNum", SupplyNum, 0.0f, kMaxSupplyNum},
+        {"SupplySpace", SupplySpace, -kMaxSupplySpace, kMaxSupplySpace},
+        {"AngleArea", AngleArea, 0.0f, kMaxAngle},
+        {"MinAngleArea", MinAngleArea, 0.0f, kMaxAngle},
+    };
+    for (const Bound& b : bounds) {
+        // Written so that NaN fails too.
+        if (!(b.value >= b.lo && b.value <= b.hi))
+            return std::string(b.name) + " " + NumberText::Format(b.value) + " is outside " + NumberText::Format(b.lo) +
+                   ".." + NumberText::Format(b.hi);
+    }
+    return {};
+}
+
 void RingData::Init() {
     if (std::isfinite(Time) && std::fabs(Time) < 2.0e9f)
         OldTime = static_cast<int>(std::trunc(Time));

@@ -27,6 +27,16 @@ public:
     std::map<std::string, std::string> partObjNames;
     int linePerfectCount = 0;
 
+    // The bounds of the fields that size loops, meshes and counts, in file units. Beyond them a row would ask for
+    // millions of pooled objects or vertices (or a cast past the range of int); the level reader drops it.
+    static constexpr float kMaxTimeMs = 60.0f * 60.0f * 1000.0f;  // an hour into the song
+    static constexpr float kMaxSupplyNum = 36.0f;                  // extra arcs or diamonds beside the target
+    static constexpr float kMaxSupplySpace = 360.0f;               // degrees between them
+    static constexpr float kMaxAngle = 3600.0f;                    // AngleArea, MinAngleArea: ten turns
+
+    // Empty when the fields above are within their bounds (as read from a file, before Init), else which field
+    // is out of range and by what.
+    std::string RangeProblem() const;
     // Once per row after reading: OldTime = Time truncated, Time from milliseconds to seconds, tokens parsed.
     void Init();
     void ProcessAction();

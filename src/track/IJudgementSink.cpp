@@ -4,8 +4,9 @@
 
 namespace {
 WeakRegistration<IJudgementSink>& Registered() {
-    static WeakRegistration<IJudgementSink> registration;
-    return registration;
+    // Never destroyed: an owner may be destroyed at exit after the statics of this file.
+    static auto* const registration = new WeakRegistration<IJudgementSink>;
+    return *registration;
 }
 }  // namespace
 

@@ -7,8 +7,9 @@
 
 namespace {
 WeakRegistration<ISongContext>& Registered() {
-    static WeakRegistration<ISongContext> registration;
-    return registration;
+    // Never destroyed: an owner may be destroyed at exit after the statics of this file.
+    static auto* const registration = new WeakRegistration<ISongContext>;
+    return *registration;
 }
 }  // namespace
 

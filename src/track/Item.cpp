@@ -61,7 +61,7 @@ void Item::DropAction() {
 }
 
 void Item::AwardChestKey() {
-    if (DataManager::mAccount) DataManager::mAccount->SetChestKeyNum(DataManager::mAccount->ChestKeyNum() + 1);
+    if (DataManager::mAccount) DataManager::mAccount->AddChestKeyNum(1);
     RunResults::CountChestKey();
     engine::Messenger::Send("GetChestKey");
     MissionManager::Instance()->DoMission(MissionType::KeyMission, 1);

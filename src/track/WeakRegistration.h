@@ -1,6 +1,7 @@
 #pragma once
 // One registered implementation of an interface, held weakly: it reads as none once the owner's life token
-// expires, and an engine reset forgets it. Keep one in a function-local static per interface.
+// expires, and an engine reset forgets it. Keep one per interface in a function-local static pointer that is
+// never deleted: its owners clear it from their destructors, which may run during static destruction at exit.
 #include <memory>
 
 #include "engine/core/Loop.h"

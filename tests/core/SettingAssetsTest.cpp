@@ -129,6 +129,28 @@ TEST_F(SettingAssetsTest, MeshSettingsKeepANewAssetsDefaultsAndOneSharedInstance
     EXPECT_EQ(Utils::MeshGeneratorSetting()->AngelPerVetex, 5);
 }
 
+// Counts that size a loop, a mesh or a division are range-checked as the asset is read: out of range, the field
+// takes a new asset's value and the load says so (the shipped values pass, see above).
+TEST_F(SettingAssetsTest, CountsThatSizeLoopsOrMeshesFallBackWhenOutOfRange) {
+    std::string root = UseOwnResources();
+    Write(root + "Setting/DefineValueSetting.json",
+          R"({"GroupCount": 100000000, "NumPerGroup": 0, "LinePerfectTimes": 0, "comboCount": 7})");
+    Write(root + "Setting/MeshGeneratorSetting.json", R"({"AngelPerVetex": -3, "ArrowColCount": 2000000000})");
+    auto values = Utils::DefineValueTools();
+    ASSERT_NE(values, nullptr);
+    EXPECT_EQ(values->GroupCount, 6);
+    EXPECT_EQ(values->NumPerGroup, 12);
+    EXPECT_EQ(values->LinePerfectTimes, 10);
+    EXPECT_EQ(values->comboCount, 7);
+    auto mesh = Utils::MeshGeneratorSetting();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->AngelPerVetex, 1);
+    EXPECT_EQ(mesh->ArrowColCount, 2);
+    for (const char* field : {"GroupCount 100000000", "NumPerGroup 0", "LinePerfectTimes 0", "AngelPerVetex -3",
+                              "ArrowColCount 2000000000"})
+        EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, field)) << field;
+}
+
 TEST_F(SettingAssetsTest, VectorAssetsAreHundredths) {
     std::string root = UseOwnResources();
     Write(root + "ConfigData/Shop/pose.json", R"({"x": 150, "y": -20, "z": 0})");

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <thread>
 
 #include "CatalogueTestSupport.h"
 #include "core/CryptoPrefs.h"
+#include "data/DataManager.h"
 #include "data/tables/SongDataManager.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -133,6 +136,61 @@ TEST_F(Account, GemTotalsSaturateInsteadOfOverflowing) {
         EXPECT_EQ(wallet.Gem(), c.newGem);
         EXPECT_EQ(wallet.TotalGem(), c.expectedTotal);
     }
+}
+
+// Every credited balance goes through one saturating add: a stored value near an edge of int and a credit (or
+// debit) past it stop at the edge, never wrap round; ordinary credits land exactly.
+TEST_F(Account, CreditsToEveryBalanceSaturateAtTheEdgesOfInt) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    ::Account wallet;
+    struct Balance {
+        const char* name;
+        std::function<void(int)> store;
+        std::function<int()> read;
+        std::function<void(std::int64_t)> add;
+    };
+    const Balance balances[] = {
+        {"Gem", [](int v) { PlayerPrefs::SetInt("Gem", v); }, [&] { return wallet.Gem(); },
+         [&](std::int64_t a) { wallet.AddGem(a); }},
+        {"TotalStar", [](int v) { PlayerPrefs::SetInt("TotalStar", v); }, [&] { return wallet.TotalStar(); },
+         [&](std::int64_t a) { wallet.AddTotalStar(a); }},
+        {"ResCoin", [](int v) { ::DataManager::SetResCoin(v); }, [] { return ::DataManager::ResCoin(); },
+         [](std::int64_t a) { ::DataManager::AddResCoin(a); }},
+        {"StarNumber", [](int v) { ::DataManager::SetStarNumber(v); }, [] { return ::DataManager::StarNumber(); },
+         [](std::int64_t a) { ::DataManager::AddStarNumber(a); }},
+    };
+    struct Case {
+        int stored;
+        std::int64_t amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {2147483600, 338, kMax},                 // a stored near-top balance and one song's diamonds
+        {kMax, std::int64_t{3} * kMax, kMax},    // a multiplied credit past the top
+        {100, 38, 138},                          // an ordinary credit
+        {kMin + 5, -10, kMin},                   // a debit past the bottom
+        {-20, 50, 30},                           // a credit onto a negative stored value
+    };
+    for (const auto& b : balances) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b.name) + " " + std::to_string(c.stored) + " + " + std::to_string(c.amount));
+            b.store(c.stored);
+            b.add(c.amount);
+            EXPECT_EQ(b.read(), c.expected);
+        }
+    }
+    // The keys saturate too before their cap of three applies.
+    PlayerPrefs::SetInt("ChestKeyNum", kMax);
+    wallet.AddChestKeyNum(1);
+    EXPECT_EQ(wallet.ChestKeyNum(), 3);
+    PlayerPrefs::SetInt("ChestKeyNum", 1);
+    wallet.AddChestKeyNum(1);
+    EXPECT_EQ(wallet.ChestKeyNum(), 2);
+    // And a diamond credit still adds its rise to the total.
+    PlayerPrefs::SetInt("Gem", 10);
+    PlayerPrefs::SetInt("TotalGem", 40);
+    wallet.AddGem(5);
+    EXPECT_EQ(wallet.TotalGem(), 45);
 }
 
 TEST_F(Account, ChestKeysAreCappedAtThree) {

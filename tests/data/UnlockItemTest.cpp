@@ -249,14 +249,18 @@ TEST_F(ActorDataTest, CharacterUnlockFreesItsFreeWornSkin) {
     EXPECT_EQ(Events()[0].name, "unlock_character");
     EXPECT_EQ(Events()[0].properties, (AnalyticProperties{{"character", std::string("actor_a")}}));
 
-    // A worn skin that is not free stays locked.
+    // A character's default skin carries the character's own price: it comes with the character, priced or not.
     ActorData* c = ActorDataManager::Instance()->GetItem(3001);
     c->StartUnlock();
     EXPECT_TRUE(c->IsUnlock());
-    EXPECT_FALSE(ActorSkinDataManager::Instance()->GetItem(70)->IsUnlock());
-    // A character without skins is unlocked all the same.
-    ActorDataManager::Instance()->GetItem(4003)->StartUnlock();
-    EXPECT_TRUE(ActorDataManager::Instance()->GetItem(4003)->IsUnlock());
+    EXPECT_TRUE(ActorSkinDataManager::Instance()->GetItem(70)->IsUnlock());
+    // A worn skin that is neither free nor the default stays locked; a character without a default skin is
+    // unlocked all the same.
+    ActorData* b = ActorDataManager::Instance()->GetItem(4003);
+    b->SetCurrentAvatar(60);
+    b->StartUnlock();
+    EXPECT_TRUE(b->IsUnlock());
+    EXPECT_FALSE(ActorSkinDataManager::Instance()->GetItem(60)->IsUnlock());
 }
 
 TEST_F(ActorDataTest, CharactersOrderByRewardSortThenId) {

@@ -34,6 +34,41 @@ protected:
     LevelScene* scene = nullptr;
 };
 
+// A row whose numbers would size a loop or a mesh past reason is removed where the chart is read, with a line
+// naming the chart, the row and the field; the rows around it are kept. A colour ring's offset of any size or
+// sign still gives a colour of play.
+TEST_F(LevelSceneNotes, RowsWithNumbersPastTheirBoundsAreRemovedWithALogLine) {
+    MakeScene();
+    std::string text =
+        "kind\ttime\tangle\tarea\trotate\tmin\tflex\tsupply\tspace\tstart\tspecial\tcolour\n"
+        "Type\tTime\tMidAngle\tAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\tSupplySpace\tRangeStart\t"
+        "Action\tColor\n";
+    const char* rows[] = {
+        "1\t1000\t270\t60\t0\t0\t0\t2\t60\t0\t\t0",          // kept
+        "1\t1200\t270\t60\t0\t0\t0\t100000000\t1\t0\t\t0",  // a hundred million supply arcs
+        "11\t1400\t270\t20\t0\t0\t0\t3e9\t10\t0\t\t0",      // past the range of int
+        "3\t1600\t270\t1e9\t0\t0\t0\t0\t0\t0\t\t0",         // a mesh of a billion degrees
+        "5\t1800\t270\t360\t0\t0\t0\t0\t0\t0\t\t2147483647", // colour offsets at the edges of int
+        "5\t2000\t270\t360\t0\t0\t0\t0\t0\t0\t\t-2147483648",
+        "1\t2200\t270\t60\t0\t0\t0\t0\t0\t0\t\t0",          // kept
+    };
+    for (const char* row : rows) text += std::string(row) + "\n";
+    NoteAssetManager::Instance()->mDIYAssetsNotes["chart"] = text;
+    const std::vector<RingData> read = scene->GetNoteDataList("chart", true, true);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].OldTime, 1000);
+    EXPECT_EQ(read[1].OldTime, 1800);
+    EXPECT_EQ(read[2].OldTime, 2000);
+    EXPECT_EQ(read[3].OldTime, 2200);
+    for (const RingData& r : read) {
+        EXPECT_GE(r.Color, 0) << r.OldTime;
+        EXPECT_LT(r.Color, 5) << r.OldTime;
+    }
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "chart chart, row 2: SupplyNum 100000000 is outside 0..36"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "row 3: SupplyNum"));
+    EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "row 4: AngleArea"));
+}
+
 TEST_F(LevelSceneNotes, AColourRingAlwaysChangesTheColourAndTheNotesUpToTheNextTakeIt) {
     // The running colour 1 is hit by the offset 1 (0 + 1): it takes the next colour, 2, as the offset 2 does.
     // With the running colour 2 the offset 2 gives it again: 3 instead.

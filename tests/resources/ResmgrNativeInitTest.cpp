@@ -133,8 +133,11 @@ TEST_F(ResmgrNativeInitTest, RemoteMergeMarksChangedAndNewFiles) {
 
     // The merged state, marks included, is what the next start finds.
     std::string stored = ReadText(Cache("game-111.ver.txt"));
-    // A changed record carries what it must become (the download is checked against it).
-    EXPECT_NE(stored.find("tables/b.txt|" + Hash("BBB!") + "|4|17\n"), std::string::npos);
+    // A changed record keeps the copy it has and carries what it must become (the download is checked
+    // against that).
+    EXPECT_EQ(b->hash, Hash("bbb"));
+    EXPECT_EQ(b->size, 3);
+    EXPECT_NE(stored.find("tables/b.txt|" + Hash("bbb") + "|3|17|" + Hash("BBB!") + "|4\n"), std::string::npos);
     EXPECT_NE(stored.find("tables/c.txt|" + Hash("new") + "|3|19\n"), std::string::npos);
     EXPECT_EQ(stored.rfind("Ver:5|FileCount:5\n", 0), 0u);
 }

@@ -165,4 +165,93 @@ TEST_F(UpdateHelperTest, ADamagedCachedFileIsFetchedAgainAtTheNextOnlineBoot) {
     }
 }
 
+TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRestarts) {
+    const std::string table = "/Public/config/game-111/tables/Channel.txt";
+    const std::string chart = "/Public/resources/notes/a.txt";
+    auto boot = [&](bool online) {
+        RelaunchManager();
+        releases = 0;
+        auto* helper = Begin(online);
+        PumpUntil([&] { return releases > 0 && mgr->runners.empty() && mgr->task.empty(); });
+        return helper->stats();
+    };
+    // The table as the tables manager reads it (never downloads), the chart as the level loader does (downloads
+    // what it lacks).
+    auto readTable = [&] {
+        std::optional<std::string> text;
+        mgr->LoadTextAsset("game-111", "tables/Channel.txt", "", [&](const std::string& t, const std::string&) { text = t; });
+        PumpUntil([&] { return text.has_value(); });
+        return *text;
+    };
+    auto readChart = [&] {
+        std::optional<std::string> text;
+        mgr->LoadAssetTextAsync("resources", "notes/a.txt", "", [&](const std::string& t, const std::string&) { text = t; },
+                                nullptr);
+        PumpUntil([&] { return text.has_value(); });
+        return *text;
+    };
+    // The chart fetched ahead, as the song list does; the download's error, if any.
+    auto fetchChart = [&] {
+        std::optional<std::optional<std::string>> result;
+        mgr->Download("resources", "notes/a.txt",
+                      [&](const std::shared_ptr<ResInfo>&, const std::optional<std::string>& error) { result = error; }, nullptr);
+        PumpUntil([&] { return result.has_value(); });
+        return *result;
+    };
+    auto storedLine = [&](const std::string& group, const std::string& name) {
+        std::string text = ReadText(Cache(group + ".ver.txt"));
+        size_t at = text.find(name + "|");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+
+    // Version 2: the table is fetched at boot, the chart ahead of its song.
+    Serve(2, {{"tables/Channel.txt", "channel v2"}}, {{"notes/a.txt", "chart v2"}});
+    EXPECT_EQ(boot(true).downloaded, 1);
+    EXPECT_FALSE(fetchChart());
+    EXPECT_EQ(readTable(), "channel v2");
+    EXPECT_EQ(readChart(), "chart v2");
+
+    // Version 3, and the table's download fails this time: both downloaded copies are still what is read.
+    Serve(3, {{"tables/Channel.txt", "channel v3"}}, {{"notes/a.txt", "chart v3"}});
+    server.SetFault(table, testsupport::ServerFault::Status(404));
+    EXPECT_EQ(boot(true).failed, 1);
+    const int chartRequests = server.RequestCount(chart);
+    EXPECT_EQ(readTable(), "channel v2");
+    EXPECT_EQ(readChart(), "chart v2");
+    EXPECT_EQ(server.RequestCount(chart), chartRequests);  // read from the cache folder, not fetched
+    auto record = mgr->GetResInfo("resources", "notes/a.txt");
+    EXPECT_EQ(record->state, ResState_UseDownloaded);
+    EXPECT_TRUE(record->needupdate);
+    EXPECT_EQ(record->hash, Hash("chart v2"));
+    EXPECT_EQ(record->updatehash, Hash("chart v3"));
+    // The stored record: the copy it has, the update mark, and the server's file still to fetch.
+    EXPECT_EQ(storedLine("resources", "notes/a.txt"),
+              "notes/a.txt|" + Hash("chart v2") + "|8|18|" + Hash("chart v3") + "|8");
+
+    // Offline: the same copies are read; the table's retry fails again and changes nothing.
+    EXPECT_EQ(boot(false).failed, 1);
+    EXPECT_EQ(readTable(), "channel v2");
+    EXPECT_EQ(readChart(), "chart v2");
+
+    // Online again on the same server version (its group files are not even fetched): the server's file is
+    // still known, so a body that is not it is refused and the old copy stays in use.
+    server.SetFault(table, testsupport::ServerFault::None());
+    PutRemote("resources/notes/a.txt", "chart v4");
+    EXPECT_EQ(boot(true).downloaded, 1);
+    EXPECT_EQ(readTable(), "channel v3");
+    EXPECT_TRUE(fetchChart());
+    EXPECT_EQ(readChart(), "chart v2");
+    PutRemote("resources/notes/a.txt", "chart v3");
+    EXPECT_FALSE(fetchChart());
+    EXPECT_EQ(readChart(), "chart v3");
+    EXPECT_EQ(storedLine("resources", "notes/a.txt"), "notes/a.txt|" + Hash("chart v3") + "|8|2");
+    EXPECT_EQ(storedLine("game-111", "tables/Channel.txt"), "tables/Channel.txt|" + Hash("channel v3") + "|10|2");
+
+    // And the installed copies pass their check after an offline restart.
+    boot(false);
+    EXPECT_EQ(readTable(), "channel v3");
+    EXPECT_EQ(readChart(), "chart v3");
+    EXPECT_FALSE(mLog.Contains("it is fetched again"));
+}
+
 }  // namespace

@@ -13,6 +13,8 @@ using reskit_test::FileEntry;
 using reskit_test::GroupText;
 using reskit_test::Hash;
 
+const std::string kSha = Hash("the server's file");
+
 std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
 // A live catalogue that knows the groups "game-111" (prefix "config/") and "resources" (no prefix).
@@ -69,15 +71,16 @@ class VerInfoTest : public testsupport::EngineTest {};
 TEST_F(VerInfoTest, StoredGroupFileRoundTripsStateCodes) {
     auto live = Live();
     const std::string text =
-        "Ver:5|FileCount:4\n"
+        "Ver:5|FileCount:5\n"
         "notes/1001.txt|hashA=|120|18\n"
         "notes/1002.txt|hashB=|7|2\n"
         "sounds/a|hashC=|1|1\n"
-        "x.bin|hashD=|0|19\n";
+        "x.bin|hashD=|0|19\n"
+        "notes/1003.txt|hashE=|9|18|" + kSha + "|11\n";
     VerInfo group("resources", "", "", 0);
     ASSERT_TRUE(group.ReadStoredText(text, *live));
     EXPECT_EQ(group.listverid, 5);
-    EXPECT_EQ(group.groupfilecount, 4);
+    EXPECT_EQ(group.groupfilecount, 5);
     auto a = *group.listfiles.Find("notes/1001.txt");
     EXPECT_EQ(a->state, ResState_UseDownloaded);
     EXPECT_TRUE(a->needupdate);
@@ -88,6 +91,13 @@ TEST_F(VerInfoTest, StoredGroupFileRoundTripsStateCodes) {
     EXPECT_EQ(b->state, ResState_UseDownloaded);
     EXPECT_FALSE(b->needupdate);
     EXPECT_EQ((*group.listfiles.Find("x.bin"))->state, ResState_UseRemote);
+    EXPECT_FALSE(a->HasUpdateTarget());
+    // A copy waiting for a different server file keeps its own hash and size and carries the server's after them.
+    auto c = *group.listfiles.Find("notes/1003.txt");
+    EXPECT_EQ(c->hash, "hashE=");
+    EXPECT_EQ(c->size, 9);
+    EXPECT_EQ(c->updatehash, kSha);
+    EXPECT_EQ(c->updatesize, 11);
     EXPECT_EQ(group.ToStoredText(), text);
 }
 
@@ -100,6 +110,9 @@ TEST_F(VerInfoTest, StoredGroupFileFailsWhole) {
         {"bad header", "Ver:one|FileCount:1\na.txt|h|3|2\n"},
         {"no entries", "Ver:1|FileCount:0\n"},
         {"unsafe name", "Ver:1|FileCount:1\n../a.txt|h|3|2\n"},
+        {"server file without a size", "Ver:1|FileCount:1\na.txt|h|3|18|" + kSha + "|\n"},
+        {"server file size 0", "Ver:1|FileCount:1\na.txt|h|3|18|" + kSha + "|0\n"},
+        {"server file hash not a SHA-1", "Ver:1|FileCount:1\na.txt|h|3|18|h2|5\n"},
     };
     for (auto& [name, text] : cases) {
         VerInfo group("resources", "", "", 0);

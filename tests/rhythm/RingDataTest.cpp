@@ -2,6 +2,9 @@
 
 #include "rhythm/RingData.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(RingData, ActionTokensBecomeKeys) {
@@ -61,6 +64,44 @@ TEST(RingData, StarsOnlyOnPlainRotatingAndFlexRings) {
         RingData r;
         r.Type = type;
         EXPECT_EQ(r.CanAsStar(), type >= 1 && type <= 3) << type;
+    }
+}
+
+// The numbers that size loops and meshes are checked as read (file units): within bounds nothing is said; past
+// one, the field is named. Bounds themselves are in range.
+TEST(RingData, RangeProblemNamesTheFieldPastItsBound) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* field;  // empty: in range
+        float RingData::*member;
+        float value;
+    } cases[] = {
+        {"", &RingData::SupplyNum, 36.0f},
+        {"", &RingData::Time, 3600000.0f},
+        {"", &RingData::AngleArea, 1080.0f},
+        {"", &RingData::SupplySpace, -360.0f},
+        {"SupplyNum", &RingData::SupplyNum, 1e8f},
+        {"SupplyNum", &RingData::SupplyNum, -1.0f},
+        {"SupplyNum", &RingData::SupplyNum, 3e9f},
+        {"SupplySpace", &RingData::SupplySpace, 1e7f},
+        {"AngleArea", &RingData::AngleArea, -5.0f},
+        {"AngleArea", &RingData::AngleArea, 1e9f},
+        {"MinAngleArea", &RingData::MinAngleArea, 5000.0f},
+        {"Time", &RingData::Time, -1.0f},
+        {"Time", &RingData::Time, 1e12f},
+        {"Time", &RingData::Time, nan},
+    };
+    for (const Case& c : cases) {
+        RingData r;
+        r.Time = 1000.0f;
+        r.AngleArea = 60.0f;
+        r.*c.member = c.value;
+        const std::string problem = r.RangeProblem();
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.value) + ": " + problem);
+        if (*c.field == '\0')
+            EXPECT_TRUE(problem.empty());
+        else
+            EXPECT_EQ(problem.rfind(std::string(c.field) + " ", 0), 0u);
     }
 }
 

@@ -14,6 +14,9 @@ void ActorData::StartUnlock() {
     const int skinId = CurrentAvatar();
     const Table::ActorSkinData* skin = ActorSkinDataManager::Instance()->GetItem(skinId);
     if (skin && skin->UnlockType == ToInt(SkinLockType::OPEN)) ActorSkinDataManager::AvatarUnlock(skinId);
+    // The default skin stands for the character itself (its row carries the character's price, which the skin
+    // shop asks): a character won or bought by any road owns it.
+    if (const Table::ActorSkinData* base = DefaultAvatarData()) ActorSkinDataManager::AvatarUnlock(base->Id);
     SetIsUnlock(1);
     Track();
 }

@@ -1,5 +1,6 @@
 #include "data/tables/LevelManager.h"
 
+#include "core/Saturating.h"
 #include "data/TableManagerFactory.h"
 
 #include "core/DailyPushTest.h"
@@ -78,8 +79,8 @@ int LevelManager::UseAdLevelUp() {
     Account* wallet = Wallet("UseAdLevelUp");
     if (!wallet) return 0;
     const int stars = wallet->TotalStar();
-    const int missing = maxExp > stars ? maxExp - stars : 0;
-    wallet->SetTotalStar(stars + missing);
+    const int missing = maxExp > stars ? Saturating::Add(maxExp, -static_cast<std::int64_t>(stars)) : 0;
+    wallet->AddTotalStar(missing);
     engine::Messenger::Send(EMessageType::UpdateStar);
     return missing;
 }

@@ -33,10 +33,10 @@ void LevelUnlockDiamondData::Settlement() {
         GameLog::Error("Level reward: no wallet yet, {0} gems not given", addGemCount);
         return;
     }
-    wallet->SetGem(wallet->Gem() + addGemCount);
+    wallet->AddGem(addGemCount);
 }
 
-void LevelUnlockRebornData::Settlement() { DataManager::SetResCoin(DataManager::ResCoin() + addRebornCount); }
+void LevelUnlockRebornData::Settlement() { DataManager::AddResCoin(addRebornCount); }
 
 void LevelUnlockActorData::Settlement() {
     ActorSkinDataManager* skins = ActorSkinDataManager::Instance();

@@ -208,7 +208,7 @@ private:
         }
         if (Has("zs@")) {
             if (auto v = Int("zs@")) {
-                if (DataManager::mAccount) DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + *v);
+                if (DataManager::mAccount) DataManager::mAccount->AddGem(*v);
                 if (UIRoot* root = UIRoot::Instance()) root->UpdateResource(0);
                 Hide();
             }
@@ -263,7 +263,7 @@ private:
         }
         if (Has("fhb@")) {
             if (auto v = Int("fhb@")) {
-                DataManager::SetResCoin(DataManager::ResCoin() + *v);
+                DataManager::AddResCoin(*v);
                 if (UIRoot* root = UIRoot::Instance()) root->UpdateResource(0);
                 Hide();
             } else {
@@ -301,7 +301,7 @@ private:
         if (Has("addstar@")) {
             auto v = Int("addstar@");
             if (!v) return true;
-            if (DataManager::mAccount) DataManager::mAccount->SetTotalStar(DataManager::mAccount->TotalStar() + *v);
+            if (DataManager::mAccount) DataManager::mAccount->AddTotalStar(*v);
             e::Messenger::Send(EMessageType::UpdateStar);
         }
         if (Has("unlockskin@")) {

@@ -6,6 +6,7 @@
 #include "core/ConstantData.h"
 #include "core/CryptoPrefs.h"
 #include "core/GoldFingerManager.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "data/Account.h"
@@ -310,7 +311,7 @@ void CheatWnd2::DoAddRecord(equipInfo& row) {
     GameLog::Error("加一天");
     if (!row._wd) return;
     if (row._wd->TryTimes() + 1 >= row.recordNumAll) return;
-    row._wd->SetTryTimes(row._wd->TryTimes() + 1);
+    row._wd->SetTryTimes(Saturating::Add(row._wd->TryTimes(), 1));
     row.recordNum = row._wd->TryTimes();
     SetText(row.recordNumText.get(), RecordText(row.recordNum, row.recordNumAll));
 }

@@ -30,8 +30,12 @@ struct WorldState {
     bool compactBehaviours = false;
 };
 WorldState& W() {
-    static WorldState w;
-    return w;
+    // Never destroyed at exit: the objects it owns reach, from their destructors, into the state of every module
+    // (registrations, pools, message lists), which static destruction may already have ended by then. The
+    // world's teardown is Engine::Reset, which the app runs before it returns; a process that exits without it
+    // leaves the objects to the system.
+    static WorldState* const w = new WorldState;
+    return *w;
 }
 
 // Every component callback goes through here: one that throws is logged with the callback, the object and the

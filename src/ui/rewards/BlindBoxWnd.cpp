@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ConstantData.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/tables/BlindBoxDataManager.h"
 #include "data/tables/LevelUnlockData.h"
@@ -211,8 +212,12 @@ void BlindBoxWnd::WaitForOpenReward(int index) {
     LevelUnlockData* entry = _list[static_cast<size_t>(index)].get();
     entry->Settlement();  // credited now, whatever follows
     switch (entry->levelUnlockType()) {
-        case LevelUnlockType::Diamond: addDiamondCount += static_cast<LevelUnlockDiamondData*>(entry)->addGemCount; break;
-        case LevelUnlockType::Reborn: addRebornCount += static_cast<LevelUnlockRebornData*>(entry)->addRebornCount; break;
+        case LevelUnlockType::Diamond:
+            addDiamondCount = Saturating::Add(addDiamondCount, static_cast<LevelUnlockDiamondData*>(entry)->addGemCount);
+            break;
+        case LevelUnlockType::Reborn:
+            addRebornCount = Saturating::Add(addRebornCount, static_cast<LevelUnlockRebornData*>(entry)->addRebornCount);
+            break;
         case LevelUnlockType::Skin: recordData = entry; break;
         default: break;
     }

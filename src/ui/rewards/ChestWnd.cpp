@@ -213,9 +213,9 @@ int ChestWnd::GetRandomReward() {
 
 void ChestWnd::Grant(ChestData& row) {
     switch (row.RewardType) {
-        case 1: DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + row.Amount); break;
+        case 1: DataManager::mAccount->AddGem(row.Amount); break;
         case 2:
-            DataManager::SetResCoin(DataManager::ResCoin() + row.Amount);
+            DataManager::AddResCoin(row.Amount);
             GlobalFunc::UpdateResourceBar(kBarRefresh);
             break;
         case 3:

@@ -214,14 +214,14 @@ void DailyRewardWndNew::StartGame() {
 
 void DailyRewardWndNew::GetDiamond() {
     if (SignRewardData* row = Row(kDiamondRow)) {
-        DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + row->Amount);
+        DataManager::mAccount->AddGem(row->Amount);
         GlobalFunc::UpdateResourceBar(kBarRefresh);
     }
 }
 
 void DailyRewardWndNew::GetReviveCoin() {
     if (SignRewardData* row = Row(kReviveCoinRow)) {
-        DataManager::SetResCoin(DataManager::ResCoin() + row->Amount);
+        DataManager::AddResCoin(row->Amount);
         GlobalFunc::UpdateResourceBar(kBarRefresh);
     }
 }

@@ -106,7 +106,7 @@ void OfflineRewardWnd::Pay(int times) {
     // Read and cleared in one step: the stored total is paid once, whatever happens to the flight.
     const int gathered = DataManager::OfflineDiamond();
     DataManager::SetOfflineDiamond(0);
-    if (gathered > 0) DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + times * gathered);
+    if (gathered > 0) DataManager::mAccount->AddGem(std::int64_t{times} * gathered);
     engine::GameObject* from = Control("RewardPos");
     rewards::FlyToBar(0, rewards::PositionOf(from ? from : WndObject()),
                       [] { GlobalFunc::UpdateResourceBar(rewards::kBarRefresh); });

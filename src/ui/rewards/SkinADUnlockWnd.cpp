@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
 #include "data/LocalizationMember.h"
@@ -56,7 +57,7 @@ bool SkinADUnlockWnd::OnOpen() {
     mWindowStyle = mWindowStyle + WindowStyle::KeepOriginal;
     InitVab();
     if (!WndObject()) return true;  // nothing was queued
-    DataManager::SetAdSkinCount(DataManager::AdSkinCount() + 1);
+    DataManager::SetAdSkinCount(Saturating::Add(DataManager::AdSkinCount(), 1));
     gotoMain = DataManager::OtherChannel() == kShopChannel && DataManager::AdSkinCount() % 2 == 1;
     if (_data.UnlockType == LevelUnlockType::Song) gotoMain = false;
     return Window::OnOpen();

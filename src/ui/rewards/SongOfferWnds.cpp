@@ -181,7 +181,7 @@ void GiveSongWnd::SetItemsData() {
         GrantSong(giftSong);
     else
         GrantDiamonds();
-    DataManager::SetResCoin(DataManager::ResCoin() + 1);
+    DataManager::AddResCoin(1);
     SetShown(tipsTxt.get(), false);
 }
 
@@ -224,7 +224,7 @@ void GiveSongWnd::GrantSong(SongData* song) {
 void GiveSongWnd::GrantDiamonds() {
     giftSong = nullptr;
     Account& wallet = *DataManager::mAccount;
-    wallet.SetGem(wallet.Gem() + kGiftDiamonds);
+    wallet.AddGem(kGiftDiamonds);
     SetShown(diamondItem.get(), true);
     SetLabel("+" + std::to_string(kGiftDiamonds));
     closeEventStr = "exit3";

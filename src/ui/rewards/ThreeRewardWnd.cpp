@@ -159,7 +159,7 @@ void ThreeRewardWnd::OnUpdateContent() {
 }
 
 void ThreeRewardWnd::OnAdSuccessDia(BtnData&) {
-    DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + kDiamonds);
+    DataManager::mAccount->AddGem(kDiamonds);
     if (!(MaskWnd::Exist() && MaskWnd::Instance()->Visible())) MaskWnd::Instance()->Open();
     SetBarHiddenPart(true);
     rewards::FlyToBar(0, rewards::PositionOf(rewardItem_1.get()), [] {
@@ -172,7 +172,7 @@ void ThreeRewardWnd::OnAdSuccessDia(BtnData&) {
 }
 
 void ThreeRewardWnd::OnAdSuccessReborn(BtnData&) {
-    DataManager::SetResCoin(DataManager::ResCoin() + kReviveCoins);
+    DataManager::AddResCoin(kReviveCoins);
     DataManager::SetRebornReceiveLog(NowSeconds());
     SetBarHiddenPart(true);
     std::weak_ptr<WindowBase> self = weak_from_this();
@@ -232,7 +232,7 @@ bool ThreeRewardWnd::ReceiveItem(const ThreeRewardItem& item) {
 }
 
 void ThreeRewardWnd::GetDiamond(int amount) {
-    DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + amount);
+    DataManager::mAccount->AddGem(amount);
     GlobalFunc::UpdateResourceBar(kBarRefresh);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/AnalyticHelper.h"
 #include "core/ConstantData.h"
+#include "core/Saturating.h"
 #include "core/TimeEvent.h"
 #include "core/Timer.h"
 #include "core/log/GameLog.h"
@@ -133,7 +134,7 @@ void MissionItem::ReceiveReward() {
     const int target = mission->GetTargetNum();
     if (mission->RewardType == kDiamondReward) {
         Account& wallet = *DataManager::mAccount;
-        wallet.SetGem(wallet.Gem() + mission->GetRewardAmount());
+        wallet.AddGem(mission->GetRewardAmount());
         if (ButtonItem* button = receiveRewardBtn.get()) button->RemoveAllClickEvent();
         rewards::FlyToBar(0, rewards::PositionOf(rewardIcon ? rewardIcon->gameObject() : nullptr), [] {
             GlobalFunc::UpdateResourceBar(rewards::kBarRefresh);
@@ -144,7 +145,7 @@ void MissionItem::ReceiveReward() {
     }
     AnalyticHelper::FireEvent(Event_Type::btn_xmas_get,
                               {{"mission", std::to_string(target) + " " + Label(mission->ID)}}, true, false);
-    mission->SetMissionReceiveRecord(mission->MissionReceiveRecord() + 1);
+    mission->SetMissionReceiveRecord(Saturating::Add(mission->MissionReceiveRecord(), 1));
     if (mission->ID != 1001) MissionManager::Instance()->DoMission(MissionType::MissionCompletionMission, 1);
 }
 

@@ -175,7 +175,7 @@ engine::Transform* UIResourceBar::GetInGameTF() const {
 
 void UIResourceBar::OnFreeDiamondRewarded() {
     if (!DataManager::mAccount) return;
-    DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + kFreeDiamonds);
+    DataManager::mAccount->AddGem(kFreeDiamonds);
     GlobalFunc::UpdateResourceBar(kAllResources);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/AnalyticHelper.h"
 #include "core/CryptoPrefs.h"
+#include "core/Saturating.h"
 #include "core/Tools.h"
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
@@ -181,7 +182,7 @@ void LoadingWnd::Show() {
 void LoadingWnd::Hide() {
     if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(this, &LoadingWnd::BackBtn));
     Window::Hide();
-    GuideManager::SetGuideIndex(GuideManager::GuideIndex() + 1);
+    GuideManager::SetGuideIndex(Saturating::Add(GuideManager::GuideIndex(), 1));
 }
 
 void LoadingWnd::Close() {
@@ -318,7 +319,7 @@ void LoadingWnd::UpdateGuide() {
     ClearGuideTexture();
     GuideData tip = GuideManager::GetCurrentData();
     if (tip.gSpriteIcon != www_pic && !Tools::LoadBigTexture(tip.gSpriteIcon)) {
-        GuideManager::SetGuideIndex(GuideManager::GuideIndex() + 1);
+        GuideManager::SetGuideIndex(Saturating::Add(GuideManager::GuideIndex(), 1));
         tip = GuideManager::GetCurrentData();
     }
     guideTex = tip.gSpriteIcon;

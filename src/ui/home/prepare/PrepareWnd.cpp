@@ -6,6 +6,7 @@
 #include "core/AnalyticHelper.h"
 #include "core/CryptoPrefs.h"
 #include "core/DefineGradientSetting.h"
+#include "core/Saturating.h"
 #include "core/Tools.h"
 #include "core/Utils.h"
 #include "core/log/GameLog.h"
@@ -387,12 +388,12 @@ void PrepareWnd::StartGame() {
              {"weapon", DataManager::SelectedWeaponId() < 1 ? std::string("myweapon") : DataManager::SelectedWeaponName()},
              {"ring", DataManager::SelectedRingSkinName()}});
         DataManager::AddSongCache(song->File);
-        song->SetPlayCount(song->PlayCount() + 1);
+        song->SetPlayCount(Saturating::Add(song->PlayCount(), 1));
     } else {
         GameLog::Warn("PrepareWnd: starting without a song to play");
     }
     DataManager::PlayCountForAd += 1;
-    DataManager::SetPlayCount(DataManager::PlayCount() + 1);
+    DataManager::SetPlayCount(Saturating::Add(DataManager::PlayCount(), 1));
 
     e::Messenger::Send("StartGame");
     Close();
@@ -529,6 +530,8 @@ e::Routine PrepareWnd::DelayShowSkinChange(std::weak_ptr<PrepareWnd> self) {
     if (DataManager::ConsumeNative > 0) {
         GlobalFunc::ShowNativeAd(NativeAdShowType::play);
         DataManager::ConsumeNative = 0;
+        // The ad's window may have closed this one.
+        if (!(wnd = Alive(self))) co_return;
     }
     const SongData* song = DataManager::PlaySong;
     if (GuideManager::UseChallengeGuide() == 0 && song && song->StarNum() == 3) {
@@ -542,12 +545,17 @@ e::Routine PrepareWnd::DelayShowSkinChange(std::weak_ptr<PrepareWnd> self) {
         co_await e::NextFrame{};
         if (!Alive(self)) co_return;
     }
-    wnd = Alive(self);
+    // Each step below may open a window, and what runs then may close this one: the window is looked up again
+    // after each, and held meanwhile so that a close only ends the steps.
+    const std::shared_ptr<PrepareWnd> hold = self.lock();
+    if (!(wnd = Alive(self))) co_return;
     wnd->Tutorial();
+    if (!(wnd = Alive(self))) co_return;
     if (!WindowVisible("TutorialWnd")) {
         if (DataManager::TodayOpenGame() == 3) {
             wnd->needNativeAd = false;
             wnd->ClickSkinChangeBtn();
+            if (!(wnd = Alive(self))) co_return;
             wnd->needNativeAd = true;
         }
         const int passed = DataManager::SettleThreedStarCount() + 3 * DataManager::SettleThreedStarCountTimes();
@@ -556,6 +564,7 @@ e::Routine PrepareWnd::DelayShowSkinChange(std::weak_ptr<PrepareWnd> self) {
             GlobalFunc::OpenWnd("RateUsWnd", [] {
                 if (ShowRateButton) ShowRateButton();
             });
+            if (!(wnd = Alive(self))) co_return;
         }
     }
     wnd->windowLoading = false;

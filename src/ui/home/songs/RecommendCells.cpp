@@ -184,7 +184,7 @@ void GetDiamondByAdItem::OnTap() { GlobalFunc::ShowRewardAd(AdType::FreeDiamonds
 void GetDiamondByAdItem::OnAdRewarded() {
     const RecommendCardData* card = Card();
     if (!card || !DataManager::mAccount) return;
-    DataManager::mAccount->SetGem(DataManager::mAccount->Gem() + card->Cost);
+    DataManager::mAccount->AddGem(card->Cost);
     ResourceTrackMoverManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
         kDiamondFlight, kFlyingIcons, transform()->position(), [] { GlobalFunc::UpdateResourceBar(kWalletResources); },
         kFlightStartAngle, {});

@@ -6,6 +6,7 @@
 
 #include "core/AnalyticHelper.h"
 #include "core/ConstantData.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
@@ -134,7 +135,7 @@ int CreditImprovedStars(SongData* song, int runStars) {
     const int added = runStars - song->StarNum();
     if (added <= 0) return 0;
     if (song->SongId >= 2) {
-        if (Account* wallet = DataManager::mAccount.get()) wallet->SetTotalStar(wallet->TotalStar() + added);
+        if (Account* wallet = DataManager::mAccount.get()) wallet->AddTotalStar(added);
         MissionManager::Instance()->DoMission(MissionType::StarMission, added);
     }
     song->SetStarNum(runStars);
@@ -147,7 +148,7 @@ int CreditImprovedStars(SongData* song, int runStars) {
 
 void CountResult(int runStars) {
     DataManager::PlayTimes += 1;
-    DataManager::SetSettlementTimes(DataManager::SettlementTimes() + 1);
+    DataManager::SetSettlementTimes(Saturating::Add(DataManager::SettlementTimes(), 1));
     if (runStars != 3) return;
     DataManager::AchieveThreeStarTimesDuringThisRunning += 1;
     if (DataManager::AchieveThreeStarTimesDuringThisRunning > 1) GlobalFunc::JudgePopRateUs();

@@ -102,7 +102,7 @@ void SettlementWnd1::InitLayout() {
     ShowMusicName(ComponentOf<e::Text>(Need("musicName")), song);
     const int collected = score->m_Diamond;
     if (Account* wallet = DataManager::mAccount.get()) {
-        wallet->SetGem(wallet->Gem() + collected);
+        wallet->AddGem(collected);
         RunSettlement credited;
         credited.diamondsCredited = collected;
         credited.score = score->RealScore();

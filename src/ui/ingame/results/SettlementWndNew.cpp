@@ -2,6 +2,7 @@
 
 #include "core/AnalyticDataHelper.h"
 #include "core/AnalyticHelper.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
@@ -72,7 +73,7 @@ bool SettlementWndNew::OnOpen() {
     stars = gamer ? gamer->starCount : 0;
     SongData* song = DataManager::PlaySong;
     IsRewardShowWnd = false;
-    DataManager::SetGameWinCount(DataManager::GameWinCount() + 1);
+    DataManager::SetGameWinCount(Saturating::Add(DataManager::GameWinCount(), 1));
     BackWnd::Instance()->AddBackListen(BackCallback(this, &SettlementWndNew::BackBtn));
     InitLayout();
 
@@ -160,8 +161,8 @@ void SettlementWndNew::CreditDiamonds() {
         GameLog::Error("SettlementWndNew: no wallet to credit the run's diamonds to");
         return;
     }
-    wallet->SetGem(wallet->Gem() + gameGainDiamond);
-    wallet->SetGem(wallet->Gem() + gameRewardGainDiamond);
+    wallet->AddGem(gameGainDiamond);
+    wallet->AddGem(gameRewardGainDiamond);
     RunSettlement credited;
     credited.diamondsCredited = gameGainDiamond + gameRewardGainDiamond;
     credited.score = ScoreManager::Instance()->RealScore();
@@ -170,7 +171,8 @@ void SettlementWndNew::CreditDiamonds() {
 
 void SettlementWndNew::RaisePlayerLevel() {
     const LvRewardData* next = LvRewardDataManager::Instance()->GetItem(DataManager::PlayerLevel() + 1);
-    if (next && DataManager::StarNumber() > next->stars) DataManager::SetPlayerLevel(DataManager::PlayerLevel() + 1);
+    if (next && DataManager::StarNumber() > next->stars)
+        DataManager::SetPlayerLevel(Saturating::Add(DataManager::PlayerLevel(), 1));
 }
 
 // ---- The list and the top panel ----
@@ -356,7 +358,7 @@ void SettlementWndNew::TryUnlockSong() {
 e::Routine SettlementWndNew::Replay(std::weak_ptr<WindowBase> self) {
     auto* wnd = static_cast<SettlementWndNew*>(Alive(self));
     if (!wnd) co_return;
-    DataManager::SetInGameCount(DataManager::InGameCount() + 1);
+    DataManager::SetInGameCount(Saturating::Add(DataManager::InGameCount(), 1));
     e::Messenger::Send("RestartGame");
     ReportPlay("replay", wnd->PrefabName());
     wnd->Close();

@@ -7,6 +7,7 @@
 
 #include "core/AnalyticDataHelper.h"
 #include "core/AnalyticHelper.h"
+#include "core/Saturating.h"
 #include "core/Tools.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
@@ -101,7 +102,7 @@ bool SettlementWndNew2::OnOpen() {
     SongData* song = DataManager::PlaySong;
     if (stars >= 3 && song) song->SetChallengeMode(1);
     GlobalFunc::HideMainCamera();
-    DataManager::SetGameWinCount(DataManager::GameWinCount() + 1);
+    DataManager::SetGameWinCount(Saturating::Add(DataManager::GameWinCount(), 1));
     BlindBoxDataManager::Instance()->CreateBlindPatch();
     BackWnd::Instance()->AddBackListen(BackCallback(this, &SettlementWndNew2::BackBtn));
     GlobalFunc::SetAdRewardWindow(AdType::spin, [self = Self()] {
@@ -127,7 +128,7 @@ bool SettlementWndNew2::OnOpen() {
         if (SongData* next = GlobalFunc::GetNextSongSettle(song)) DataManager::SetLastPlaySongIdNext(next->SongId);
     InitSongList();
     DataManager::PlayTimes += 1;
-    DataManager::SetSettlementTimes(DataManager::SettlementTimes() + 1);
+    DataManager::SetSettlementTimes(Saturating::Add(DataManager::SettlementTimes(), 1));
     if (stars >= 3) {
         DataManager::AchieveThreeStarTimesDuringThisRunning += 1;
         if (DataManager::AchieveThreeStarTimesDuringThisRunning > 1) GlobalFunc::JudgePopRateUs();
@@ -266,9 +267,9 @@ void SettlementWndNew2::CalculateDiamondAdd() {
         return;
     }
     const int songDiamonds = GlobalFunc::CalculateSongDiamond();
-    wallet->SetGem(wallet->Gem() + songDiamonds);
+    wallet->AddGem(songDiamonds);
     gameRewardGainDiamond = GlobalFunc::CalculateDiamond(1) * (ScoreManager::Instance()->TurntableMultiple() - 1);
-    wallet->SetGem(wallet->Gem() + gameRewardGainDiamond);
+    wallet->AddGem(gameRewardGainDiamond);
     RunSettlement credited;
     credited.diamondsCredited = songDiamonds + gameRewardGainDiamond;
     credited.score = ScoreManager::Instance()->RealScore();
@@ -333,7 +334,7 @@ void SettlementWndNew2::SettlePre() {
     RunSettlement credited;
     if (stars >= 1 && song) {
         if (song->SongId > 1) {
-            if (Account* wallet = DataManager::mAccount.get()) wallet->SetTotalStar(wallet->TotalStar() + stars);
+            if (Account* wallet = DataManager::mAccount.get()) wallet->AddTotalStar(stars);
             MissionManager::Instance()->DoMission(MissionType::StarMission, stars);
             e::Messenger::Send("UpdateStar");
             credited.starsCredited = stars;

@@ -6,6 +6,7 @@
 #include "core/AnalyticDataHelper.h"
 #include "core/AnalyticHelper.h"
 #include "core/ConstantData.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "data/Account.h"
@@ -114,7 +115,7 @@ void SettlementWndNew2::RestartGame() {
     }
     ReportClick("click_replay");
     // One step, over within this frame: nothing of it is left running for Close to stop.
-    DataManager::SetInGameCount(DataManager::InGameCount() + 1);
+    DataManager::SetInGameCount(Saturating::Add(DataManager::InGameCount(), 1));
     if (!PlanetManager::Instance()) e::Messenger::Send("RestartGame");
     else GlobalFunc::LoadScene("Game");
     ReportPlay("replay");
@@ -226,7 +227,7 @@ void SettlementWndNew2::OnAdvDiamond() {
         SetText(num, "+" + std::to_string(rewardCount));
         FitWidth(num);
     }
-    if (Account* wallet = DataManager::mAccount.get()) wallet->SetGem(wallet->Gem() + rewardCount - counted);
+    if (Account* wallet = DataManager::mAccount.get()) wallet->AddGem(std::int64_t{rewardCount} - counted);
     const int icons = rewardCount / std::max(counted, 1) + 1;
     const e::Vector3 from = btn_adv ? btn_adv->transform()->position() : e::Vector3{};
     std::weak_ptr<SettlementWndNew2> self = Self();
@@ -245,7 +246,7 @@ void SettlementWndNew2::OnAdvDiamond() {
 void SettlementWndNew2::OnRewardInterstitial() {
     GameLog::Info("OnRewardInterstitial:{0}", ScoreManager::Instance()->m_Diamond);
     const int amount = GlobalFunc::CalculateDiamond(1);
-    if (Account* wallet = DataManager::mAccount.get()) wallet->SetGem(wallet->Gem() + amount);
+    if (Account* wallet = DataManager::mAccount.get()) wallet->AddGem(amount);
     gameRewardGainDiamond += amount;
     SetText(diamondTxtAdd.get(), "   +" + std::to_string(gameRewardGainDiamond));
     SetActive(diamondTxtAddObj.get(), gameRewardGainDiamond > 0);

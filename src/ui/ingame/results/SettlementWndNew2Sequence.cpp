@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/ConstantData.h"
+#include "core/Saturating.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
 #include "data/DataManager.h"
@@ -175,7 +176,7 @@ e::Routine SettlementWndNew2::StarAnimation(std::weak_ptr<SettlementWndNew2> sel
     if (!wnd->waitPopLevel) {
         if (wnd->displayGuide) {
             if (wnd->nextToggle) wnd->nextToggle->SetIsAtive(DataManager::DisPlayGuideTimes() < 4);
-            DataManager::SetDisPlayGuideTimes(DataManager::DisPlayGuideTimes() + 1);
+            DataManager::SetDisPlayGuideTimes(Saturating::Add(DataManager::DisPlayGuideTimes(), 1));
         }
         wnd->DoBottomMove();
         co_await e::Seconds{2.5f};
@@ -225,7 +226,7 @@ void SettlementWndNew2::TryUnlockAdSkinPush() {
     UnlockItem* candidate = GlobalFunc::GetSkinItemData(kind);
     if (!candidate || DataManager::SettleThreedStarCount() <= 2) return;
     DataManager::SetSettleThreedStarCount(0);
-    DataManager::SetSettleThreedStarCountTimes(DataManager::SettleThreedStarCountTimes() + 1);
+    DataManager::SetSettleThreedStarCountTimes(Saturating::Add(DataManager::SettleThreedStarCountTimes(), 1));
     SkinQueueManager::Instance()->Push(
         SkinQueueManager::SkinData(static_cast<LevelSkinType>(kind), candidate->Id, false));
 }

@@ -9,6 +9,7 @@
 #include "core/ControlHelper.h"
 #include "core/DOTweenExtension.h"
 #include "core/HintBoxWnd.h"
+#include "core/Saturating.h"
 #include "core/Tools.h"
 #include "core/log/GameLog.h"
 #include "data/DataManager.h"
@@ -355,7 +356,7 @@ e::Routine ReviveWnd::CountDown(float seconds) {
             co_await e::NextFrame{};
             // The offer ends: the song starts again from its beginning.
             Close();
-            DataManager::SetInGameCount(DataManager::InGameCount() + 1);
+            DataManager::SetInGameCount(Saturating::Add(DataManager::InGameCount(), 1));
             e::Messenger::Send("RestartGame");
             co_return;
         }

@@ -303,6 +303,27 @@ TEST_F(PrepareWndTest, ClosingDuringTheStepsOrTheSlideBackEndsThemAndNothingOpen
     EXPECT_TRUE(again.closing) << "nothing of the slide-back ran after the close";
 }
 
+// A window the steps open may close this one on its way up (here the rating prompt's callback does): the steps
+// end there, and a start asked while they ran dies with the window instead of running on the closed one.
+TEST_F(PrepareWndTest, AWindowTheStepsOpenMayCloseThisOneAndTheStepsEndThere) {
+    DataManager::SetSettleThreedStarCount(3);
+    PrepareWnd::ShowRateButton = [] {
+        if (PrepareWnd::Exist()) PrepareWnd::Instance()->Close();
+    };
+    loading.visible = true;
+    Open();
+    IPrepareWnd* view = GameWindows::Prepare.Registered();
+    ASSERT_TRUE(view);
+    Frames(2);
+    view->StartGame();
+    EXPECT_EQ(Sent("StartGame"), 0);
+    loading.visible = false;
+    Frames(5);
+    EXPECT_TRUE(IsOpen("RateUsWnd"));
+    EXPECT_FALSE(PrepareWnd::Exist());
+    EXPECT_EQ(Sent("StartGame"), 0);
+}
+
 TEST_F(PrepareWndTest, AStartAskedWhileTheWindowIsHiddenIsHeldUntilTheStepsEnd) {
     loading.visible = true;
     GlobalFunc::OpenWnd("PrepareWnd", [] { GameWindows::Prepare.Existing()->Hide(); });

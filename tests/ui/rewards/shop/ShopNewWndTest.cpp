@@ -279,6 +279,58 @@ TEST_F(ShopNewWndTest, AThreeAdSkinCountsItsAdsThenUnlocksAndEquipsTheCharacter)
     EXPECT_TRUE(Shown(shop.currentSelectItem->usedObj));
 }
 
+// On the shipped tables a character's default skin carries the character's price: previewing a locked character
+// and pressing its button pays what the character costs (ads, diamonds or a planet level), never nothing.
+TEST_F(ShopNewWndTest, OnTheShippedTablesALockedCharacterCostsWhatItsRowAsks) {
+    DataManager::mAccount->SetGem(200);
+    LevelManager::Instance()->level = 0;
+    ShopNewWnd& shop = Open();
+    struct Case {
+        int actor;
+        BtnType type;
+    };
+    const Case cases[] = {{4003, BtnType::Ad}, {3001, BtnType::Diamond}, {3002, BtnType::Level}, {3010, BtnType::Level}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actor);
+        ActorData* actor = ActorDataManager::Instance()->GetItem(c.actor);
+        ASSERT_TRUE(actor);
+        ASSERT_FALSE(actor->PrepareUnlock());
+        TapRow(shop, ShopType::Role, c.actor);
+        ASSERT_TRUE(Shown(shop.actionButton()->gameObject()));
+        EXPECT_EQ(shop.actionButton()->mBtnData->btnType, c.type);
+        sent.clear();
+        PressAction(shop);  // one ad of three, 200 diamonds of 800, level 0
+        EXPECT_FALSE(actor->PrepareUnlock());
+        EXPECT_FALSE(actor->DefaultAvatarData()->PrepareUnlock());
+        EXPECT_NE(DataManager::SelectedPlayerId(), c.actor);
+        EXPECT_TRUE(SentIds("EquipNewActor").empty());
+    }
+    EXPECT_EQ(DataManager::mAccount->Gem(), 200);
+
+    // Paid in full, the character and its default skin are owned and equipped.
+    DataManager::mAccount->SetGem(1000);
+    TapRow(shop, ShopType::Role, 3001);
+    PressAction(shop);
+    EXPECT_TRUE(ActorDataManager::Instance()->GetItem(3001)->PrepareUnlock());
+    EXPECT_EQ(DataManager::mAccount->Gem(), 200);
+    EXPECT_EQ(DataManager::SelectedPlayerId(), 3001);
+    LevelManager::Instance()->level = 2;
+    TapRow(shop, ShopType::Role, 3002);
+    PressAction(shop);
+    EXPECT_TRUE(ActorDataManager::Instance()->GetItem(3002)->PrepareUnlock());
+    EXPECT_EQ(DataManager::SelectedPlayerId(), 3002);
+
+    // A character won by another road (a reward) owns its default skin: the shop offers it for use, not for sale.
+    ActorData* won = ActorDataManager::Instance()->GetItem(3010);
+    won->StartUnlock();
+    EXPECT_TRUE(won->DefaultAvatarData()->PrepareUnlock());
+    TapRow(shop, ShopType::Role, 3010);
+    ASSERT_TRUE(Shown(shop.actionButton()->gameObject()));
+    EXPECT_EQ(shop.actionButton()->mBtnData->btnType, BtnType::Normal);
+    PressAction(shop);
+    EXPECT_EQ(DataManager::SelectedPlayerId(), 3010);
+}
+
 TEST_F(ShopNewWndTest, TooFewDiamondsOrALowPlanetLevelChangeNothing) {
     struct Case {
         const char* label;
