@@ -11,6 +11,7 @@
 #include "data/TableParser.h"
 #include "engine/assets/GameObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/web/Web.h"
@@ -160,6 +161,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     }
     report.fetched = mgr->downloaded;
     report.failedDownloads = stats.failed;
+    report.deferredDownloads = stats.deferred;
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
 }
@@ -190,16 +192,20 @@ std::string FormatBoot(const BootReport& r) {
     else
         std::snprintf(line, sizeof line, "not released after %lld frames\n", r.framesToRelease);
     out += line;
-    std::snprintf(line, sizeof line, "files fetched: %zu, failed: %d\n", r.fetched.size(), r.failedDownloads);
+    std::snprintf(line, sizeof line, "files fetched: %zu, failed: %d%s\n", r.fetched.size(), r.failedDownloads,
+                  r.deferredDownloads > 0
+                      ? (", " + std::to_string(r.deferredDownloads) + " left for later after a failure").c_str()
+                      : "");
     out += line;
-    for (const auto& f : r.fetched) out += "  fetched " + f + "\n";
+    // Names and paths below come from the content server's lists: escaped like every outside text.
+    for (const auto& f : r.fetched) out += "  fetched " + engine::Log::Outside(f) + "\n";
     for (const auto& t : r.tables) {
-        std::snprintf(line, sizeof line, "table %s: %s\n", t.name.c_str(),
+        std::snprintf(line, sizeof line, "table %s: %s\n", engine::Log::Outside(t.name).c_str(),
                       t.found ? (std::to_string(t.rows) + " lines").c_str() : "absent");
         out += line;
     }
     for (const auto& c : r.charts) {
-        std::snprintf(line, sizeof line, "chart %s: %s\n", c.name.c_str(),
+        std::snprintf(line, sizeof line, "chart %s: %s\n", engine::Log::Outside(c.name).c_str(),
                       c.found ? (std::to_string(c.rows) + " notes").c_str() : "absent");
         out += line;
     }

@@ -40,6 +40,7 @@ struct BootReport {
     std::vector<Group> groups;
     std::vector<std::string> fetched;  // files downloaded in this run (driver and preloads)
     int failedDownloads = 0;
+    int deferredDownloads = 0;  // marked files the update driver left for a later boot (a recent failure)
     struct Loaded {
         std::string name;
         bool found = false;

@@ -605,10 +605,12 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
     DeliverImport(o.importPath);
     stepFrame();
     if (!DIYSongCofirmWnd::Exist()) {
-        std::printf("import: %s is not a music file the game reads; nothing opened\n", o.importPath.c_str());
+        std::printf("import: %s is not a music file the game reads; nothing opened\n",
+                    e::Log::Outside(o.importPath).c_str());
         return {};
     }
-    std::printf("import: confirmation for \"%s\" opened\n", e::AudioDecoder::ClipNameFromPath(o.importPath).c_str());
+    std::printf("import: confirmation for \"%s\" opened\n",
+                e::Log::Outside(e::AudioDecoder::ClipNameFromPath(o.importPath)).c_str());
     if (o.waitForTap) return {};
     // The level of the chosen song is replaced by the imported song's.
     const e::Ref<LevelScene> before = LevelScene::Instance;
@@ -624,7 +626,7 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
         return DIYImport::LastOutcome() < 0 ? "the import did not end in time" : "the import made no chart";
     auto replaced = [&] { return !before && !beforeGamer && LevelScene::Instance; };
     for (int budget = o.bootFrames; budget > 0 && !replaced(); --budget) stepFrame();
-    std::printf("import: playing \"%s\"\n", DataManager::PlaySong ? DataManager::PlaySong->Name.c_str() : "");
+    std::printf("import: playing \"%s\"\n", e::Log::Outside(DataManager::PlaySong ? DataManager::PlaySong->Name : "").c_str());
     return {};
 }
 
@@ -734,8 +736,8 @@ std::string FormatResults(const SongRunReport& r) {
                           r.storyClosedFrame, r.storyStartDelay);
         out += line;
     }
-    std::snprintf(line, sizeof line, "song %d \"%s\", chart %s (%s)\n", r.songId, r.songName.c_str(), r.chart.c_str(),
-                  r.chartMode == 1 ? "hard" : "normal");
+    std::snprintf(line, sizeof line, "song %d \"%s\", chart %s (%s)\n", r.songId, e::Log::Outside(r.songName).c_str(),
+                  e::Log::Outside(r.chart).c_str(), r.chartMode == 1 ? "hard" : "normal");
     out += line;
     std::snprintf(line, sizeof line,
                   "results: %s, RealScore %d, stars %d, perfect rate %d%%, diamonds %d + %d accuracy bonus, chest "

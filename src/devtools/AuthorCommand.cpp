@@ -108,12 +108,13 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         const bool ok = r.audio && r.chart && (r.hardChart || !settings.hardCharts);
         complete = complete && ok;
         std::printf("%-40s -> %-44s %s\n", engine::Log::Outside(r.source).c_str(),
-                    r.noteName.empty() ? "-" : r.noteName.c_str(), ok ? "ok" : r.error.c_str());
+                    r.noteName.empty() ? "-" : engine::Log::Outside(r.noteName).c_str(),
+                    ok ? "ok" : engine::Log::Outside(r.error).c_str());
     }
     const std::vector<std::string> rows = maker->FinishedRows();
     bool rowsWritten = true;
     if (settings.rowsFile.empty()) {
-        for (const std::string& row : rows) std::printf("%s\n", row.c_str());
+        for (const std::string& row : rows) std::printf("%s\n", engine::Log::Terminal(row).c_str());
     } else {
         std::string text = MusicMaker::TableHeader();
         for (const std::string& row : rows) text += row + "\n";

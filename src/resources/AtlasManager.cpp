@@ -120,6 +120,7 @@ engine::Routine AtlasManager::FetchTexture(std::string url,
     auto www = engine::WebRequest::Get(url);
     auto handler = std::make_shared<engine::WebTextureHandler>(kMaxCoverBytes, kMaxCoverDimension);
     www->SetDownloadHandler(handler);
+    www->SetMaxBytes(kMaxCoverBytes);
     www->SetTimeout(kDownloadTimeoutSeconds);
     www->SendWebRequest();
     while (!www->isDone()) co_await engine::RealSeconds{0.033f};

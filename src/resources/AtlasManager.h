@@ -27,7 +27,8 @@
 
 class AtlasManager : public MonoSingleton<AtlasManager> {
 public:
-    static constexpr uint64_t kMaxCoverBytes = 32ull << 20;
+    // Four times the largest image the game ships (117 KiB).
+    static constexpr uint64_t kMaxCoverBytes = 512u << 10;
     static constexpr int kMaxCoverDimension = 4096;
     // A download that has not finished after this long is given up (the cover stays on its placeholder).
     static constexpr int kDownloadTimeoutSeconds = 60;

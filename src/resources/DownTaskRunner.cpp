@@ -1,7 +1,6 @@
 #include "resources/DownTaskRunner.h"
 
 #include "core/log/GameLog.h"
-#include "engine/web/WebBufferHandler.h"
 #include "engine/web/WebRequest.h"
 
 namespace Pelkan {
@@ -13,9 +12,13 @@ void DownTaskRunner::WebRequest() {
     // Every remote URL is on the content server: a redirect may not take the request anywhere else.
     www->SetSameOriginRedirects(true);
     handler.reset();
-    if (!task->download && task->maxBytes > 0)
-        www->SetDownloadHandler(std::make_shared<engine::WebBufferHandler>(task->maxBytes));
+    if (!task->download && task->maxBytes > 0) www->SetMaxBytes(task->maxBytes);
     if (task->download) {
+        // A download is bounded by the size and hash its record states (its handler stops one byte past the
+        // size), or without them by the largest bundle the game reads; and by the watchdog and the stall limit
+        // rather than by a whole-request time, as a large file takes long.
+        www->SetMaxBytes(task->expectedSize > 0 ? 0 : kMaxUnlistedBytes);
+        www->SetTimeout(0);
         handler = std::make_shared<DownloadTaskHandler>(task->target, *www, task->expectedSize, task->expectedHash);
         www->SetDownloadHandler(handler);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Carries one queued request while it is in flight: starts the web request (with a download handler for
 // downloads), restarts it when no data arrives for 5 seconds, and gives up after 3 silent attempts. A
-// transfer that has received anything is never cut, however slow it gets.
+// transfer that has received anything is never cut by this watchdog, however slow it gets (the web module still
+// cuts one that stops moving altogether, engine::WebRequest::kStallSeconds).
+#include <cstdint>
 #include <memory>
 
 #include "resources/DownTask.h"
@@ -17,6 +19,8 @@ class DownTaskRunner {
 public:
     static constexpr float mTimerNum = 5.0f;
     static constexpr int mCounterNum = 3;
+    // The longest download of a file whose record states no size: the largest entry the bundle reader takes.
+    static constexpr uint64_t kMaxUnlistedBytes = 256ull << 20;
 
     explicit DownTaskRunner(std::shared_ptr<DownTask> task);
 

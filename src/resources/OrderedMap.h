@@ -49,6 +49,16 @@ public:
             if (i > at) --i;
         return true;
     }
+    // Removes every entry `drop(key, value)` accepts, in one pass; the others keep their order. The count removed.
+    template <typename Predicate>
+    size_t RemoveIf(Predicate drop) {
+        const size_t before = mEntries.size();
+        std::erase_if(mEntries, [&drop](Entry& e) { return drop(std::as_const(e.first), e.second); });
+        if (mEntries.size() == before) return 0;
+        mIndex.clear();
+        for (size_t i = 0; i < mEntries.size(); ++i) mIndex.emplace(mEntries[i].first, i);
+        return before - mEntries.size();
+    }
     void Clear() {
         mEntries.clear();
         mIndex.clear();

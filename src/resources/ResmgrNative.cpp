@@ -13,6 +13,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/web/Web.h"
 #include "engine/web/WebRequest.h"
 #include "resources/DiskSpace.h"
 #include "resources/ResPath.h"
@@ -123,6 +124,7 @@ void ResmgrNative::Merge() {
     local.ver = remote.ver;
     int added = 0;
     int updated = 0;
+    int dropped = 0;
     for (const auto& name : mInitGroups) {
         auto* remoteGroup = remote.groups.Find(name);
         if (!local.groups.Contains(name)) {
@@ -148,6 +150,15 @@ void ResmgrNative::Merge() {
         }
         group->grouphash = remoteGroup->hash;
         group->listverid = remote.ver;
+        const size_t gone = group->listfiles.RemoveIf([&](const std::string& fileName, const auto& info) {
+            return !remoteGroup->files.Contains(fileName) && NeverFetched(*info);
+        });
+        group->groupfilecount = std::max(0, group->groupfilecount - static_cast<int>(gone));
+        dropped += static_cast<int>(gone);
+        int room = kMaxWaitingRecords;
+        for (const auto& [fileName, info] : group->listfiles)
+            if (info->state == ResState_UseRemote) --room;
+        int leftOut = 0;
         for (const auto& [fileName, file] : remoteGroup->files) {
             if (auto* existing = group->listfiles.Find(fileName)) {
                 if ((*existing)->SetServerFile(file.hash, file.length)) {
@@ -158,6 +169,10 @@ void ResmgrNative::Merge() {
                     GameLog::Info("(ver)update:" + fileName);
                 }
             } else {
+                if (room <= 0) {
+                    ++leftOut;
+                    continue;
+                }
                 auto info = ResInfo::Create(local, name, fileName, file.hash, file.length);
                 if (!info) continue;
                 info->state = ResState_UseRemote;
@@ -165,11 +180,28 @@ void ResmgrNative::Merge() {
                 group->listfiles.Set(fileName, std::move(info));
                 group->groupfilecount++;
                 ++added;
-                GameLog::Info("(ver)add:" + fileName);
+                --room;
             }
         }
+        if (leftOut > 0)
+            GameLog::Warn("(ver)group " + name + ": " + std::to_string(leftOut) + " new files left out, " +
+                          std::to_string(kMaxWaitingRecords) + " already wait for their first download");
     }
-    GameLog::Info("(ver)Addcount:" + std::to_string(added) + ",Updatecount:" + std::to_string(updated));
+    GameLog::Info("(ver)Addcount:" + std::to_string(added) + ",Updatecount:" + std::to_string(updated) +
+                  ",Dropcount:" + std::to_string(dropped));
+}
+
+bool ResmgrNative::NeverFetched(const ResInfo& info) const {
+    if (info.state != ResState_UseRemote) return false;
+    std::string shippedRoot;
+    engine::Web::FileUrlToPath(mLocalurl, shippedRoot);
+    std::error_code ec;
+    for (const std::string& root : {shippedRoot, mCacheurl}) {
+        if (root.empty()) continue;
+        const auto copy = ResPath::UnderRoot(root, info.Location());
+        if (!copy || std::filesystem::exists(*copy, ec)) return false;
+    }
+    return true;
 }
 
 void ResmgrNative::StartTimer(float seconds, std::function<void()> onFire) {
@@ -200,8 +232,6 @@ std::vector<std::shared_ptr<ResInfo>> ResmgrNative::GetNeedDownloadRes(const std
         }
         for (const auto& [key, info] : (*group)->listfiles) {
             if (info->FileName == "Thumbs.db" || info->FileName == "thumbs.db") continue;
-            GameLog::Debug("(ResmgrNative) " + info->FileName + " state " + std::to_string(info->state) + " needupdate " +
-                           (info->needupdate ? "True" : "False"));
             if (info->needupdate) out.push_back(info);
         }
     }

@@ -3,7 +3,10 @@
 // and the request queue whose per-frame Update delivers every answer on the main thread.
 //
 // Start-up (BeginInit): the local catalogue is built (shipped + stored copies); with checkRemote the remote
-// catalogue is fetched and merged, changed files marked for download. The completion callback runs exactly
+// catalogue is fetched and merged, changed files marked for download. Records stay when the server no longer
+// lists them, but for one kind: a record the server added that was never downloaded (no shipped or cached copy)
+// is dropped once a catalogue whose group file no longer lists it is adopted. A group takes new records only while
+// fewer than kMaxWaitingRecords of its records wait for their first download. The merge logs one summary line. The completion callback runs exactly
 // once: after the local load without checkRemote, on the remote answer (merged, or its error), or after 3
 // seconds of real time when the server is slower. A remote answer that arrives after that callback is still
 // merged and saved, and raises RemoteMergedLate so the caller can queue the newly marked files.
@@ -88,6 +91,9 @@ public:
     // The most a remote answer kept in memory (the catalogue, a group file) may hold; a longer one fails. A
     // group file line takes some 80 bytes, so this is room for some 50,000 files.
     static constexpr uint64_t kMaxAnswerBytes = 4ull << 20;
+    // The most records of one group that may wait for their first download after a catalogue is adopted (the
+    // shipped groups list a handful of files); the new files of a catalogue past it are left out, logged.
+    static constexpr int kMaxWaitingRecords = 5000;
     // `expectedSize` / `expectedHash` (downloads): what the finished file must be, when known. `maxBytes`
     // (answers kept in memory): the longest answer taken, 0 for no limit.
     void Load(const std::string& url, const std::string& path, const std::string& tag, DownTask::OnLoad onload,
@@ -147,6 +153,8 @@ private:
     void OnInitLocal();
     void OnRemote(const std::optional<std::string>& error);
     void Merge();
+    // A record only the server ever listed: waiting for its first download, with no shipped and no cached copy.
+    bool NeverFetched(const ResInfo& info) const;
     // Runs the start-up callback unless it already ran; false when it had.
     bool CompleteInit(const std::optional<std::string>& error);
     void StartTimer(float seconds, std::function<void()> onFire);

@@ -1,5 +1,7 @@
 #include "resources/UpdateHelper.h"
 
+#include <unordered_set>
+
 #include "core/Const.h"
 #include "core/log/GameLog.h"
 #include "engine/core/Time.h"
@@ -44,11 +46,29 @@ engine::Routine UpdateHelper::_BeginUpdate(Pelkan::AWSUrl url, std::vector<std::
 void UpdateHelper::OnInit() {
     auto* mgr = Pelkan::ResmgrNative::Instance();
     engine::Ref<UpdateHelper> self(this);
+    if (!mBackoff) {
+        mBackoff = std::make_shared<Pelkan::DownloadBackoff>(Pelkan::DownloadBackoff::PathIn(mgr->cacheurl()));
+        mBackoff->Load();
+    }
+    auto backoff = mBackoff;
+    const int64_t now = Pelkan::DownloadBackoff::Now();
+    std::unordered_set<std::string> marked;
+    int queued = 0, deferred = 0;
     for (const auto& record : mgr->GetNeedDownloadRes({Const::RES_GROUP})) {
-        ++mStats.queued;
+        const std::string location = record->Location();
+        marked.insert(location);
+        if (backoff->Waiting(location, now)) {
+            ++deferred;
+            continue;
+        }
+        ++queued;
         record->Download(
-            [self](const std::shared_ptr<Pelkan::ResInfo>& r, const std::optional<std::string>& error) {
-                if (error) GameLog::Info("(ResmgrNative) " + *error);
+            [self, backoff](const std::shared_ptr<Pelkan::ResInfo>& r, const std::optional<std::string>& error) {
+                if (error) GameLog::Debug("(ResmgrNative) " + *error);
+                if (error)
+                    backoff->Failed(r->Location(), Pelkan::DownloadBackoff::Now());
+                else
+                    backoff->Succeeded(r->Location());
                 if (!self) return;
                 auto& stats = self->mStats;
                 if (error) {
@@ -60,8 +80,22 @@ void UpdateHelper::OnInit() {
             },
             nullptr, true);
     }
-    mgr->WaitForTaskFinish([self] {
-        if (self) self->mWait = false;
+    mStats.queued += queued;
+    mStats.deferred += deferred;
+    // Files no longer marked (fetched since, or gone from the catalogue) need no retry time.
+    backoff->Retain([&marked](const std::string& location) { return marked.count(location) != 0; });
+    const int failedBefore = mStats.failed, downloadedBefore = mStats.downloaded;
+    mgr->WaitForTaskFinish([self, backoff, queued, deferred, failedBefore, downloadedBefore] {
+        backoff->Save();
+        if (self) {
+            self->mWait = false;
+            if (queued > 0 || deferred > 0) {
+                const auto& s = self->mStats;
+                GameLog::Info("(ResmgrNative) update: {0} of {1} files downloaded, {2} failed (tried again after a "
+                              "back-off), {3} left for later after an earlier failure",
+                              s.downloaded - downloadedBefore, queued, s.failed - failedBefore, deferred);
+            }
+        }
         GameLog::Debug("(ResmgrNative)Finish Update ");
     });
 }

@@ -6,7 +6,9 @@
 // component's Update drives the manager's per-frame step, which delivers every answer of the resource kit.
 //
 // A remote catalogue that arrives after the release is merged by the manager; the files it marks are queued
-// then. A failed download keeps its file marked, so it is queued again at the next boot.
+// then. A failed download keeps its file marked; it is queued again at a later boot once its back-off has passed
+// (DownloadBackoff), not at every boot. The run logs one summary line when its queue is done, not one per file.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "resources/AWSUrl.h"
+#include "resources/DownloadBackoff.h"
 
 class UpdateHelper : public MonoSingleton<UpdateHelper> {
 public:
@@ -42,6 +45,7 @@ public:
         int queued = 0;              // downloads queued (a file queued twice counts twice)
         int downloaded = 0;
         int failed = 0;
+        int deferred = 0;            // marked files left for a later boot: an earlier download failed recently
         std::vector<std::string> fetched;  // group location + "/" + name of each downloaded file
     };
     const Stats& stats() const { return mStats; }
@@ -57,4 +61,5 @@ private:
     double mStarted = 0;
     int mLateToken = 0;
     Stats mStats;
+    std::shared_ptr<Pelkan::DownloadBackoff> mBackoff;
 };

@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kFirstIndex = AdRevenue::kThresholds - 1;
 constexpr const char* kFirstDay = "1/1/2000";
-// A threshold table is a few hundred bytes; anything far larger is no table.
-constexpr size_t kMaxTableBytes = 256 * 1024;
+// A threshold table is a few hundred bytes (the shipped one 134); anything far larger is no table.
+constexpr size_t kMaxTableBytes = engine::WebRequest::kDefaultMaxBytes;
 constexpr float kPollSeconds = 0.1f;
 constexpr int kDownloadTimeoutSeconds = 30;
 

@@ -555,7 +555,7 @@ TEST(BuildUtils, CheckIsNewVersion) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
         EXPECT_EQ(BuildUtils::CheckIsNewVersion(c.source, c.target), c.newer);
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, std::string("parse version error. clientversion: ") +
-                                                              c.source + " serverversion: " + c.target + "\n "),
+                                                              c.source + " serverversion: " + c.target + "\\n "),
                   c.logs);
     }
 }

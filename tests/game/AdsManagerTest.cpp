@@ -15,6 +15,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SendMessage.h"
 #include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
 #include "game/AdPopups.h"
 #include "game/AdsTestSupport.h"
 #include "game/GlobalFunc.h"
@@ -386,6 +387,7 @@ TEST_F(AdsManagerPacingTest, ValuesInRangeAreStoredAndTheRestKeepTheStoredValue)
         std::string body;
         int status;
         int expected;
+        bool elsewhere = false;  // the answer comes by a redirect to another origin
     } cases[] = {
         {"an integer", Body("30"), 0, 30},
         {"a text holding one", Body("\"45\""), 0, 45},
@@ -396,19 +398,27 @@ TEST_F(AdsManagerPacingTest, ValuesInRangeAreStoredAndTheRestKeepTheStoredValue)
         {"an HTTP error", Body("30"), 404, 7},
         {"beyond a day", Body("999999"), 0, 7},
         {"negative", Body("-5"), 0, 7},
+        // What every outside request refuses: a good value past the byte cap, or from another origin.
+        {"a good value padded past the cap", Body("30") + std::string(engine::WebRequest::kDefaultMaxBytes, ' '), 0, 7},
+        {"a good value from another origin", Body("30"), 0, 7, true},
     };
+    testsupport::LoopbackServer other;
+    const std::string path = "/Resources/global_ad_cd.json.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DataManager::SetGlobalAdCd(7);
         Serve("global_ad_cd.json.txt", c.body);
-        server.SetFault("/Resources/global_ad_cd.json.txt",
-                        c.status ? testsupport::ServerFault::Status(c.status) : testsupport::ServerFault::None());
+        other.Put(path, c.body);
+        server.SetFault(path, c.elsewhere ? testsupport::ServerFault::Redirect(other.url(path))
+                              : c.status  ? testsupport::ServerFault::Status(c.status)
+                                          : testsupport::ServerFault::None());
         mLog.Clear();
         StartFacade();
         EXPECT_EQ(DataManager::GlobalAdCd(), c.expected);
         EXPECT_EQ(mLog.Contains("GlobalAdCd update failed!"), c.expected == 7);
         engine::Object::DestroyImmediate(AdsManager::Instance()->gameObject());
     }
+    EXPECT_EQ(other.RequestCount(path), 0);
 }
 
 TEST_F(AdsManagerPacingTest, EachFileFeedsItsSetting) {

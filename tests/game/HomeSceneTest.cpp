@@ -19,6 +19,7 @@
 #include "game/GlobalFunc.h"
 #include "game/MainScript.h"
 #include "platform/DeviceInfo.h"
+#include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
@@ -78,6 +79,20 @@ TEST_F(HomeScene, TheCountryLookupUpperCasesTheAnswerAndLeavesTheCodeOnAnError) 
     home->LoadCountryInfo();
     ASSERT_TRUE(FramesUntil([] { return DataManager::CountryCodeByIp == "CN"; }));
     EXPECT_EQ(CryptoPrefs::GetInt("ChinaNative", 0), 1);
+
+    // An answer past the cap or from another origin leaves the code as it is.
+    testsupport::LoopbackServer other;
+    other.Put("/geo", R"({"country":"us"})");
+    server.Put("/padded", R"({"country":"us"})" + std::string(engine::WebRequest::kDefaultMaxBytes, ' '));
+    server.SetFault("/away", testsupport::ServerFault::Redirect(other.url("/geo")));
+    for (const char* path : {"/padded", "/away"}) {
+        mLog.Clear();
+        ::HomeScene::GeolocationUrl = server.url(path);
+        home->LoadCountryInfo();
+        ASSERT_TRUE(FramesUntil([this] { return mLog.Contains(engine::LogLevel::Error, "LoadCountryInfo"); })) << path;
+        EXPECT_EQ(DataManager::CountryCodeByIp, "CN") << path;
+    }
+    EXPECT_EQ(other.RequestCount("/geo"), 0);
 
     ::HomeScene::GeolocationUrl.clear();
     mLog.Clear();

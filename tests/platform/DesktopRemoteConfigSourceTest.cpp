@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
 #include "platform/DesktopAnalytics.h"
 #include "support/JsonSupport.h"
 #include "support/LoopbackServer.h"
@@ -63,6 +64,21 @@ TEST_F(DesktopRemoteConfigSourceTest, ServedOverHttpAndLoggedWithoutTheQuery) {
     ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10));
     EXPECT_EQ(*status, RemoteFetchStatus::Failure);
     EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, server.url("/gone.json") + ": the server answered HTTP/1.1 404"));
+    EXPECT_FALSE(mLog.Contains("fake-secret"));
+
+    // A good configuration past the byte cap, or from another origin, is not taken: the values stay.
+    testsupport::LoopbackServer other;
+    other.Put("/config.json", R"({"Ad_Show_SwitchTab": 5})");
+    for (bool away : {false, true}) {
+        server.Put("/config.json", R"({"Ad_Show_SwitchTab": 5})" + std::string(engine::WebRequest::kDefaultMaxBytes, ' '));
+        if (away) server.SetFault("/config.json", testsupport::ServerFault::Redirect(other.url("/config.json")));
+        status.reset();
+        served.Fetch(0, [&](RemoteFetchStatus s) { status = s; });
+        ASSERT_TRUE(FramesUntil([&] { return status.has_value(); }, 10)) << away;
+        EXPECT_EQ(*status, RemoteFetchStatus::Failure) << away;
+        EXPECT_EQ(served.Values()["Ad_Show_SwitchTab"], 0) << away;
+    }
+    EXPECT_EQ(other.RequestCount("/config.json"), 0);
     EXPECT_FALSE(mLog.Contains("fake-secret"));
 }
 

@@ -122,11 +122,15 @@ TEST_F(AtlasManager, BadImagesAreNeitherRegisteredNorWrittenNorRetried) {
     } cases[] = {
         {"corrupt", "\x89PNG but not really", "not a PNG"},
         {"wide", wide, "4097x1 pixels exceeds the limit of 4096x4096"},
-        {"heavy", heavy, "larger than the limit of 33554432 bytes"},
+        {"heavy", heavy, "larger than the limit of 524288 bytes"},
         {"missing", "", "HTTP/1.1 404"},
+        {"elsewhere", "", "Redirect refused"},  // a good image, but on another origin
     };
+    testsupport::LoopbackServer other;
+    other.Put(Remote("elsewhere"), Png(2, 2));
+    server.SetFault(Remote("elsewhere"), testsupport::ServerFault::Redirect(other.url(Remote("elsewhere"))));
     for (auto& c : cases) {
-        if (std::string(c.name) != "missing") server.Put(Remote(c.name), c.body);
+        if (std::string(c.name) != "missing" && std::string(c.name) != "elsewhere") server.Put(Remote(c.name), c.body);
         mLog.Clear();
         int calls = 0;
         EXPECT_FALSE(Fetch(c.name, &calls)) << c.name;
@@ -144,6 +148,7 @@ TEST_F(AtlasManager, BadImagesAreNeitherRegisteredNorWrittenNorRetried) {
         EXPECT_EQ(later, 0) << c.name;
         EXPECT_EQ(server.RequestCount(Remote(c.name)), 1) << c.name;
     }
+    EXPECT_EQ(other.RequestCount(Remote("elsewhere")), 0);
 }
 
 TEST_F(AtlasManager, AnUnreadableCachedCoverIsDroppedSoTheNextRunFetchesIt) {

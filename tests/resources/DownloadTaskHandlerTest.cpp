@@ -107,6 +107,8 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
         const char* tempAfter;     // "same", "gone" or "kept"
     };
     const std::string wrong = Pattern(1500, 7);
+    testsupport::LoopbackServer other;  // serves the right file, but is not the content server
+    other.Put(kUrlPath, kContent);
     const Case cases[] = {
         {"200 to a range restarts the file", kContent, ServerFault::IgnoreRange(), Pattern(1000, 3), 1500, true, true,
          "", "gone"},
@@ -122,6 +124,8 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
         // A partial file that never got a byte is not left behind.
         {"404 to a fresh download", kContent, ServerFault::Status(404), "", 1500, true, false, "HTTP/1.1 404", "gone"},
         {"cut before the first byte", kContent, ServerFault::CutAfter(0), "", 1500, true, false, "", "gone"},
+        {"redirected to another origin", kContent, ServerFault::Redirect(other.url(kUrlPath)), "", 1500, true, false,
+         "Redirect refused", "gone"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +153,7 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
             EXPECT_EQ(Temp().size(), 700u);
         }
     }
+    EXPECT_EQ(other.RequestCount(kUrlPath), 0);
 }
 
 TEST_F(DownloadTaskHandlerTest, APartialFileLinkPlantedInTheCacheIsNotFollowed) {

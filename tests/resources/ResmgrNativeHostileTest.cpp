@@ -29,14 +29,29 @@ protected:
         PutRemote("config/game-111.ver.txt", groupText);
         PutRemote("config/allver-111.ver.txt", CatalogueText(5, {{"game-111", "config/", groupText, 1}}));
     }
-    // Boots with the remote check, then downloads every file the merge marked, as the update driver would.
-    void BootAndFetch() {
+    // Boots with the remote check and waits for the merge.
+    void Boot() {
         bool answered = false;
         mgr->BeginInit(AWSUrl(), [&](const std::optional<std::string>& error) {
             answered = true;
             initError = error;
         }, {"game-111"}, 5, true);
         PumpUntil([&] { return answered && mgr->runners.empty() && mgr->task.empty(); });
+    }
+    // Downloads one file of game-111 by its record; its error, if any.
+    std::optional<std::string> Fetch(const std::string& name) {
+        bool done = false;
+        std::optional<std::string> failure;
+        mgr->Download("game-111", name, [&](const std::shared_ptr<ResInfo>&, const std::optional<std::string>& error) {
+            done = true;
+            failure = error;
+        }, nullptr);
+        PumpUntil([&] { return done; });
+        return failure;
+    }
+    // Boots with the remote check, then downloads every file the merge marked, as the update driver would.
+    void BootAndFetch() {
+        Boot();
         int pending = 0;
         for (const auto& record : mgr->GetNeedDownloadRes({"game-111"})) {
             ++pending;
@@ -191,6 +206,64 @@ TEST_F(ResmgrNativeHostileTest, AnswersTooLongOrFromElsewhereAreNotMerged) {
         EXPECT_TRUE(mLog.Contains(c.logged));
         // No log line carries the long answer.
         for (const auto& line : mLog.lines()) EXPECT_LT(line.text.size(), 4096u);
+    }
+}
+
+TEST_F(ResmgrNativeHostileTest, JunkRecordsOfOneCatalogueGoWithTheNextAndShippedOrFetchedOnesStay) {
+    // Version 5 lists a file that is then fetched, one that stays listed, and then far more junk names than a
+    // group takes, none of them on the server; one carries terminal commands in its name.
+    const std::string extra = "the extra table", later = "fetched some day";
+    const std::string escName = "junk/\x1b]0;owned\x07\x1b[2J.txt";
+    std::string lines = Good("tables/Extra.txt", extra) + Good("tables/Later.txt", later) + Good(escName, "x");
+    const int junk = ResmgrNative::kMaxWaitingRecords + 1000;
+    for (int i = 0; i < junk; ++i) lines += Good("junk/" + std::to_string(i) + ".txt", "x");
+    ServeGroup("Ver:5|FileCount:" + std::to_string(junk + 3) + "\n" + lines);
+    PutRemote("config/game-111/tables/Extra.txt", extra);
+    mLog.Clear();
+    Boot();
+    ASSERT_FALSE(initError);
+    const auto after5 = Records();
+    EXPECT_EQ(after5.size(), 1u + ResmgrNative::kMaxWaitingRecords) << "the channel table and the records a group takes";
+    EXPECT_TRUE(after5.count("tables/Extra.txt") && after5.count("tables/Later.txt") && after5.count(escName));
+    EXPECT_EQ(mLog.Count("new files left out"), 1);
+    // One summary, not a line per file.
+    EXPECT_LT(mLog.lines().size(), 40u);
+    EXPECT_TRUE(mLog.Contains("(ver)Addcount:" + std::to_string(ResmgrNative::kMaxWaitingRecords) + ",Updatecount:0"));
+    EXPECT_FALSE(Fetch("tables/Extra.txt"));
+    EXPECT_TRUE(Fetch(escName)) << "not on the server";
+
+    // Version 6 lists the one that is still to come; a new process adopts it.
+    const std::string clean = "Ver:6|FileCount:1\n" + Good("tables/Later.txt", later);
+    PutRemote("config/game-111.ver.txt", clean);
+    PutRemote("config/allver-111.ver.txt", CatalogueText(6, {{"game-111", "config/", clean, 1}}));
+    RelaunchManager();
+    mLog.Clear();
+    Boot();
+    ASSERT_FALSE(initError);
+    // Shipped and downloaded files keep their records though the server no longer lists them; the junk it added
+    // and never delivered is gone, from the stored catalogue too.
+    EXPECT_EQ(Records(), (std::set<std::string>{"tables/Channel.txt", "tables/Extra.txt", "tables/Later.txt"}));
+    EXPECT_EQ(mgr->GetResInfo("game-111", "tables/Extra.txt")->state, ResState_UseDownloaded);
+    EXPECT_EQ(ReadText(Cache("config/game-111/tables/Extra.txt")), extra);
+    EXPECT_TRUE(mLog.Contains("Dropcount:" + std::to_string(ResmgrNative::kMaxWaitingRecords - 2)));
+    EXPECT_EQ(ReadText(Cache("game-111.ver.txt")).find("junk/"), std::string::npos);
+    EXPECT_LT(mLog.lines().size(), 40u);
+    RelaunchManager();
+    StartManager();
+    EXPECT_EQ(Records().size(), 3u);
+}
+
+TEST_F(ResmgrNativeHostileTest, NoLogLineCarriesTheTerminalCommandsOfAName) {
+    // (A line break would end the group line; the lines split there.)
+    const std::string name = "tables/\x1b]0;owned\x07\x1b[2J\xc2\x9bnew.txt";
+    ServeGroup("Ver:5|FileCount:1\n" + Good("tables/Channel.txt", "channel") + Good(name, "x"));
+    mLog.Clear();
+    Boot();
+    EXPECT_TRUE(Fetch(name)) << "not on the server";
+    ASSERT_TRUE(mLog.Contains("tables/\\x1b]0;owned\\x07")) << "the name is logged, escaped";
+    for (const auto& line : mLog.lines()) {
+        EXPECT_EQ(line.text.find('\x1b'), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("\xc2\x9b"), std::string::npos) << line.text;
     }
 }
 

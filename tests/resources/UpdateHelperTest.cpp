@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "ResKitFixture.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
+#include "resources/DownloadBackoff.h"
 #include "resources/UpdateHelper.h"
 
 namespace {
@@ -252,6 +254,59 @@ TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRest
     EXPECT_EQ(readTable(), "channel v3");
     EXPECT_EQ(readChart(), "chart v3");
     EXPECT_FALSE(mLog.Contains("it is fetched again"));
+
+TEST_F(UpdateHelperTest, AFileTheServerNeverDeliversIsTriedAgainOnlyAfterAGrowingBackOff) {
+    // The server lists a new table it never delivers; another one it does.
+    Serve(2, {{"tables/Channel.txt", "channel v2"}, {"tables/Missing.txt", "never served"}}, {{"notes/a.txt", "chart v1"}});
+    server.Remove("/Public/config/game-111/tables/Missing.txt");
+    const std::string missing = "/Public/config/game-111/tables/Missing.txt";
+    const int64_t start = engine::DateTime(2026, 3, 1, 12, 0, 0, 0, engine::DateTimeKind::Utc).Ticks();
+    int64_t minutes = 0;
+    // A boot `at` minutes after the first, as a new process on the same folders.
+    auto boot = [&](int64_t at, bool relaunch = true) -> const UpdateHelper::Stats& {
+        if (relaunch) RelaunchManager();
+        minutes = at;
+        engine::DateTime::SetClock([&] { return start + minutes * engine::DateTime::TicksPerMinute; });
+        releases = 0;
+        mLog.Clear();
+        auto* helper = Begin(at == 0);
+        PumpUntil([&] { return releases > 0 && !helper->waiting(); });
+        return helper->stats();
+    };
+    const auto& first = boot(0, false);
+    EXPECT_EQ(first.queued, 2);
+    EXPECT_EQ(first.downloaded, 1);
+    EXPECT_EQ(first.failed, 1);
+    EXPECT_EQ(mLog.Count("(ResmgrNative) update: 1 of 2 files downloaded, 1 failed"), 1) << "one summary line";
+    EXPECT_EQ(server.RequestCount(missing), 1);
+
+    // Within the first wait the file stays marked but is left alone; after it, it is tried once more, and the
+    // next wait is twice as long.
+    const int64_t wait = DownloadBackoff::kFirstWaitSeconds / 60;
+    struct Step {
+        int64_t at;
+        bool tried;
+    };
+    const Step steps[] = {{1, false}, {wait - 1, false}, {wait + 1, true}, {wait + 1 + wait + 1, false},
+                          {wait + 1 + 2 * wait + 1, true}};
+    int requests = 1;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        const auto& stats = boot(s.at);
+        EXPECT_EQ(stats.queued, s.tried ? 1 : 0);
+        EXPECT_EQ(stats.deferred, s.tried ? 0 : 1);
+        if (s.tried) ++requests;
+        EXPECT_EQ(server.RequestCount(missing), requests);
+        EXPECT_TRUE(mgr->GetResInfo("game-111", "tables/Missing.txt")->needupdate);
+    }
+    EXPECT_NE(ReadText(Cache("vercache.retry.txt")).find("config/game-111/tables/Missing.txt|3|"), std::string::npos);
+
+    // Once the server delivers it, the next due boot fetches it and the retry time is forgotten.
+    PutRemote("config/game-111/tables/Missing.txt", "never served");
+    const auto& fetched = boot(wait + 1 + 2 * wait + 1 + 4 * wait + 1);
+    EXPECT_EQ(fetched.downloaded, 1);
+    EXPECT_FALSE(mgr->GetResInfo("game-111", "tables/Missing.txt")->needupdate);
+    EXPECT_EQ(ReadText(Cache("vercache.retry.txt")), "");
 }
 
 }  // namespace

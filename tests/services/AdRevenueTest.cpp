@@ -10,6 +10,7 @@
 #include "core/CryptoPrefs.h"
 #include "engine/web/Web.h"
 #include "services/AdMax.h"
+#include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
@@ -99,6 +100,8 @@ protected:
 
 TEST_F(AdRevenueDownloadTest, AValidTableReplacesTheOneInUseAndIsStoredOthersAreIgnored) {
     const std::string brazil = R"({"BR": [0.5, 0.4, 0.3, 0.2, 0.1]})";
+    testsupport::LoopbackServer other;
+    other.Put(kPath, brazil);
     struct Case {
         const char* what;
         std::string body;
@@ -111,6 +114,11 @@ TEST_F(AdRevenueDownloadTest, AValidTableReplacesTheOneInUseAndIsStoredOthersAre
         {"no JSON", "<html>", {}, false, "Error getting response"},
         {"no country", "{}", {}, false, "names no country"},
         {"a server error", brazil, testsupport::ServerFault::Status(404), false, "failed"},
+        // What every outside request refuses: a valid table past the byte cap, or from another origin.
+        {"a valid table padded past the cap", brazil + std::string(engine::WebRequest::kDefaultMaxBytes, ' '), {},
+         false, "larger than the limit"},
+        {"a valid table from another origin", brazil, testsupport::ServerFault::Redirect(other.url(kPath)), false,
+         "Redirect refused"},
         {"a valid table", brazil, {}, true, "1 countries"},
     };
     for (const Case& c : cases) {
@@ -123,6 +131,7 @@ TEST_F(AdRevenueDownloadTest, AValidTableReplacesTheOneInUseAndIsStoredOthersAre
         EXPECT_TRUE(mLog.Contains(c.logged));
         EXPECT_FALSE(mLog.Contains(kToken)) << "the token never reaches the log";
     }
+    EXPECT_EQ(other.RequestCount(kPath), 0);
     const auto requests = server.Requests(kPath);
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().target,

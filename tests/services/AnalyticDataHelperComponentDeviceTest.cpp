@@ -9,6 +9,7 @@
 #include "engine/web/Web.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ScreenInfo.h"
+#include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -93,19 +94,25 @@ TEST_F(AnalyticDataHelperComponentTest, TheRemoteSwitchChangesOnlyForAPlainZeroO
     auto* helper = MakeReadyMain()->GetComponentInChildren<AnalyticDataHelperComponent>(true);
     ASSERT_NE(helper, nullptr);
     const std::string path = "/bucket/data_open_android.txt";
+    testsupport::LoopbackServer other;
+    other.Put(path, "0");
     struct Case {
         const char* what;
         std::string body;
-        int status;
+        int status;  // 302: redirected to another origin that answers "0"
         int before, after;
     };
     const Case cases[] = {{"0 switches off", "0", 200, 1, 0},         {"1 with spaces switches on", " 1\n", 200, 0, 1},
                           {"an error page is ignored", "<html>oops</html>", 200, 1, 1},
-                          {"another number is ignored", "2", 200, 0, 0}, {"a failed request changes nothing", "0", 503, 1, 1}};
+                          {"another number is ignored", "2", 200, 0, 0}, {"a failed request changes nothing", "0", 503, 1, 1},
+                          {"a 0 padded past the cap is refused", "0" + std::string(engine::WebRequest::kDefaultMaxBytes, ' '), 200, 1, 1},
+                          {"a 0 from another origin is refused", "", 302, 1, 1}};
     for (const Case& c : cases) {
         AnalyticDataHelperComponent::SetIsOpenState(c.before);
         server.Put(path, c.body);
-        server.SetFault(path, c.status == 200 ? testsupport::ServerFault::None() : testsupport::ServerFault::Status(c.status));
+        server.SetFault(path, c.status == 200   ? testsupport::ServerFault::None()
+                              : c.status == 302 ? testsupport::ServerFault::Redirect(other.url(path))
+                                                : testsupport::ServerFault::Status(c.status));
         const int requests = server.RequestCount(path);
         helper->FetchRemoteSetting();
         ASSERT_TRUE(FramesUntil([&] { return server.RequestCount(path) > requests; }, 10)) << c.what;
@@ -114,6 +121,7 @@ TEST_F(AnalyticDataHelperComponentTest, TheRemoteSwitchChangesOnlyForAPlainZeroO
         EXPECT_EQ(AnalyticDataHelperComponent::IsOpenState(), c.after) << c.what;
     }
     EXPECT_EQ(server.Requests(path)[0].target, path + "?alt=media");
+    EXPECT_EQ(other.RequestCount(path), 0);
 
     settings.erase("trackingSwitchHost");
     Install();

@@ -5,6 +5,7 @@
 
 #include "AnalyticsFixture.h"
 #include "engine/web/Web.h"
+#include "engine/web/WebRequest.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -33,6 +34,8 @@ TEST_F(AndroidToolTest, TheCountryLookup) {
     Install();
     AndroidTool* tool = Tool();
     const std::string path = "/json/";
+    testsupport::LoopbackServer other;
+    other.Put(path, R"({"countryCode":"US"})");
     struct Case {
         const char* what;
         std::string body;
@@ -47,6 +50,9 @@ TEST_F(AndroidToolTest, TheCountryLookup) {
         {"an object without the code", R"({"status":"fail"})", {}, true, false},
         {"a number for the code", R"({"countryCode":86})", {}, true, false},
         {"an answer after 6 s", R"({"countryCode":"US"})", testsupport::ServerFault::Stall(), true, true},
+        {"an answer past the cap", R"({"countryCode":"US"})" + std::string(engine::WebRequest::kDefaultMaxBytes, ' '),
+         {}, true, true},
+        {"an answer from another origin", "", testsupport::ServerFault::Redirect(other.url(path)), true, true},
     };
     for (const Case& c : cases) {
         tool->LocateInter = c.before;
@@ -62,6 +68,7 @@ TEST_F(AndroidToolTest, TheCountryLookup) {
         server.ReleaseAll();
     }
     EXPECT_EQ(server.Requests(path)[0].target, "/json/?fields=countryCode");
+    EXPECT_EQ(other.RequestCount(path), 0);
     EXPECT_TRUE(mLog.Contains("gave no answer in 5 s"));
 
     settings.erase("geolocationEndpoint");

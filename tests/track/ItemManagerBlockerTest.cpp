@@ -144,7 +144,7 @@ TEST_F(ItemManagerBlockerTest, NotesAfterASpiralAndInsideBlackHolesGiveNoCandida
     mesh->FourRayCount[3] = 0;
     Place();
     EXPECT_FALSE(mLog.Contains("avlTime")) << "no crosses for a count of 0";
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 1 90 40\n1 0 0 10 90 40\n1 0 0 30 90 40, count: 3"))
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 1 90 40\\n1 0 0 10 90 40\\n1 0 0 30 90 40, count: 3"))
         << "single-ray candidates: plain rings outside the section";
     *mesh = saved;
     mLog.Clear();
@@ -161,7 +161,7 @@ TEST_F(ItemManagerBlockerTest, SingleRaysKeepClearOfCrossesUntilTheLastCross) {
     const std::vector<Placed> placed = Place();
     EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "fourRayTime: 5, 15, count: 2"));
     // 0 is within 3 s of nothing but lies before the first cross's margin; 10 lies 5 s from both crosses.
-    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 10 90 40\n1 0 0 20 ")) << "0 is no candidate";
+    EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, "avlData: 1 0 0 10 90 40\\n1 0 0 20 ")) << "0 is no candidate";
     EXPECT_TRUE(mLog.Contains(e::LogLevel::Info, ", count: 22"));
     EXPECT_EQ(Count(placed, "cross"), 2);
     for (const Placed& p : placed) {

@@ -112,6 +112,7 @@ std::shared_ptr<engine::WebRequest> NativeData::GetRemoteTexture(
     auto request = engine::WebRequest::Get(url);
     auto handler = std::make_shared<engine::WebTextureHandler>(kMaxIconBytes, kMaxIconDimension);
     request->SetDownloadHandler(handler);
+    request->SetMaxBytes(kMaxIconBytes);
     request->SetTimeout(kDownloadTimeoutSeconds);
     request->SetOnComplete([handler, done = std::move(done)](engine::WebRequest& www) {
         if (www.result() == engine::WebResult::Success && handler->texture()) {

@@ -28,7 +28,8 @@ class WebRequest;
 
 class NativeData : public ITableItem {
 public:
-    static constexpr uint64_t kMaxIconBytes = 4u << 20;
+    // Four times the largest image the game ships (117 KiB).
+    static constexpr uint64_t kMaxIconBytes = 512u << 10;
     static constexpr int kMaxIconDimension = 2048;
     static constexpr int kDownloadTimeoutSeconds = 30;
 

@@ -120,9 +120,25 @@ float WebRequest::downloadProgress() const {
     return mHandler ? mHandler->GetProgress() : 0.0f;
 }
 
-std::string WebRequest::text() const { return mHandler ? mHandler->GetText() : std::string{}; }
+uint64_t WebRequest::maxBytes() const {
+    if (mMaxBytes) return *mMaxBytes;
+    return Web::IsFileUrl(mUrl) ? 0 : kDefaultMaxBytes;
+}
 
-const std::vector<uint8_t>& WebRequest::data() const { return mHandler ? mHandler->GetData() : kEmpty; }
+bool WebRequest::OverCap(uint64_t bytes) {
+    const uint64_t cap = maxBytes();
+    if (cap == 0 || bytes <= cap) return false;
+    if (mCapRefused.empty())
+        mCapRefused = "The answer is larger than the limit of " + std::to_string(cap) + " bytes";
+    return true;
+}
+
+// An answer refused for its length gives nothing of what arrived before the refusal.
+std::string WebRequest::text() const { return mHandler && mCapRefused.empty() ? mHandler->GetText() : std::string{}; }
+
+const std::vector<uint8_t>& WebRequest::data() const {
+    return mHandler && mCapRefused.empty() ? mHandler->GetData() : kEmpty;
+}
 
 void WebRequest::SendWebRequest() {
     if (isSent()) return;
@@ -194,6 +210,9 @@ void WebRequest::SendWebRequest() {
     std::string agent = Application::productName() + "/" + Application::version();
     curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.c_str());
     if (mTimeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(mTimeoutSeconds));
+    // A transfer that moves nothing for this long is cut, however long the whole request may take.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(kStallSeconds));
     for (auto& [name, value] : mRequestHeaders) {
         std::string line = name + ": " + value;
         transfer->headers = curl_slist_append(transfer->headers, line.c_str());
@@ -253,6 +272,7 @@ void WebRequest::ReportLength() {
 bool WebRequest::Deliver(const uint8_t* data, size_t length) {
     ReportLength();
     mReceived += length;
+    if (OverCap(mReceived)) return false;
     if (!mHandler) return true;
     size_t chunk = mHandler->chunkSize() ? mHandler->chunkSize() : length;
     for (size_t offset = 0; offset < length; offset += chunk) {
@@ -299,7 +319,11 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
         const std::string location = r->GetResponseHeader("Location");
         bool followed = IsRedirect(code) && !location.empty();
         if (followed && r->mSameOriginRedirects && !r->RedirectStaysHome(location)) return 0;  // stops the transfer
-        if (!interim && !followed) r->ReportLength();
+        if (!interim && !followed) {
+            // A body announced longer than the cap is refused before a byte of it is read.
+            if (code < 400 && r->mContentLength > 0 && r->OverCap(static_cast<uint64_t>(r->mContentLength))) return 0;
+            r->ReportLength();
+        }
     } else if (!r->mLengthReported) {
         size_t colon = line.find(':');
         if (colon != std::string_view::npos) {
@@ -329,8 +353,10 @@ bool WebRequest::RedirectStaysHome(const std::string& location) {
     Origin home, target;
     const bool known = OriginOf(mUrl, nullptr, home) && OriginOf(current ? current : mUrl, &location, target);
     if (known && SameOrigin(home, target)) return true;
-    mRedirectRefused = "Redirect refused: " + Log::Outside(known ? target.url : location) +
-                       " is not on the origin of " + mUrl;
+    // Neither address's query goes into the text: it may carry a key.
+    auto withoutQuery = [](const std::string& url) { return url.substr(0, url.find_first_of("?#")); };
+    mRedirectRefused = "Redirect refused: " + Log::Outside(withoutQuery(known ? target.url : location)) +
+                       " is not on the origin of " + withoutQuery(mUrl);
     return false;
 }
 
@@ -345,6 +371,8 @@ void WebRequest::FinishTransfer(int curlCode) {
         Finish(WebResult::ConnectionError, mRedirectRefused);
     } else if (mResponseCode >= 400) {
         Finish(WebResult::ProtocolError, Web::StatusLine(mResponseCode));
+    } else if (!mCapRefused.empty()) {
+        Finish(WebResult::DataProcessingError, mCapRefused);
     } else if (!bodyComplete) {
         std::string text = curl_easy_strerror(code);
         if (!detail.empty() && detail != text) text += ": " + detail;
@@ -374,6 +402,11 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
     if (!mLengthReported) {
         mResponseCode = 200;
         mContentLength = static_cast<int64_t>(mTransfer->fileSize);
+        if (OverCap(mTransfer->fileSize)) {
+            Release();
+            Finish(WebResult::DataProcessingError, mCapRefused);
+            return;
+        }
         ReportLength();
     }
     size_t chunk = mHandler && mHandler->chunkSize() ? mHandler->chunkSize() : kDefaultFileChunk;
@@ -399,7 +432,8 @@ void WebRequest::AdvanceFile(size_t byteBudget) {
         done += static_cast<size_t>(n);
         if (!Deliver(buffer.data(), static_cast<size_t>(n))) {
             Release();
-            if (mState == State::InProgress) Finish(WebResult::DataProcessingError, StoppedText());
+            if (mState == State::InProgress)
+                Finish(WebResult::DataProcessingError, mCapRefused.empty() ? StoppedText() : mCapRefused);
             return;
         }
     }

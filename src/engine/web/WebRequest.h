@@ -15,12 +15,18 @@
 // file:// URLs are read from disk: "file:///a/b" and "file:////a/b" both name /a/b; the path is taken as
 // written but for "%" and two hex digits (Web::FileUrlToPath). Request headers do not apply to files. Only http,
 // https and file are served.
-// Redirects are followed (http and https only, at most 10), or with SetSameOriginRedirects only within the
-// request's own origin.
 // While the content server setting is empty (Web::IsOffline) every request that is not a file fails at once.
+//
+// Every request to an outside address (http, https) follows the same rules unless its caller states otherwise:
+// redirects only within the request's own scheme, host and port (at most 10), a body of at most kDefaultMaxBytes
+// (an answer that announces or sends more fails at once, DataProcessingError), kDefaultTimeoutSeconds for the
+// whole request, and a transfer that moves no byte for kStallSeconds is cut. A caller whose answers are larger
+// sets its own cap (SetMaxBytes); one that really must follow a redirect elsewhere says so
+// (SetSameOriginRedirects(false)). A file:// read is bounded only by a cap its caller sets.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,11 +55,22 @@ public:
     // Before SendWebRequest only.
     void SetRequestHeader(std::string name, std::string value);
     void SetDownloadHandler(std::shared_ptr<WebDownloadHandler> handler);
-    // Follow redirects only to this request's own scheme, host and port; a redirect anywhere else fails the
-    // request (ConnectionError naming the target) before anything of the other origin is read.
+    // The rules of an outside request, before SendWebRequest.
+    static constexpr uint64_t kDefaultMaxBytes = 64u << 10;
+    static constexpr int kDefaultTimeoutSeconds = 30;
+    static constexpr int kStallSeconds = 30;
+    // On (the default): redirects only to this request's own scheme, host and port; a redirect anywhere else
+    // fails the request (ConnectionError naming the target) before anything of the other origin is read.
     void SetSameOriginRedirects(bool on) { mSameOriginRedirects = on; }
-    // Whole-request time limit in seconds (0 = none).
+    // The longest body taken, in bytes; 0 takes any length. Also applies to file:// reads once set. A refused
+    // answer's text() and data() are empty.
+    void SetMaxBytes(uint64_t bytes) { mMaxBytes = bytes; }
+    // The cap in force: the caller's, or kDefaultMaxBytes for an outside request (0: none).
+    uint64_t maxBytes() const;
+    // Whole-request time limit in seconds (0 = none; the stall limit still applies).
     void SetTimeout(int seconds) { mTimeoutSeconds = seconds; }
+    int timeoutSeconds() const { return mTimeoutSeconds; }
+    bool sameOriginRedirects() const { return mSameOriginRedirects; }
     // Called once from Web::Poll when the request finishes by itself (not after Abort).
     void SetOnComplete(std::function<void(WebRequest&)> onComplete) { mOnComplete = std::move(onComplete); }
 
@@ -98,6 +115,8 @@ private:
     bool RedirectStaysHome(const std::string& location);
     std::string StoppedText() const;
     bool Deliver(const uint8_t* data, size_t length);
+    // Records the refusal and answers true when `bytes` goes past the cap in force.
+    bool OverCap(uint64_t bytes);
     void Release();
     static size_t OnWrite(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
@@ -106,9 +125,11 @@ private:
     std::vector<std::pair<std::string, std::string>> mRequestHeaders;
     std::shared_ptr<WebDownloadHandler> mHandler;
     std::function<void(WebRequest&)> mOnComplete;
-    int mTimeoutSeconds = 0;
-    bool mSameOriginRedirects = false;
+    int mTimeoutSeconds = kDefaultTimeoutSeconds;
+    bool mSameOriginRedirects = true;
+    std::optional<uint64_t> mMaxBytes;  // unset: the default of the request's kind
     std::string mRedirectRefused;  // why a redirect was not followed
+    std::string mCapRefused;       // why the body was refused for its length
 
     State mState = State::NotSent;
     WebResult mResult = WebResult::InProgress;

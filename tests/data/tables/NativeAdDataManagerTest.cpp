@@ -202,17 +202,25 @@ TEST_F(NativeDataTest, AFailedDownloadIsLoggedAndTriedAgainOnTheNextRequest) {
     struct Case {
         const char* what;
         std::string body;
-        int status;
+        int status;  // 302: redirected to another origin that serves a good icon
         const char* logged;
     } cases[] = {
         {"missing on the server", "", 404, "Download Error HTTP/1.1 404"},
         {"a body that is no image", "not a picture", 0, "Download Error "},
         {"an image beyond the pixel limit", PngOf(NativeData::kMaxIconDimension + 1, 1), 0, "exceeds the limit"},
+        {"a good image past the byte cap", PngOf(2, 2) + std::string(NativeData::kMaxIconBytes, '\0'), 0,
+         "larger than the limit"},
+        {"a good image from another origin", "", 302, "Redirect refused"},
     };
+    testsupport::LoopbackServer other;
+    other.Put("/cdn/NativeAd/house.png", PngOf(2, 2));
     int requests = 0;
     for (const Case& c : cases) {
         mLog.Clear();
-        if (c.status) server.SetFault("/cdn/NativeAd/house.png", testsupport::ServerFault::Status(c.status));
+        if (c.status == 302)
+            server.SetFault("/cdn/NativeAd/house.png",
+                            testsupport::ServerFault::Redirect(other.url("/cdn/NativeAd/house.png")));
+        else if (c.status) server.SetFault("/cdn/NativeAd/house.png", testsupport::ServerFault::Status(c.status));
         else server.Put("/cdn/NativeAd/house.png", c.body);
         card.RequestDownload();
         ASSERT_TRUE(Settled()) << c.what;
@@ -222,6 +230,7 @@ TEST_F(NativeDataTest, AFailedDownloadIsLoggedAndTriedAgainOnTheNextRequest) {
         EXPECT_TRUE(mLog.Contains("URL:" + server.url("/cdn/NativeAd/house.png"))) << c.what;
         server.SetFault("/cdn/NativeAd/house.png", testsupport::ServerFault::None());
     }
+    EXPECT_EQ(other.RequestCount("/cdn/NativeAd/house.png"), 0);
     server.Put("/cdn/NativeAd/house.png", PngOf(2, 2));
     card.RequestDownload();
     ASSERT_TRUE(Settled());

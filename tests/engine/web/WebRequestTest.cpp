@@ -154,6 +154,7 @@ TEST_F(WebRequestTest, NetworkFailuresAreConnectionErrors) {
     server.SetFault("/cut.bin", testsupport::ServerFault::CutAfter(30000));
     auto handler = std::make_shared<RecordingHandler>(4096);
     auto cut = WebRequest::Get(server.url("/cut.bin"));
+    cut->SetMaxBytes(0);
     cut->SetDownloadHandler(handler);
     cut->SendWebRequest();
     Await(cut);
@@ -167,6 +168,7 @@ TEST_F(WebRequestTest, StreamingHandlerSeesLengthThenChunksThenCompletion) {
     server.Put("/big.bin", file);
     auto handler = std::make_shared<RecordingHandler>(65536);
     auto r = WebRequest::Get(server.url("/big.bin"));
+    r->SetMaxBytes(file.size());
     r->SetDownloadHandler(handler);
     r->SendWebRequest();
     Await(r);
@@ -182,6 +184,7 @@ TEST_F(WebRequestTest, HandlerCanStopOrRefuseTheBody) {
     server.Put("/s.bin", Pattern(300000));
     auto stopper = std::make_shared<RecordingHandler>(1024, /*refuseAfterFirst=*/true);
     auto stopped = WebRequest::Get(server.url("/s.bin"));
+    stopped->SetMaxBytes(0);
     stopped->SetDownloadHandler(stopper);
     stopped->SendWebRequest();
     Await(stopped);
@@ -192,6 +195,7 @@ TEST_F(WebRequestTest, HandlerCanStopOrRefuseTheBody) {
 
     auto refuser = std::make_shared<RecordingHandler>(0, false, "size does not match");
     auto refused = WebRequest::Get(server.url("/s.bin"));
+    refused->SetMaxBytes(0);
     refused->SetDownloadHandler(refuser);
     refused->SendWebRequest();
     Await(refused);
@@ -205,6 +209,7 @@ TEST_F(WebRequestTest, ProgressGrowsAndAbortStopsWithoutCompletion) {
     server.SetFault("/slow.bin", testsupport::ServerFault::HoldAfter(20000));
     auto handler = std::make_shared<RecordingHandler>(0);
     auto r = WebRequest::Get(server.url("/slow.bin"));
+    r->SetMaxBytes(0);
     r->SetDownloadHandler(handler);
     bool completeCalled = false;
     r->SetOnComplete([&](WebRequest&) { completeCalled = true; });
@@ -363,8 +368,7 @@ TEST_F(WebRequestTest, SameOriginRedirectsStayOnTheRequestsServer) {
     };
     const Case cases[] = {{"/relative", true}, {"/absolute", true}, {"/away", false}, {"/twice", false}};
     for (const Case& c : cases) {
-        auto r = WebRequest::Get(server.url(c.path));
-        r->SetSameOriginRedirects(true);
+        auto r = WebRequest::Get(server.url(c.path));  // the default rule
         r->SendWebRequest();
         Await(r);
         if (c.followed) {
@@ -377,8 +381,9 @@ TEST_F(WebRequestTest, SameOriginRedirectsStayOnTheRequestsServer) {
         }
     }
     EXPECT_EQ(other.RequestCount("/catalogue.txt"), 0);
-    // Without the setting a redirect to another http origin is followed.
+    // A caller that must follow a redirect elsewhere says so.
     auto open = WebRequest::Get(server.url("/away"));
+    open->SetSameOriginRedirects(false);
     open->SendWebRequest();
     Await(open);
     EXPECT_EQ(open->text(), "from another origin");
@@ -393,6 +398,7 @@ TEST_F(WebRequestTest, BufferLimitStopsALongAnswerWithOrWithoutALength) {
     server.Put("/fits", Pattern(1000));
     for (const char* path : {"/big", "/chunked", "/fits"}) {
         auto r = WebRequest::Get(server.url(path));
+        r->SetMaxBytes(0);  // the handler's own limit is the one under test
         r->SetDownloadHandler(std::make_shared<engine::WebBufferHandler>(1 << 20));
         r->SendWebRequest();
         Await(r);
@@ -407,6 +413,65 @@ TEST_F(WebRequestTest, BufferLimitStopsALongAnswerWithOrWithoutALength) {
         // The transfer stopped: far from all of it went out.
         EXPECT_LT(server.BytesSent(path), big.size() / 2) << path;
     }
+}
+
+TEST_F(WebRequestTest, OutsideAnswersAreCappedByDefaultAndByTheCallersOwnLimit) {
+    const uint64_t cap = WebRequest::kDefaultMaxBytes;
+    const std::string over = Pattern(cap + 1), exact = Pattern(cap), big = Pattern(16 << 20);
+    server.Put("/over", over);
+    server.Put("/over-chunked", over);
+    server.SetFault("/over-chunked", testsupport::ServerFault::NoLength());
+    server.Put("/exact", exact);
+    server.Put("/big", big);
+    server.SetFault("/big", testsupport::ServerFault::NoLength());
+    server.Put("/redirected", over);
+    server.SetFault("/hop", testsupport::ServerFault::Redirect("/redirected"));
+    const std::string file = mData.path() + "/big.bin";
+    std::ofstream(file, std::ios::binary) << over;
+    struct Case {
+        std::string url;
+        uint64_t maxBytes;  // set by the caller; ~0 leaves the default
+        bool ok;
+    };
+    const uint64_t kDefault = ~uint64_t{0};
+    const Case cases[] = {
+        {server.url("/over"), kDefault, false},       // refused on its announced length
+        {server.url("/over-chunked"), kDefault, false},  // refused once the bytes pass the cap
+        {server.url("/hop"), kDefault, false},        // the cap holds for the answer a redirect leads to
+        {server.url("/exact"), kDefault, true},
+        {server.url("/over"), cap + 1, true},
+        {server.url("/big"), 1 << 20, false},
+        {server.url("/big"), 0, true},                // a caller that takes any length says so
+        {"file://" + file, kDefault, true},           // a local read has no default cap ...
+        {"file://" + file, 1000, false},              // ... but keeps the one its caller sets
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url + " cap " + std::to_string(c.maxBytes));
+        auto r = WebRequest::Get(c.url);
+        if (c.maxBytes != kDefault) r->SetMaxBytes(c.maxBytes);
+        r->SendWebRequest();
+        Await(r);
+        if (c.ok) {
+            EXPECT_EQ(r->result(), WebResult::Success) << r->error();
+            EXPECT_FALSE(r->data().empty());
+            continue;
+        }
+        EXPECT_EQ(r->result(), WebResult::DataProcessingError);
+        const uint64_t limit = c.maxBytes == kDefault ? cap : c.maxBytes;
+        EXPECT_NE(r->error().find("larger than the limit of " + std::to_string(limit) + " bytes"), std::string::npos)
+            << r->error();
+        EXPECT_TRUE(r->data().empty());
+    }
+    // The refusals stopped their transfers: only a little of the long answer went out.
+    EXPECT_LT(server.BytesSent("/big"), big.size() + (4u << 20));
+}
+
+TEST_F(WebRequestTest, OutsideRequestsCarryTheDefaultRules) {
+    auto r = WebRequest::Get(server.url("/x"));
+    EXPECT_TRUE(r->sameOriginRedirects());
+    EXPECT_EQ(r->maxBytes(), WebRequest::kDefaultMaxBytes);
+    EXPECT_EQ(r->timeoutSeconds(), WebRequest::kDefaultTimeoutSeconds);
+    EXPECT_EQ(WebRequest::Get("file:///tmp/x")->maxBytes(), 0u);
 }
 
 TEST_F(WebRequestTest, DroppedRequestIsAborted) {
