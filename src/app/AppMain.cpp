@@ -286,7 +286,7 @@ int PlayWindow(const AppOptions& options) {
 
 // A headless run without --data-dir plays in a fresh private folder, so it never touches the player's
 // progress: unique, mode 0700, under $TMPDIR. Like any first play there, it meets the story intro first.
-bool UseFreshDataFolder() {
+bool UseFreshDataFolder(std::string& folder) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/ringbeat-XXXXXX";
     if (!::mkdtemp(pattern.data())) {
@@ -295,6 +295,7 @@ bool UseFreshDataFolder() {
     }
     engine::Application::SetPersistentDataPath(pattern);
     std::printf("fresh data folder: %s\n", pattern.c_str());
+    folder = pattern;
     return true;
 }
 
@@ -305,7 +306,7 @@ bool UseFreshDataFolder() {
 // did. The record's own settings are applied over it before the boot.
 // 0 when the replay may start, else its exit code: 65 for a record that cannot be replayed (the reason
 // printed), 73 when the private folder cannot be made.
-int PrepareReplay(AppOptions& options) {
+int PrepareReplay(AppOptions& options, std::string& freshFolder) {
     std::string error;
     const auto record = ReadRecord(options.replayPath, error);
     if (!record) {
@@ -318,7 +319,8 @@ int PrepareReplay(AppOptions& options) {
     }
     const bool copy = !options.dataDir.empty() || options.ChosenBackend() == Backend::Sdl;
     const std::filesystem::path store = copy ? engine::PlayerPrefs::FilePath() : std::string();
-    if (!UseFreshDataFolder()) return 73;  // EX_CANTCREAT
+    // The private folder is removed at exit as a headless run's is.
+    if (freshFolder.empty() && !UseFreshDataFolder(freshFolder)) return 73;  // EX_CANTCREAT
     std::error_code ec;
     if (!store.empty() && std::filesystem::is_regular_file(store, ec)) {
         const auto to = std::filesystem::path(engine::Application::persistentDataPath()) / store.filename();
@@ -332,6 +334,16 @@ int PrepareReplay(AppOptions& options) {
                 store.empty() ? "" : " with a copy of the player's store");
     options.dataDir = engine::Application::persistentDataPath();
     return 0;
+// The private folder goes at exit, once the engine has saved into it, unless it was asked to stay.
+void EndFreshDataFolder(const std::string& folder, bool keep) {
+    if (keep) {
+        std::printf("data kept in: %s\n", folder.c_str());
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    if (ec) std::fprintf(stderr, "ringbeat: the data folder %s could not be removed: %s\n", folder.c_str(),
+                         ec.message().c_str());
 }
 
 }  // namespace
@@ -347,6 +359,13 @@ int Main(int argc, const char* const* argv) {
     if (options.listWindows) {
         ListRegistrations(std::cout);
         return 0;
+    }
+    // Headless without --data-dir: everything the run reads and writes (progress, remote configuration,
+    // notifications, analytics, the music scan) is in its own folder, set before any client resolves a path.
+    std::string freshFolder;
+    if (!options.author && options.dataDir.empty() && options.ChosenBackend() == Backend::Headless) {
+        if (!UseFreshDataFolder(freshFolder)) return 73;  // EX_CANTCREAT
+        if (options.musicDir.empty()) options.musicDir = freshFolder + "/Music";
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.musicDir.empty())
@@ -367,17 +386,16 @@ int Main(int argc, const char* const* argv) {
                !why.empty()) {
         std::fprintf(stderr, "ringbeat: %s\n", why.c_str());
         code = 64;  // EX_USAGE
-    } else if (!options.replayPath.empty() && (code = PrepareReplay(options)) != 0) {
+    } else if (!options.replayPath.empty() && (code = PrepareReplay(options, freshFolder)) != 0) {
         // refused, with the reason printed
     } else if (options.ChosenBackend() == Backend::Sdl) {
         code = PlayWindow(options);
-    } else if (options.dataDir.empty() && !UseFreshDataFolder()) {
-        code = 73;  // EX_CANTCREAT
     } else {
         code = PlayHeadless(options);
     }
     engine::Engine::Shutdown();
     engine::Engine::Reset();
+    if (!freshFolder.empty()) EndFreshDataFolder(freshFolder, options.keepData);
     return code;
 }
 

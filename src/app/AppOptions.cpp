@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -19,6 +20,22 @@ std::string WholeNumber(const std::string& text) {
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits && std::from_chars(text.data(), end, n).ptr == end) return {};
     return "must be a whole number of 0 or more";
+}
+
+// A whole number within [low, high], refused in words: `what` names the value ("a song id").
+CLI::Validator WholeNumberFrom(long long low, long long high, const std::string& what) {
+    return CLI::Validator(
+        [low, high, what](std::string& text) -> std::string {
+            long long n = 0;
+            const char* end = text.data() + text.size();
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            if (digits && std::from_chars(text.data(), end, n).ptr == end && n >= low && n <= high) return {};
+            return "must be " + what + ", a whole number " +
+                   (high >= std::numeric_limits<int>::max()
+                        ? "of " + std::to_string(low) + " or more"
+                        : "from " + std::to_string(low) + " to " + std::to_string(high));
+        },
+        "");
 }
 
 constexpr double kMinStep = 1e-4;
@@ -68,8 +85,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     cli.add_option("--screenshot-frame", options.screenshotFrame,
                    "The frame --screenshot writes (1 = the first; default the last)")
         ->check(WholeNumber);
-    cli.add_option("--data-dir", options.dataDir, "Folder for the player's data (default: the XDG data folder)")
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder for the player's progress and settings (default in a window: the XDG data folder, "
+                   "$XDG_DATA_HOME/ringbeat or ~/.local/share/ringbeat; default headless: a private temporary "
+                   "folder, removed at exit)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
+    cli.add_flag("--keep-data", options.keepData,
+                 "Headless without --data-dir: keep the private data folder at exit and print where it is");
     cli.add_option("--music-dir", options.musicDir,
                    "Folder the own-music scan reads (default: the XDG music folder, else ~/Music)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
@@ -115,7 +137,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
            "Safe area of a headless run in pixels from the bottom left, X,Y,WIDTH,HEIGHT (default the whole screen)")
         ->type_name("X,Y,W,H");
     cli.add_option("--song", options.songId, "Song to play, by song id (default: the last song played)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumberFrom(1, std::numeric_limits<int>::max(), "a song id"));
     cli.add_flag("--hard", options.hard, "Play the song's harder chart");
     bool autoOnFlag = false, autoOffFlag = false;
     auto* autoOn = cli.add_flag("--auto", autoOnFlag, "The runner steers itself (the default headless)");
@@ -130,7 +152,7 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     cli.add_option("--song-count", options.songCount,
                    "Songs to play in a row: after each result the results window's next button starts the next "
                    "(default 1)")
-        ->check(CLI::PositiveNumber)
+        ->check(WholeNumberFrom(1, std::numeric_limits<int>::max(), "a number of songs"))
         ->excludes(record)
         ->excludes(replay);
     cli.add_option("--results-window", options.resultsWindow,
@@ -148,12 +170,17 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
                  "Print the window classes and component types this program holds, then exit");
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
-        ->check(CLI::Range(1, engine::Screen::kMaxSide))
+        ->check(WholeNumberFrom(1, engine::Screen::kMaxSide, "a height in pixels"))
         ->type_name("PX");
     CLI::App* author = cli.add_subcommand("author", "Author songs: rename the .mp3 files of a folder into the asset "
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();
     AuthorCommand::AddOptions(*author, options.authorSettings);
+    cli.footer("Controls in a window: drag, or hold the arrow keys or A and D, to steer; click or press Space or "
+               "Enter to start; Escape goes back.\n"
+               "Where the player's data is kept: in a window the XDG data folder ($XDG_DATA_HOME/ringbeat, else "
+               "~/.local/share/ringbeat); headless a private temporary folder under $TMPDIR, removed at exit unless "
+               "--keep-data is given. --data-dir names another folder for either.\n");
     std::ostringstream o, e;
     try {
         cli.parse(argc, argv);

@@ -19,6 +19,8 @@ struct AppOptions {
     bool framesGiven = false;  // a window runs until closed unless "--frames" was given
     bool fixedStepGiven = false;  // a window runs on the real clock unless "--fixed-step" was given
     std::string dataDir;
+    // "--keep-data": a headless run without --data-dir keeps its private folder at exit (and prints where).
+    bool keepData = false;
     std::string musicDir;
     // "--import FILE": a music file handed to the game after the boot, as the phone's file picker hands one over.
     std::string importPath;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -89,30 +92,74 @@ TEST(AppMain, TheOffscreenWindowWritesTheAskedFrame) {
     ASSERT_TRUE(std::filesystem::exists(shot));
 }
 
-TEST(AppMain, AHeadlessRunWithoutADataFolderPlaysInAFreshPrivateOne) {
-    testsupport::TempDir tmp;
+namespace {
+std::vector<std::filesystem::path> Entries(const std::string& folder) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) found.push_back(entry.path());
+    return found;
+}
+
+std::string PrintedFolder(const std::string& out, const std::string& label) {
+    const size_t at = out.find(label);
+    if (at == std::string::npos) return {};
+    const size_t from = at + label.size();
+    return out.substr(from, out.find('\n', from) - from);
+}
+}  // namespace
+
+// A headless run without --data-dir plays in a private folder under TMPDIR and takes nothing from the player's
+// own data: a remote configuration planted in HOME's data folder is not read, and nothing is written there.
+TEST(AppMain, AHeadlessRunWithoutADataFolderKeepsToAPrivateOneAndRemovesIt) {
+    testsupport::TempDir tmp, home;
     Env temp("TMPDIR", tmp.path().c_str());
+    Env homeDir("HOME", home.path().c_str());
+    testsupport::ScopedEnv noData("XDG_DATA_HOME", nullptr), noConfig("XDG_CONFIG_HOME", nullptr),
+        noMusic("XDG_MUSIC_DIR", nullptr), noDriver("SDL_VIDEODRIVER", nullptr);
     Env noX("DISPLAY", "");
     Env noWayland("WAYLAND_DISPLAY", "");
-    ::unsetenv("SDL_VIDEODRIVER");
+    const std::string planted = home.path() + "/.local/share/ringbeat/remote_config.json";
+    std::filesystem::create_directories(std::filesystem::path(planted).parent_path());
+    testsupport::WriteText(planted, "[\"planted\"]");
+    // Its access time before its change time: a read of it moves the access time (relatime).
+    struct timespec times[2] = {{1000000000, 0}, {0, UTIME_OMIT}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, planted.c_str(), times, 0), 0);
+    const std::vector<std::filesystem::path> homeBefore = Entries(home.path());
+
+    testsupport::LogCapture log;
     const char* args[] = {"ringbeat", "--headless", "--song", "2", "--frames", "30", "-q"};
     testing::internal::CaptureStdout();
     const int code = app::Main(7, args);
     std::fflush(stdout);
     const std::string out = testing::internal::GetCapturedStdout();
-    std::vector<std::filesystem::path> made;
-    for (const auto& entry : std::filesystem::directory_iterator(tmp.path())) made.push_back(entry.path());
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].filename().string().rfind("ringbeat-", 0), 0u) << made[0];
-    EXPECT_EQ(std::filesystem::status(made[0]).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_all);
-    // A run stopped after 30 frames of play has not reached its results; without a level it never played.
+    // A run stopped after 30 frames of play has not reached its results.
     EXPECT_NE(code, 0);
+    const std::string folder = PrintedFolder(out, "fresh data folder: ");
+    ASSERT_EQ(folder.rfind(tmp.path() + "/ringbeat-", 0), 0u) << out;
     // A first play there: the story intro comes first, and its close is printed before the song's results.
     const size_t story = out.find("story: closed at boot frame");
     ASSERT_NE(story, std::string::npos) << out;
     EXPECT_LT(story, out.find("results: "));
-    // A second run gets a folder of its own.
-    app::Main(7, args);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), std::filesystem::directory_iterator()), 2);
+    // The remote configuration was looked for in the private folder only.
+    EXPECT_TRUE(log.Contains("[RemoteConfig] " + folder + "/remote_config.json"));
+    EXPECT_FALSE(log.Contains(planted));
+    EXPECT_FALSE(log.Contains("not a JSON object"));
+    struct stat after {};
+    ASSERT_EQ(::stat(planted.c_str(), &after), 0);
+    EXPECT_EQ(after.st_atim.tv_sec, 1000000000) << "the planted configuration was read";
+    EXPECT_EQ(Entries(home.path()), homeBefore);
+    EXPECT_TRUE(Entries(tmp.path()).empty()) << Entries(tmp.path()).front();
+
+    // --keep-data keeps it, private, and says where.
+    const char* keep[] = {"ringbeat", "--headless", "--song", "2", "--frames", "30", "-q", "--keep-data"};
+    testing::internal::CaptureStdout();
+    app::Main(8, keep);
+    std::fflush(stdout);
+    const std::string kept = testing::internal::GetCapturedStdout();
+    const std::string keptFolder = PrintedFolder(kept, "data kept in: ");
+    ASSERT_FALSE(keptFolder.empty()) << kept;
+    EXPECT_EQ(keptFolder, PrintedFolder(kept, "fresh data folder: "));
+    EXPECT_NE(keptFolder, folder);
+    EXPECT_EQ(std::filesystem::status(keptFolder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    EXPECT_FALSE(std::filesystem::is_empty(keptFolder)) << "the run saved nothing into it";
 }

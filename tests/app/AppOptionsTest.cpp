@@ -74,7 +74,10 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
     code = app::ParseOptions(2, help, o, out);
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 0);
-    EXPECT_NE(out.find("--data-dir"), std::string::npos);
+    // The help names the controls and where the data is kept by default, in a window and headless.
+    for (const char* said : {"--data-dir", "--keep-data", "drag", "arrow keys", "A and D", "Space", "Enter",
+                             "Escape", "XDG data folder", "~/.local/share/ringbeat", "private temporary folder"})
+        EXPECT_NE(out.find(said), std::string::npos) << said;
 }
 
 using DemoScene = testsupport::EngineTest;
@@ -135,6 +138,12 @@ TEST(AppOptions, RefusesValuesOutsideTheirRangeWithAShortMessage) {
         {{"--frames", "-3"}, "whole number of 0 or more"},
         {{"--frames", "1e3"}, "whole number of 0 or more"},
         {{"--data-dir", ""}, "must name a folder"},
+        {{"--song", "0"}, "must be a song id, a whole number of 1 or more"},
+        {{"--song", "-2"}, "must be a song id, a whole number of 1 or more"},
+        {{"--song", "99999999999"}, "must be a song id, a whole number of 1 or more"},
+        {{"--song-count", "0"}, "must be a number of songs, a whole number of 1 or more"},
+        {{"--notch", "0"}, "must be a height in pixels, a whole number from 1 to 16384"},
+        {{"--notch", "16385"}, "must be a height in pixels, a whole number from 1 to 16384"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"ringbeat"};
