@@ -38,6 +38,7 @@ struct AppState {
     std::string persistentResolved;  // computed once (the folder is created then)
     std::string dataOverride;
     std::string dataResolved;  // computed once: Resources asks for it on every load
+    bool dataInstalled = false;  // the resolved folder is the installed one, which holds the generated content too
     std::string overlayResources;
     std::string version = RINGBEAT_VERSION;
     int targetFrameRate = -1;
@@ -109,13 +110,19 @@ void Application::SetPersistentDataPath(std::string path) {
 }
 
 namespace {
-std::string FindDataPath() {
+// An installed program finds its content beside it (<prefix>/bin/ringbeat, <prefix>/share/ringbeat/assets),
+// wherever the prefix is; the build tree's program falls back on the source tree's folder.
+std::string FindDataPath(bool& installed) {
+    installed = false;
     if (const char* env = std::getenv("RINGBEAT_ASSETS"); env && env[0]) return env;
     std::error_code ec;
     std::string exeDir = ExecutableDir();
     if (!exeDir.empty()) {
-        fs::path installed = fs::path(exeDir) / ".." / "share" / "ringbeat" / "assets";
-        if (fs::is_directory(installed, ec)) return fs::weakly_canonical(installed, ec).string();
+        fs::path folder = fs::path(exeDir) / ".." / "share" / "ringbeat" / "assets";
+        if (fs::is_directory(folder, ec)) {
+            installed = true;
+            return fs::weakly_canonical(folder, ec).string();
+        }
     }
     return RINGBEAT_DEFAULT_ASSETS;
 }
@@ -124,19 +131,23 @@ std::string FindDataPath() {
 std::string Application::dataPath() {
     auto& a = A();
     if (!a.dataOverride.empty()) return a.dataOverride;
-    if (a.dataResolved.empty()) a.dataResolved = FindDataPath();
+    if (a.dataResolved.empty()) a.dataResolved = FindDataPath(a.dataInstalled);
     return a.dataResolved;
 }
 
 void Application::SetDataPath(std::string path) {
     A().dataOverride = std::move(path);
     A().dataResolved.clear();
+    A().dataInstalled = false;
 }
 std::string Application::streamingAssetsPath() { return dataPath() + "/StreamingAssets"; }
 std::string Application::resourcesPath() { return dataPath() + "/Resources"; }
 std::string Application::generatedResourcesPath() {
     if (!A().dataOverride.empty()) return {};
     const char* env = std::getenv("RINGBEAT_GENERATED_ASSETS");
+    dataPath();
+    // The install puts what the build made into the installed folder itself: nothing of the build tree is read.
+    if (!env && A().dataInstalled) return {};
     const std::string root = env ? env : RINGBEAT_GENERATED_ASSETS;
     return root.empty() ? std::string() : root + "/Resources";
 }
