@@ -334,6 +334,8 @@ int PrepareReplay(AppOptions& options, std::string& freshFolder) {
                 store.empty() ? "" : " with a copy of the player's store");
     options.dataDir = engine::Application::persistentDataPath();
     return 0;
+}
+
 // The private folder goes at exit, once the engine has saved into it, unless it was asked to stay.
 void EndFreshDataFolder(const std::string& folder, bool keep) {
     if (keep) {

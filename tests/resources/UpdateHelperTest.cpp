@@ -254,6 +254,7 @@ TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRest
     EXPECT_EQ(readTable(), "channel v3");
     EXPECT_EQ(readChart(), "chart v3");
     EXPECT_FALSE(mLog.Contains("it is fetched again"));
+}
 
 TEST_F(UpdateHelperTest, AFileTheServerNeverDeliversIsTriedAgainOnlyAfterAGrowingBackOff) {
     // The server lists a new table it never delivers; another one it does.
