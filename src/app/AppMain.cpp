@@ -306,7 +306,8 @@ bool UseFreshDataFolder(std::string& folder) {
 // did. The record's own settings are applied over it before the boot.
 // 0 when the replay may start, else its exit code: 65 for a record that cannot be replayed (the reason
 // printed), 73 when the private folder cannot be made.
-int PrepareReplay(AppOptions& options, std::string& freshFolder) {
+// 0 when the record can be replayed, else 65 with the reason printed.
+int CheckReplay(const AppOptions& options) {
     std::string error;
     const auto record = ReadRecord(options.replayPath, error);
     if (!record) {
@@ -317,6 +318,11 @@ int PrepareReplay(AppOptions& options, std::string& freshFolder) {
         std::fprintf(stderr, "ringbeat: cannot replay %s: %s\n", options.replayPath.c_str(), why.c_str());
         return 65;
     }
+    return 0;
+}
+
+int PrepareReplay(AppOptions& options, std::string& freshFolder) {
+    if (const int refused = CheckReplay(options)) return refused;
     const bool copy = !options.dataDir.empty() || options.ChosenBackend() == Backend::Sdl;
     const std::filesystem::path store = copy ? engine::PlayerPrefs::FilePath() : std::string();
     // The private folder is removed at exit as a headless run's is.
@@ -362,6 +368,15 @@ int Main(int argc, const char* const* argv) {
         ListRegistrations(std::cout);
         return 0;
     }
+    // A song or record that cannot be played is refused before any folder is made.
+    if (!options.author && !options.demo && !options.listSongs) {
+        if (const std::string why = options.songId > 0 ? RefuseSongId(options.songId) : std::string(); !why.empty()) {
+            std::fprintf(stderr, "ringbeat: %s\n", why.c_str());
+            return 64;  // EX_USAGE
+        }
+        if (!options.replayPath.empty())
+            if (const int refused = CheckReplay(options)) return refused;
+    }
     // Headless without --data-dir: everything the run reads and writes (progress, remote configuration,
     // notifications, analytics, the music scan) is in its own folder, set before any client resolves a path.
     std::string freshFolder;
@@ -384,10 +399,6 @@ int Main(int argc, const char* const* argv) {
         code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
     } else if (options.listSongs) {
         std::printf("%s", FormatSongList(PlayableSongs(true)).c_str());
-    } else if (const std::string why = options.songId > 0 ? RefuseSongId(options.songId) : std::string();
-               !why.empty()) {
-        std::fprintf(stderr, "ringbeat: %s\n", why.c_str());
-        code = 64;  // EX_USAGE
     } else if (!options.replayPath.empty() && (code = PrepareReplay(options, freshFolder)) != 0) {
         // refused, with the reason printed
     } else if (options.ChosenBackend() == Backend::Sdl) {

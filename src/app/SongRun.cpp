@@ -533,6 +533,16 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
             Missing(r, "ReviveWnd", "a failed run opens the revive offer"))
             break;
     }
+    // A replay that matched all its recorded frames but whose run has not closed yet (its end animation a frame
+    // or two behind the recording's) runs on without input until it closes, as long as no judgement past the
+    // record's comes.
+    if (replay && !closed() && r.replayDifference.empty() && Gamer::Instance())
+        for (long long extra = 0; extra < static_cast<long long>(2.0 / o.fixedStep) && !closed() &&
+                                  r.judgementList.size() <= replay->judgements.size();
+             ++extra) {
+            stepFrame();
+            ++r.frames;
+        }
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedWall).count();
     bool results = false;
     if (const RunResult* run = closed()) {

@@ -41,7 +41,7 @@ TEST_F(SongRun, ARunOfImperfectInputIsReplayedWithIdenticalJudgementsAndAChanged
     EXPECT_TRUE(replayed.replayDifference.empty()) << replayed.replayDifference;
     EXPECT_EQ(replayed.judgementList, first.judgementList);
     EXPECT_EQ(replayed.realScore, first.realScore);
-    EXPECT_EQ(app::ExitCode(replayed), 0);
+    EXPECT_EQ(app::ExitCode(replayed), 0) << app::FormatResults(replayed) << "\nrecorded:\n" << app::FormatResults(first);
 
     // One changed cell in the chart: the record no longer fits it.
     std::string text = chartset::Text("wide_turns");

@@ -170,8 +170,10 @@ TEST_F(UpdateHelperTest, ADamagedCachedFileIsFetchedAgainAtTheNextOnlineBoot) {
 TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRestarts) {
     const std::string table = "/Public/config/game-111/tables/Channel.txt";
     const std::string chart = "/Public/resources/notes/a.txt";
+    int64_t clockAt = 0;  // the wall clock of the boots, once a test step has moved it
     auto boot = [&](bool online) {
         RelaunchManager();
+        if (clockAt != 0) engine::DateTime::SetClock([&clockAt] { return clockAt; });
         releases = 0;
         auto* helper = Begin(online);
         PumpUntil([&] { return releases > 0 && mgr->runners.empty() && mgr->task.empty(); });
@@ -230,8 +232,10 @@ TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRest
     EXPECT_EQ(storedLine("resources", "notes/a.txt"),
               "notes/a.txt|" + Hash("chart v2") + "|8|18|" + Hash("chart v3") + "|8");
 
-    // Offline: the same copies are read; the table's retry fails again and changes nothing.
-    EXPECT_EQ(boot(false).failed, 1);
+    // Offline: the same copies are read; the table's retry waits for its back-off and changes nothing.
+    const auto offline = boot(false);
+    EXPECT_EQ(offline.failed, 0);
+    EXPECT_EQ(offline.deferred, 1);
     EXPECT_EQ(readTable(), "channel v2");
     EXPECT_EQ(readChart(), "chart v2");
 
@@ -239,6 +243,8 @@ TEST_F(UpdateHelperTest, DownloadedCopiesStayReadableThroughServerChangesAndRest
     // still known, so a body that is not it is refused and the old copy stays in use.
     server.SetFault(table, testsupport::ServerFault::None());
     PutRemote("resources/notes/a.txt", "chart v4");
+    // Past the failed table's back-off, so this boot tries it again.
+    clockAt = engine::DateTime::UtcNow().Ticks() + (DownloadBackoff::kFirstWaitSeconds + 60) * engine::DateTime::TicksPerSecond;
     EXPECT_EQ(boot(true).downloaded, 1);
     EXPECT_EQ(readTable(), "channel v3");
     EXPECT_TRUE(fetchChart());

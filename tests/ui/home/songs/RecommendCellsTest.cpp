@@ -125,7 +125,7 @@ TEST_F(RecommendCellsTest, JumpAndLinkCardsOpenByNameOrAddressAndReportNoTap) {
     } cases[] = {
         {"JumpToWndItem", "RecommendTestWnd", {"RecommendTestWnd"}, {}, nullptr},
         // The shipped card's shop: the real class is asked to open (its template is not in this folder).
-        {"JumpToWndItem", "ShopWnd", {}, {}, "Window template 'ShopWnd' of ShopWnd is missing"},
+        {"JumpToWndItem", "ShopWnd", {}, {}, "Window template 'ShopWndTabs' of ShopWnd is missing"},
         {"JumpToWndItem", "NoSuchWnd", {}, {}, "NoSuchWnd"},
         {"JumpToURLItem", "https://example.org/a?b=1&c=%41", {}, {"https://example.org/a?b=1&c=%41"}, nullptr},
         {"JumpToURLItem", "http://another.host/page", {}, {"http://another.host/page"}, nullptr},
