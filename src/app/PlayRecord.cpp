@@ -37,7 +37,7 @@ std::string FormatRecord(const PlayRecord& r) {
     for (const auto& f : r.inputs) out += json{{"f", {f.frame, f.down ? 1 : 0, f.x, f.y}}}.dump() + "\n";
     for (const auto& j : r.judgements)
         out += json{{"j", {j.frame, j.item, j.noteTime, j.result}}}.dump() + "\n";
-    out += json{{"score", r.finalScore}}.dump() + "\n";
+    out += "{\"score\":" + std::to_string(r.finalScore) + ",\"results\":" + (r.resultsReached ? "true" : "false") + "}\n";
     return out;
 }
 
@@ -222,6 +222,10 @@ std::optional<PlayRecord> ParseRecord(std::istream& stream, std::string& error) 
                 lastJudgement = r.judgements.back().frame;
             } else if (j.contains("score")) {
                 r.finalScore = static_cast<int>(Whole(j.at("score"), "score", 0, INT32_MAX));
+                if (j.contains("results")) {
+                    if (!j.at("results").is_boolean()) throw BadValue{"results: not true or false"};
+                    r.resultsReached = j.at("results").get<bool>();
+                }
                 score = true;
             } else {
                 return fail("unknown line " + json(line.substr(0, 60)).dump());

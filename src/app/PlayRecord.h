@@ -72,6 +72,7 @@ struct PlayRecord {
     std::vector<RecordedInput> inputs;
     std::vector<RecordedJudgement> judgements;
     int finalScore = 0;
+    bool resultsReached = false;  // the recorded run went on to its results (not cut short)
 };
 
 // The SHA-1 of a chart's text as the record stores it.

@@ -533,10 +533,10 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
             Missing(r, "ReviveWnd", "a failed run opens the revive offer"))
             break;
     }
-    // A replay that matched all its recorded frames but whose run has not closed yet (its end animation a frame
-    // or two behind the recording's) runs on without input until it closes, as long as no judgement past the
-    // record's comes.
-    if (replay && !closed() && r.replayDifference.empty() && Gamer::Instance())
+    // A replay of a run that went on to its results, matched through all its recorded frames but not closed yet
+    // (its end animation a frame or two behind the recording's), runs on without input until it closes, as
+    // long as no judgement past the record's comes.
+    if (replay && replay->resultsReached && !closed() && r.replayDifference.empty() && Gamer::Instance())
         for (long long extra = 0; extra < static_cast<long long>(2.0 / o.fixedStep) && !closed() &&
                                   r.judgementList.size() <= replay->judgements.size();
              ++extra) {
@@ -578,6 +578,7 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     if (!o.recordPath.empty()) {
         record.judgements = r.judgementList;
         record.finalScore = r.realScore;
+        record.resultsReached = results;
         std::string error;
         if (!WriteRecord(o.recordPath, record, error)) {
             e::Log::Error("ringbeat: " + error);

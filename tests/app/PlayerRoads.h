@@ -61,7 +61,7 @@ inline bool GiveUpToTheResults(const Step& step) {
 // tab goes home.
 inline bool GoHome(const Step& step) {
     return TapUntil(step, [] { return app::ScriptedPlayer::FindButton("SongListWnd", "listener") != nullptr; },
-                    {{"SkinADUnlockWnd", "noThanksRaycaster"}, {"SkinADUnlockWnd", "CloseRaycast"},
+                    {{"SkinADWnd", "noThanksRaycaster"}, {"SkinADWnd", "CloseRaycast"},
                      {"SettlementWndNew2", "backBtn"}, {"PlanetWnd", "btn_lightup"}, {"LevelRewardWnd", "CloseArea"},
                      {"UIMainMenu", "SongsToggle"}},
                     60 * 30);
