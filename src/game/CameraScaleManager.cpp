@@ -77,9 +77,19 @@ void CameraScaleManager::OnDestroy() {
 void CameraScaleManager::InitCam() {
     engine::Camera* camera = GetComponent<engine::Camera>();
     if (!camera) camera = engine::Camera::main();
-    if (camera) camera->SetCullingMask(kMainCameraCullingMask);
+    // This part is a kept singleton, so its camera outlives the level: the song list frames it in the upper
+    // part of the screen with this part and the brain switched off, and the results hide it. A new level
+    // takes it back whole.
+    SetEnabled(true);
+    if (camera) {
+        camera->SetCullingMask(kMainCameraCullingMask);
+        camera->SetRect({0, 0, 1, 1});
+        camera->SetEnabled(true);
+    }
 
-    // A second set-up replaces the cameras of the first.
+    // A second set-up replaces the cameras of the first; a follow-offset move of the last level ends.
+    if (prepareTween) StopRoutine(prepareTween);
+    prepareTween = {};
     DestroyCamera(normalCam);
     DestroyCamera(speedCam);
     DestroyCamera(plotVCam);
@@ -89,6 +99,7 @@ void CameraScaleManager::InitCam() {
 
     _brain = GetComponent<engine::CameraBrain>();
     if (!_brain) _brain = gameObject()->AddComponent<engine::CameraBrain>();
+    _brain->SetEnabled(true);
 
     ResetCamera();
     _brain->SetDefaultBlend(ColorActionCameraTime());

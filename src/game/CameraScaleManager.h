@@ -44,7 +44,9 @@ public:
     static inline float fovOffest = 0;
 
     // Set-up at level build: the main camera's mask, the three cameras, the brain, rest, the story (or,
-    // once the story intro is finished, the speed) camera live.
+    // once the story intro is finished, the speed) camera live. The camera outlives a level (this part keeps
+    // its object across scene loads), so the set-up also undoes what menus leave on it: the camera, this part
+    // and the brain enabled, the camera drawing the whole screen.
     void InitCam();
     // Back to rest: play-time offset off, the speed camera's field of view ColorActionTime::IdleCameraFov and
     // its offset targetFlowOffest.

@@ -28,6 +28,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/CameraScaleManager.h"
 #include "game/GameWindows.h"
+#include "game/WindowRegistry.h"
 #include "game/GlobalFunc.h"
 #include "game/InputManager.h"
 #include "game/ScoreManager.h"
@@ -667,5 +668,10 @@ e::Routine Gamer::WaitPlot() {
         if (IPrepareWnd* wnd = GameWindows::Prepare.Existing()) wnd->Hide();
     });
     co_await e::Seconds{1};
-    if (IPrepareWnd* wnd = GameWindows::Prepare.Existing()) wnd->StartGame();
+    IPrepareWnd* wnd = GameWindows::Prepare.Existing();
+    if (!wnd) co_return;
+    // A song handed over during the story asks the player first: the chosen song does not start under its
+    // confirmation, it waits for its tap as after any opening of the preparation window.
+    if (WindowRegistry::Exists("DIYSongCofirmWnd")) wnd->FadeShow();
+    else wnd->StartGame();
 }

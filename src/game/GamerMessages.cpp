@@ -178,9 +178,11 @@ void Gamer::ONComplete() {
         e::Tween::KillTarget(scenery->transform());
         scenery->transform()->SetLocalPosition({0, 0, 0});
     }
+    // The scenery rests at its host's origin; the follow point where the runner's template puts it (behind
+    // the runner: at the runner itself the camera would stand inside it).
     if (Player* runner = player(); runner && runner->followRoot()) {
         e::Tween::KillTarget(runner->followRoot());
-        runner->followRoot()->SetLocalPosition({0, 0, 0});
+        runner->followRoot()->SetLocalPosition(runner->followRest());
     }
 }
 

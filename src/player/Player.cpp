@@ -67,8 +67,16 @@ void Player::OnEnable() {
 void Player::Start() { Init(); }
 
 e::Transform* Player::followRoot() {
-    if (!_follow) _follow = transform()->Find("cameraFrontPos1");
+    if (!_follow) {
+        _follow = transform()->Find("cameraFrontPos1");
+        if (_follow) _followRest = _follow->localPosition();
+    }
     return _follow.get();
+}
+
+e::Vector3 Player::followRest() {
+    followRoot();
+    return _followRest;
 }
 
 void Player::Init() {

@@ -70,6 +70,9 @@ public:
 
     // The camera follow point: the child "cameraFrontPos1", looked up once.
     engine::Transform* followRoot();
+    // Where the follow point rests under the runner: its local position when it was looked up (the
+    // template's). A camera shake puts it back there.
+    engine::Vector3 followRest();
     IAvatarChange* GetAvatar() override { return _avatarController.get(); }
     bool IsShowHideEffect() const override { return false; }
     PlayerController* Controller() const { return controller.get(); }
@@ -134,6 +137,7 @@ private:
     static bool KnifeWeapon();
 
     engine::Ref<engine::Transform> _follow;
+    engine::Vector3 _followRest;
     engine::RoutineHandle showEffectCo;
     engine::RoutineHandle delayCo;
 };

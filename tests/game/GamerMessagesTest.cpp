@@ -343,24 +343,29 @@ TEST_F(GamerMessagesTest, TimeTunnelSceneSwitchesTheSceneryAndGivesItTheRunnersC
 
 // ---- Shake ----
 
-TEST_F(GamerMessagesTest, AShakeDuringAShakeFirstResetsBothPositionsAndBothEndAtZero) {
+// The scenery rests at its host's origin, the follow point where the runner's template puts it (the shipped
+// runners hold it behind the runner, so the camera stands behind the runner, not inside it).
+TEST_F(GamerMessagesTest, AShakeDuringAShakeFirstResetsBothPositionsAndBothEndAtRest) {
     e::Transform* scenery = UseScenery()->transform();
     e::Transform* follow = runner->followRoot();
     ASSERT_NE(follow, nullptr);
     const e::Vector3 zero{0, 0, 0};
+    const e::Vector3 rest = follow->localPosition();
+    EXPECT_EQ(runner->followRest(), rest);
+    EXPECT_LT(rest.z, -1.0f) << "the follow point of the shipped runners lies behind the runner";
     e::Messenger::Send("ShakeCamera", std::string("0.2_1"));
     Frames(4);
     EXPECT_NE(scenery->localPosition(), zero);
-    EXPECT_NE(follow->localPosition(), zero);
+    EXPECT_NE(follow->localPosition(), rest);
 
     e::Messenger::Send("ShakeCamera", std::string("0.2_1"));
     EXPECT_EQ(scenery->localPosition(), zero);
-    EXPECT_EQ(follow->localPosition(), zero);
+    EXPECT_EQ(follow->localPosition(), rest);
     Frames(4);
-    EXPECT_NE(follow->localPosition(), zero) << "the new shake runs";
+    EXPECT_NE(follow->localPosition(), rest) << "the new shake runs";
     Frames(30);
     EXPECT_EQ(scenery->localPosition(), zero);
-    EXPECT_EQ(follow->localPosition(), zero);
+    EXPECT_EQ(follow->localPosition(), rest);
 }
 
 }  // namespace

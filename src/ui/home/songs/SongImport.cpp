@@ -1,7 +1,10 @@
 #include "ui/home/songs/SongImport.h"
 
+#include <utility>
+
 #include "core/HintBoxWnd.h"
 #include "core/log/GameLog.h"
+#include "data/DataManager.h"
 #include "engine/core/SendMessage.h"
 #include "game/GameWindows.h"
 #include "game/MainScript.h"
@@ -48,8 +51,23 @@ void SongImport::onSongExportFinishMessage(const std::any& argument) {
     onSongExportFinish(platform::NativeMessages::TextOf(argument));
 }
 
+// A first play's story is still to come (not seen yet) or showing.
+bool SongImport::StoryAhead() { return DataManager::IsPlotGame() == 0 || DataManager::PlotRunningGame; }
+
 void SongImport::onSongExportFinish(const std::string& filePath) {
     GameLog::Info("On Export Finish " + filePath);
     if (filePath.empty() || filePath == " " || filePath == "not_mp3") return;
+    if (StoryAhead()) {
+        // A later hand-over replaces one still held.
+        mHeld = filePath;
+        GameLog::Info("SongImport: the story intro comes first; the song waits for its end");
+        return;
+    }
     DIYSongCofirmWnd::OpenFor(filePath);
+}
+
+void SongImport::Update() {
+    if (mHeld.empty() || StoryAhead()) return;
+    const std::string path = std::exchange(mHeld, {});
+    DIYSongCofirmWnd::OpenFor(path);
 }

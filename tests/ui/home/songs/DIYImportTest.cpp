@@ -50,6 +50,7 @@ protected:
         SongImport::Install();
         SongImport::Import();
         GameWindows::Loading.Register(&loading);
+        DataManager::SetIsPlotGame(1);  // the story intro seen, as before the song list is reached
     }
     void TearDown() override {
         GameWindows::Loading.Unregister(&loading);
@@ -209,6 +210,25 @@ TEST_F(DIYImportTest, TheConfirmationActsUntilConfirmedAndUnusableHandOversOpenN
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(DIYSongCofirmWnd::Exist());
     EXPECT_TRUE(wnd->hasClick);
+}
+
+// A first play: a file handed over before the story intro has ended is held; its confirmation opens once the
+// story is over, and a second hand-over meanwhile replaces the first.
+TEST_F(DIYImportTest, AHandOverBeforeTheStoryIsOverOpensItsConfirmationAfterTheStory) {
+    DataManager::SetIsPlotGame(0);
+    HandOver(music + "/first.wav");
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist()) << "the story comes first";
+    DataManager::PlotRunningGame = true;  // the story shows
+    DataManager::SetIsPlotGame(1);
+    HandOver(music + "/second.wav");
+    Frames(3);
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist());
+    EXPECT_EQ(SongImport::Import()->heldPath(), music + "/second.wav");
+    DataManager::PlotRunningGame = false;  // the story closed
+    Frames(1);
+    ASSERT_TRUE(DIYSongCofirmWnd::Exist());
+    EXPECT_EQ(DIYSongCofirmWnd::Instance()->songNameTxt->text(), "second");
+    EXPECT_EQ(SongImport::Import()->heldPath(), "");
 }
 
 }  // namespace
