@@ -24,6 +24,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "platform/AndroidBridge.h"
+#include "platform/DataFolderLock.h"
 #include "services/DesktopServices.h"
 
 namespace app {
@@ -273,6 +274,20 @@ int Main(int argc, const char* const* argv) {
         return *code;
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const bool headless = options.ChosenBackend() != Backend::Sdl;
+    if (headless && !options.author && !options.demo && options.dataDir.empty() && !UseFreshDataFolder())
+        return 73;  // EX_CANTCREAT
+    // One game per data folder, taken before anything in it is read or written.
+    platform::DataFolderLock folderLock(engine::Application::persistentDataPath());
+    if (!folderLock.held()) {
+        std::fprintf(stderr, "ringbeat: %s\n", folderLock.message().c_str());
+        return folderLock.busy() ? 75 : 73;  // EX_TEMPFAIL, EX_CANTCREAT
+    }
+    platform::DataFolderLock::RemoveStaleTemps(engine::Application::persistentDataPath());
+    // A store restored from its backup is told once: here on the console, in a window by a toast.
+    if (headless && !options.author)
+        if (const std::string notice = engine::PlayerPrefs::TakeNotice(); !notice.empty())
+            std::printf("ringbeat: %s\n", notice.c_str());
     if (!options.musicDir.empty())
         if (auto* activity = platform::AndroidBridge::currentActivity()) activity->SetMusicFolder(options.musicDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);
@@ -284,11 +299,9 @@ int Main(int argc, const char* const* argv) {
     if (options.author) {
         code = AuthorCommand::Run(options.authorSettings);
     } else if (options.demo) {
-        code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
-    } else if (options.ChosenBackend() == Backend::Sdl) {
+        code = headless ? RunDemoHeadless(options) : RunDemoWindow(options);
+    } else if (!headless) {
         code = PlayWindow(options);
-    } else if (options.dataDir.empty() && !UseFreshDataFolder()) {
-        code = 73;  // EX_CANTCREAT
     } else {
         code = PlayHeadless(options);
     }

@@ -26,5 +26,6 @@ void DefineValueSetting::Read(engine::JsonReader& r) {
         .Field("StartAngle", StartAngle)
         .Field("DiamondSize", DiamondSize)
         .Field("CameraCurve", CameraCurve)
-        .Field("InitSongs", InitSongs);
+        .Field("InitSongs", InitSongs)
+        .Field("OwnSongMaxMinutes", OwnSongMaxMinutes);
 }
