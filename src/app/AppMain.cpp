@@ -28,6 +28,7 @@
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
 #include "platform/AndroidBridge.h"
+#include "platform/DataFolderLock.h"
 #include "services/DesktopServices.h"
 
 namespace app {
@@ -385,6 +386,18 @@ int Main(int argc, const char* const* argv) {
         if (options.musicDir.empty()) options.musicDir = freshFolder + "/Music";
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
+    const bool headless = options.ChosenBackend() != Backend::Sdl;
+    // One game per data folder, taken before anything in it is read or written.
+    platform::DataFolderLock folderLock(engine::Application::persistentDataPath());
+    if (!folderLock.held()) {
+        std::fprintf(stderr, "ringbeat: %s\n", folderLock.message().c_str());
+        return folderLock.busy() ? 75 : 73;  // EX_TEMPFAIL, EX_CANTCREAT
+    }
+    platform::DataFolderLock::RemoveStaleTemps(engine::Application::persistentDataPath());
+    // A store restored from its backup is told once: here on the console, in a window by a toast.
+    if (headless && !options.author)
+        if (const std::string notice = engine::PlayerPrefs::TakeNotice(); !notice.empty())
+            std::printf("ringbeat: %s\n", notice.c_str());
     if (!options.musicDir.empty())
         if (auto* activity = platform::AndroidBridge::currentActivity()) activity->SetMusicFolder(options.musicDir);
     if (options.quiet) engine::Log::SetEchoLevel(engine::LogLevel::Warning);

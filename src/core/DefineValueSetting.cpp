@@ -37,7 +37,8 @@ void DefineValueSetting::Read(engine::JsonReader& r) {
         .Field("StartAngle", StartAngle)
         .Field("DiamondSize", DiamondSize)
         .Field("CameraCurve", CameraCurve)
-        .Field("InitSongs", InitSongs);
+        .Field("InitSongs", InitSongs)
+        .Field("OwnSongMaxMinutes", OwnSongMaxMinutes);
     // The closing diamonds of a level: GroupCount rows of NumPerGroup diamonds each (NumPerGroup - 1 extra
     // beside the first, within a chart row's bound of 36); a hold line's perfect tick divides its length.
     const DefineValueSetting fresh;

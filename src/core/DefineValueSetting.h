@@ -35,6 +35,9 @@ public:
     engine::AnimationCurve CameraCurve;
     // Audio file names of the songs shipped with the game.
     std::vector<std::string> InitSongs;
+    // The longest own music the import and the authoring tool take, in minutes; longer files are refused
+    // before they are decoded.
+    float OwnSongMaxMinutes = 20.0f;
 
     void Read(engine::JsonReader& r) override;
 };

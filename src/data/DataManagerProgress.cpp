@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CryptoPrefs.h"
 #include "core/Saturating.h"
 #include "core/DefineValueSetting.h"
@@ -234,6 +236,14 @@ void DataManager::InitSongCache() {
     songCache.emplace();
     const std::string text = SongNamesCache();
     if (text.empty()) return;
+    // Stored as a JSON list of texts, which keeps any character; an older store holds the names joined with ",".
+    if (text.front() == '[') {
+        const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+        if (list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& n) { return n.is_string(); })) {
+            for (const auto& name : list) songCache->push_back(name.template get<std::string>());
+            return;
+        }
+    }
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
@@ -247,7 +257,7 @@ void DataManager::AddSongCache(std::string_view name) {
     InitSongCache();
     if (IsInitSong(name) || std::find(songCache->begin(), songCache->end(), name) != songCache->end()) return;
     songCache->emplace_back(name);
-    SetSongNamesCache(Tools::JoinList(*songCache, ','));
+    SetSongNamesCache(nlohmann::json(*songCache).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 bool DataManager::HasSongCache(std::string_view name) {

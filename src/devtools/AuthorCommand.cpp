@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "platform/DataFolderLock.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/RhythmTool.h"
 
@@ -41,6 +42,12 @@ int AuthorCommand::Run(const AuthorSettings& settings) {
         engine::Application::SetDataPath(settings.assets);
     }
 
+    // The data folder is one process's at a time, the game's or this tool's (shared when the game runs it).
+    const platform::DataFolderLock folderLock(engine::Application::persistentDataPath());
+    if (!folderLock.held()) {
+        std::fprintf(stderr, "ringbeat author: %s\n", folderLock.message().c_str());
+        return folderLock.busy() ? 75 : 73;  // EX_TEMPFAIL, EX_CANTCREAT
+    }
     // The whole log goes to a file in the data folder; the terminal gets one line per song.
     fs::create_directories(engine::Application::persistentDataPath(), ec);
     const std::string logPath = engine::Application::persistentDataPath() + "/author.log";

@@ -22,7 +22,7 @@ struct AuthorSettings {
 class AuthorCommand {
 public:
     // 0 when every song got its audio, chart and hard chart; 1 when some did not; 2 on bad input (a missing
-    // folder, an id given twice).
+    // folder, an id given twice); 75 when another process holds the data folder, 73 when it cannot be locked.
     static int Run(const AuthorSettings& settings);
     // The command's arguments and options, filling settings when parsed (`ringbeat author`, `ringbeat-author`).
     static void AddOptions(CLI::App& command, AuthorSettings& settings);

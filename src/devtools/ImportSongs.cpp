@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
+#include "rhythm/OwnSongLength.h"
 #include "rhythm/RhythmTool.h"
 
 namespace fs = std::filesystem;
@@ -54,6 +55,10 @@ void ImportSongs::ListSongs() {
 
 engine::Routine ImportSongs::loadSong() {
     for (const auto& [name, path] : songs) {
+        if (const std::optional<std::string> tooLong = OwnSongLength::Refusal(path)) {
+            engine::Log::Error("ImportSongs: " + *tooLong + "; skipped");
+            continue;
+        }
         auto request = engine::AudioDecoder::DecodeFileAsync(path);
         // Awaited waits are named locals: GCC 12 destroys a temporary awaitable's members twice.
         engine::AudioLoadRequest* pending = request.get();

@@ -22,6 +22,7 @@
 #include "engine/web/Web.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
+#include "rhythm/OwnSongLength.h"
 #include "rhythm/RhythmTool.h"
 
 namespace fs = std::filesystem;
@@ -338,6 +339,11 @@ engine::Routine MusicMaker::ProcessMusic() {
         };
         if (HasControlCharacters(fileName)) {
             refuse("the file name holds control characters");
+            continue;
+        }
+        // Told from the header: an over-long file is never decoded, copied or given a row.
+        if (const std::optional<std::string> tooLong = OwnSongLength::Refusal(source)) {
+            refuse(*tooLong);
             continue;
         }
 

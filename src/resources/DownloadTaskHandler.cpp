@@ -51,6 +51,13 @@ DownloadTaskHandler::DownloadTaskHandler(std::string path, engine::WebRequest& r
     FileUtility::CheckFileAndCreateDirWhenNeeded(temp);
     // Never through a link planted in the cache folder: the partial file is appended to and truncated.
     mFileStream = ::open(temp.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (mFileStream < 0 && errno == ELOOP) {
+        // A link left under the partial file's name is removed and the file started afresh, so it fails one
+        // download at most rather than every later one.
+        GameLog::Warn("(DownTaskHandler) removed a link planted at " + temp);
+        ::unlink(temp.c_str());
+        mFileStream = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0644);
+    }
     if (mFileStream < 0) {
         mError = "(DownTaskHandler) cannot open " + temp + ": " + std::strerror(errno);
         GameLog::Error(mError);

@@ -295,7 +295,31 @@ void ResmgrNative::LoadRecordAsync(const std::string& group, const std::string& 
         return;
     }
     if (auto info = ReadableResInfo(group, path)) {
-        ((*info).*begin)(tag, std::move(callback));
+        if (info->state != ResState_UseDownloaded || info->needupdate) {
+            ((*info).*begin)(tag, std::move(callback));
+            return;
+        }
+        // A cached copy the read finds damaged turns its record back to the server: it is fetched again at
+        // once, and this read answers with the fresh copy instead of nothing.
+        Callback checked = [this, group, path, tag, begin, callback, empty, progress, info](
+                               auto value, const std::string& answerTag) {
+            if (info->state != ResState_UseRemote || !info->needupdate) {
+                if (callback) callback(std::move(value), answerTag);
+                return;
+            }
+            Download(
+                group, path,
+                [tag, begin, callback, empty](const std::shared_ptr<ResInfo>& record,
+                                              const std::optional<std::string>& error) {
+                    if (error || !record || record->state != ResState_UseDownloaded) {
+                        if (callback) callback(empty, tag);
+                        return;
+                    }
+                    ((*record).*begin)(tag, callback);
+                },
+                progress);
+        };
+        ((*info).*begin)(tag, std::move(checked));
         return;
     }
     Download(

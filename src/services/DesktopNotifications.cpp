@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,38 @@ int64_t NowMs() {
     return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks) / engine::DateTime::TicksPerMillisecond;
 }
 
+// The schedule is a few entries; a file far beyond that is no schedule of this game.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+// A field of the stored schedule as the type it should be, or `fallback` when it is missing, of another type
+// or out of range: whatever the file holds, reading it never throws.
+template <typename T>
+T Field(const nlohmann::json& object, const char* key, T fallback) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if constexpr (std::is_same_v<T, bool>) {
+        return it->is_boolean() ? it->template get<bool>() : fallback;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return it->is_string() ? it->template get<std::string>() : fallback;
+    } else {
+        if (it->is_number_unsigned()) {
+            const auto u = it->template get<std::uint64_t>();
+            return u <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()) ? static_cast<T>(u) : fallback;
+        }
+        if (!it->is_number_integer()) return fallback;
+        const auto i = it->template get<std::int64_t>();
+        return i >= std::numeric_limits<T>::min() && i <= std::numeric_limits<T>::max() ? static_cast<T>(i) : fallback;
+    }
+}
+
+// The first time after `now` of a repeating entry that fired at `fire`, without stepping through every repeat
+// (an entry from the distant past with a short interval would otherwise take forever) and without overflow.
+int64_t NextRepeat(int64_t fire, int64_t repeat, int64_t now) {
+    const __int128 behind = static_cast<__int128>(now) - fire;
+    const __int128 next = fire + (behind / repeat + 1) * static_cast<__int128>(repeat);
+    return next > std::numeric_limits<int64_t>::max() ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(next);
+}
+
 }  // namespace
 
 DesktopNotifications::DesktopNotifications() { Load(); }
@@ -29,30 +63,35 @@ void DesktopNotifications::Load() {
     const std::string path = FilePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
-    const std::optional<std::string> text = FileUtility::SafeReadAllText(path);
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    const std::optional<std::string> text =
+        !ec && bytes <= kMaxFileBytes ? FileUtility::SafeReadAllText(path) : std::nullopt;
     const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!json.is_object()) {
         engine::Log::Warning("[Notification] " + path + " is unreadable; the schedule starts empty");
         return;
     }
-    mNextId = std::max(1, json.value("nextId", 1));
+    mNextId = std::max(1, Field(json, "nextId", 1));
     if (auto it = json.find("channels"); it != json.end() && it->is_object())
         for (const auto& [id, name] : it->items())
             if (name.is_string()) mChannels[id] = name.get<std::string>();
     if (auto it = json.find("entries"); it != json.end() && it->is_array())
         for (const nlohmann::json& e : *it) {
-            if (!e.is_object() || !e.contains("id") || !e["id"].is_number_integer()) continue;
+            if (!e.is_object()) continue;
+            // An entry is addressed by its id: without one that fits an int it cannot be kept.
+            const int64_t id = Field(e, "id", int64_t{std::numeric_limits<int64_t>::min()});
+            if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) continue;
             Entry entry;
-            entry.id = e["id"].get<int>();
-            entry.fromActivity = e.value("fromActivity", false);
-            entry.channel = e.value("channel", std::string());
-            entry.notification.title = e.value("title", std::string());
-            entry.notification.text = e.value("text", std::string());
-            entry.notification.smallIcon = e.value("smallIcon", std::string());
-            entry.notification.largeIcon = e.value("largeIcon", std::string());
-            entry.notification.fireTimeUnixMs = e.value("fireTime", int64_t{0});
-            entry.notification.repeatIntervalMs = e.value("repeat", int64_t{0});
-            entry.delivered = e.value("delivered", false);
+            entry.id = static_cast<int>(id);
+            entry.fromActivity = Field(e, "fromActivity", false);
+            entry.channel = Field(e, "channel", std::string());
+            entry.notification.title = Field(e, "title", std::string());
+            entry.notification.text = Field(e, "text", std::string());
+            entry.notification.smallIcon = Field(e, "smallIcon", std::string());
+            entry.notification.largeIcon = Field(e, "largeIcon", std::string());
+            entry.notification.fireTimeUnixMs = Field(e, "fireTime", int64_t{0});
+            entry.notification.repeatIntervalMs = Field(e, "repeat", int64_t{0});
+            entry.delivered = Field(e, "delivered", false);
             mEntries.push_back(std::move(entry));
         }
 }
@@ -93,7 +132,8 @@ int DesktopNotifications::DeliverDue() {
         ++delivered;
         if (!e.fromActivity) received.push_back(e);
         if (e.notification.repeatIntervalMs > 0) {
-            while (e.notification.fireTimeUnixMs <= now) e.notification.fireTimeUnixMs += e.notification.repeatIntervalMs;
+            e.notification.fireTimeUnixMs =
+                NextRepeat(e.notification.fireTimeUnixMs, e.notification.repeatIntervalMs, now);
         } else {
             e.delivered = true;
         }
@@ -113,7 +153,8 @@ void DesktopNotifications::RegisterChannel(const std::string& id, const std::str
 int DesktopNotifications::Send(const platform::Notification& notification, const std::string& channel) {
     if (!mChannels.count(channel)) engine::Log::Warning("[Notification] channel " + channel + " was never registered");
     Entry entry;
-    entry.id = mNextId++;
+    entry.id = mNextId;
+    mNextId = mNextId < std::numeric_limits<int>::max() ? mNextId + 1 : 1;
     entry.channel = channel;
     entry.notification = notification;
     mEntries.push_back(entry);

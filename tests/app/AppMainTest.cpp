@@ -1,17 +1,30 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AppMain.h"
 #include "app/AppOptions.h"
+#include "core/CryptoPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
+#include "platform/DataFolderLock.h"
 #include "support/TestSupport.h"
+
+extern char** environ;
 
 namespace {
 // Sets an environment variable for one scope.
@@ -30,7 +43,63 @@ private:
     const char* mName;
     std::string mOld;
 };
+// Starts the built game with `args`, its output going to `out`; the process id.
+pid_t StartGame(const std::vector<std::string>& args, const std::string& out) {
+    const std::string program = std::string(RINGBEAT_TEST_BINARY_DIR) + "/src/app/ringbeat";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return pid;
+}
+
+int ExitOf(pid_t pid) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 }  // namespace
+
+// Two games on one data folder: the second stops at once, before reading or writing anything there, and the
+// first plays to its results, which stay in the store.
+TEST(AppMain, ASecondGameOnTheSameDataFolderIsRefusedAndTheFirstKeepsItsResults) {
+    testsupport::TempDir data;
+    testsupport::TempDir logs;
+    const std::string dir = data.path();
+    const std::vector<std::string> play = {"--headless", "--song", "2", "--data-dir", dir, "-q"};
+    const pid_t first = StartGame(play, logs.path() + "/first.txt");
+    ASSERT_GT(first, 0);
+    // The first holds the folder once its id is in the lock file.
+    const std::string lockFile = dir + "/" + platform::DataFolderLock::kFileName;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (testsupport::ReadText(lockFile) != std::to_string(first) + "\n" &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const pid_t second = StartGame(play, logs.path() + "/second.txt");
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(ExitOf(second), 75);
+    const std::string refused = testsupport::ReadText(logs.path() + "/second.txt");
+    EXPECT_NE(refused.find("is in use by another ringbeat (process " + std::to_string(first) + ")"),
+              std::string::npos)
+        << refused;
+    EXPECT_EQ(refused.find("ringbeat 0"), std::string::npos) << "the second never started: " << refused;
+
+    EXPECT_EQ(ExitOf(first), 0) << testsupport::ReadText(logs.path() + "/first.txt");
+    const std::string played = testsupport::ReadText(logs.path() + "/first.txt");
+    EXPECT_NE(played.find("settlement: "), std::string::npos) << played;
+    // What the first stored is there to read.
+    engine::Engine::Reset();
+    engine::Application::SetPersistentDataPath(dir);
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(CryptoPrefs::GetInt("game_play_count"), 1);
+    engine::Engine::Reset();
+}
 
 TEST(AppOptions, WindowOptionsAndTheChosenBackend) {
     app::AppOptions o;

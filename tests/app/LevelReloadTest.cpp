@@ -76,7 +76,7 @@ protected:
 // song picked in the song list (which frames the camera in the upper part of the screen with its rig off);
 // two seconds into the second song the camera is whole and the runner in its view.
 TEST_P(LevelReload, TheSecondLevelDrawsWithTheWholeCameraAndTheRunnerInView) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     const bool throughSongList = GetParam();
     chartset::Overlay overlay;
     app::SongRunOptions o;
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(SongRun, LevelReload, ::testing::Bool(),
 // Health losses shake the camera's follow point; after the failure and a revive the runner plays on in the
 // camera's view, with the follow point back where the runner's template rests it.
 TEST_F(SongRun, AfterAReviveTheRunnerIsOnTheTrackAndInView) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     chartset::Overlay overlay;
     DataManager::SetMaxHp(1);  // the first miss fails the run
     app::SongRunOptions o;

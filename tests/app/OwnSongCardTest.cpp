@@ -60,7 +60,7 @@ protected:
 // preparation window. One press and release on the card's Go: the import runs once, the waiting level is not
 // started, and the level built next is the own song's.
 TEST_F(OwnSongCard, OneTapOnGoImportsTheSongAndStartsNoLevel) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     app::BootOptions boot;
     boot.realTimePacing = false;
     ASSERT_TRUE(app::RunContentBoot(boot).ready);
@@ -91,7 +91,7 @@ TEST_F(OwnSongCard, OneTapOnGoImportsTheSongAndStartsNoLevel) {
 // it), the chosen song does not start under the card, one tap on Go imports the file, and the own song is the
 // level that then waits for its tap and plays.
 TEST_F(OwnSongCard, OnAFirstPlayTheHandedOverSongPlaysAfterTheStory) {
-    SKIP_WITHOUT_LEVEL_SCENE();
+    REQUIRE_LEVEL_SCENE();
     DataManager::SetIsPlotGame(0);
     app::BootOptions boot;
     boot.realTimePacing = false;

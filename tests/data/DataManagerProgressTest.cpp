@@ -206,8 +206,9 @@ TEST_F(DataManager, SongNameCacheSkipsShippedAndRecordedNames) {
     ::DataManager::AddSongCache("b");
     ::DataManager::AddSongCache("1001_demo_pulse");
     EXPECT_EQ(::CryptoPrefs::GetString("SongNamesCache"), "a,,b");
+    // A new name stores the list in the form that keeps any character.
     ::DataManager::AddSongCache("c");
-    EXPECT_EQ(::CryptoPrefs::GetString("SongNamesCache"), "a,,b,c");
+    EXPECT_EQ(::CryptoPrefs::GetString("SongNamesCache"), R"(["a","","b","c"])");
     EXPECT_TRUE(::DataManager::HasSongCache("c"));
 
     // The list is read once per run: a stored change shows only in the next run.
@@ -216,6 +217,20 @@ TEST_F(DataManager, SongNameCacheSkipsShippedAndRecordedNames) {
     Restart();
     EXPECT_TRUE(::DataManager::HasSongCache("z"));
     EXPECT_FALSE(::DataManager::HasSongCache("c"));
+}
+
+TEST_F(DataManager, SongNameCacheKeepsCommasAndQuotesInAPath) {
+    const std::string names[] = {"/music/Live, Loud.mp3", "say \"hi\"", "[not, a list]", "ü,ß"};
+    for (const std::string& name : names) ::DataManager::AddSongCache(name);
+    Restart();
+    for (const std::string& name : names) EXPECT_TRUE(::DataManager::HasSongCache(name)) << name;
+    EXPECT_FALSE(::DataManager::HasSongCache("/music/Live"));
+    EXPECT_FALSE(::DataManager::HasSongCache(" Loud.mp3"));
+    // A stored text that only looks like a list is the older form, split at its commas.
+    ::CryptoPrefs::SetString("SongNamesCache", "[x,y]");
+    Restart();
+    EXPECT_TRUE(::DataManager::HasSongCache("[x"));
+    EXPECT_TRUE(::DataManager::HasSongCache("y]"));
 }
 
 TEST_F(DataManager, NeedTutorialAndMoneyPercentRewriteTheirKeys) {

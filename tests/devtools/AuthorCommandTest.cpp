@@ -48,6 +48,29 @@ TEST_F(AuthorCommand, AuthorsAFolderIntoAnAssetFolder) {
     EXPECT_TRUE(fs::exists(engine::Application::persistentDataPath() + "/author.log"));
 }
 
+TEST_F(AuthorCommand, ASongLongerThanTheSettingsCapIsRefusedBeforeItIsDecoded) {
+    const std::string in = mData.path() + "/in", assets = mData.path() + "/assets";
+    fs::create_directories(in);
+    // The asset folder's own game settings cap own music at 3 seconds.
+    testsupport::WriteText(assets + "/Resources/Setting/DefineValueSetting.json", R"({"OwnSongMaxMinutes": 0.05})");
+    const int rate = 8000;
+    ASSERT_TRUE(testsupport::WriteSoundFile(in + "/Long-Tune by Someone.mp3", testsupport::MakeTone(4 * rate, 1, rate),
+                                            1, rate, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III));
+    AuthorSettings s;
+    s.folder = in;
+    s.assets = assets;
+    s.ids = {42};
+    testing::internal::CaptureStdout();
+    const int code = ::AuthorCommand::Run(s);
+    const std::string out = testing::internal::GetCapturedStdout();
+    engine::Application::SetDataPath(RINGBEAT_TEST_ASSETS);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("is 0:04 long; own songs may be at most 0:03"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(in + "/Long-Tune by Someone.mp3")) << "the refused file stays where it was";
+    EXPECT_FALSE(fs::exists(assets + "/Resources/Sounds"));
+    EXPECT_FALSE(fs::exists(assets + "/Resources/Notes"));
+}
+
 TEST_F(AuthorCommand, BadInput) {
     AuthorSettings s;
     s.folder = mData.path() + "/missing";

@@ -156,20 +156,24 @@ TEST_F(DownloadTaskHandlerTest, FailuresNeverReplaceTheGoodCopy) {
     EXPECT_EQ(other.RequestCount(kUrlPath), 0);
 }
 
-TEST_F(DownloadTaskHandlerTest, APartialFileLinkPlantedInTheCacheIsNotFollowed) {
+// A link under the partial file's name is removed, never written through, and costs no download: the file is
+// started afresh, appending or restarting.
+TEST_F(DownloadTaskHandlerTest, APartialFileLinkPlantedInTheCacheIsRemovedNotFollowed) {
     const std::string outside = mData.path() + "/../outside-" + std::to_string(::getpid()) + ".txt";
     WriteText(outside, "not the game's");
-    PutCache(kPath, "good old copy");
-    std::filesystem::create_symlink(outside, Cache(kPath + ".temp"));
     server.Put(kUrlPath, kContent);
-    for (auto fault : {ServerFault::None(), ServerFault::IgnoreRange()}) {  // appending, and restarting
+    for (auto fault : {ServerFault::None(), ServerFault::IgnoreRange()}) {
+        PutCache(kPath, "good old copy");
+        std::filesystem::remove(Cache(kPath + ".temp"));
+        std::filesystem::create_symlink(outside, Cache(kPath + ".temp"));
         server.SetFault(kUrlPath, fault);
         auto& r = Download(1500, Hash(kContent));
         ASSERT_TRUE(r.www);
-        EXPECT_TRUE(r.www->failed());
+        EXPECT_EQ(r.www->result(), engine::WebResult::Success) << r.www->error();
         EXPECT_EQ(ReadText(outside), "not the game's");
-        EXPECT_TRUE(std::filesystem::is_symlink(Cache(kPath + ".temp")));
-        EXPECT_EQ(Final(), "good old copy");
+        EXPECT_FALSE(std::filesystem::is_symlink(Cache(kPath + ".temp")));
+        EXPECT_EQ(Final(), kContent);
+        EXPECT_TRUE(mLog.Contains(engine::LogLevel::Warning, "removed a link planted at"));
     }
     std::filesystem::remove(outside);
 }

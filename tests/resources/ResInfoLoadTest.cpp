@@ -122,25 +122,46 @@ TEST_F(ResInfoLoadTest, TableLoadsNeverDownloadWhileAsyncLoadsFetchFirst) {
     EXPECT_EQ(nogroup.text, "");
 }
 
-TEST_F(ResInfoLoadTest, ARecordWhoseCopyIsGoneRepairsItself) {
-    std::filesystem::remove(Cache("resources/notes/cached.txt"));
+// A cached copy that is gone or damaged turns its record to the server, and the read that found it waits for
+// the copy fetched again: the boot that found the damage plays with the chart.
+TEST_F(ResInfoLoadTest, ARecordWhoseCopyIsGoneOrDamagedRepairsItselfInTheSameRead) {
     PutRemote("resources/notes/cached.txt", "fresh");
     auto rec = Rec("resources", "notes/cached.txt");
-    rec->hash = Hash("fresh");  // the catalogue's description of the file
-    rec->size = 5;
+    const std::pair<const char*, const char*> damage[] = {{"gone", nullptr}, {"one byte flipped", "frEsh"},
+                                                          {"cut short", "fre"}};
+    int served = 0;
+    for (const auto& [name, copy] : damage) {
+        SCOPED_TRACE(name);
+        if (copy) PutCache("resources/notes/cached.txt", copy);
+        else std::filesystem::remove(Cache("resources/notes/cached.txt"));
+        rec->state = ResState_UseDownloaded;
+        rec->needupdate = false;
+        rec->hash = Hash("fresh");  // the catalogue's description of the file
+        rec->size = 5;
+        TextAnswer first;
+        mgr->LoadAssetTextAsync("resources", "notes/cached.txt", "c", Into(first), nullptr);
+        PumpUntil([&] { return first.calls > 0; });
+        Frames(3);
+        EXPECT_EQ(first.calls, 1);
+        EXPECT_EQ(first.text, "fresh");
+        EXPECT_EQ(first.tag, "c");
+        EXPECT_EQ(Served("resources/notes/cached.txt"), ++served);
+        EXPECT_EQ(rec->state, ResState_UseDownloaded);
+        EXPECT_FALSE(rec->needupdate);
+        EXPECT_EQ(ReadText(Cache("resources/notes/cached.txt")), "fresh");
+    }
 
-    TextAnswer first;
-    mgr->LoadAssetTextAsync("resources", "notes/cached.txt", "c", Into(first), nullptr);
-    PumpUntil([&] { return first.calls > 0; });
-    EXPECT_EQ(first.text, "");  // the cached copy is gone ...
-    EXPECT_EQ(rec->state, ResState_UseRemote);  // ... so the record turns to the server
-    EXPECT_EQ(Served("resources/notes/cached.txt"), 0);
-
-    TextAnswer second;
-    mgr->LoadAssetTextAsync("resources", "notes/cached.txt", "c", Into(second), nullptr);
-    PumpUntil([&] { return second.calls > 0; });
-    EXPECT_EQ(second.text, "fresh");
-    EXPECT_EQ(rec->state, ResState_UseDownloaded);
+    // When the fetch fails too the read answers none, once, and the record stays marked for the next try.
+    PutCache("resources/notes/cached.txt", "frEsh");
+    server.Remove("/Public/resources/notes/cached.txt");
+    rec->state = ResState_UseDownloaded;
+    TextAnswer failed;
+    mgr->LoadAssetTextAsync("resources", "notes/cached.txt", "c", Into(failed), nullptr);
+    PumpUntil([&] { return failed.calls > 0; });
+    Frames(3);
+    EXPECT_EQ(failed.calls, 1);
+    EXPECT_EQ(failed.text, "");
+    EXPECT_TRUE(rec->needupdate);
 }
 
 TEST_F(ResInfoLoadTest, AFailedDownloadIsReportedAndLeavesTheRecordMarked) {

@@ -160,10 +160,13 @@ bool AudioDecoder::IsAudioExtension(std::string_view extension) {
     return false;
 }
 
-AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string* error) {
-    std::string path = pathOrUrl;
+namespace {
+// Opens a local file (a path or a "file://" URL) for reading; null with the reason in `error`. `path` receives
+// the local path.
+SNDFILE* OpenLocal(const std::string& pathOrUrl, SF_INFO& info, std::string& path, std::string* error) {
+    path = pathOrUrl;
     if (AsciiIStartsWith(pathOrUrl, "file:")) {
-        if (!FileUrlToPath(pathOrUrl, path)) {
+        if (!AudioDecoder::FileUrlToPath(pathOrUrl, path)) {
             SetError(error, "not a local file URL: " + pathOrUrl);
             return nullptr;
         }
@@ -185,16 +188,34 @@ AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string*
         SetError(error, "not a file: " + path);
         return nullptr;
     }
-    SF_INFO info{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) {
-        SetError(error, std::string("cannot read ") + path + ": " + sf_strerror(nullptr));
-        return nullptr;
-    }
+    if (!file) SetError(error, std::string("cannot read ") + path + ": " + sf_strerror(nullptr));
+    return file;
+}
+}  // namespace
+
+AudioClipPtr AudioDecoder::DecodeFile(const std::string& pathOrUrl, std::string* error) {
+    SF_INFO info{};
+    std::string path;
+    SNDFILE* file = OpenLocal(pathOrUrl, info, path, error);
+    if (!file) return nullptr;
     std::string reason;
     auto clip = ReadAll(file, info, ClipNameFromPath(path), &reason);
     if (!clip) SetError(error, path + ": " + reason);
     return clip;
+}
+
+std::optional<double> AudioDecoder::LengthSeconds(const std::string& pathOrUrl, std::string* error) {
+    SF_INFO info{};
+    std::string path;
+    SNDFILE* file = OpenLocal(pathOrUrl, info, path, error);
+    if (!file) return std::nullopt;
+    sf_close(file);
+    if (info.samplerate <= 0 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {
+        SetError(error, path + ": the length of the audio is not known before decoding");
+        return std::nullopt;
+    }
+    return static_cast<double>(info.frames) / static_cast<double>(info.samplerate);
 }
 
 AudioClipPtr AudioDecoder::DecodeMemory(const void* bytes, std::size_t size, std::string name, std::string* error) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ public:
     // without its extension. Null on failure, with the reason in `error`.
     static AudioClipPtr DecodeFile(const std::string& pathOrUrl, std::string* error = nullptr);
     // Decodes an encoded file held in memory.
+    // The length of a local file's audio in seconds, from its header, without decoding it; empty (with the
+    // reason) when the file cannot be opened or does not tell its length.
+    static std::optional<double> LengthSeconds(const std::string& pathOrUrl, std::string* error = nullptr);
     static AudioClipPtr DecodeMemory(const void* bytes, std::size_t size, std::string name,
                                      std::string* error = nullptr);
 

@@ -1,6 +1,7 @@
 #include "engine/core/Prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -140,25 +142,40 @@ struct PrefsState {
     bool loaded = false;
     bool dirty = false;
     bool hooked = false;
+    std::string notice;  // for the player, once
 };
 PrefsState& P() {
     static PrefsState s;
     return s;
 }
 
-void MoveAside(const std::string& path, const std::string& why) {
+// Moves an unreadable store aside; the new name, or empty (logged) when it could not be moved.
+std::string MoveAside(const std::string& path, const std::string& why) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch()).count();
     std::string aside = path + ".corrupt-" + std::to_string(stamp);
     std::error_code ec;
     fs::rename(path, aside, ec);
-    if (ec) {
-        Log::Error("PlayerPrefs: store " + path + " is unreadable (" + why + ") and could not be moved aside: " +
-                   ec.message());
-    } else {
-        Log::Error("PlayerPrefs: store " + path + " is unreadable (" + why + "); moved it to " + aside +
-                   " and started empty");
+    if (!ec) return aside;
+    Log::Error("PlayerPrefs: store " + path + " is unreadable (" + why + ") and could not be moved aside: " +
+               ec.message());
+    return {};
+}
+
+std::string BackupOf(const std::string& path) { return path + ".bak"; }
+
+// FNV-1a, 64 bits, in hex: the check of a store's values as written (compact, keys in order).
+std::string CheckOf(const nlohmann::json& values) {
+    const std::string text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 0x100000001b3ull;
     }
+    static const char* hex = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) out[static_cast<size_t>(i)] = hex[h & 15];
+    return out;
 }
 
 // One stored entry, ["i"|"f"|"s", value]. Empty (with the reason) when it is malformed or out of range for its
@@ -208,6 +225,42 @@ std::optional<Value> ReadEntry(const nlohmann::json& entry, std::string& why) {
     return std::nullopt;
 }
 
+enum class StoreRead { Missing, Good, Bad };
+
+// Reads the store at `path` into `out`; Bad with the reason in `why` when the file is no store.
+StoreRead ReadStore(const std::string& path, Values& out, std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return StoreRead::Missing;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        why = "not valid JSON";
+        return StoreRead::Bad;
+    }
+    auto format = doc.is_object() ? doc.find("format") : doc.end();
+    auto values = doc.is_object() ? doc.find("values") : doc.end();
+    if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != kFormat ||
+        values == doc.end() || !values->is_object()) {
+        why = "not a preference store";
+        return StoreRead::Bad;
+    }
+    // Older stores carry no check.
+    if (auto check = doc.find("check"); check != doc.end() && (!check->is_string() || *check != CheckOf(*values))) {
+        why = "its values fail their check";
+        return StoreRead::Bad;
+    }
+    for (auto& [key, entry] : values->items()) {
+        std::string entryWhy;
+        if (auto v = ReadEntry(entry, entryWhy)) out.emplace(key, std::move(*v));
+        else
+            Log::Warning("PlayerPrefs: dropped the entry \"" + Log::Outside(key) + "\" of " + path + " (" + entryWhy +
+                         ")");
+    }
+    return StoreRead::Good;
+}
+
 void LoadFrom(const std::string& path) {
     auto& s = P();
     W().WaitIdle();  // a write still under way for this file lands first
@@ -215,28 +268,32 @@ void LoadFrom(const std::string& path) {
     s.dirty = false;
     s.loadedFrom = path;
     s.loaded = true;
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buf;
-    buf << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        MoveAside(path, "not valid JSON");
+    s.notice.clear();  // a notice is about the store in use
+    std::string why;
+    Values values;
+    if (ReadStore(path, values, why) != StoreRead::Bad) {
+        s.values = std::move(values);
         return;
     }
-    auto format = doc.is_object() ? doc.find("format") : doc.end();
-    auto values = doc.is_object() ? doc.find("values") : doc.end();
-    if (!doc.is_object() || format == doc.end() || !format->is_string() || *format != kFormat ||
-        values == doc.end() || !values->is_object()) {
-        MoveAside(path, "not a preference store");
+    const std::string aside = MoveAside(path, why);
+    const std::string moved = aside.empty() ? std::string() : "moved it to " + aside + " and ";
+    const std::string backup = BackupOf(path);
+    std::string backupWhy;
+    Values restored;
+    const StoreRead fromBackup = ReadStore(backup, restored, backupWhy);
+    if (fromBackup == StoreRead::Good) {
+        s.values = std::move(restored);
+        s.dirty = true;  // the restored store becomes the newest at the next save
+        Log::Error("PlayerPrefs: store " + path + " is unreadable (" + why + "); " + moved +
+                   "restored the previous save from " + backup);
+        s.notice = "The saved progress was damaged; the previous save was restored.";
         return;
     }
-    for (auto& [key, entry] : values->items()) {
-        std::string why;
-        if (auto v = ReadEntry(entry, why)) s.values.emplace(key, std::move(*v));
-        else Log::Warning("PlayerPrefs: dropped the entry \"" + Log::Outside(key) + "\" of " + path + " (" + why + ")");
-    }
+    const std::string backupState =
+        fromBackup == StoreRead::Missing ? std::string("is missing") : "is unreadable too: " + backupWhy;
+    Log::Error("PlayerPrefs: store " + path + " is unreadable (" + why + "); " + moved + "started empty (its backup " +
+               backupState + ")");
+    s.notice = "The saved progress could not be read and no earlier save was left; the game starts afresh.";
 }
 
 std::string Serialise(const Values& values) {
@@ -246,40 +303,85 @@ std::string Serialise(const Values& values) {
         else if (auto* f = std::get_if<float>(&v)) out[key] = {"f", static_cast<double>(*f)};
         else out[key] = {"s", std::get<std::string>(v)};
     }
-    nlohmann::json doc = {{"format", kFormat}, {"version", 1}, {"values", out}};
+    nlohmann::json doc = {{"format", kFormat}, {"version", 1}, {"check", CheckOf(out)}, {"values", out}};
     // Invalid UTF-8 in a value is replaced rather than failing the whole store.
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// Temp file, fsync, rename over the store, fsync of the folder: a crash at any point leaves the old store or
-// the new one, and once this returns the new one survives a power cut too.
-bool WriteAtomically(const std::string& path, const std::string& text) {
-    std::string tmp = path + ".tmp";
-    // Never through a link planted in the data folder.
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        Log::Error("PlayerPrefs: cannot write " + tmp + ": " + std::strerror(errno));
-        return false;
-    }
+bool WriteAll(int fd, const std::string& text) {
     const char* p = text.data();
     size_t left = text.size();
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("PlayerPrefs: write failed for " + tmp + ": " + std::strerror(errno));
-            ::close(fd);
-            ::unlink(tmp.c_str());
             return false;
         }
         p += n;
         left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Creates `tmp` afresh for writing. Whatever an earlier run left under that name goes first (a planted link
+// is removed, never written through), so one stale name cannot fail every later save.
+int CreateFresh(const std::string& tmp) {
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) Log::Warning("PlayerPrefs: removed a link planted at " + tmp);
+        ::unlink(tmp.c_str());
+    }
+    return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// The store about to be replaced becomes the backup: a second link to it, or where links are not to be had, a
+// copy written through a temp file and flushed. Nothing to keep when there is no store yet.
+void KeepBackup(const std::string& path) {
+    const std::string backup = BackupOf(path);
+    const std::string tmp = backup + ".tmp";
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    ::unlink(tmp.c_str());
+    if (::link(path.c_str(), tmp.c_str()) != 0) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream buf;
+        buf << in.rdbuf();
+        const int fd = CreateFresh(tmp);
+        const bool ok = fd >= 0 && in && WriteAll(fd, buf.str()) && ::fsync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok) {
+            Log::Warning("PlayerPrefs: cannot keep a backup of " + path + ": " + std::strerror(errno));
+            ::unlink(tmp.c_str());
+            return;
+        }
+    }
+    if (::rename(tmp.c_str(), backup.c_str()) != 0) {
+        Log::Warning("PlayerPrefs: cannot keep a backup of " + path + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+    }
+}
+
+// Temp file, fsync, backup of the old store, rename over the store, fsync of the folder: a crash at any point
+// leaves the old store or the new one, and once this returns the new one survives a power cut too.
+bool WriteAtomically(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    int fd = CreateFresh(tmp);
+    if (fd < 0) {
+        Log::Error("PlayerPrefs: cannot write " + tmp + ": " + std::strerror(errno));
+        return false;
+    }
+    if (!WriteAll(fd, text)) {
+        Log::Error("PlayerPrefs: write failed for " + tmp + ": " + std::strerror(errno));
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         Log::Error("PlayerPrefs: flush failed for " + tmp + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
+    KeepBackup(path);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         Log::Error("PlayerPrefs: cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
@@ -392,6 +494,13 @@ bool PlayerPrefs::Save() {
 }
 
 std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + kFileName; }
+
+std::string PlayerPrefs::BackupPath() { return BackupOf(FilePath()); }
+
+std::string PlayerPrefs::TakeNotice() {
+    auto& s = Ready();
+    return std::exchange(s.notice, std::string());
+}
 
 void PlayerPrefs::Reload() {
     auto& s = P();

@@ -8,9 +8,15 @@
 // shutdown wait for the writer, so once they return the store is on disk. A killed process loses at most the
 // writes not yet on disk and never leaves a torn file.
 //
-// Loading checks every type: a file that is not a store (broken JSON, or JSON of the wrong shape) is moved aside
-// (".corrupt-<time>") with a logged error, never wiped; an entry that does not fit its type (an int beyond 32
-// bits, a float beyond float range, a value of the wrong kind) is dropped with a warning and the rest kept.
+// The store before the newest is kept as "prefs.json.bak": each replace first makes the file it replaces the
+// backup (a second link to it, or a copy written the same careful way). The store carries a check of its values,
+// so a flipped bit anywhere in them shows.
+//
+// Loading checks every type: a file that is not a store (broken JSON, JSON of the wrong shape, values that fail
+// their check) is moved aside (".corrupt-<time>") with a logged error, never wiped, and the backup is read in its
+// place, so a damaged store loses at most its last save; the player is told once (TakeNotice). An entry that does
+// not fit its type (an int beyond 32 bits, a float beyond float range, a value of the wrong kind) is dropped with
+// a warning and the rest kept. A store without a check (an older one) is read as before.
 #include <string>
 #include <string_view>
 
@@ -37,6 +43,11 @@ public:
     static void Reload();
     // Whether memory holds changes the file does not: not yet handed to the writer, or its last write failed.
     static bool dirty();
+    // What the player should hear about the store once (it was damaged and restored from the backup, or could
+    // not be restored), or empty; reading the store first if need be. Each notice is answered once.
+    static std::string TakeNotice();
+    // The backup of the store in use.
+    static std::string BackupPath();
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include "ui/framework/WindowManager.h"
 
+#include "core/HintBoxWnd.h"
 #include "core/log/GameLog.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +77,8 @@ void UIRoot::Awake() {
     InstallHooks(true);
     GameLog::Info("WindowsRoot Awake");
     ModifyCanvasMatch();
+    // A store that had to be restored from its backup is told once, as soon as there is an interface.
+    if (const std::string notice = PlayerPrefs::TakeNotice(); !notice.empty()) ::HintBoxWnd::Show(notice);
 }
 
 void UIRoot::OnDestroy() {

@@ -195,13 +195,73 @@ TEST_F(PlayerPrefsTest, SaveReportsAStoreThatCouldNotBeWritten) {
     Application::SetPersistentDataPath(mData.path());
 }
 
-TEST_F(PlayerPrefsTest, APlantedLinkIsNotWrittenThrough) {
+TEST_F(PlayerPrefsTest, APlantedLinkIsNotWrittenThroughAndFailsNoSave) {
     const std::string outside = mData.path() + "/../outside-" + std::to_string(::getpid()) + ".txt";
     { std::ofstream(outside) << "untouched"; }
-    fs::create_symlink(outside, PlayerPrefs::FilePath() + ".tmp");
+    const std::string tmp = PlayerPrefs::FilePath() + ".tmp";
+    fs::create_symlink(outside, tmp);
     PlayerPrefs::SetInt("runs", 3);
-    PlayerPrefs::Save();
+    // The stale name is removed before the temp file is made afresh: this save and the later ones land.
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(mLog.Contains(LogLevel::Warning, "removed a link planted at"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+    PlayerPrefs::SetInt("runs", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("runs"), 4);
     std::ifstream in(outside);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "untouched");
     fs::remove(outside);
+}
+
+// Each save keeps the store it replaces as the backup; a newest store with a damaged byte anywhere in it is
+// moved aside and the backup read instead, losing only the last save, and the player is told once.
+TEST_F(PlayerPrefsTest, AFlippedByteInTheNewestStoreFallsBackToTheBackup) {
+    PlayerPrefs::SetInt("runs", 1);
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetString("name", "Zoë, \"the\" player");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("runs", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const std::string path = PlayerPrefs::FilePath();
+    const std::string newest = testsupport::ReadText(path);
+    const std::string backup = testsupport::ReadText(PlayerPrefs::BackupPath());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("runs"), 2);
+    EXPECT_EQ(PlayerPrefs::TakeNotice(), "") << "a store written and read back is whole";
+
+    // One flipped bit in a value, in a key, in the structure: each is caught, none reads as a wrong value.
+    const size_t at[] = {newest.find('2', newest.find("\"runs\"")), newest.find("runs") + 1,
+                         newest.find("volume") + 2, newest.find('{'), newest.find("player") + 1};
+    for (size_t pos : at) {
+        SCOPED_TRACE(pos);
+        ASSERT_NE(pos, std::string::npos);
+        std::string damaged = newest;
+        damaged[pos] = static_cast<char>(damaged[pos] ^ 0x01);
+        testsupport::WriteText(path, damaged);
+        testsupport::WriteText(PlayerPrefs::BackupPath(), backup);
+        mLog.Clear();
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("runs"), 1);
+        EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
+        EXPECT_EQ(PlayerPrefs::GetString("name"), "Zoë, \"the\" player");
+        EXPECT_TRUE(mLog.Contains(LogLevel::Error, "restored the previous save"));
+        EXPECT_EQ(PlayerPrefs::TakeNotice(), "The saved progress was damaged; the previous save was restored.");
+        EXPECT_EQ(PlayerPrefs::TakeNotice(), "") << "told once";
+        // The restored store is written back as the newest at the end of the frame.
+        Loop::Step();
+        EXPECT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("runs"), 1);
+        EXPECT_EQ(PlayerPrefs::TakeNotice(), "");
+        for (auto& e : fs::directory_iterator(mData.path()))
+            if (e.path().filename().string().starts_with("prefs.json.corrupt-")) fs::remove(e.path());
+    }
+
+    // Both generations damaged: started empty, the player told that too.
+    testsupport::WriteText(path, "{");
+    testsupport::WriteText(PlayerPrefs::BackupPath(), "[");
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("runs"));
+    EXPECT_NE(PlayerPrefs::TakeNotice().find("starts afresh"), std::string::npos);
 }

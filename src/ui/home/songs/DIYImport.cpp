@@ -19,6 +19,7 @@
 #include "resources/SoundAssetManager.h"
 #include "rhythm/BasicController.h"
 #include "rhythm/DIYNotesWriter.h"
+#include "rhythm/OwnSongLength.h"
 #include "rhythm/RhythmTool.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/home/songs/DIYSongCofirmWnd.h"
@@ -97,6 +98,13 @@ e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
         own.object = go;
     }
 
+    if (const std::optional<std::string> tooLong = OwnSongLength::Refusal(path)) {
+        GameLog::Error("loadSong: " + *tooLong);
+        HintBoxWnd::Show(*tooLong);
+        CloseAfterFailure();
+        Report(0);
+        co_return;
+    }
     auto request = e::AudioDecoder::DecodeFileAsync(path);
     {
         e::Until decoded{[request] { return request->isDone(); }};
