@@ -1,0 +1,215 @@
+// The game in a window under SDL's offscreen driver, played with injected input as a person plays it: named
+// buttons tapped when they show, nobody steering, keys pressed. RINGBEAT_SESSION_SHOTS=DIR keeps a picture of
+// each step.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include <SDL.h>
+#include <sndfile.h>
+
+#include "PlayerRoads.h"
+#include "app/PlaySession.h"
+#include "app/SongRun.h"
+#include "app/ScriptedPlayer.h"
+#include "engine/audio/AudioSettings.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "game/Gamer.h"
+#include "player/Player.h"
+#include "rhythm/TestClips.h"
+#include "support/AudioFixtures.h"
+#include "engine/ui/Selectable.h"
+#include "support/TestSupport.h"
+#include "track/RunResult.h"
+#include "ui/framework/UIRoot.h"
+#include "ui/widgets/EventTriggerListener.h"
+
+namespace {
+
+namespace e = engine;
+using app::ScriptedPlayer;
+
+void DumpButtons(e::Transform* t, const std::string& path) {
+    for (e::Transform* c : t->children()) {
+        e::GameObject* go = c->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        const std::string p = path + "/" + go->name();
+        if (go->GetComponent<e::Selectable>() || go->GetComponent<EventTriggerListener>()) std::printf("  button %s\n", p.c_str());
+        DumpButtons(c, p);
+    }
+}
+
+class PlaySession : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        e::WindowSettings window;
+        window.width = 270;
+        window.height = 480;
+        std::string error;
+        ASSERT_TRUE(mBackend.Open(window, error)) << error;
+        e::AudioSettings::UseHeadless();
+        e::Loop::UseFixedStep(1.0 / 60.0);
+    }
+    void Start(app::PlaySessionOptions o = {}) {
+        o.waitForLoads = true;
+        mSession = std::make_unique<app::PlaySession>(mBackend, o);
+        mSession->Start();
+    }
+    roads::Step Stepper() {
+        return [this] { mSession->Frame(); };
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) mSession->Frame();
+    }
+    bool Until(const std::function<bool()>& done, int budget) {
+        for (int i = 0; i < budget && !done(); ++i) mSession->Frame();
+        return done();
+    }
+    // Taps the button once it shows (within `budget` frames); false when it never did.
+    bool TapWhenShown(const char* window, const char* button, int budget = 600) {
+        if (!Until([&] { return ScriptedPlayer::FindButton(window, button) != nullptr; }, budget)) return false;
+        ScriptedPlayer::Tap(window, button);
+        Frames(2);
+        return true;
+    }
+    // In the middle of play: the lower half of the picture is the track and the world, not black, and the runner
+    // is inside the view.
+    void ExpectTheWorldDrawn(const std::string& what) {
+        SCOPED_TRACE(what);
+        auto shot = mBackend.Screenshot();
+        ASSERT_TRUE(shot);
+        int lit = 0, count = 0;
+        for (int y = 0; y < shot->height() / 2; ++y)  // rows from the bottom
+            for (int x = 0; x < shot->width(); x += 3) {
+                const e::Color c = shot->GetPixel(x, y);
+                lit += c.r + c.g + c.b > 0.25f ? 1 : 0;
+                ++count;
+            }
+        EXPECT_GT(lit, count / 5) << "the lower half is nearly black: " << lit << " of " << count << " pixels lit";
+        Gamer* gamer = Gamer::Instance();
+        ASSERT_TRUE(gamer && gamer->player());
+        e::Camera* camera = e::Camera::main();
+        ASSERT_TRUE(camera) << "no camera draws the world";
+        const e::Vector3 p = camera->WorldToScreenPoint(gamer->player()->transform()->position());
+        EXPECT_GT(p.z, 0.0f) << "the runner is behind the camera";
+        const auto w = static_cast<float>(e::Screen::width()), h = static_cast<float>(e::Screen::height());
+        EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
+            << "the runner is out of view at " << p.x << "," << p.y;
+    }
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("RINGBEAT_SESSION_SHOTS");
+        if (!dir) return;
+        std::string error;
+        mBackend.WriteScreenshot(std::string(dir) + "/" + name + ".png", error);
+        std::printf("[shot %s at frame %lld, scene %s]\n", name.c_str(), mSession->frames(),
+                    e::SceneManager::GetActiveScene().name.c_str());
+        if (UIRoot* root = UIRoot::Instance()) DumpButtons(root->transform(), "");
+    }
+
+    testsupport::ScopedEnv mDriver{"SDL_VIDEODRIVER", "offscreen"};
+    testsupport::ScopedEnv mAudio{"SDL_AUDIODRIVER", "dummy"};
+    e::SdlBackend mBackend;
+    std::unique_ptr<app::PlaySession> mSession;
+};
+
+TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToTheClose) {
+    Start();
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    Shot("01-story");
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    // The first song starts by itself after the story; nobody steers, so it fails and the offer opens.
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600));
+    Frames(120);
+    Shot("01b-first-song");
+    ExpectTheWorldDrawn("the first song");
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 1; }, 60 * 40));
+    Frames(30);
+    Shot("02-offer");
+    ASSERT_TRUE(TapWhenShown("ReviveWnd", "reviveAdBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->revives == 1; }, 600));
+    Frames(120);
+    Shot("03-revived");
+    ExpectTheWorldDrawn("after the revive");
+    // Nobody steers: the run fails again; left alone, the offer's countdown runs out and the song starts again.
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 2; }, 60 * 40));
+    const long long closed = RunResults::Serial();
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != closed; }, 60 * 20));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::Restarted);
+    Frames(60);
+    Shot("04-restarted");
+    // The preparation window again, with its tip first (its Go starts the song), else its tap to start.
+    const long long beforeStart = RunResults::Serial();
+    ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    Frames(60);
+    Shot("04b-playing-again");
+    ExpectTheWorldDrawn("the first song started again");
+    // The third failure: giving up ends the run with its results.
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 1; }, 60 * 40));
+    ASSERT_TRUE(TapWhenShown("ReviveWnd", "btn_back"));
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != beforeStart && RunResults::Last()->settlement; }, 600));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+    Frames(300);
+    Shot("05-results");
+    // The skin offer the results open is declined; Home.
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(240);
+    Shot("06-home");
+    // A second song from the song list: its cell's play button, then the preparation window's start.
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/btn0"));
+    Frames(120);
+    Shot("07-second-loading");
+    Frames(600);
+    Shot("07-second-prepare");
+    ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    Frames(180);
+    Shot("08-second-playing");
+    EXPECT_EQ(RunResults::Live()->songName, "Tin Rocket");
+    ExpectTheWorldDrawn("the second song");
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(240);
+
+    // An own song handed over mid-session, as the phone's file picker hands one over: its confirmation, Go, the
+    // import, then the song plays like any other.
+    const std::string tune = mData.path() + "/My Tune.wav";
+    ASSERT_TRUE(testsupport::WriteSoundFile(tune, testclips::BeatPattern(30, 44100, 0.9f, 0.03, 7, 0.35f, 8), 1, 44100,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    app::DeliverImport(tune);
+    ASSERT_TRUE(TapWhenShown("DIYSongCofirmWnd", "CommonBtnItem"));
+    Shot("09-own-song-confirmed");
+    ASSERT_TRUE(FramesUntil([] { return !ScriptedPlayer::Shows("LoadingWnd") && (ScriptedPlayer::FindButton("TutorialWnd", "CommonBtnItem") ||
+                                ScriptedPlayer::FindButton("PrepareWnd", "startBtn") || RunResults::Live()); }, 120));
+    if (!RunResults::Live()) {
+        ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    }
+    Frames(180);
+    Shot("10-own-song-playing");
+    ASSERT_TRUE(RunResults::Live());
+    EXPECT_EQ(RunResults::Live()->songName, "My Tune");
+    ExpectTheWorldDrawn("the own song");
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(120);
+    EXPECT_TRUE(ScriptedPlayer::Shows("SongListWnd")) << "home again";
+
+    // Closing the window ends the session; what was played is kept.
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    mSession->Frame();
+    EXPECT_TRUE(e::Loop::quitRequested());
+}
+
+}  // namespace
