@@ -387,6 +387,10 @@ int Main(int argc, const char* const* argv) {
     }
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     const bool headless = options.ChosenBackend() != Backend::Sdl;
+    // A replay plays in a private copy of the store, so the lock below is on that copy: replays may read a
+    // folder another game is playing in.
+    if (!options.author && !options.demo && !options.listSongs && !options.replayPath.empty())
+        if (const int refused = PrepareReplay(options, freshFolder)) return refused;
     // One game per data folder, taken before anything in it is read or written.
     platform::DataFolderLock folderLock(engine::Application::persistentDataPath());
     if (!folderLock.held()) {
@@ -412,8 +416,6 @@ int Main(int argc, const char* const* argv) {
         code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
     } else if (options.listSongs) {
         std::printf("%s", FormatSongList(PlayableSongs(true)).c_str());
-    } else if (!options.replayPath.empty() && (code = PrepareReplay(options, freshFolder)) != 0) {
-        // refused, with the reason printed
     } else if (options.ChosenBackend() == Backend::Sdl) {
         code = PlayWindow(options);
     } else {

@@ -3,6 +3,7 @@
 #include "core/EMessageType.h"
 #include "engine/core/Application.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/InputManager.h"
@@ -12,6 +13,19 @@
 namespace {
 // Below this squared length a position counts as the zero vector (no touch followed).
 constexpr float kZeroSqr = 9.9999994e-11f;
+// Held steering keys move as a drag of this many screen widths a second (the steering sensitivity of the
+// settings then applies to it as to a finger's drag).
+constexpr float kKeyScreensPerSecond = 0.8f;
+
+// The desktop's steering keys: -1 for left (the left arrow or A), +1 for right (the right arrow or D), 0 for
+// neither or both.
+float KeyDirection() {
+    using engine::Input;
+    using engine::KeyCode;
+    const bool left = Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::A);
+    const bool right = Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::D);
+    return static_cast<float>(static_cast<int>(right) - static_cast<int>(left));
+}
 
 engine::Vector3 PointerPosition() {
     engine::Vector2 p = engine::Input::pointerPosition();
@@ -81,6 +95,12 @@ void TouchDragInput<T>::Update() {
         lastPosition = position;
     }
     if (!engine::Application::isMobilePlatform()) {
+        // The steering keys feed the same drag steps as a finger does.
+        if (const float direction = KeyDirection(); direction != 0.0f) {
+            const float rate = direction * kKeyScreensPerSecond * engine::Time::deltaTime();
+            if (dragHandler) dragHandler(rate);
+            if (ui_dragHandler) ui_dragHandler(rate);
+        }
         if (engine::Input::GetKeyDown(engine::KeyCode::X)) ScoreManager::Instance()->noDamage = true;
         if (engine::Input::GetKeyDown(engine::KeyCode::G)) ScoreManager::Instance()->noDamage = false;
     }

@@ -11,7 +11,9 @@
 //    ignored and later frames keep measuring from the old position.
 //  - A closed gate or a lifted finger forgets the touch. Further fingers are never read. A screen whose width
 //    is not known (0) gives no steps.
-//  - On the desktop, key X sets the score keeper's `noDamage` and key G clears it (after a frame's step).
+//  - On the desktop, the left and right arrow keys (and A and D), held while the gate is open, make drag steps
+//    of a steady 0.8 screen widths a second of game time, the same steps a finger makes; key X sets the score
+//    keeper's `noDamage` and key G clears it (after a frame's step).
 //
 // `maxMoveLen` is set from the screen width when the component becomes active, and again whenever the width
 // changes (a desktop window can be resized). Both hear "InputIsEnable" (bool) from the moment they become

@@ -1,5 +1,6 @@
 // A chart as the level is built from it: parsed as a table of rings, its notes prepared as the level scene
 // prepares them, built into the track's items, and the items run over the song's time.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,10 @@ RINGBEAT_FUZZ_TARGET(level_build) {
     std::optional<std::vector<RingData>> rows = TableParser::ParseValue<RingData>(fuzz::Text(data, size), "chart");
     if (!rows || rows->empty()) return 0;
     FuzzSong song;
-    // As the level scene keeps them: the paired notes, coloured in turn and numbered from 1.
+    // As the level scene keeps them: rows whose numbers are past their bounds removed, then the paired notes,
+    // coloured in turn and numbered from 1.
+    std::erase_if(*rows, [](const RingData& note) { return !note.RangeProblem().empty(); });
+    if (rows->empty()) return 0;
     const std::vector<bool> paired = SectionCheck::Paired(*rows);
     std::vector<RingData> notes;
     int color = 0;
