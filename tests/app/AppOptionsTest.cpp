@@ -75,7 +75,7 @@ TEST(AppOptions, ParsesTheDocumentedFlagsAndRejectsBadValues) {
     ASSERT_TRUE(code.has_value());
     EXPECT_EQ(*code, 0);
     // The help names the controls and where the data is kept by default, in a window and headless.
-    for (const char* said : {"--data-dir", "--keep-data", "drag", "arrow keys", "A and D", "Space", "Enter",
+    for (const char* said : {"--data-dir", "--keep-data", "drag", "arrow keys", "A and D", "Tap to start",
                              "Escape", "XDG data folder", "~/.local/share/ringbeat", "private temporary folder"})
         EXPECT_NE(out.find(said), std::string::npos) << said;
 }
