@@ -26,12 +26,14 @@ grep -qx 'Exec=ringbeat' "$prefix/share/applications/ringbeat.desktop" &&
 
 run=("$prefix/bin/ringbeat" --headless --song 2 -q)
 tracer=()
+# The leak checker of a sanitizer build cannot run under a tracer, so the traced run goes without it.
 if command -v strace >/dev/null; then
   tracer=(strace -f -qq -e trace=%file -o "$work/trace")
 fi
 out="$(cd "$work/elsewhere" &&
        env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u RINGBEAT_ASSETS -u RINGBEAT_GENERATED_ASSETS \
-           -u XDG_DATA_HOME HOME="$work/home" TMPDIR="$work/tmp" "${tracer[@]}" "${run[@]}" 2>&1)"
+           -u XDG_DATA_HOME HOME="$work/home" TMPDIR="$work/tmp" \
+           ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "${tracer[@]}" "${run[@]}" 2>&1)"
 code=$?
 [ "$code" -eq 0 ] || { echo "the installed program exited $code:"; echo "$out"; exit 1; }
 grep -q '^results: passed, RealScore [0-9]' <<<"$out" || { echo "no results line:"; echo "$out"; exit 1; }

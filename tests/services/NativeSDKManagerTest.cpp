@@ -230,15 +230,15 @@ TEST_F(NativeSDKManagerTest, ACloseStandingInForAVideoGrantsTheRequestThatWon) {
 TEST_F(NativeSDKManagerTest, ALateRewardOfAnEndedVideoIsNotPaidOutByTheNativeAdThatStandsInForTheNext) {
     struct Case {
         const char* what;
-        void (AdsManager::*end)(const std::string&);  // how the first video ended; null: it closed
-    } cases[] = {{"closed", nullptr}, {"failed to display", &AdsManager::RewardedVideoAdShowFailedEvent}};
+        bool failed;  // how the first video ended: it failed to display, else it closed
+    } cases[] = {{"closed", false}, {"failed to display", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Requester skipped, next;
         ads->mRewardType = AdType::UnlockSong;
         ads->mFromSource = &skipped;
         ads->RewardedVideoAdDidOpen("video");
-        if (c.end) (ads->*c.end)("video");
+        if (c.failed) ads->RewardedVideoAdShowFailedEvent("video");
         else ads->RewardedVideoAdDidClose();
         Frames(2);  // the frame step ends the ad
         ads->RewardedVideoAdDidGiven("video");  // its reward arrives late
