@@ -106,4 +106,17 @@ bool ScriptedPlayer::Tap(std::string_view window, std::string_view button) {
     return true;
 }
 
+bool Tapper::BeforeFrame(std::initializer_list<std::pair<std::string_view, std::string_view>> buttons) {
+    if (mWait > 0) {
+        --mWait;
+        return false;
+    }
+    for (const auto& [window, button] : buttons)
+        if (ScriptedPlayer::Tap(window, button)) {
+            mWait = mGap;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace app

@@ -4,7 +4,9 @@
 // (SongRun.h) play through these; tests drive windows the same way.
 //
 //   if (ScriptedPlayer::Tap("PlotWnd", "SkipBtn")) ...  // the story's skip, clicked in the next frame
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,19 @@ public:
     // A tap on the button, delivered in the next frame as the event system delivers a click; false when the
     // button does not show or does not take taps.
     static bool Tap(std::string_view window, std::string_view button);
+};
+
+// Taps like a person who waits a moment between taps: at most one tap every `gap` frames, given each frame.
+class Tapper {
+public:
+    explicit Tapper(int gap = 10) : mGap(gap) {}
+    // Once a frame, before it: taps the first of `buttons` ({window, button}) that can be tapped unless the last
+    // tap was under `gap` frames ago; true when a tap went out.
+    bool BeforeFrame(std::initializer_list<std::pair<std::string_view, std::string_view>> buttons);
+
+private:
+    int mGap;
+    int mWait = 0;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 
 #include "app/ContentBoot.h"
 #include "app/GameSetup.h"
+#include "app/PlaySession.h"
 #include "app/ScriptedPlayer.h"
 #include "core/EMessageType.h"
 #include "core/ConstantData.h"
@@ -34,9 +35,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/EventSystem.h"
 #include "game/GameWindows.h"
 #include "game/Gamer.h"
 #include "game/GlobalFunc.h"
@@ -47,16 +45,10 @@
 #include "track/IJudgementSink.h"
 #include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
-#include "ui/home/prepare/GuildWnd.h"
-#include "ui/home/prepare/PlotWnd.h"
 #include "ui/home/songs/DIYImport.h"
-#include "ui/home/songs/DIYSongCofirmWnd.h"
-#include "ui/framework/WindowManager.h"
-#include "ui/ingame/results/SettlementWndNew2.h"
 #include "platform/NativeMessages.h"
 #include "game/LevelScene.h"
 #include "engine/audio/AudioDecoder.h"
-#include "ui/widgets/ButtonItem.h"
 
 namespace app {
 
@@ -197,26 +189,6 @@ void FeedInput(const RecordedInput& in) {
     if (in.down != e::Input::GetMouseButton(0)) e::Input::FeedMouseButton(0, in.down);
 }
 
-// Taps a button while it shows, as a player who waits a moment between taps: at most every `gap` frames.
-class Tapper {
-public:
-    explicit Tapper(int gap = 10) : mGap(gap) {}
-    // Before a frame; true when a tap went out.
-    bool BeforeFrame(std::string_view window, std::string_view button) {
-        if (mWait > 0) {
-            --mWait;
-            return false;
-        }
-        if (!ScriptedPlayer::Tap(window, button)) return false;
-        mWait = mGap;
-        return true;
-    }
-
-private:
-    int mGap;
-    int mWait = 0;
-};
-
 // The story intro of a first play, met as a player in a hurry meets it: a tap on its skip button. A run whose
 // player taps for themselves only watches. Notes in the report that the story showed and when it closed.
 class StorySkip {
@@ -232,7 +204,7 @@ public:
             return false;
         }
         mReport.storyShown = true;
-        if (!mByPlayer) mTap.BeforeFrame("PlotWnd", "SkipBtn");
+        if (!mByPlayer) mTap.BeforeFrame({{"PlotWnd", "SkipBtn"}});
         return true;
     }
 
@@ -297,21 +269,10 @@ void Settle(SongRunReport& r, const std::function<void()>& stepFrame) {
     r.diamondsCredited = s.diamondsCredited;
 }
 
-// Runs `action` inside the next frame, as the event system delivers a player's tap: a scene it loads is loaded
-// at the end of that frame.
-e::Routine NextFrameTap(std::function<void()> action) {
-    co_await e::NextFrame{};
-    action();
-}
-
-void TapInFrame(std::function<void()> action) {
-    if (UIRoot* root = UIRoot::Instance()) root->StartRoutine(NextFrameTap(std::move(action)));
-}
-
 // Goes on from the results as a player does: taps the window's next button (the wheel's plain-amount button in
 // the wheel's layout) once it shows and takes taps, again while the song played is still there (a tap during
-// the window's sequence is ignored). When the star total reached the next planet and the level road took the
-// player to the planet scene, the level reward's continue there plays the results' next song.
+// the window's sequence is ignored). When the star total reached the next planet the results lead to the planet
+// scene first, where the planet is lit up and the level reward's close plays the results' next song.
 bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, std::string& why) {
     const std::string results = Gamer::ResultsWindow;
     const long long budget = static_cast<long long>(kReleaseSeconds / fixedStep);
@@ -319,25 +280,12 @@ bool TakeNextButton(double fixedStep, const std::function<void()>& stepFrame, st
     Tapper tapper(15);
     bool tapped = false;
     for (long long frame = 0; frame < budget && played; ++frame) {
-        if (e::SceneManager::GetActiveScene().name == "planet") {
-            TapInFrame([] {
-                if (GameWindows::Settlement.Existing()) {
-                    GlobalFunc::PlayNext({});
-                    return;
-                }
-                // The planet scene closed the results window: its next song, as the next button would choose.
-                if (SongData* next = DataManager::PlaySong ? GlobalFunc::GetNextSongSettle(DataManager::PlaySong) : nullptr)
-                    DataManager::PlaySong = next;
-                GlobalFunc::LoadScene("Game", true);
-            });
-            for (long long f = 0; f < budget && e::SceneManager::GetActiveScene().name != "Game"; ++f) stepFrame();
-            return true;
-        }
-        for (const char* name : {"nextBtn", "adNextBtn", "btn_bonus"})
-            if (ScriptedPlayer::FindButton(results, name)) {
-                tapped |= tapper.BeforeFrame(results, name);
-                break;
-            }
+        // The planet it led to is lit up, and its level reward's close plays the results' next song.
+        tapped |= tapper.BeforeFrame({{results, "nextBtn"},
+                                      {results, "adNextBtn"},
+                                      {results, "btn_bonus"},
+                                      {"PlanetWnd", "btn_lightup"},
+                                      {"LevelRewardWnd", "CloseArea"}});
         stepFrame();
     }
     if (played) {
@@ -452,7 +400,7 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
     }
     Tapper guide;
     for (long long budget = o.bootFrames; budget > 0 && waitingPrepare() && !noteStart(); --budget) {
-        if (!o.waitForTap && ScriptedPlayer::Shows("GuildWnd")) guide.BeforeFrame("GuildWnd", "CloseBtn");
+        if (!o.waitForTap) guide.BeforeFrame({{"GuildWnd", "CloseBtn"}});
         stepFrame();
     }
     if (o.waitForTap && !noteStart()) {
@@ -608,14 +556,20 @@ namespace {
 std::string RunImport(const SongRunOptions& o, const std::function<void()>& stepFrame) {
     // The file comes once the game is up, as a player picks one from the game: the level of the chosen song
     // built and its preparation window done with its opening steps, or the story intro of a first play open.
-    auto settled = [] {
-        IPrepareWnd* prepare = GameWindows::Prepare.Existing();
-        return (prepare && !prepare->WindowLoading()) || GlobalFunc::InGamming() || PlotWnd::Exist();
-    };
-    for (int budget = o.bootFrames; budget > 0 && !settled() && !e::Loop::quitRequested(); --budget) stepFrame();
+    for (int budget = o.bootFrames; budget > 0 && !GameSettled() && !e::Loop::quitRequested(); --budget) stepFrame();
     DeliverImport(o.importPath);
-    stepFrame();
-    if (!DIYSongCofirmWnd::Exist()) {
+    // On a first play the card waits for the story, which a player in a hurry skips.
+    constexpr std::string_view kCard = "DIYSongCofirmWnd";
+    Tapper skip;
+    for (int budget = o.bootFrames, after = 0; budget > 0 && !ScriptedPlayer::Shows(kCard) && after < 5; --budget) {
+        if (ScriptedPlayer::Shows("PlotWnd")) {
+            if (!o.waitForTap) skip.BeforeFrame({{"PlotWnd", "SkipBtn"}});
+        } else {
+            ++after;
+        }
+        stepFrame();
+    }
+    if (!ScriptedPlayer::Shows(kCard)) {
         std::printf("import: %s is not a music file the game reads; nothing opened\n",
                     e::Log::Outside(o.importPath).c_str());
         return {};
@@ -626,8 +580,12 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
     // The level of the chosen song is replaced by the imported song's.
     const e::Ref<LevelScene> before = LevelScene::Instance;
     const e::Ref<Gamer> beforeGamer(Gamer::Instance());
-    auto confirm = DIYSongCofirmWnd::Instance();
-    if (ButtonItem* button = confirm->continueBtn.get()) button->Click();
+    // The card's Go, tapped once it takes taps.
+    Tapper go;
+    for (int budget = o.bootFrames; budget > 0 && ScriptedPlayer::Shows(kCard) && DIYImport::LastOutcome() < 0; --budget) {
+        go.BeforeFrame({{kCard, "CommonBtnItem"}});
+        stepFrame();
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(o.importSeconds);
     while (DIYImport::LastOutcome() < 0 && std::chrono::steady_clock::now() < deadline && !e::Loop::quitRequested()) {
         stepFrame();

@@ -16,21 +16,13 @@ inline bool StepUntil(const Step& step, const std::function<bool()>& done, int b
     return done();
 }
 
-// Taps the first of `buttons` of `window` that can be tapped, again after `gap` frames, until `done` holds.
+// Taps the first of `buttons` that can be tapped, again after `gap` frames, until `done` holds.
 inline bool TapUntil(const Step& step, const std::function<bool()>& done,
-                     std::initializer_list<std::pair<const char*, const char*>> buttons, int budget, int gap = 30) {
-    int wait = 0;
-    for (int frame = 0; frame < budget; ++frame) {
-        if (done()) return true;
-        if (wait > 0) {
-            --wait;
-        } else {
-            for (const auto& [window, button] : buttons)
-                if (app::ScriptedPlayer::Tap(window, button)) {
-                    wait = gap;
-                    break;
-                }
-        }
+                     std::initializer_list<std::pair<std::string_view, std::string_view>> buttons, int budget,
+                     int gap = 30) {
+    app::Tapper tapper(gap);
+    for (int frame = 0; frame < budget && !done(); ++frame) {
+        tapper.BeforeFrame(buttons);
         step();
     }
     return done();

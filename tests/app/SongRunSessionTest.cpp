@@ -54,15 +54,6 @@ std::string Showing() {
     for (auto* go : engine::World::All())
         if (go->activeInHierarchy() && go->transform()->parent() && go->transform()->parent()->gameObject()->name() == "SafeArea")
             showing += go->name() + " ";
-    if (auto* rate = engine::GameObject::Find("RateUsWnd")) {
-        std::function<void(engine::Transform*, std::string)> dump = [&](engine::Transform* t, std::string path) {
-            for (engine::Transform* c : t->children()) {
-                showing += "\n  " + path + "/" + c->gameObject()->name() + (c->gameObject()->activeInHierarchy() ? " on" : " off");
-                dump(c, path + "/" + c->gameObject()->name());
-            }
-        };
-        dump(rate->transform(), "");
-    }
     return showing + "in scene " + engine::SceneManager::GetActiveScene().name;
 }
 
