@@ -176,8 +176,9 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
                                                     "folder, write their normal and hard charts and song-table rows");
     author->fallthrough();
     AuthorCommand::AddOptions(*author, options.authorSettings);
-    cli.footer("Controls in a window: drag, or hold the arrow keys or A and D, to steer; click \"Tap to start\" to "
-               "start a song; Escape goes back; close the window to quit.\n"
+    cli.footer("Controls in a window: drag, or hold the arrow keys or A and D, to steer; click \"Tap to start\", or press "
+               "Space or Enter, to start a song (Space and Enter press the main button of what shows); Escape goes "
+               "back; close the window to quit.\n"
                "Where the player's data is kept: in a window the XDG data folder ($XDG_DATA_HOME/ringbeat, else "
                "~/.local/share/ringbeat); headless a private temporary folder under $TMPDIR, removed at exit unless "
                "--keep-data is given. --data-dir names another folder for either.\n");

@@ -1,7 +1,7 @@
 #pragma once
 // What a scripted player does in the game, and only what a player could do: tap a button that shows and takes
-// taps, found by its window's template name and its own name in the template. The scripted song runs
-// (SongRun.h) play through these; tests drive windows the same way.
+// taps, found by its window's template name and its own name in the template (ui/framework/Tappable.h). The
+// scripted song runs (SongRun.h) play through these; tests drive windows the same way.
 //
 //   if (ScriptedPlayer::Tap("PlotWnd", "SkipBtn")) ...  // the story's skip, clicked in the next frame
 #include <initializer_list>

@@ -404,9 +404,9 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
         stepFrame();
     }
     if (o.waitForTap && !noteStart()) {
-        if (!o.quiet) std::printf("level ready: click or press Space to play\n");
+        if (!o.quiet) std::printf("level ready: click or press Space or Enter to play\n");
         while (!e::Loop::quitRequested() && !noteStart() && !e::Input::pointerDown() &&
-               !e::Input::GetKeyDown(e::KeyCode::Space))
+               !e::Input::GetKeyDown(e::KeyCode::Space) && !e::Input::GetKeyDown(e::KeyCode::Return))
             stepFrame();
         if (e::Loop::quitRequested()) {
             r.failure = "the window was closed before play started";

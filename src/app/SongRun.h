@@ -46,7 +46,7 @@ struct SongRunOptions {
     int songId = 0;       // 0: the last song played (sort id 1 on a fresh folder)
     bool hard = false;    // the song's harder chart
     bool autoSteer = true;
-    bool waitForTap = false;  // play starts on a click or Space (a window without auto-steering)
+    bool waitForTap = false;  // play starts on a click, Space or Enter (a window without auto-steering)
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;   // no progress lines
     std::string contentUrl;

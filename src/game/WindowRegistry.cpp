@@ -32,6 +32,17 @@ const WindowRegistry::Entry* WindowRegistry::Find(std::string_view className) {
     return nullptr;
 }
 
+WindowRegistry::Entry WindowRegistry::Take(std::string_view className) {
+    auto& entries = Entries();
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->className == className) {
+            Entry taken = std::move(*it);
+            entries.erase(it);
+            return taken;
+        }
+    return {};
+}
+
 bool WindowRegistry::Exists(std::string_view className) {
     const Entry* e = Find(className);
     return e && e->exists();

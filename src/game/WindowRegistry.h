@@ -30,6 +30,9 @@ public:
     // The class of that exact name, or null.
     static const Entry* Find(std::string_view className);
     static bool Exists(std::string_view className);
+    // Takes the class out and hands back its entry, as in a build that leaves the window out (tests make such
+    // a program this way; Add puts the entry back); an entry without a name when there is none.
+    static Entry Take(std::string_view className);
     // Every registered name, in the order added.
     static std::vector<std::string> Names();
 };

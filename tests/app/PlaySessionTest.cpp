@@ -212,4 +212,65 @@ TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToT
     EXPECT_TRUE(e::Loop::quitRequested());
 }
 
+
+// A key as a keyboard gives it: down in one frame, up in the next, through the window's own events.
+void Key(SDL_Keycode key, const std::function<void()>& frame) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+    frame();
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+    frame();
+}
+
+// Space and Enter press the main button of what shows, Escape is the back key: the story skipped, the offer
+// taken and then given up, the skin offer over the results declined, the next song, its tip's Go — no mouse.
+TEST_F(PlaySession, TheKeyboardAloneTakesTheStoryTheOfferTheResultsAndTheNextSong) {
+    const auto key = [this](SDL_Keycode k) {
+        Key(k, [this] { Frames(1); });
+        Frames(2);
+    };
+    Start();
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("PlotWnd", "SkipBtn") != nullptr; }, 1200));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600)) << "Enter skips the story";
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("ReviveWnd", "reviveAdBtn") != nullptr; }, 60 * 40));
+    key(SDLK_SPACE);
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->revives == 1; }, 600))
+        << "Space takes the offer's continue";
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 2; }, 60 * 40));
+    Frames(30);
+    const long long before = RunResults::Serial();
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != before && RunResults::Last()->settlement; }, 600))
+        << "Escape gives the run up";
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SkinADWnd"); }, 600));
+    Frames(60);
+    // The offer over the results has no main button: Enter leaves it alone, Escape declines it.
+    key(SDLK_RETURN);
+    Frames(30);
+    EXPECT_TRUE(ScriptedPlayer::Shows("SkinADWnd"));
+    EXPECT_TRUE(ScriptedPlayer::Shows("SettlementWndNew2"));
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("SkinADWnd"); }, 120));
+    EXPECT_TRUE(ScriptedPlayer::Shows("SettlementWndNew2")) << "the back key closed the offer, not the results";
+    // The results' main action is the next song; its preparation window opens with a tip whose Go starts it.
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("SettlementWndNew2", "nextBtn") != nullptr; }, 600));
+    key(SDLK_RETURN);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PrepareWnd"); }, 600)) << "Enter takes the next song";
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("TutorialWnd", "CommonBtnItem") != nullptr ||
+                                  ScriptedPlayer::FindButton("PrepareWnd", "startBtn") != nullptr; }, 1200));
+    Frames(30);
+    key(SDLK_SPACE);
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 300)) << "Space starts the waiting song";
+    EXPECT_EQ(RunResults::Live()->songName, "Tin Rocket");
+    Frames(60);
+    ExpectTheWorldDrawn("the next song, started by key");
+}
+
 }  // namespace

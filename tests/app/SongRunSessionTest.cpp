@@ -78,9 +78,6 @@ TEST_F(SongRun, TwentySongsInARowLeaveHomeAsTheyFoundIt) {
         // The star total stays below the next planet's mark, so every song's results lead home, not to the
         // planet (whose road has its own tests).
         if (DataManager::mAccount) DataManager::mAccount->SetTotalStar(0);
-        // The third preparation of a day opens the skin list over the tap to start, and nothing a tap reaches
-        // closes it again (a fault of its own, left for its issue): the count of today's openings stays below.
-        DataManager::SetTodayOpenGame(0);
         ASSERT_TRUE(roads::TapUntil(step, [] { return !ScriptedPlayer::Shows("SongListWnd"); }, {{"SongListWnd", "listener"}}, 600)) << Showing();
         ASSERT_TRUE(roads::StartWaitingLevel(step)) << Showing();
         ASSERT_TRUE(roads::StepUntil(step, [&] { return RunResults::Serial() != closed && RunResults::Last()->settlement; }, 60 * 60));

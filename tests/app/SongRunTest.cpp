@@ -116,6 +116,29 @@ TEST_P(ResultsWindowByName, TheRunEndsInTheChosenResultsWindow) {
 INSTANTIATE_TEST_SUITE_P(SongRun, ResultsWindowByName, ::testing::Values("SettlementWndNew", "SettlementWnd1"),
                          [](const auto& name) { return std::string(name.param); });
 
+// A program built without the revive offer cannot answer a failed run: the run stops there, names the window
+// and exits 7, not as a run that merely failed to reach its results.
+TEST_F(SongRun, AFailedRunInAProgramWithoutTheReviveOfferStopsWithExitSeven) {
+    REQUIRE_LEVEL_SCENE();
+    chartset::Overlay overlay;
+    struct PutBack {
+        WindowRegistry::Entry entry = WindowRegistry::Take("ReviveWnd");
+        ~PutBack() {
+            if (!entry.className.empty()) WindowRegistry::Add(std::move(entry));
+        }
+    } without;
+    ASSERT_EQ(without.entry.className, "ReviveWnd");
+    DataManager::SetMaxHp(1);  // the first miss fails the run
+    app::SongRunOptions o;
+    o.songId = chartset::SongIdOf("wide_turns");
+    o.autoSteer = false;  // nobody steers
+    const auto r = Play(o);
+    EXPECT_EQ(r.missingWindow, "ReviveWnd") << app::FormatResults(r);
+    EXPECT_EQ(app::ExitCode(r), 7);
+    EXPECT_FALSE(r.resultsReached);
+    EXPECT_NE(app::FormatResults(r).find("ReviveWnd"), std::string::npos);
+}
+
 // The back-key overlay is opened at start-up on the interface root, so the back key pauses a song.
 TEST_F(SongRun, TheBackKeyDuringASongOpensThePauseWindow) {
     REQUIRE_LEVEL_SCENE();

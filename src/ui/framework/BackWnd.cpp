@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/ISongPlayState.h"
 #include "game/InputManager.h"
+#include "ui/framework/MainButtons.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 
@@ -73,6 +74,7 @@ Routine BackWnd::KeyListener(std::weak_ptr<BackWnd> self) {
             const BackCallback back = wnd->mBackCallbackLst.back();  // the handler may take itself off
             back();
         }
+        MainButtons::PressOnKey();
     }
 }
 

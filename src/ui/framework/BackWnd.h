@@ -1,7 +1,8 @@
 #pragma once
 // BackWnd: the back-key overlay. Opened once at start-up and left open for the run, it keeps the stack of
 // back-key handlers windows push when they open and remove when they close, runs the newest one when the
-// back key (Escape) is released, and plays a tap effect where the player touches the screen outside songs.
+// back key (Escape) is released, presses the topmost window's main button on Space or Enter (MainButtons.h),
+// and plays a tap effect where the player touches the screen outside songs.
 // Its template name keeps it from ever being the active window.
 //
 //   BackWnd::Instance()->AddBackListen(BackCallback(this, &ShopWnd::Close));     // in OnOpen

@@ -18,6 +18,7 @@
 #include "game/GlobalFunc.h"
 #include "player/skins/WeaponController.h"
 #include "resources/ImageUtil.h"
+#include "ui/framework/BackWnd.h"
 #include "ui/framework/UIRoot.h"
 #include "ui/framework/WindowOpener.h"
 #include "ui/rewards/RewardShared.h"
@@ -60,10 +61,13 @@ bool SkinADUnlockWnd::OnOpen() {
     DataManager::SetAdSkinCount(Saturating::Add(DataManager::AdSkinCount(), 1));
     gotoMain = DataManager::OtherChannel() == kShopChannel && DataManager::AdSkinCount() % 2 == 1;
     if (_data.UnlockType == LevelUnlockType::Song) gotoMain = false;
+    // The back key declines the offer as its no-thanks does, rather than acting on the window under it.
+    BackWnd::Instance()->AddBackListen(BackCallback(this, &SkinADUnlockWnd::CloseEvent));
     return Window::OnOpen();
 }
 
 bool SkinADUnlockWnd::OnClose() {
+    if (BackWnd::Exist()) BackWnd::Instance()->RemoveBackListen(BackCallback(this, &SkinADUnlockWnd::CloseEvent));
     rewards::StopRoutines(mRoutines);
     if (wp) {
         wp->Clear();
