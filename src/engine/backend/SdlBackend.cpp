@@ -11,6 +11,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/X11Guard.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -159,6 +160,7 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     s.offscreen = driver && std::string(driver) == "offscreen";
+    if (driver && std::string(driver) == "x11") x11guard::Install();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -227,6 +229,10 @@ bool SdlBackend::offscreen() const { return mImpl->offscreen; }
 void SdlBackend::PumpEvents() {
     Impl& s = *mImpl;
     if (!s.window) return;
+    if (x11guard::TakeLost() && !Loop::quitRequested()) {
+        Log::Info("The window was destroyed from outside; the session ends as if it had been closed");
+        s.Quit();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
