@@ -56,6 +56,7 @@ void CloseAfterFailure() {
 
 void Report(int outcome, std::string failure = {}) {
     S().lastOutcome = outcome;
+    if (outcome == 0) GameLog::Warn("loadSong: no song made: " + failure);
     S().lastFailure = std::move(failure);
     AnalyticHelper::FireEvent("btn_confirm", {{"result", outcome}}, true, false);
 }
