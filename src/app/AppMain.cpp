@@ -203,7 +203,12 @@ int Report(const std::vector<SongRunReport>& reports) {
     for (const SongRunReport& r : reports) {
         std::printf("%s", FormatResults(r).c_str());
         const int one = ExitCode(r);
-        if (one != 0 && !r.built) std::fprintf(stderr, "ringbeat: the level could not be built: %s\n", r.failure.c_str());
+        if (r.importFailed)
+            std::fprintf(stderr, "ringbeat: cannot import: %s\n", r.failure.c_str());
+        else if (one != 0 && !r.built)
+            std::fprintf(stderr, "ringbeat: the level could not be built: %s\n", r.failure.c_str());
+        else if (r.recordFailed)
+            std::fprintf(stderr, "ringbeat: the record was not written: %s\n", r.failure.c_str());
         if (code == 0) code = one;
     }
     return code;
@@ -377,6 +382,17 @@ int Main(int argc, const char* const* argv) {
         }
         if (!options.replayPath.empty())
             if (const int refused = CheckReplay(options)) return refused;
+        if (!options.recordPath.empty())
+            if (const std::string why = RecordPathProblem(options.recordPath); !why.empty()) {
+                std::fprintf(stderr, "ringbeat: cannot record: %s\n", why.c_str());
+                return 73;  // EX_CANTCREAT
+            }
+        // In a window the game itself tells the player (its toast) and goes on.
+        if (!options.importPath.empty() && options.ChosenBackend() != Backend::Sdl)
+            if (const std::string why = ImportRefusal(options.importPath); !why.empty()) {
+                std::fprintf(stderr, "ringbeat: cannot import: %s\n", why.c_str());
+                return 65;  // EX_DATAERR
+            }
     }
     // Headless without --data-dir: everything the run reads and writes (progress, remote configuration,
     // notifications, analytics, the music scan) is in its own folder, set before any client resolves a path.

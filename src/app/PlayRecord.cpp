@@ -1,13 +1,18 @@
 #include "app/PlayRecord.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/web/Sha1.h"
@@ -57,7 +62,9 @@ const json& Field(const json& object, const char* name) {
 }
 
 int64_t Whole(const json& v, const std::string& name, int64_t lo, int64_t hi) {
-    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+    // A number beyond 64 bits is read as a float: it is out of range, and converting it would be undefined.
+    if ((v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) ||
+        (v.is_number_float() && !(std::fabs(v.get<double>()) < 9.2e18)))
         throw BadValue{"\"" + name + "\" is out of range"};
     if (!v.is_number_integer()) throw BadValue{"\"" + name + "\" must be a whole number"};
     const int64_t n = v.get<int64_t>();
@@ -246,15 +253,45 @@ std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& erro
     return ParseRecord(in, error);
 }
 
+namespace {
+std::string TempBeside(const std::string& path) { return path + ".tmp-" + std::to_string(::getpid()); }
+}  // namespace
+
+std::string RecordPathProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (fs::is_directory(status)) return path + " is a folder";
+    if (fs::exists(status) && !fs::is_regular_file(status)) return path + " is not a regular file";
+    const fs::path parent = fs::path(path).parent_path();
+    const fs::path folder = parent.empty() ? fs::path(".") : parent;
+    if (!fs::is_directory(folder, ec)) return "the folder " + folder.string() + " does not exist";
+    // The write goes through a temporary file in that folder: make one and remove it again.
+    const std::string probe = TempBeside(path);
+    fs::remove(probe, ec);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 bool WriteRecord(const std::string& path, const PlayRecord& record, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << FormatRecord(record);
-    out.close();
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
+    const std::string temp = TempBeside(path);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);  // a stale temporary (or a planted link) never takes the write
+    bool ok = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) out << FormatRecord(record);
+        out.close();
+        ok = static_cast<bool>(out);
     }
-    return true;
+    if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
+    const std::string why = std::strerror(errno);
+    std::filesystem::remove(temp, ec);
+    error = "cannot write " + path + (ok ? ": " + why : std::string());
+    return false;
 }
 
 std::optional<PlayRecord> ReadRecord(const std::string& path, std::string& error) {

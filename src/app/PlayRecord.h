@@ -84,6 +84,11 @@ std::string FormatRecord(const PlayRecord& record);
 std::optional<PlayRecord> ParseRecord(const std::string& text, std::string& error);
 std::optional<PlayRecord> ParseRecord(std::istream& in, std::string& error);
 
+// Why a record cannot be written at `path` (its folder missing or not writable, the path a folder or not a
+// regular file); empty when it can. Run before play, so a run is not played for a record that cannot be kept.
+// Nothing at `path` is changed.
+std::string RecordPathProblem(const std::string& path);
+// Writes through a temporary file beside `path` and a rename, so a failed write leaves an older record whole.
 bool WriteRecord(const std::string& path, const PlayRecord& record, std::string& error);
 // Reads a regular file of at most kMaxRecordBytes.
 std::optional<PlayRecord> ReadRecord(const std::string& path, std::string& error);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <any>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <iterator>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <filesystem>
@@ -16,10 +18,12 @@
 #include "app/PlaySession.h"
 #include "app/ScriptedPlayer.h"
 #include "core/EMessageType.h"
+#include "core/HintBoxWnd.h"
 #include "core/ConstantData.h"
 #include "core/Tools.h"
 #include "data/Account.h"
 #include "data/DataManager.h"
+#include "data/UILocalization.h"
 #include "data/tables/BlockerDataManager.h"
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
@@ -531,6 +535,7 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
         if (!WriteRecord(o.recordPath, record, error)) {
             e::Log::Error("ringbeat: " + error);
             r.failure = error;
+            r.recordFailed = true;
         }
     }
     return r;
@@ -538,14 +543,42 @@ SongRunReport PlayLevel(const SongRunOptions& o, const PlayRecord* replay, int s
 
 }  // namespace
 
+std::string ImportRefusal(const std::string& path) {
+    const std::string shown = e::Log::Outside(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) return "there is no file " + shown;
+    if (std::filesystem::is_directory(status)) return shown + " is a folder, not a music file";
+    if (!std::filesystem::is_regular_file(status)) return shown + " is not a regular file";
+    if (!e::AudioDecoder::IsAudioExtension(std::filesystem::path(path).extension().string())) {
+        std::string kinds;
+        for (const std::string& extension : e::AudioDecoder::AudioExtensions())
+            kinds += (kinds.empty() ? "" : ", ") + extension;
+        return shown + " is not a music file the game reads (" + kinds + ")";
+    }
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) return shown + " is empty";
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        std::fclose(file);
+    } else {
+        return shown + " cannot be read: " + std::strerror(errno);
+    }
+    return {};
+}
+
 std::string ImportMessageText(const std::string& path) {
+    if (!ImportRefusal(path).empty()) return "not_mp3";
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (!e::AudioDecoder::IsAudioExtension(std::filesystem::path(path).extension().string())) return "not_mp3";
     return ec ? path : absolute.string();
 }
 
 void DeliverImport(const std::string& path) {
+    // The phone's picker hands over only files it can; in its place the desktop tells the player in the
+    // game's own words why nothing opens, and the game goes on where it was.
+    if (const std::string why = ImportRefusal(path); !why.empty()) {
+        e::Log::Warning("import: " + why);
+        HintBoxWnd::Show(UILocalization::Name("unable_to_find_mp3_file"));
+    }
     platform::NativeMessages::Post("SongImportBehaviour", "onSongExportFinish", ImportMessageText(path));
 }
 
@@ -569,11 +602,7 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
         }
         stepFrame();
     }
-    if (!ScriptedPlayer::Shows(kCard)) {
-        std::printf("import: %s is not a music file the game reads; nothing opened\n",
-                    e::Log::Outside(o.importPath).c_str());
-        return {};
-    }
+    if (!ScriptedPlayer::Shows(kCard)) return "no confirmation opened for " + e::Log::Outside(o.importPath);
     std::printf("import: confirmation for \"%s\" opened\n",
                 e::Log::Outside(e::AudioDecoder::ClipNameFromPath(o.importPath)).c_str());
     if (o.waitForTap) return {};
@@ -592,7 +621,9 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (DIYImport::LastOutcome() != 1)
-        return DIYImport::LastOutcome() < 0 ? "the import did not end in time" : "the import made no chart";
+        return DIYImport::LastOutcome() < 0
+                   ? "it did not end within " + std::to_string(std::lround(o.importSeconds)) + " s"
+                   : e::Log::Outside(DIYImport::LastFailure());
     auto replaced = [&] { return !before && !beforeGamer && LevelScene::Instance; };
     for (int budget = o.bootFrames; budget > 0 && !replaced(); --budget) stepFrame();
     std::printf("import: playing \"%s\"\n", e::Log::Outside(DataManager::PlaySong ? DataManager::PlaySong->Name : "").c_str());
@@ -603,6 +634,14 @@ std::string RunImport(const SongRunOptions& o, const std::function<void()>& step
 
 std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function<void()>& stepFrame) {
     const PlayRecord* replay = o.replay ? &*o.replay : nullptr;
+    // A file the game cannot take is refused before the game is started for it.
+    if (!o.importPath.empty())
+        if (std::string why = ImportRefusal(o.importPath); !why.empty()) {
+            SongRunReport r;
+            r.failure = std::move(why);
+            r.importFailed = true;
+            return {r};
+        }
 
     // Everything the run draws comes from the seeded generator and the frame clock.
     const int seed = replay ? replay->seed : o.seed ? *o.seed : static_cast<int>(std::random_device{}());
@@ -634,6 +673,7 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
         if (!stopped.empty()) {
             SongRunReport r;
             r.failure = stopped;
+            r.importFailed = true;
             e::DateTime::SetClock({});
             return {r};
         }
@@ -688,6 +728,10 @@ std::string FormatProgress(const SongRunReport& r, int percent) {
 std::string FormatResults(const SongRunReport& r) {
     std::string out;
     char line[768];
+    if (r.importFailed) {
+        std::snprintf(line, sizeof line, "results: not reached: the import failed: %s\n", r.failure.c_str());
+        return line;
+    }
     if (!r.built) {
         std::snprintf(line, sizeof line, "results: not reached: the level could not be built: %s\n", r.failure.c_str());
         return line;
@@ -744,11 +788,13 @@ std::string FormatResults(const SongRunReport& r) {
 }
 
 int ExitCode(const SongRunReport& r) {
+    if (r.importFailed) return 65;  // EX_DATAERR
     if (!r.built) return 3;
     if (!r.missingWindow.empty()) return 7;
     if (!r.resultsReached) return 4;
     if (!r.settlementReached) return 6;
     if (r.replayed && !r.replayDifference.empty()) return 5;
+    if (r.recordFailed) return 73;  // EX_CANTCREAT
     return 0;
 }
 

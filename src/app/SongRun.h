@@ -74,6 +74,8 @@ struct SongRunOptions {
 struct SongRunReport {
     bool built = false;      // the level was built and play started
     std::string failure;     // why not, or why the run stopped early
+    bool importFailed = false;  // the file handed over (--import) was refused or not imported: failure says why
+    bool recordFailed = false;  // the record (--record) could not be written: failure says why
     bool resultsReached = false;
     bool passed = false;
     // What the results window credited as it opened.
@@ -123,10 +125,13 @@ struct SongRunReport {
     bool offerTimedOut = false;    // an offer's countdown ran out: the song starts again
 };
 
-// What the game is told of a file handed over: the file's absolute path, or "not_mp3" for a file whose type
-// the decoder does not read.
+// Why a file cannot be handed over to the game (missing, a folder or another non-file, empty, unreadable, or of
+// a type the decoder does not read); empty when it can.
+std::string ImportRefusal(const std::string& path);
+// What the game is told of a file handed over: the file's absolute path, or "not_mp3" for one refused above.
 std::string ImportMessageText(const std::string& path);
-// Posts the hand-over to the object "SongImportBehaviour" (delivered at the next frame step).
+// Posts the hand-over to the object "SongImportBehaviour" (delivered at the next frame step); a refused file
+// shows the game's "unable_to_find_mp3_file" toast first.
 void DeliverImport(const std::string& path);
 
 // The first song's report (options.songCount is not used).
@@ -136,9 +141,10 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& options, const std::fu
 // One progress line (time, score, combo, health, judgements so far).
 std::string FormatProgress(const SongRunReport& report, int percent);
 std::string FormatResults(const SongRunReport& report);
-// 0 when the results were reached and the results window opened (and a replay matched), else: 3 the level
-// was not built, 7 a window the run needs is not in the program, 4 the results were not reached, 6 the results
-// window did not settle the run, 5 the replay differed.
+// 0 when the results were reached and the results window opened (and a replay matched), else: 65 the file
+// handed over was not imported, 3 the level was not built, 7 a window the run needs is not in the program, 4 the
+// results were not reached, 6 the results window did not settle the run, 5 the replay differed, 73 the record
+// was not written.
 int ExitCode(const SongRunReport& report);
 
 // The judgement kind's name as records and reports print it ("Perfect", "MissLine", ...).

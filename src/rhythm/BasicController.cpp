@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/FileUtility.h"
@@ -62,22 +63,23 @@ void BasicController::SetAudioClip(engine::AudioClipPtr clip, bool batch, const 
     isBatch = batch;
     if (!audioClip) {
         engine::Log::Error("BasicController: no audio clip to make a chart of");
-        Finish(State::NoClip);
+        Finish(State::NoClip, "there was no sound to make a chart of");
         return;
     }
     // The clip name becomes the chart's (and the analysis cache's) file name: refuse it before any analysis.
     if (!engine::IsPlainFileName(audioClip->name())) {
         engine::Log::Error("BasicController: the clip name \"" + audioClip->name() + "\" is not a plain file name");
-        Finish(State::WriteFailed);
+        Finish(State::WriteFailed, "the file's name cannot name a chart file");
         return;
     }
     if (!rhythmTool) rhythmTool.Reset(GetComponent<RhythmTool>());
     if (!rhythmTool) {
         engine::Log::Error("BasicController: no RhythmTool on " + gameObject()->name());
-        Finish(State::NoClip);
+        Finish(State::NoClip, "there is no analysis to make a chart with");
         return;
     }
     mState = State::Waiting;
+    mFailure.clear();
     rhythmTool->NewSong(audioClip);
 }
 
@@ -91,11 +93,16 @@ void BasicController::OnReadyToPlay() {
 void BasicController::StopGeneration() {
     if (mRoutine) StopRoutine(mRoutine);
     mRoutine = {};
-    if (isGenerating()) mState = State::Stopped;
+    if (isGenerating()) {
+        mState = State::Stopped;
+        mFailure = "the chart's making was stopped";
+    }
 }
 
-void BasicController::Finish(State state) {
+void BasicController::Finish(State state, std::string why) {
     mState = state;
+    if (state != State::Written && why.empty()) why = "the chart's making was stopped";
+    mFailure = std::move(why);
     mRoutine = {};
     // Whoever waits for this chart must not wait for ever, whatever became of it.
     DIYNotesWriter::isWriting = false;
@@ -120,7 +127,9 @@ engine::Routine BasicController::Generate() {
     // 2. Too short.
     if (totalTime < static_cast<float>(kMinSeconds)) {
         OnToastText("over_30_seconds");
-        Finish(State::TooShort);
+        char why[96];
+        std::snprintf(why, sizeof why, "the song is %.1f s long; a chart needs at least %d s", static_cast<double>(totalTime), kMinSeconds);
+        Finish(State::TooShort, why);
         co_return;
     }
 
@@ -129,7 +138,7 @@ engine::Routine BasicController::Generate() {
         auto joined = FileUtility::JoinUnder(engine::Application::dataPath(), outputPath);
         if (!joined) {
             engine::Log::Error("BasicController: output folder \"" + outputPath + "\" is not inside the data folder");
-            Finish(State::WriteFailed);
+            Finish(State::WriteFailed, "the chart's folder is not inside the data folder");
             co_return;
         }
         txtpath = *joined;
@@ -156,9 +165,11 @@ engine::Routine BasicController::Generate() {
     engine::Log::Info("NewSong Start " + std::to_string(ms.count()) + "ms");
 
     // 6. Onset selection.
-    if (SelectOnsets(rhythmTool->all(), rhythmTool->totalFrames(), rhythmTool->analysisSamples()) < kMinNotes) {
+    if (const int notes = SelectOnsets(rhythmTool->all(), rhythmTool->totalFrames(), rhythmTool->analysisSamples());
+        notes < kMinNotes) {
         OnToastText("error_song");
-        Finish(State::TooFewNotes);
+        Finish(State::TooFewNotes, "the song has " + std::to_string(notes) + " clear beats; a chart needs at least " +
+                                       std::to_string(kMinNotes));
         co_return;
     }
     co_await engine::NextFrame{};
@@ -193,7 +204,7 @@ engine::Routine BasicController::Generate() {
         const std::string clipName = audioClip->name();
         ok = DIYNotesWriter::writeOneSet(clipName + "_oneset.txt", noteSetList, txtpath);
     }
-    Finish(ok ? State::Written : State::WriteFailed);
+    Finish(ok ? State::Written : State::WriteFailed, ok ? "" : "the chart could not be written to " + txtpath);
 }
 
 void BasicController::OnToastText(const std::string& key) {

@@ -62,6 +62,8 @@ public:
     void OnReadyToPlay();
 
     State state() const { return mState; }
+    // Why the last generation made no chart, in a player's words; empty while one runs or after a written one.
+    const std::string& failure() const { return mFailure; }
     bool isGenerating() const { return mState == State::Waiting || mState == State::Running; }
     // The file name the current settings write: clip name + ".txt", or + "_challenge.txt".
     std::string ChartFileName() const;
@@ -125,7 +127,7 @@ protected:
 
 private:
     engine::Routine Generate();
-    void Finish(State state);
+    void Finish(State state, std::string why = {});
     void StopGeneration();
     void OnToastText(const std::string& key);
     float Strength(int i) const { return onSetList[i].strength; }
@@ -140,6 +142,7 @@ private:
     void CollectTypeIndices(std::vector<int>& out, int startType, int endType) const;
 
     State mState = State::Idle;
+    std::string mFailure;
     engine::RoutineHandle mRoutine;
 };
 

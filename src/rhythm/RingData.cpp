@@ -1,5 +1,6 @@
 #include "rhythm/RingData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -54,6 +55,8 @@ void RingData::Init() {
     else
         OldTime = 0;
     Time = Time / 1000.0f;
+    // A fan places one object per extra diamond: a chart asking for millions would hang the track.
+    SupplyNum = std::isfinite(SupplyNum) ? std::clamp(SupplyNum, 0.0f, kMaxSupplyNum) : 0.0f;
     ProcessAction();
 }
 

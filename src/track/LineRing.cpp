@@ -138,6 +138,12 @@ void LineRing::PlaceArrows(float A, float B) {
 
 LineGenerate::ArcMesh LineRing::LaneMesh(float A, float B, float D, float L, float h, float halfWidth, int k) {
     LineGenerate::ArcMesh mesh;
+    // Whatever the chart's times give: a lane of no length, or one so long that it would take more segments
+    // than a mesh can hold, is drawn with at most kMaxLaneSteps segments spread over its length.
+    constexpr float kMaxLaneSteps = 4096.0f;
+    if (!std::isfinite(D) || D < 0.0f) D = 0.0f;
+    if (!std::isfinite(L) || L <= 0.0f) L = D > 0.0f ? D : 1.0f;
+    if (D / L > kMaxLaneSteps) L = D / kMaxLaneSteps;
     const int steps = static_cast<int>(D / L);
     const int pairs = static_cast<int>(D / L + 2.0f);
     mesh.vertices.reserve(static_cast<std::size_t>(pairs) * 2);

@@ -14,6 +14,10 @@
 #include <thread>
 #include <vector>
 
+#include <sndfile.h>
+
+#include "rhythm/TestClips.h"
+#include "support/AudioFixtures.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -251,6 +255,7 @@ TEST(FairPlay, BadRecordsAndSongIdsAreRefusedAndTheSongsCanBeListed) {
     std::vector<ProgramRun> runs{
         {{"--headless", "--replay", write("old.jsonl", "{\"ringbeat_record\":1}\n"), "-q"}},
         {{"--headless", "--replay", write("overflow.jsonl", withTicks("9223372036854775807")), "-q"}},
+        {{"--headless", "--replay", write("float.jsonl", withTicks("92233720368572036854775807")), "-q"}},
         {{"--headless", "--replay", write("hidden.jsonl", std::regex_replace(withTicks("0"), std::regex("\"song\":2"), "\"song\":9999")), "-q"}},
         {{"--headless", "--replay", "/dev/zero", "-q"}},
         {{"--headless", "--song", "9999", "-q"}},
@@ -265,6 +270,7 @@ TEST(FairPlay, BadRecordsAndSongIdsAreRefusedAndTheSongsCanBeListed) {
     } expected[] = {
         {65, "this record is of format 1, written by an older build"},
         {65, "\"start_utc_ticks\" is 9223372036854775807"},
+        {65, "\"start_utc_ticks\" is out of range"},
         {65, "song 9999 (\"More songs soon\") is not a song you can play"},
         {65, "not a regular file"},
         {64, "song 9999 (\"More songs soon\") is not a song you can play; ringbeat --list-songs shows the songs"},
@@ -275,7 +281,7 @@ TEST(FairPlay, BadRecordsAndSongIdsAreRefusedAndTheSongsCanBeListed) {
         EXPECT_EQ(runs[i].code, expected[i].code) << runs[i].out;
         EXPECT_NE(runs[i].out.find(expected[i].says), std::string::npos) << runs[i].out;
     }
-    for (size_t i = 0; i < 6; ++i)
+    for (size_t i = 0; i < 7; ++i)
         EXPECT_EQ(runs[i].out.find("fresh data folder"), std::string::npos) << "refused before a folder is made";
     EXPECT_EQ(std::count_if(fs::directory_iterator(tmp.path()), fs::directory_iterator(),
                             [](const fs::directory_entry& e) { return e.is_directory(); }),
@@ -289,4 +295,56 @@ TEST(FairPlay, BadRecordsAndSongIdsAreRefusedAndTheSongsCanBeListed) {
     EXPECT_EQ(list.find("More songs soon"), std::string::npos) << list;
     EXPECT_NE(list.find("locked"), std::string::npos);
     EXPECT_NE(list.find("open"), std::string::npos);
+}
+
+// A run that cannot do what it was asked never reports success: a record that cannot be written is refused
+// before anything is played or made, and a file handed over that the game cannot take, or that makes no chart,
+// ends the headless run with the reason, exit 65.
+TEST(FairPlay, ARecordThatCannotBeWrittenOrAFileThatCannotBeImportedFailsWithItsReason) {
+    testsupport::TempDir tmp;
+    const std::string in = tmp.path() + "/In";
+    fs::create_directories(in + "/folder.mp3");
+    testsupport::WriteText(in + "/notes.txt", "not music\n");
+    testsupport::WriteText(in + "/empty.mp3", "");
+    testsupport::WriteText(in + "/text.mp3", std::string(4096, 'a'));
+    ASSERT_TRUE(testsupport::WriteSoundFile(in + "/short.wav", testclips::BeatPattern(10, 22050, 0.9f, 0.03, 7, 0.35f, 8),
+                                            1, 22050, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    ASSERT_TRUE(testsupport::WriteSoundFile(in + "/hum.wav", std::vector<float>(22050 * 40, 0.25f), 1, 22050,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+        bool played;  // the game was started before the failure showed
+    } cases[] = {
+        {{"--record", tmp.path() + "/missing/run.jsonl"}, 73,
+         "cannot record: the folder " + tmp.path() + "/missing does not exist", false},
+        {{"--record", in}, 73, "cannot record: " + in + " is a folder", false},
+        {{"--record", in + "/notes.txt/run.jsonl"}, 73, "does not exist", false},
+        {{"--import", in + "/notes.txt"}, 65, "is not a music file the game reads (.wav, .ogg, .mp3, .flac)", false},
+        {{"--import", in + "/empty.mp3"}, 65, "empty.mp3 is empty", false},
+        {{"--import", in + "/folder.mp3"}, 65, "folder.mp3 is a folder", false},
+        {{"--import", in + "/gone.mp3"}, 65, "there is no file " + in + "/gone.mp3", false},
+        {{"--import", in + "/text.mp3"}, 65, "text.mp3 is not a sound file the game reads", true},
+        {{"--import", in + "/short.wav"}, 65, "the song is 10.0 s long; a chart needs at least 30 s", true},
+        {{"--import", in + "/hum.wav"}, 65, "clear beats; a chart needs at least 20", true},
+    };
+    std::vector<ProgramRun> runs;
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--headless", "-q"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        runs.emplace_back(args);
+    }
+    RunAll(runs, tmp.path(), Parallel());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].args.back());
+        EXPECT_EQ(runs[i].code, cases[i].code) << runs[i].out;
+        EXPECT_NE(runs[i].out.find(cases[i].says), std::string::npos) << runs[i].out;
+        EXPECT_EQ(runs[i].out.find("fresh data folder") != std::string::npos, cases[i].played) << runs[i].out;
+        if (cases[i].code == 65) {
+            EXPECT_NE(runs[i].out.find("ringbeat: cannot import: "), std::string::npos) << runs[i].out;
+        }
+        EXPECT_EQ(runs[i].out.find("results: passed"), std::string::npos) << "no song was played: " << runs[i].out;
+    }
+    EXPECT_FALSE(fs::exists(tmp.path() + "/missing"));
 }

@@ -4,6 +4,7 @@
 #include "SongRunFixture.h"
 
 #include "app/ContentBoot.h"
+#include "core/HintBoxWnd.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/LevelScene.h"
@@ -126,4 +127,63 @@ TEST_F(OwnSongCard, OnAFirstPlayTheHandedOverSongPlaysAfterTheStory) {
     EXPECT_EQ(mStartCount, 1);
     ASSERT_TRUE(StepUntil([] { return Gamer::Instance()->PassedTime() > 2.0f; }, 60 * 5));
     EXPECT_TRUE(Gamer::Instance()->isPlaying());
+}
+
+// Files the game cannot take, handed over while a level waits: each ends in the game's own notice and leaves
+// the player where they were (the same level waiting behind its preparation window), and the import names
+// its reason. A file the picker would not hand over opens no card; the others open it and fail after Go.
+TEST_F(OwnSongCard, AFileThatCannotBeImportedShowsTheGamesNoticeAndLeavesThePlayerWhereTheyWere) {
+    REQUIRE_LEVEL_SCENE();
+    const std::string in = mData.path() + "/In";
+    testsupport::WriteText(in + "/notes.txt", "not music\n");
+    testsupport::WriteText(in + "/Not Music.mp3", std::string(4096, 'a'));
+    ASSERT_TRUE(testsupport::WriteSoundFile(in + "/Short.wav", testclips::BeatPattern(10, 22050, 0.9f, 0.03, 7, 0.35f, 8),
+                                            1, 22050, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    app::BootOptions boot;
+    boot.realTimePacing = false;
+    ASSERT_TRUE(app::RunContentBoot(boot).ready);
+    ASSERT_TRUE(StepUntil(WaitingToStart, 60 * 60));
+    const engine::Ref<Gamer> waiting(Gamer::Instance());
+    std::vector<std::string> toasts;
+    HintBoxWnd::SetPresenter([&toasts](const std::string& text, int) { toasts.push_back(text); });
+
+    const struct {
+        std::string file;
+        bool card;            // the confirmation opens (the failure shows after Go)
+        const char* toast;    // the game's notice
+        const char* reason;   // what the import says
+    } cases[] = {
+        {"notes.txt", false, "The music file could not be found", nullptr},
+        {"Not Music.mp3", true, "The music file could not be found", "is not a sound file the game reads"},
+        {"Short.wav", true, "Pick a song longer than 30 seconds", "the song is 10.0 s long"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        toasts.clear();
+        const int outcomeBefore = DIYImport::LastOutcome();
+        const std::string failureBefore = DIYImport::LastFailure();
+        app::DeliverImport(in + "/" + c.file);
+        const bool opened =
+            StepUntil([] { return DIYSongCofirmWnd::Exist() && DIYSongCofirmWnd::Instance()->WndObject(); }, 60);
+        ASSERT_EQ(opened, c.card);
+        if (c.card) {
+            for (int i = 0; i < 30; ++i) Step();  // the card's opening
+            const engine::Vector2 at = ScreenPointOf(DIYSongCofirmWnd::Instance()->continueBtn->gameObject());
+            testsupport::PointerPress(at);
+            testsupport::PointerRelease(at);
+            ASSERT_TRUE(StepUntil([&] { return DIYImport::LastOutcome() == 0 && DIYImport::LastFailure() != failureBefore; },
+                                  60 * 60));
+            EXPECT_NE(DIYImport::LastFailure().find(c.reason), std::string::npos) << DIYImport::LastFailure();
+            ASSERT_TRUE(StepUntil([] { return !DIYSongCofirmWnd::Exist() || !DIYSongCofirmWnd::Instance()->WndObject(); }, 120));
+        } else {
+            EXPECT_EQ(DIYImport::LastOutcome(), outcomeBefore) << "no import ran";
+        }
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0], c.toast);
+        for (int i = 0; i < 30; ++i) Step();
+        EXPECT_TRUE(waiting) << "the waiting level went away";
+        EXPECT_TRUE(WaitingToStart()) << "the preparation window no longer waits";
+        EXPECT_EQ(mStartCount, 0);
+    }
+    HintBoxWnd::SetPresenter(nullptr);
 }

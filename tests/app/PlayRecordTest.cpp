@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -142,6 +144,9 @@ TEST(PlayRecord, EveryHeaderValueOutsideItsRangeIsRefused) {
         {"/start_utc_ticks", INT64_MAX, "\"start_utc_ticks\" is 9223372036854775807"},
         {"/start_utc_ticks", 18446744073709551615ULL, "\"start_utc_ticks\" is out of range"},
         {"/start_utc_ticks", -1, "\"start_utc_ticks\" is -1"},
+        // Beyond 64 bits a number is read as a float; it is out of range, never converted.
+        {"/start_utc_ticks", 9.2233720368572036e25, "\"start_utc_ticks\" is out of range"},
+        {"/song", -1e300, "\"song\" is out of range"},
         {"/fixed_step", 0, "\"fixed_step\" is 0"},
         {"/fixed_step", -1, "\"fixed_step\" is -1"},
         {"/fixed_step", 1e300, "\"fixed_step\" is 1e+300"},
@@ -226,4 +231,47 @@ TEST(PlayRecord, FirstDifferenceShowsBothSidesOfTheFirstMismatch) {
     auto longer = recorded;
     longer.push_back({120, 4, 3.0f, "Perfect"});
     EXPECT_NE(app::FirstDifference(recorded, longer).find("judgement 3 is extra"), std::string::npos);
+}
+
+// A record's place is checked before the run is played for it, and nothing is left there by the check; the
+// write goes through a temporary file, so a stale or planted temporary never takes it.
+TEST(PlayRecord, ARecordPathThatCannotBeWrittenIsToldBeforeTheRun) {
+    testsupport::TempDir dir;
+    const std::string file = dir.path() + "/file.txt";
+    testsupport::WriteText(file, "x");
+    const struct {
+        std::string path;
+        std::string problem;  // empty: writable
+    } cases[] = {
+        {dir.path() + "/run.jsonl", ""},
+        {file, ""},  // an older record is replaced
+        {dir.path(), " is a folder"},
+        {dir.path() + "/missing/run.jsonl", "the folder " + dir.path() + "/missing does not exist"},
+        {file + "/run.jsonl", "the folder " + file + " does not exist"},
+        {"/dev/null", "/dev/null is not a regular file"},
+        {"/proc/version/run.jsonl", "does not exist"},
+        {"/proc/run.jsonl", "cannot write in /proc"},
+    };
+    for (const auto& c : cases) {
+        const std::string problem = app::RecordPathProblem(c.path);
+        if (c.problem.empty())
+            EXPECT_EQ(problem, "") << c.path;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.path << ": " << problem;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/run.jsonl")) << "the check writes nothing";
+    EXPECT_EQ(testsupport::ReadText(file), "x");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
+
+    // A planted link at the temporary's name is removed, not followed; the record is written whole.
+    const std::string record = dir.path() + "/run.jsonl";
+    std::filesystem::create_symlink(file, record + ".tmp-" + std::to_string(::getpid()));
+    std::string error;
+    ASSERT_TRUE(app::WriteRecord(record, Sample(), error)) << error;
+    EXPECT_EQ(testsupport::ReadText(file), "x");
+    ASSERT_TRUE(app::ReadRecord(record, error)) << error;
+    EXPECT_FALSE(app::WriteRecord(dir.path() + "/missing/run.jsonl", Sample(), error));
+    EXPECT_NE(error.find("cannot write " + dir.path() + "/missing/run.jsonl"), std::string::npos) << error;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2)
+        << "the record and the file: no temporary left";
 }

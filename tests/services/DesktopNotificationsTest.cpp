@@ -69,4 +69,26 @@ TEST_F(DesktopNotificationsTest, ABrokenFileIsAnEmptyScheduleAndIsLogged) {
     EXPECT_TRUE(mLog.Contains("channel default_channel was never registered"));
 }
 
+// Whatever a damaged file holds in its fields: the load never throws, an entry without an int id goes, a field
+// of the wrong type reads as missing, an entry from long ago with a short repeat settles at once, and the id
+// counter at its top wraps instead of overflowing.
+TEST_F(DesktopNotificationsTest, DamagedFieldsReadAsMissingAndNothingRunsAway) {
+    testsupport::WriteText(DesktopNotifications::FilePath(), R"({"nextId": 2147483647, "channels": {"a": 1, "b": "B"},
+        "entries": [{"id": 3, "fromActivity": "yes", "title": 7, "fireTime": -9223372036854775808, "repeat": 1},
+                    {"id": "4"}, {"id": 4294967296}, [], {"id": 5, "fireTime": "soon", "delivered": true}]})");
+    DesktopNotifications notifications;
+    ASSERT_EQ(notifications.entries().size(), 2u);
+    const auto& first = notifications.entries()[0];
+    EXPECT_EQ(first.id, 3);
+    EXPECT_FALSE(first.fromActivity);
+    EXPECT_EQ(first.notification.title, "");
+    EXPECT_EQ(notifications.entries()[1].notification.fireTimeUnixMs, 0);
+    EXPECT_EQ(notifications.DeliverDue(), 1);
+    EXPECT_EQ(notifications.entries()[0].notification.fireTimeUnixMs, nowMs + 1);
+    EXPECT_EQ(notifications.Send({"a", "", "", "", nowMs + 10, 0}, "b"), 2147483647);
+    EXPECT_EQ(notifications.Send({"b", "", "", "", nowMs + 10, 0}, "b"), 1);
+    testsupport::WriteText(DesktopNotifications::FilePath(), std::string(2 << 20, ' ') + "{}");
+    EXPECT_TRUE(DesktopNotifications().entries().empty());
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -72,6 +75,22 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+// Why the last sf_open of `what` failed, once its bytes could be read: the decoder's own words for a file of
+// a few bytes or of another kind blame the file system, so only its words for a damaged sound file are kept.
+std::string OpenFailure(const std::string& what) {
+    std::string why = what + " is not a sound file the game reads (WAV, Ogg, MP3 or FLAC)";
+    const int code = sf_error(nullptr);
+    if (code == SF_ERR_MALFORMED_FILE || code == SF_ERR_UNSUPPORTED_ENCODING) why += ": " + std::string(sf_strerror(nullptr));
+    return why;
+}
+
+// Samples beyond full scale or not finite numbers at all (a damaged or hand-made float file) would be played
+// as noise and throw the analysis off: they are clipped as an output would clip them, and silence stands for
+// a sample that is not a finite number.
+void Sanitise(std::vector<float>& samples) {
+    for (float& x : samples) x = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
+}
+
 // Reads every frame of an open file and closes it.
 AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::string* error) {
     struct Closer {
@@ -134,6 +153,7 @@ AudioClipPtr ReadAll(SNDFILE* file, const SF_INFO& info, std::string name, std::
         SetError(error, "no audio frames");
         return nullptr;
     }
+    Sanitise(data);
     return AudioClip::FromSamples(std::move(name), std::move(data), info.channels, info.samplerate);
 }
 
@@ -188,8 +208,19 @@ SNDFILE* OpenLocal(const std::string& pathOrUrl, SF_INFO& info, std::string& pat
         SetError(error, "not a file: " + path);
         return nullptr;
     }
+    // The decoder's own words for an empty file blame a pipe; say what is wrong in the player's terms.
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) {
+        SetError(error, "the file is empty: " + path);
+        return nullptr;
+    }
+    if (std::FILE* readable = std::fopen(path.c_str(), "rb")) {
+        std::fclose(readable);
+    } else {
+        SetError(error, "cannot read " + path + ": " + std::strerror(errno));
+        return nullptr;
+    }
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) SetError(error, std::string("cannot read ") + path + ": " + sf_strerror(nullptr));
+    if (!file) SetError(error, OpenFailure(path));
     return file;
 }
 }  // namespace
@@ -228,7 +259,7 @@ AudioClipPtr AudioDecoder::DecodeMemory(const void* bytes, std::size_t size, std
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &mem);
     if (!file) {
-        SetError(error, std::string("cannot read ") + name + ": " + sf_strerror(nullptr));
+        SetError(error, OpenFailure(name));
         return nullptr;
     }
     std::string reason;

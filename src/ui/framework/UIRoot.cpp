@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,13 @@
 #include "ui/widgets/WidgetHooks.h"
 
 using namespace engine;
+
+namespace {
+engine::Routine ToastSoon(std::string text) {
+    co_await engine::NextFrame{};
+    ::HintBoxWnd::Show(text);
+}
+}  // namespace
 
 void UIRoot::Register() {
     ComponentRegistry::Add<UIRoot>("UIRoot")
@@ -77,8 +85,8 @@ void UIRoot::Awake() {
     InstallHooks(true);
     GameLog::Info("WindowsRoot Awake");
     ModifyCanvasMatch();
-    // A store that had to be restored from its backup is told once, as soon as there is an interface.
-    if (const std::string notice = PlayerPrefs::TakeNotice(); !notice.empty()) ::HintBoxWnd::Show(notice);
+    // A store that had to be restored from its backup is told once, by a toast once the layers are up.
+    if (std::string notice = PlayerPrefs::TakeNotice(); !notice.empty()) StartRoutine(ToastSoon(std::move(notice)));
 }
 
 void UIRoot::OnDestroy() {

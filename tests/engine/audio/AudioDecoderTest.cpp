@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "engine/core/Loop.h"
@@ -194,13 +196,15 @@ TEST_F(AudioDecoder, BadInputGivesAnErrorNotAClip) {
     WriteBytes(headerOnly, std::vector<unsigned char>(bytes.begin(), bytes.begin() + 44));
     std::filesystem::create_directories(Path("folder.wav"));
     ASSERT_EQ(::mkfifo(Path("pipe.wav").c_str(), 0600), 0);
+    WriteBytes(Path("empty.mp3"), {});
 
     struct Case {
         std::string input;
         const char* fragment;
     } cases[] = {
         {Path("missing.ogg"), "not found"},
-        {garbage, "cannot read"},
+        {garbage, "noise.wav is not a sound file the game reads (WAV, Ogg, MP3 or FLAC)"},
+        {Path("empty.mp3"), "the file is empty"},
         {headerOnly, "no audio"},
         {Path("folder.wav"), "not a file"},
         {Path("pipe.wav"), "not a file"},
@@ -219,6 +223,19 @@ TEST_F(AudioDecoder, BadInputGivesAnErrorNotAClip) {
     error.clear();
     EXPECT_FALSE(engine::AudioDecoder::DecodeMemory(bytes.data(), 30, "cut", &error));
     EXPECT_FALSE(error.empty());
+}
+
+// A float file may hold anything: samples past full scale are clipped and those that are no finite number are
+// silence, so the player and the analysis get what an output would play.
+TEST_F(AudioDecoder, SamplesBeyondFullScaleAreClippedAndNonNumbersSilenced) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> written = {0.5f, -0.25f, 1e6f, -3.0f, std::nanf(""), inf, -inf, 1.0f};
+    const std::vector<float> expected = {0.5f, -0.25f, 1.0f, -1.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    ASSERT_TRUE(WriteSoundFile(Path("wild.wav"), written, 1, kRate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+    std::string error;
+    AudioClipPtr clip = engine::AudioDecoder::DecodeFile(Path("wild.wav"), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->data(), expected);
 }
 
 TEST_F(AudioDecoder, TruncatedFileDecodesWhatIsThere) {

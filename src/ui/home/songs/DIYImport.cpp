@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "core/AnalyticHelper.h"
 #include "core/HintBoxWnd.h"
@@ -31,6 +32,7 @@ namespace {
 struct ImportState {
     std::map<int, std::unique_ptr<SongData>> ownSongs;
     int lastOutcome = -1;
+    std::string lastFailure;
     bool hooked = false;
 };
 
@@ -41,6 +43,7 @@ ImportState& S() {
         e::Engine::AddResetHook([] {
             S().ownSongs.clear();
             S().lastOutcome = -1;
+            S().lastFailure.clear();
         });
     }
     return s;
@@ -51,8 +54,10 @@ void CloseAfterFailure() {
     if (DIYSongCofirmWnd::Exist()) DIYSongCofirmWnd::Instance()->Close();
 }
 
-void Report(int outcome) {
+void Report(int outcome, std::string failure = {}) {
     S().lastOutcome = outcome;
+    if (outcome == 0) GameLog::Warn("loadSong: no song made: " + failure);
+    S().lastFailure = std::move(failure);
     AnalyticHelper::FireEvent("btn_confirm", {{"result", outcome}}, true, false);
 }
 
@@ -69,6 +74,7 @@ struct OwnGenerator {
 namespace DIYImport {
 
 int LastOutcome() { return S().lastOutcome; }
+const std::string& LastFailure() { return S().lastFailure; }
 
 SongData* KeepOwnSong(const SongData& row) {
     std::unique_ptr<SongData>& kept = S().ownSongs[row.SongId];
@@ -102,7 +108,7 @@ e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
         GameLog::Error("loadSong: " + *tooLong);
         HintBoxWnd::Show(*tooLong);
         CloseAfterFailure();
-        Report(0);
+        Report(0, *tooLong);
         co_return;
     }
     auto request = e::AudioDecoder::DecodeFileAsync(path);
@@ -115,7 +121,7 @@ e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
         GameLog::Error("loadSong: " + request->error());
         HintBoxWnd::Show(UILocalization::Name("unable_to_find_mp3_file"));
         CloseAfterFailure();
-        Report(0);
+        Report(0, request->error().empty() ? "the file could not be decoded" : request->error());
         co_return;
     }
     GameLog::Info("len:" + std::to_string(clip->length()));
@@ -143,7 +149,10 @@ e::Routine loadSong(std::string path, BasicController* given, ChartWait wait) {
                                    g->state() == BasicController::State::TooFewNotes);
         if (!toasted) HintBoxWnd::Show(UILocalization::Name("error_song"));
         CloseAfterFailure();
-        Report(0);
+        std::string why = !g                    ? std::string("the chart's maker went away before it was done")
+                          : g->audioClip != clip ? std::string("another song was handed over meanwhile")
+                                                 : g->failure();
+        Report(0, why.empty() ? "no chart was made" : why);
         co_return;
     }
 

@@ -53,6 +53,9 @@ BasicController* GeneratorOn(engine::GameObject* host);
 
 // The outcome of the last import that ended: 1 played, 0 failed, -1 none yet (tests and tools read it).
 int LastOutcome();
+// Why the last import that ended failed, in a player's words (the file, the decoder or the chart's maker);
+// empty after one that played.
+const std::string& LastFailure();
 
 // Own songs are not table rows: the rows handed to DataManager::PlaySong are kept here for the run, one per id
 // (a later row of the same id overwrites the kept one in place, so a pointer to it stays good).

@@ -2,7 +2,10 @@
 // the confirmation, the import routine with the chart generator, the stored records, and the failures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "SongsFixture.h"
 #include "core/CryptoPrefs.h"
@@ -157,17 +160,32 @@ TEST_F(DIYImportTest, ANameWithPercentSignsAndHashesIsReadFromThePathItself) {
 }
 
 TEST_F(DIYImportTest, AnImportThatMakesNoChartStoresNothingAndClosesTheConfirmationAndTheLoadingWindow) {
+    const int rate = 22050;
     struct Case {
         const char* file;
-        double seconds;  // 0: no file at all
+        std::function<void(const std::string&)> make;  // none: no file at all
         const char* toast;
+        const char* reason;  // what the import says of it
     };
-    for (const Case& c : {Case{"Short.wav", 10, "over_30_seconds"}, Case{"Missing.wav", 0, "unable_to_find_mp3_file"},
-                          Case{"Noise.mp3", -1, "unable_to_find_mp3_file"}}) {
+    const Case cases[] = {
+        {"Short.wav", [&](const std::string&) { Song("Short.wav", 10); }, "over_30_seconds",
+         "the song is 10.0 s long; a chart needs at least 30 s"},
+        {"Missing.wav", nullptr, "unable_to_find_mp3_file", "file not found"},
+        {"Noise.mp3", [](const std::string& p) { testsupport::WriteText(p, "not audio at all"); },
+         "unable_to_find_mp3_file", "Noise.mp3 is not a sound file the game reads"},
+        {"Empty.mp3", [](const std::string& p) { testsupport::WriteText(p, ""); }, "unable_to_find_mp3_file",
+         "the file is empty"},
+        {"Hum.wav",
+         [&](const std::string& p) {
+             ASSERT_TRUE(testsupport::WriteSoundFile(p, std::vector<float>(rate * 40, 0.25f), 1, rate,
+                                                     SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+         },
+         "error_song", "clear beats; a chart needs at least 20"},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        std::string path = music + "/" + c.file;
-        if (c.seconds > 0) path = Song(c.file, c.seconds);
-        if (c.seconds < 0) testsupport::WriteText(path, "not audio at all");
+        const std::string path = music + "/" + c.file;
+        if (c.make) c.make(path);
         toasts.clear();
         gameLoads.clear();
         loading.visible = true;
@@ -178,11 +196,33 @@ TEST_F(DIYImportTest, AnImportThatMakesNoChartStoresNothingAndClosesTheConfirmat
         ASSERT_TRUE(FramesUntil([&] { return Results().size() > before; }, 60, std::chrono::microseconds(500)));
         EXPECT_EQ(Results().back(), 0);
         EXPECT_EQ(toasts, std::vector<std::string>{UILocalization::Name(c.toast)});
+        EXPECT_NE(DIYImport::LastFailure().find(c.reason), std::string::npos) << DIYImport::LastFailure();
         EXPECT_FALSE(DIYSongCofirmWnd::Exist()) << "the player is not left in a confirmed window";
         EXPECT_FALSE(loading.visible);
         EXPECT_TRUE(gameLoads.empty());
         EXPECT_EQ(Stored(DIYData::SongIdOf(e::AudioDecoder::ClipNameFromPath(path))), "none");
         EXPECT_FALSE(DIYNotesWriter::isWriting) << "nothing waits for a chart that never comes";
+    }
+}
+
+// A song of beats in a float file with a sample that is no number every tenth of a second, or written far past
+// full scale, is charted and played as the clean song would be (unclipped, the analysis found no beat in either).
+TEST_F(DIYImportTest, ASongWithBrokenSamplesOrPastFullScaleIsStillCharted) {
+    const int rate = 44100;
+    const auto beats = testclips::BeatPattern(40, rate, 0.9f, 0.03, 7, 0.35f, 8);
+    auto broken = beats;
+    for (size_t i = 0; i < broken.size(); i += 4410) broken[i] = std::nanf("");
+    auto loud = beats;
+    for (float& x : loud) x *= 1e30f;
+    for (const auto& [name, samples] : {std::pair{"Broken", broken}, std::pair{"Loud", loud}}) {
+        SCOPED_TRACE(name);
+        const std::string path = music + "/" + name + ".wav";
+        ASSERT_TRUE(testsupport::WriteSoundFile(path, samples, 1, rate, SF_FORMAT_WAV | SF_FORMAT_FLOAT));
+        const size_t before = Results().size();
+        SongListWnd::StartDIY(path);
+        ASSERT_TRUE(FramesUntil([&] { return Results().size() > before; }, 120, std::chrono::microseconds(500)));
+        EXPECT_EQ(Results().back(), 1) << DIYImport::LastFailure();
+        EXPECT_TRUE(ChartExists(name));
     }
 }
 
