@@ -3,6 +3,8 @@
 // one played; on a first play the hand-over waits for the story and plays after it.
 #include "SongRunFixture.h"
 
+#include <chrono>
+
 #include "app/ContentBoot.h"
 #include "core/HintBoxWnd.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +49,13 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) Step();
         return done();
     }
+    // The song's analysis runs on its own thread, which frames do not wait for: what waits on it is bounded by
+    // the wall clock (a loaded machine), not by a count of frames.
+    static bool StepUntilWithin(const std::function<bool()>& done, double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until) Step();
+        return done();
+    }
     static bool WaitingToStart() {
         IPrepareWnd* prepare = GameWindows::Prepare.Existing();
         Gamer* gamer = Gamer::Instance();
@@ -79,8 +88,8 @@ TEST_F(OwnSongCard, OneTapOnGoImportsTheSongAndStartsNoLevel) {
     for (int i = 0; i < 3; ++i) Step();
     EXPECT_EQ(mStartCount, 0) << "the tap on Go also started the level waiting behind the card";
     EXPECT_TRUE(waiting) << "the waiting level went away before the import ended";
-    ASSERT_TRUE(StepUntil([&] { return DIYImport::LastOutcome() >= 0 && DIYImport::LastOutcome() != outcomeBefore; },
-                          60 * 120));
+    ASSERT_TRUE(StepUntilWithin(
+        [&] { return DIYImport::LastOutcome() >= 0 && DIYImport::LastOutcome() != outcomeBefore; }, 120));
     EXPECT_EQ(DIYImport::LastOutcome(), 1);
     ASSERT_TRUE(StepUntil([&] { return !waiting && WaitingToStart(); }, 60 * 60));
     ASSERT_NE(DataManager::PlaySong, nullptr);
@@ -116,8 +125,8 @@ TEST_F(OwnSongCard, OnAFirstPlayTheHandedOverSongPlaysAfterTheStory) {
     const engine::Vector2 go = ScreenPointOf(DIYSongCofirmWnd::Instance()->continueBtn->gameObject());
     testsupport::PointerPress(go);
     testsupport::PointerRelease(go);
-    ASSERT_TRUE(StepUntil([&] { return DIYImport::LastOutcome() >= 0 && DIYImport::LastOutcome() != outcomeBefore; },
-                          60 * 120));
+    ASSERT_TRUE(StepUntilWithin(
+        [&] { return DIYImport::LastOutcome() >= 0 && DIYImport::LastOutcome() != outcomeBefore; }, 120));
     ASSERT_EQ(DIYImport::LastOutcome(), 1);
     ASSERT_TRUE(StepUntil([&] { return !chosen && WaitingToStart(); }, 60 * 60));
     ASSERT_NE(DataManager::PlaySong, nullptr);
@@ -171,8 +180,8 @@ TEST_F(OwnSongCard, AFileThatCannotBeImportedShowsTheGamesNoticeAndLeavesThePlay
             const engine::Vector2 at = ScreenPointOf(DIYSongCofirmWnd::Instance()->continueBtn->gameObject());
             testsupport::PointerPress(at);
             testsupport::PointerRelease(at);
-            ASSERT_TRUE(StepUntil([&] { return DIYImport::LastOutcome() == 0 && DIYImport::LastFailure() != failureBefore; },
-                                  60 * 60));
+            ASSERT_TRUE(StepUntilWithin(
+                [&] { return DIYImport::LastOutcome() == 0 && DIYImport::LastFailure() != failureBefore; }, 120));
             EXPECT_NE(DIYImport::LastFailure().find(c.reason), std::string::npos) << DIYImport::LastFailure();
             ASSERT_TRUE(StepUntil([] { return !DIYSongCofirmWnd::Exist() || !DIYSongCofirmWnd::Instance()->WndObject(); }, 120));
         } else {
