@@ -621,6 +621,7 @@ struct GlRenderer::Impl {
     void Sweep() {
         EraseExpired(meshes, [this](MeshEntry& e) { Release(e.gpu); });
         EraseExpired(textures, [](TextureEntry& e) { glDeleteTextures(1, &e.id); });
+        EraseExpired(opaqueTextures, [](OpaqueEntry&) {});
         EraseExpired(targets, [this](RenderTarget& t) {
             targetTextures.erase(t.shown);
             DeleteTarget(t);
@@ -1370,15 +1371,17 @@ struct GlRenderer::Impl {
     }
 
     // ---- the interface ----
-    void DrawInterface(int width, int height, const std::vector<Light*>& lights, const std::vector<UIDrawItem>& items) {
-        if (items.empty()) return;
+    void DrawInterface(int width, int height, const std::vector<Light*>& lights, const std::vector<UIDrawItem>& items,
+                       size_t from) {
+        if (from >= items.size()) return;
         glViewport(0, 0, width, height);
         glClear(GL_DEPTH_BUFFER_BIT);
         View pixels;
         pixels.viewProjection = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height),
                                                    -100000.0f, 100000.0f);
         pixels.position = {static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f, -100000.0f};
-        for (const UIDrawItem& item : items) {
+        for (size_t i = from; i < items.size(); ++i) {
+            const UIDrawItem& item = items[i];
             if (item.clipped) {
                 const Rect c = item.clipRect;
                 if (c.width <= 0 || c.height <= 0) continue;
@@ -1545,6 +1548,61 @@ struct GlRenderer::Impl {
             for (uint32_t k : {base, base + 1 + i, base + 2 + i}) scratchIndices.push_back(k);
     }
 
+    // ---- an interface item that hides everything drawn before it ----
+    struct OpaqueEntry {
+        std::weak_ptr<Texture2D> owner;
+        std::uint64_t version = ~0ull;
+        bool opaque = false;
+    };
+    std::unordered_map<const Texture2D*, OpaqueEntry> opaqueTextures;
+
+    // Whether every pixel of the texture is fully opaque (no texture draws as white).
+    bool OpaqueTexture(const std::shared_ptr<Texture2D>& t) {
+        if (!t || t->width() <= 0 || t->height() <= 0) return true;
+        if (targetTextures.count(t.get())) return false;
+        OpaqueEntry& e = opaqueTextures[t.get()];
+        if (e.owner.lock() != t || e.version != t->version()) {
+            e.owner = t;
+            e.version = t->version();
+            const uint8_t* p = t->pixelData();
+            const size_t n = static_cast<size_t>(t->width()) * static_cast<size_t>(t->height());
+            e.opaque = true;
+            for (size_t i = 0; i < n && e.opaque; ++i) e.opaque = p[i * 4 + 3] == 255;
+        }
+        return e.opaque;
+    }
+
+    // Whether an item draws fully opaque over the whole frame: a plain or sliced image (or a raw image) with
+    // the default material, opaque in its colours and texture, whose unclipped upright quad holds the frame.
+    bool CoversFrame(const UIDrawItem& item, int width, int height) {
+        if (!item.graphic || item.text || item.renderer || item.material) return false;
+        if (item.color.a < 1.0f) return false;
+        if (item.vertexColored)
+            for (const Color& c : item.vertexColors)
+                if (c.a < 1.0f) return false;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+            if (image->type() != Image::Type::Simple && image->type() != Image::Type::Sliced) return false;
+        const Vector2* q = item.quad;  // bottom left, top left, top right, bottom right
+        if (q[0].x != q[1].x || q[2].x != q[3].x || q[0].y != q[3].y || q[1].y != q[2].y) return false;
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        if (std::min(q[0].x, q[2].x) > 0 || std::max(q[0].x, q[2].x) < w || std::min(q[0].y, q[1].y) > 0 ||
+            std::max(q[0].y, q[1].y) < h)
+            return false;
+        if (item.clipped && (item.clipRect.x > 0 || item.clipRect.y > 0 || item.clipRect.x + item.clipRect.width < w ||
+                             item.clipRect.y + item.clipRect.height < h))
+            return false;
+        const Color white = uiMaterial->GetColor("_Color");
+        if (white.a < 1.0f) return false;
+        return OpaqueTexture(item.texture);
+    }
+
+    // The index of the last interface item that hides everything drawn before it, or -1.
+    int CoveringItem(const std::vector<UIDrawItem>& items, int width, int height) {
+        for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i)
+            if (CoversFrame(items[static_cast<size_t>(i)], width, height)) return i;
+        return -1;
+    }
+
     // ---- what a frame draws, to tell an unchanged one ----
     // The values a material slot draws with: the renderer's resolved ones (blocks over the material), or the
     // material's own without a renderer.
@@ -1704,13 +1762,18 @@ struct GlRenderer::Impl {
     }
 
     // A hash of everything the frame would draw with: a frame of the same hash draws the same picture.
+    // With a covering item (`cover` >= 0) only what is drawn from it on is seen: the scene of the cameras
+    // that draw to the screen is left out, unless a camera draws into a texture (the interface may show it).
     std::uint64_t Signature(int width, int height, const std::vector<Renderer*>& renderers,
                             const std::vector<Light*>& lights, const std::vector<TextMesh*>& texts,
-                            const std::vector<Camera*>& cameras, const std::vector<UIDrawItem>& items) {
+                            const std::vector<Camera*>& cameras, const std::vector<UIDrawItem>& items, int cover) {
         FrameHash h;
         h.Add(width);
         h.Add(height);
         h.Add(instancing);
+        h.Add(cover);
+        const bool sceneSeen =
+            cover < 0 || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture() != nullptr; });
         const RenderSettingsValues& rs = RenderSettings::current();
         h.Add(rs.ambientMode);
         h.Add(rs.ambientIntensity);
@@ -1724,8 +1787,10 @@ struct GlRenderer::Impl {
         h.Add(rs.fogEndDistance);
         h.Add(rs.skybox.get());
         if (rs.skybox) HashProperties(h, *rs.skybox, nullptr, 0);
-        h.Add(cameras.size());
-        for (const Camera* cam : cameras) HashCamera(h, *cam);
+        if (sceneSeen) {
+            h.Add(cameras.size());
+            for (const Camera* cam : cameras) HashCamera(h, *cam);
+        }
         h.Add(lights.size());
         for (const Light* l : lights) {
             h.Add(l);
@@ -1736,6 +1801,13 @@ struct GlRenderer::Impl {
             h.Add(l->cullingMask());
             HashTransform(h, *l->transform());
         }
+        if (sceneSeen) HashScene(h, renderers, texts);
+        h.Add(items.size());
+        for (size_t i = static_cast<size_t>(std::max(cover, 0)); i < items.size(); ++i) HashInterfaceItem(h, items[i]);
+        return h.value();
+    }
+
+    void HashScene(FrameHash& h, const std::vector<Renderer*>& renderers, const std::vector<TextMesh*>& texts) {
         h.Add(renderers.size());
         for (Renderer* r : renderers) HashRenderer(h, *r);
         h.Add(texts.size());
@@ -1757,9 +1829,6 @@ struct GlRenderer::Impl {
             h.Add(l.color);
             h.Add(l.depthTest);
         }
-        h.Add(items.size());
-        for (const UIDrawItem& item : items) HashInterfaceItem(h, item);
-        return h.value();
     }
 
     // ---- the frame ----
@@ -1775,8 +1844,9 @@ struct GlRenderer::Impl {
         std::vector<TextMesh*> texts = Object::FindObjectsOfType<TextMesh>();
         const std::vector<Camera*> cameras = Camera::allCameras();
         const std::vector<UIDrawItem> items = UIDrawList::Build();
+        const int cover = CoveringItem(items, width, height);
         if (restUnchanged || force || !drewOnce) {
-            const std::uint64_t signature = Signature(width, height, renderers, lights, texts, cameras, items);
+            const std::uint64_t signature = Signature(width, height, renderers, lights, texts, cameras, items, cover);
             const bool same = drewOnce && signature == lastSignature && !redrawNext;
             lastSignature = signature;
             if (same && !force && restUnchanged) {
@@ -1787,13 +1857,15 @@ struct GlRenderer::Impl {
         redrawNext = false;
         drewOnce = true;
         ++framesDrawn;
-        DrawScene(width, height, renderers, lights, texts, cameras, items);
+        DrawScene(width, height, renderers, lights, texts, cameras, items, cover);
         return true;
     }
 
+    // The frame; with a covering item (`cover` >= 0) the screen's cameras and the items before it are not
+    // drawn, as nothing of them would be seen.
     void DrawScene(int width, int height, const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights,
                    const std::vector<TextMesh*>& texts, const std::vector<Camera*>& cameras,
-                   const std::vector<UIDrawItem>& items) {
+                   const std::vector<UIDrawItem>& items, int cover) {
         ForgetState();
         drawCalls = 0;
         ClearAtlasIfFull();
@@ -1814,9 +1886,10 @@ struct GlRenderer::Impl {
         DepthWrite(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        for (Camera* cam : cameras)
-            if (!cam->targetTexture()) DrawCamera(*cam, width, height, true, renderers, lights, texts);
-        DrawInterface(width, height, lights, items);
+        if (cover < 0)
+            for (Camera* cam : cameras)
+                if (!cam->targetTexture()) DrawCamera(*cam, width, height, true, renderers, lights, texts);
+        DrawInterface(width, height, lights, items, static_cast<size_t>(std::max(cover, 0)));
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Sweep();
         frameDrawCalls = drawCalls;

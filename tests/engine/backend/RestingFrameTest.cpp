@@ -3,6 +3,7 @@
 // draw); no change must bring none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -113,6 +114,28 @@ TEST_F(RestingFrame, AnUnchangedSceneIsDrawnOnceAndEachChangeIsDrawnAgain) {
         EXPECT_FALSE(Frame()) << "the changed scene went on drawing";
         backend.Close();
     }
+}
+
+TEST_F(RestingFrame, WhatAnOpaqueImageOverTheWholeFrameHidesIsNeitherDrawnNorWatched) {
+    Open();
+    Scene scene = Build();
+    Image* cover = MakeImage(MakeCanvas(1), {0, 0, kWidth, kHeight}, Color::white());
+    Frame();
+    backend.RunFrame();
+    EXPECT_FALSE(Frame());
+    scene.quad->transform()->SetPosition({0.4f, 0, 3});
+    scene.image->SetColor(Color::red());
+    EXPECT_FALSE(Frame()) << "a change hidden behind the cover drew";
+    for (const Color32& p : Picture()) ASSERT_EQ(p, Color32(255, 255, 255, 255));
+
+    // A see-through cover shows what is behind it, and its changes.
+    cover->SetColor(Color(1, 1, 1, 0.5f));
+    EXPECT_TRUE(Frame());
+    const auto seeThrough = Picture();
+    EXPECT_TRUE(std::any_of(seeThrough.begin(), seeThrough.end(), [](Color32 p) { return p.b < 250; }));
+    scene.quad->transform()->SetPosition({0, 0, 3});
+    EXPECT_TRUE(Frame());
+    EXPECT_TRUE(Picture() != seeThrough);
 }
 
 TEST_F(RestingFrame, MovingParticlesKeepDrawingAndAScreenshotDrawsTheSceneAsItIs) {
