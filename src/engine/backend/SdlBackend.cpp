@@ -277,8 +277,14 @@ void SdlBackend::DrawFrame() {
     // when the window system asks for it).
     const bool changed = s.renderer->Render(s.width, s.height);
     if (!changed && !s.exposed) return;
-    s.renderer->Present(s.width, s.height);
-    SDL_GL_SwapWindow(s.window);
+    if (s.offscreen) {
+        // Nobody sees an offscreen window: the frame stays in the renderer's frame buffer (screenshots read
+        // it there), without the copy to the window's.
+        glFlush();
+    } else {
+        s.renderer->Present(s.width, s.height);
+        SDL_GL_SwapWindow(s.window);
+    }
     s.drawn = true;
     s.exposed = false;
     s.presented = true;
