@@ -93,6 +93,9 @@ struct SdlBackend::Impl {
                 minimised = true;
                 Application::SetPaused(true);
                 break;
+            case SDL_WINDOWEVENT_HIDDEN:  // unmapped: as unseen as minimised, but no pause of the app
+                minimised = true;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
