@@ -1835,16 +1835,24 @@ struct GlRenderer::Impl {
     // Draws the frame unless it would draw the same picture as the last one drawn (and `force` is false);
     // true when it drew.
     bool Frame(int width, int height, bool force) {
-        std::vector<Renderer*> renderers;
-        for (Renderer* r : Object::FindObjectsOfType<Renderer>())
-            if (r->isActiveAndEnabled() && !DrawnByInterface(*r)) renderers.push_back(r);
-        std::vector<Light*> lights;
-        for (Light* l : Object::FindObjectsOfType<Light>())
-            if (l->isActiveAndEnabled()) lights.push_back(l);
-        std::vector<TextMesh*> texts = Object::FindObjectsOfType<TextMesh>();
         const std::vector<Camera*> cameras = Camera::allCameras();
         const std::vector<UIDrawItem> items = UIDrawList::Build();
         const int cover = CoveringItem(items, width, height);
+        // Behind a covering item the scene is neither drawn nor watched, unless a camera draws it into a
+        // texture the interface may show.
+        const bool sceneSeen = cover < 0 || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+                                   return c->targetTexture() != nullptr;
+                               });
+        std::vector<Renderer*> renderers;
+        std::vector<TextMesh*> texts;
+        if (sceneSeen) {
+            for (Renderer* r : Object::FindObjectsOfType<Renderer>())
+                if (r->isActiveAndEnabled() && !DrawnByInterface(*r)) renderers.push_back(r);
+            texts = Object::FindObjectsOfType<TextMesh>();
+        }
+        std::vector<Light*> lights;
+        for (Light* l : Object::FindObjectsOfType<Light>())
+            if (l->isActiveAndEnabled()) lights.push_back(l);
         if (restUnchanged || force || !drewOnce) {
             const std::uint64_t signature = Signature(width, height, renderers, lights, texts, cameras, items, cover);
             const bool same = drewOnce && signature == lastSignature && !redrawNext;
