@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -68,16 +69,20 @@ struct SdlBackend::Impl {
 
     // The frame's pace: a frame swapped on vsync was paced by the swap; without a display to wait for
     // (offscreen, a frame that rested or a minimised window) or out of focus, the loop waits for the next
-    // period of the target frame rate. Offscreen on a fixed step runs as fast as it can (its clock is the step).
+    // period of the target frame rate (a minimised window: of at most 10 frames a second). Offscreen on a
+    // fixed step runs as fast as it can (its clock is the step) unless minimised.
     void Pace() {
         using clock = std::chrono::steady_clock;
         const int target = Application::targetFrameRate();
         const bool waitsForDisplay = vsync && presented && Application::isFocused() && !minimised;
-        if (target <= 0 || waitsForDisplay || (offscreen && Loop::usesFixedStep())) {
+        if (target <= 0 || waitsForDisplay || (offscreen && Loop::usesFixedStep() && !minimised)) {
             nextFrame = clock::now();
             return;
         }
-        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+        // A minimised window shows nothing and its app is paused: its loop needs only a few frames a second.
+        constexpr int kMinimisedFrameRate = 10;
+        const int rate = minimised ? std::min(target, kMinimisedFrameRate) : target;
+        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
         nextFrame += period;
         const auto now = clock::now();
         if (nextFrame > now) {

@@ -8,8 +8,9 @@
 // Frames are drawn by a GlRenderer into a frame buffer of its own and then shown. A frame that would draw the
 // picture already shown rests (nothing drawn, nothing swapped), and a minimised window draws nothing; the
 // engine's frame still runs every time. A real window paces its frames to Application::targetFrameRate (vsync
-// only when the display does not refresh faster than that, and only while a focused frame swaps); the
-// offscreen driver is paced the same on the real clock, and runs as fast as it can on a fixed step.
+// only when the display does not refresh faster than that, and only while a focused frame swaps), a minimised
+// one to at most 10 frames a second; the offscreen driver is paced the same on the real clock, and runs as fast
+// as it can on a fixed step.
 //
 //   SdlBackend backend;
 //   std::string error;
