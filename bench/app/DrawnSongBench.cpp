@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/Registration.h"
 #include "app/SongRun.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioSettings.h"
@@ -34,6 +35,7 @@ double ProcessCpuSeconds() {
 
 void DrawnSong(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    app::RegisterLibraries();  // the game's components, as the program registers them
     double cpu = 0;
     long long frames = 0, drawn = 0;
     for (auto _ : state) {
