@@ -1,14 +1,18 @@
 // The drawn backend: one whole frame (the engine's frame, drawing, waiting for the GPU) in SDL's offscreen
 // window at 540 x 960 on whatever GL the machine has (Mesa's llvmpipe in CI): 300 lit ring arcs of 81 vertex
 // pairs in a tunnel, 2,000 additive particles and one canvas with a bar, a sliced panel and a text line.
-// Target: under 16 ms a frame. The second argument turns instanced drawing on (1) or off (0); the "draws"
-// counter is the draw calls of a frame.
+// Target: at most 8 ms of the whole process's CPU a frame ("process_cpu_ms": every thread, the software
+// rasteriser's too, divided by the frames). The second argument turns instanced drawing on (1) or off (0);
+// the "draws" counter is the draw calls of a frame.
 //
 // RINGBEAT_BENCH_SHOT=/path/frame.png writes the last frame drawn, to see what was timed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -104,6 +108,13 @@ void BuildScene(int parts) {
     text->rectTransform()->SetSizeDelta({460, 60});
 }
 
+// The CPU time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void DrawnFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     e::Engine::Reset();
@@ -117,12 +128,16 @@ void DrawnFrame(benchmark::State& state) {
         return;
     }
     backend.renderer().SetInstancing(state.range(1) != 0);
+    backend.renderer().SetRestWhenUnchanged(false);  // every frame is drawn: drawing is what is timed
     BuildScene(static_cast<int>(state.range(0)));
     for (int i = 0; i < 3; ++i) backend.RunFrame();  // uploads and programs
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         backend.RunFrame();
         backend.renderer().Finish();
     }
+    const double cpu = ProcessCpuSeconds() - cpuBefore;
+    state.counters["process_cpu_ms"] = 1000.0 * cpu / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
     if (const char* shot = std::getenv("RINGBEAT_BENCH_SHOT")) {
         if (!backend.WriteScreenshot(shot, error)) state.SkipWithError(error.c_str());
     }

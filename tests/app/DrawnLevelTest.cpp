@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "data/DataManager.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/audio/AudioSettings.h"
+#include "engine/backend/GlRenderer.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -183,4 +185,40 @@ TEST_F(SongRunDrawn, TheResultsWindowShowsTheNextButtonAndTheEarnedStars) {
     if (r.stars > 0) {
         EXPECT_GT(near(engine::Color32(0xFF, 0xD2, 0x3C, 0xFF)), 50) << "the lit stars";
     }
+}
+
+// Once its sequence is over the results window shows nothing that moves: over a second of the real clock the
+// loop runs at the start-up frame rate and draws at most a few of its frames, and what it shows is unchanged.
+TEST_F(SongRunDrawn, AnUnchangedResultsWindowStopsDrawing) {
+    ASSERT_TRUE(engine::SceneManager::HasScene("Game")) << "the level scene \"Game\" is not registered";
+    engine::SdlBackend backend;
+    app::SongRunOptions o;
+    ASSERT_TRUE(OpenDrawnRun(backend, "plain_rings", o));
+    auto step = [&] {
+        engine::WorkerQueue::WaitIdle(10.0);
+        backend.RunFrame();
+    };
+    const auto r = app::RunSong(o, step);
+    ASSERT_TRUE(r.settlementReached) << app::FormatResults(r);
+    for (int frame = 0; frame < 8 * 60; ++frame) step();
+    if (SkinADUnlockWnd::Exist()) SkinADUnlockWnd::Instance()->OnReturnClick();
+    for (int frame = 0; frame < 60; ++frame) step();
+    const auto before = backend.renderer().ReadFrame()->GetPixels32();
+
+    ASSERT_GT(engine::Application::targetFrameRate(), 0) << "the start-up set no frame rate";
+    engine::Loop::UseRealClock();
+    const auto drawnBefore = backend.renderer().framesDrawn();
+    long long frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+        backend.RunFrame();
+        ++frames;
+    }
+    const auto drawn = backend.renderer().framesDrawn() - drawnBefore;
+    EXPECT_LE(drawn, 5u) << "of " << frames << " frames";
+    EXPECT_GE(frames, 10) << "the loop stopped running";
+    EXPECT_LE(frames, engine::Application::targetFrameRate() + 5) << "the offscreen window was not paced";
+    auto shot = backend.Screenshot();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->GetPixels32() == before) << "the results window changed while it rested";
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #if defined(__GLIBC__)
@@ -283,12 +284,57 @@ void SetBlend(Blend b) {
     }
 }
 
+// A running hash of what a frame draws (FNV-1a over the bytes of each value).
+class FrameHash {
+public:
+    void Bytes(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) mHash = (mHash ^ p[i]) * 0x100000001B3ull;
+    }
+    template <typename T>
+    void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof(T));
+    }
+    void Add(const std::string& text) {
+        Add(text.size());
+        Bytes(text.data(), text.size());
+    }
+    void Add(const Mat4& m) { Bytes(m.m, sizeof(m.m)); }
+    void Texture(const std::shared_ptr<Texture2D>& t) {
+        Add(t.get());
+        if (t) Add(t->version());
+    }
+    std::uint64_t value() const { return mHash; }
+
+private:
+    std::uint64_t mHash = 0xCBF29CE484222325ull;
+};
+
 }  // namespace
+
+// The scene-wide choices a program is compiled for: the fog's mode (0 off, 1 linear, 2 exponential,
+// 3 exponential squared) and the light's type (0 none, 1 directional, 2 point). Compiled in, a choice costs
+// nothing per pixel; as a branch on a uniform a software rasteriser evaluates every side of it for every pixel.
+struct Variant {
+    int fog = 0;
+    int light = 0;
+    int index() const { return fog * 3 + light; }
+};
+constexpr int kVariants = 12;
+
+// The programs of one shader, by variant (id 0 and not failed: not built yet).
+using ProgramSet = std::array<Program, kVariants>;
+
+int LightTypeOf(const Light* light) {
+    if (!light) return 0;
+    return light->type() == LightType::Directional ? 1 : 2;
+}
 
 struct GlRenderer::Impl {
     bool es = false;
-    std::map<std::string, Program> programs;
-    std::map<std::string, Program> instancedPrograms;  // by shader name; failed ones draw one by one
+    std::map<std::string, ProgramSet> programs;
+    std::map<std::string, ProgramSet> instancedPrograms;  // by shader name; failed ones draw one by one
     std::map<std::string, gl::ShaderSource> overrides;
     std::map<std::string, gl::ShaderSource> builtInSources;
     Program errorProgram;
@@ -306,6 +352,12 @@ struct GlRenderer::Impl {
     std::uint64_t meshUploads = 0, textureUploads = 0;
     std::uint64_t drawCalls = 0, frameDrawCalls = 0;  // counting, and the last whole frame's
     bool instancing = true;
+    // Resting: a frame whose signature equals the last one's is not drawn again.
+    bool restUnchanged = true;
+    bool drewOnce = false;
+    bool redrawNext = false;  // something the signature does not hold changed (a shader's source)
+    std::uint64_t lastSignature = 0;
+    std::uint64_t framesDrawn = 0, framesRested = 0;
     GLuint instanceVbo = 0;
     std::vector<float> instanceData;
     MaterialPtr uiMaterial;
@@ -344,12 +396,14 @@ struct GlRenderer::Impl {
         return s;
     }
 
-    bool Build(Program& p, const gl::ShaderSource& src, const std::string& name, bool instanced = false) {
+    bool Build(Program& p, const gl::ShaderSource& src, const std::string& name, bool instanced = false,
+               Variant variant = {}) {
         std::string log;
         GLuint vs = Compile(GL_VERTEX_SHADER,
                             instanced ? gl::InstancedVertexStage(src.vertex, es) : gl::VertexStage(src.vertex, es),
                             name, log);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, gl::FragmentStage(src.fragment, es), name, log);
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, gl::FragmentStage(src.fragment, es, variant.fog, variant.light),
+                            name, log);
         if (vs && fs) {
             p.id = glCreateProgram();
             glAttachShader(p.id, vs);
@@ -382,13 +436,19 @@ struct GlRenderer::Impl {
         return true;
     }
 
-    Program& ProgramFor(const std::string& shader) {
+    // The variant the scene's render settings ask for, with `light`.
+    static Variant SceneVariant(const Light* light) {
+        const RenderSettingsValues& rs = RenderSettings::current();
+        return {rs.fog ? std::clamp(static_cast<int>(rs.fogMode), 0, 3) : 0, LightTypeOf(light)};
+    }
+
+    Program& ProgramFor(const std::string& shader, Variant variant = {}) {
         auto it = programs.find(shader);
-        if (it == programs.end()) {
-            it = programs.emplace(shader, Program{}).first;
-            Build(it->second, SourceOf(shader), shader);
-        }
-        return it->second.failed ? errorProgram : it->second;
+        if (it == programs.end()) it = programs.emplace(shader, ProgramSet{}).first;
+        Program& p = it->second[static_cast<size_t>(variant.index())];
+        if (!p.id && !p.failed && !Build(p, SourceOf(shader), shader, false, variant))
+            for (Program& other : it->second) other.failed = true;  // told once: the body is at fault
+        return p.failed ? errorProgram : p;
     }
 
     const gl::ShaderSource& SourceOf(const std::string& shader) {
@@ -400,18 +460,18 @@ struct GlRenderer::Impl {
     }
 
     // The instanced program of a shader whose own program builds; nullptr when it has none.
-    Program* InstancedProgramFor(const Shader& shader) {
-        if (ProgramFor(shader.name()).id == errorProgram.id) return nullptr;
-        auto it = instancedPrograms.find(shader.name());
-        if (it == instancedPrograms.end()) {
-            it = instancedPrograms.emplace(shader.name(), Program{}).first;
-            Program& p = it->second;
+    Program* InstancedProgramFor(const Shader& shader, Variant variant) {
+        if (ProgramFor(shader.name(), variant).id == errorProgram.id) return nullptr;
+        auto set = instancedPrograms.find(shader.name());
+        if (set == instancedPrograms.end()) set = instancedPrograms.emplace(shader.name(), ProgramSet{}).first;
+        Program& p = set->second[static_cast<size_t>(variant.index())];
+        if (!p.id && !p.failed) {
             std::vector<std::string> names;
             for (const ShaderProperty& prop : shader.properties())
                 if (prop.type != ShaderPropertyType::Texture) names.push_back(prop.name);
             gl::InstancedSource src = gl::MakeInstanced(SourceOf(shader.name()), names);
-            if (!src.ok || !Build(p, src.source, shader.name(), true)) {
-                p.failed = true;
+            if (!src.ok || !Build(p, src.source, shader.name(), true, variant)) {
+                for (Program& other : set->second) other.failed = true;
             } else {
                 p.instanceProperties = std::move(src.properties);
                 for (const ShaderProperty& prop : shader.properties()) {
@@ -423,7 +483,7 @@ struct GlRenderer::Impl {
                 }
             }
         }
-        return it->second.failed ? nullptr : &it->second;
+        return p.failed ? nullptr : &p;
     }
 
     // ---- textures ----
@@ -561,6 +621,7 @@ struct GlRenderer::Impl {
     void Sweep() {
         EraseExpired(meshes, [this](MeshEntry& e) { Release(e.gpu); });
         EraseExpired(textures, [](TextureEntry& e) { glDeleteTextures(1, &e.id); });
+        EraseExpired(opaqueTextures, [](OpaqueEntry&) {});
         EraseExpired(targets, [this](RenderTarget& t) {
             targetTextures.erase(t.shown);
             DeleteTarget(t);
@@ -909,7 +970,7 @@ struct GlRenderer::Impl {
         for (int i = 0; i < 4; ++i) p[i] = inverse.MultiplyPoint({corners[i].x, corners[i].y, 0.999f});
         const Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         AddQuad(v, idx, p, uv, Color::white());
-        Program& prog = ProgramFor(sky.shaderName());
+        Program& prog = ProgramFor(sky.shaderName(), SceneVariant(nullptr));
         Use(prog);
         SetScene(prog, view, Mat4{});
         SetProperties(prog, sky, nullptr, 0);
@@ -923,7 +984,8 @@ struct GlRenderer::Impl {
     // One material slot of a renderer.
     void DrawRenderer(Renderer& r, int slot, Material& m, const View& view, const std::vector<Light*>& lights,
                       bool depthTest) {
-        Program& prog = ProgramFor(m.shaderName());
+        const Light* light = LightOf(*r.gameObject(), lights);
+        Program& prog = ProgramFor(m.shaderName(), SceneVariant(light));
         Use(prog);
         const Blend blend = BlendOf(m);
         Blending(blend);
@@ -931,7 +993,7 @@ struct GlRenderer::Impl {
         DepthWrite(blend == Blend::Opaque);
         auto* mr = dynamic_cast<MeshRenderer*>(&r);
         SetScene(prog, view, mr ? ModelOf(*r.transform()) : Mat4{});
-        SetLight(prog, LightOf(*r.gameObject(), lights));
+        SetLight(prog, light);
         SetProperties(prog, m, &r, slot);
 
         if (mr) {
@@ -994,14 +1056,14 @@ struct GlRenderer::Impl {
         const GpuMesh* g = filter ? MeshFor(filter->sharedMesh()) : nullptr;
         if (!g || e.slot >= static_cast<int>(g->subMeshes.size()) || g->subMeshes[e.slot].second == 0) return false;
         const Material& m = *e.material;
-        if (ProgramFor(m.shaderName()).id == errorProgram.id) return false;
+        out.light = LightOf(*mr->gameObject(), lights);
+        if (ProgramFor(m.shaderName(), SceneVariant(out.light)).id == errorProgram.id) return false;
         out.mesh = g;
         out.first = g->subMeshes[e.slot].first;
         out.count = g->subMeshes[e.slot].second;
         out.shader = m.shader();
         out.blend = BlendOf(m);
         out.opaque = IsOpaque(e.queue);
-        out.light = LightOf(*mr->gameObject(), lights);
         out.textureCount = 0;
         for (const ShaderProperty& prop : m.shader()->properties()) {
             if (prop.type != ShaderPropertyType::Texture) continue;
@@ -1044,7 +1106,7 @@ struct GlRenderer::Impl {
     // `count` entries from `run` on, all drawing as `draw` does, as one instanced draw; false when the shader
     // has no instanced program (they are drawn one by one then).
     bool DrawInstances(const InstanceDraw& draw, const DrawEntry* run, size_t count, const View& view) {
-        Program* instanced = InstancedProgramFor(*draw.shader);
+        Program* instanced = InstancedProgramFor(*draw.shader, SceneVariant(draw.light));
         if (!instanced) return false;
         Program& prog = *instanced;
         instanceData.clear();
@@ -1186,7 +1248,7 @@ struct GlRenderer::Impl {
             baseline -= font->LineHeight(kRaster);
             start = end + 1;
         }
-        Program& prog = ProgramFor("UI/Default");
+        Program& prog = ProgramFor("UI/Default", SceneVariant(nullptr));
         Use(prog);
         SetScene(prog, view, Mat4{});
         prog.U4f("_Color", 1, 1, 1, 1);
@@ -1203,7 +1265,7 @@ struct GlRenderer::Impl {
     void DrawDebugLines(const View& view) {
         const auto& lines = Debug::lines();
         if (lines.empty()) return;
-        Program& prog = ProgramFor("Unlit/Color");
+        Program& prog = ProgramFor("Unlit/Color", {});
         Use(prog);
         SetScene(prog, view, Mat4{});
         prog.U1i("uFogMode", 0);
@@ -1309,16 +1371,17 @@ struct GlRenderer::Impl {
     }
 
     // ---- the interface ----
-    void DrawInterface(int width, int height, const std::vector<Light*>& lights) {
-        const std::vector<UIDrawItem> items = UIDrawList::Build();
-        if (items.empty()) return;
+    void DrawInterface(int width, int height, const std::vector<Light*>& lights, const std::vector<UIDrawItem>& items,
+                       size_t from) {
+        if (from >= items.size()) return;
         glViewport(0, 0, width, height);
         glClear(GL_DEPTH_BUFFER_BIT);
         View pixels;
         pixels.viewProjection = Mat4::Orthographic(0, static_cast<float>(width), 0, static_cast<float>(height),
                                                    -100000.0f, 100000.0f);
         pixels.position = {static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f, -100000.0f};
-        for (const UIDrawItem& item : items) {
+        for (size_t i = from; i < items.size(); ++i) {
+            const UIDrawItem& item = items[i];
             if (item.clipped) {
                 const Rect c = item.clipRect;
                 if (c.width <= 0 || c.height <= 0) continue;
@@ -1485,8 +1548,332 @@ struct GlRenderer::Impl {
             for (uint32_t k : {base, base + 1 + i, base + 2 + i}) scratchIndices.push_back(k);
     }
 
+    // ---- an interface item that hides everything drawn before it ----
+    struct OpaqueEntry {
+        std::weak_ptr<Texture2D> owner;
+        std::uint64_t version = ~0ull;
+        bool opaque = false;
+    };
+    std::unordered_map<const Texture2D*, OpaqueEntry> opaqueTextures;
+
+    // Whether every pixel of the texture is fully opaque (no texture draws as white).
+    bool OpaqueTexture(const std::shared_ptr<Texture2D>& t) {
+        if (!t || t->width() <= 0 || t->height() <= 0) return true;
+        if (targetTextures.count(t.get())) return false;
+        OpaqueEntry& e = opaqueTextures[t.get()];
+        if (e.owner.lock() != t || e.version != t->version()) {
+            e.owner = t;
+            e.version = t->version();
+            const uint8_t* p = t->pixelData();
+            const size_t n = static_cast<size_t>(t->width()) * static_cast<size_t>(t->height());
+            e.opaque = true;
+            for (size_t i = 0; i < n && e.opaque; ++i) e.opaque = p[i * 4 + 3] == 255;
+        }
+        return e.opaque;
+    }
+
+    // Whether an item draws fully opaque over the whole frame: a plain or sliced image (or a raw image) with
+    // the default material, opaque in its colours and texture, whose unclipped upright quad holds the frame.
+    bool CoversFrame(const UIDrawItem& item, int width, int height) {
+        if (!item.graphic || item.text || item.renderer || item.material) return false;
+        if (item.color.a < 1.0f) return false;
+        if (item.vertexColored)
+            for (const Color& c : item.vertexColors)
+                if (c.a < 1.0f) return false;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
+            if (image->type() != Image::Type::Simple && image->type() != Image::Type::Sliced) return false;
+        const Vector2* q = item.quad;  // bottom left, top left, top right, bottom right
+        if (q[0].x != q[1].x || q[2].x != q[3].x || q[0].y != q[3].y || q[1].y != q[2].y) return false;
+        const auto w = static_cast<float>(width), h = static_cast<float>(height);
+        if (std::min(q[0].x, q[2].x) > 0 || std::max(q[0].x, q[2].x) < w || std::min(q[0].y, q[1].y) > 0 ||
+            std::max(q[0].y, q[1].y) < h)
+            return false;
+        if (item.clipped && (item.clipRect.x > 0 || item.clipRect.y > 0 || item.clipRect.x + item.clipRect.width < w ||
+                             item.clipRect.y + item.clipRect.height < h))
+            return false;
+        const Color white = uiMaterial->GetColor("_Color");
+        if (white.a < 1.0f) return false;
+        return OpaqueTexture(item.texture);
+    }
+
+    // The index of the last interface item that hides everything drawn before it, or -1.
+    int CoveringItem(const std::vector<UIDrawItem>& items, int width, int height) {
+        for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i)
+            if (CoversFrame(items[static_cast<size_t>(i)], width, height)) return i;
+        return -1;
+    }
+
+    // ---- what a frame draws, to tell an unchanged one ----
+    // The values a material slot draws with: the renderer's resolved ones (blocks over the material), or the
+    // material's own without a renderer.
+    static void HashProperties(FrameHash& h, const Material& m, const Renderer* r, int slot) {
+        h.Add(&m);
+        h.Add(m.shader());
+        h.Add(m.renderQueue());
+        for (const ShaderProperty& prop : m.shader()->properties()) {
+            switch (prop.type) {
+                case ShaderPropertyType::Color:
+                    h.Add(r ? r->ResolvedColor(slot, prop.name) : m.GetColor(prop.id));
+                    break;
+                case ShaderPropertyType::Float:
+                    h.Add(r ? r->ResolvedFloat(slot, prop.name) : m.GetFloat(prop.id));
+                    break;
+                case ShaderPropertyType::Vector:
+                    h.Add(r ? r->ResolvedVector(slot, prop.name) : m.GetVector(prop.id));
+                    break;
+                case ShaderPropertyType::Texture:
+                    h.Texture(r ? r->ResolvedTexture(slot, prop.name) : m.GetTexture(prop.id));
+                    h.Add(m.GetTextureScale(prop.name));
+                    h.Add(m.GetTextureOffset(prop.name));
+                    break;
+            }
+        }
+    }
+
+    static void HashTransform(FrameHash& h, const Transform& t) {
+        h.Add(t.position());
+        h.Add(t.rotation());
+        h.Add(t.lossyScale());
+    }
+
+    template <typename Stroked, typename Position>
+    static void HashStroke(FrameHash& h, const Stroked& r, const Position& position) {
+        h.Add(r.positionCount());
+        for (int i = 0; i < r.positionCount(); ++i) {
+            h.Add(position(i));
+            h.Add(r.WidthAt(i));
+            h.Add(r.ColorAt(i));
+        }
+    }
+
+    void HashRenderer(FrameHash& h, Renderer& r) {
+        h.Add(&r);
+        h.Add(r.gameObject()->layer());
+        h.Add(r.sortingOrder());
+        HashTransform(h, *r.transform());
+        const auto& materials = r.sharedMaterials();
+        h.Add(materials.size());
+        for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot)
+            if (materials[slot]) HashProperties(h, *materials[slot], &r, slot);
+        if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
+            const auto* filter = r.gameObject()->GetComponent<MeshFilter>();
+            const MeshPtr mesh = filter ? filter->sharedMesh() : nullptr;
+            h.Add(mesh.get());
+            if (mesh) h.Add(mesh->version());
+            h.Add(mr->drawnMesh());
+        } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+            h.Add(skinned->sharedMesh().get());
+            if (skinned->sharedMesh()) {
+                h.Add(skinned->sharedMesh()->version());
+                skinned->SkinnedVertices(skinPositions, &skinNormals);
+                h.Bytes(skinPositions.data(), skinPositions.size() * sizeof(Vector3));
+                h.Bytes(skinNormals.data(), skinNormals.size() * sizeof(Vector3));
+            }
+        } else if (auto* pr = dynamic_cast<ParticleSystemRenderer*>(&r)) {
+            h.Add(pr->minParticleSize());
+            if (auto* system = r.gameObject()->GetComponent<ParticleSystem>()) {
+                h.Add(system->particles().size());
+                for (const Particle& part : system->particles()) {
+                    h.Add(system->WorldPosition(part));
+                    h.Add(part.size);
+                    h.Add(part.color);
+                }
+            }
+        } else if (auto* line = dynamic_cast<LineRenderer*>(&r)) {
+            h.Add(line->loop());
+            HashStroke(h, *line, [line](int i) { return line->WorldPosition(i); });
+        } else if (auto* trail = dynamic_cast<TrailRenderer*>(&r)) {
+            HashStroke(h, *trail, [trail](int i) { return trail->GetPosition(i); });
+        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r)) {
+            h.Add(sprite->sprite().get());
+            if (sprite->sprite()) {
+                h.Texture(sprite->sprite()->texture());
+                h.Add(sprite->sprite()->rect());
+            }
+            h.Add(sprite->localBounds());
+            h.Add(sprite->color());
+            h.Add(sprite->flipX());
+            h.Add(sprite->flipY());
+        }
+    }
+
+    void HashInterfaceItem(FrameHash& h, const UIDrawItem& item) {
+        h.Add(item.graphic);
+        h.Add(item.canvas);
+        h.Bytes(item.quad, sizeof(item.quad));
+        h.Add(item.color);
+        h.Add(item.sprite.get());
+        if (item.sprite) h.Add(item.sprite->border());
+        h.Texture(item.texture);
+        h.Add(item.uvRect);
+        h.Add(item.material.get());
+        if (item.material) HashProperties(h, *item.material, nullptr, 0);
+        h.Add(item.clipped);
+        if (item.clipped) h.Add(item.clipRect);
+        h.Add(item.vertexColored);
+        if (item.vertexColored) h.Bytes(item.vertexColors, sizeof(item.vertexColors));
+        if (item.renderer) {
+            HashRenderer(h, *const_cast<Renderer*>(item.renderer));
+            h.Add(item.camera);
+            if (item.camera) HashCamera(h, *item.camera);
+        }
+        if (item.graphic) {
+            if (const RectTransform* rt = item.graphic->rectTransform()) h.Add(rt->rect());
+            if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+                h.Add(image->type());
+                h.Add(image->fillMethod());
+                h.Add(image->fillAmount());
+                h.Add(image->fillClockwise());
+                h.Add(image->fillOrigin());
+                h.Add(image->pixelsPerUnit());
+            }
+            if (const auto* text = dynamic_cast<const Text*>(item.graphic)) h.Add(text->font().get());
+        }
+        if (item.text) {
+            for (const TextLine& line : item.text->lines)
+                for (const GlyphRun& run : line.runs) {
+                    h.Add(run.text);
+                    h.Add(run.size);
+                    h.Add(run.color);
+                    h.Add(run.origin);
+                }
+        }
+    }
+
+    static void HashCamera(FrameHash& h, const Camera& cam) {
+        h.Add(&cam);
+        HashTransform(h, *cam.transform());
+        h.Add(cam.fieldOfView());
+        h.Add(cam.orthographic());
+        h.Add(cam.orthographicSize());
+        h.Add(cam.nearClipPlane());
+        h.Add(cam.farClipPlane());
+        h.Add(cam.cullingMask());
+        h.Add(cam.clearFlags());
+        h.Add(cam.backgroundColor());
+        h.Add(cam.depth());
+        h.Add(cam.rect());
+        h.Add(cam.pixelRect());
+        h.Add(cam.targetTexture().get());
+        if (cam.targetTexture()) {
+            h.Add(cam.targetTexture()->width());
+            h.Add(cam.targetTexture()->height());
+        }
+    }
+
+    // A hash of everything the frame would draw with: a frame of the same hash draws the same picture.
+    // With a covering item (`cover` >= 0) only what is drawn from it on is seen: the scene of the cameras
+    // that draw to the screen is left out, unless a camera draws into a texture (the interface may show it).
+    std::uint64_t Signature(int width, int height, const std::vector<Renderer*>& renderers,
+                            const std::vector<Light*>& lights, const std::vector<TextMesh*>& texts,
+                            const std::vector<Camera*>& cameras, const std::vector<UIDrawItem>& items, int cover) {
+        FrameHash h;
+        h.Add(width);
+        h.Add(height);
+        h.Add(instancing);
+        h.Add(cover);
+        const bool sceneSeen =
+            cover < 0 || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) { return c->targetTexture() != nullptr; });
+        const RenderSettingsValues& rs = RenderSettings::current();
+        h.Add(rs.ambientMode);
+        h.Add(rs.ambientIntensity);
+        h.Add(rs.ambientSkyColor);
+        h.Add(rs.ambientLight);
+        h.Add(rs.fog);
+        h.Add(rs.fogColor);
+        h.Add(rs.fogMode);
+        h.Add(rs.fogDensity);
+        h.Add(rs.fogStartDistance);
+        h.Add(rs.fogEndDistance);
+        h.Add(rs.skybox.get());
+        if (rs.skybox) HashProperties(h, *rs.skybox, nullptr, 0);
+        if (sceneSeen) {
+            h.Add(cameras.size());
+            for (const Camera* cam : cameras) HashCamera(h, *cam);
+        }
+        h.Add(lights.size());
+        for (const Light* l : lights) {
+            h.Add(l);
+            h.Add(l->type());
+            h.Add(l->color());
+            h.Add(l->intensity());
+            h.Add(l->range());
+            h.Add(l->cullingMask());
+            HashTransform(h, *l->transform());
+        }
+        if (sceneSeen) HashScene(h, renderers, texts);
+        h.Add(items.size());
+        for (size_t i = static_cast<size_t>(std::max(cover, 0)); i < items.size(); ++i) HashInterfaceItem(h, items[i]);
+        return h.value();
+    }
+
+    void HashScene(FrameHash& h, const std::vector<Renderer*>& renderers, const std::vector<TextMesh*>& texts) {
+        h.Add(renderers.size());
+        for (Renderer* r : renderers) HashRenderer(h, *r);
+        h.Add(texts.size());
+        for (const TextMesh* t : texts) {
+            h.Add(t);
+            h.Add(t->gameObject()->layer());
+            h.Add(t->text());
+            h.Add(t->font().get());
+            h.Add(t->fontSize());
+            h.Add(t->characterSize());
+            h.Add(t->color());
+            HashTransform(h, *t->transform());
+        }
+        const auto& lines = Debug::lines();
+        h.Add(lines.size());
+        for (const DebugLine& l : lines) {
+            h.Add(l.start);
+            h.Add(l.end);
+            h.Add(l.color);
+            h.Add(l.depthTest);
+        }
+    }
+
     // ---- the frame ----
-    void Frame(int width, int height) {
+    // Draws the frame unless it would draw the same picture as the last one drawn (and `force` is false);
+    // true when it drew.
+    bool Frame(int width, int height, bool force) {
+        const std::vector<Camera*> cameras = Camera::allCameras();
+        const std::vector<UIDrawItem> items = UIDrawList::Build();
+        const int cover = CoveringItem(items, width, height);
+        // Behind a covering item the scene is neither drawn nor watched, unless a camera draws it into a
+        // texture the interface may show.
+        const bool sceneSeen = cover < 0 || std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+                                   return c->targetTexture() != nullptr;
+                               });
+        std::vector<Renderer*> renderers;
+        std::vector<TextMesh*> texts;
+        if (sceneSeen) {
+            for (Renderer* r : Object::FindObjectsOfType<Renderer>())
+                if (r->isActiveAndEnabled() && !DrawnByInterface(*r)) renderers.push_back(r);
+            texts = Object::FindObjectsOfType<TextMesh>();
+        }
+        std::vector<Light*> lights;
+        for (Light* l : Object::FindObjectsOfType<Light>())
+            if (l->isActiveAndEnabled()) lights.push_back(l);
+        if (restUnchanged || force || !drewOnce) {
+            const std::uint64_t signature = Signature(width, height, renderers, lights, texts, cameras, items, cover);
+            const bool same = drewOnce && signature == lastSignature && !redrawNext;
+            lastSignature = signature;
+            if (same && !force && restUnchanged) {
+                ++framesRested;
+                return false;
+            }
+        }
+        redrawNext = false;
+        drewOnce = true;
+        ++framesDrawn;
+        DrawScene(width, height, renderers, lights, texts, cameras, items, cover);
+        return true;
+    }
+
+    // The frame; with a covering item (`cover` >= 0) the screen's cameras and the items before it are not
+    // drawn, as nothing of them would be seen.
+    void DrawScene(int width, int height, const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights,
+                   const std::vector<TextMesh*>& texts, const std::vector<Camera*>& cameras,
+                   const std::vector<UIDrawItem>& items, int cover) {
         ForgetState();
         drawCalls = 0;
         ClearAtlasIfFull();
@@ -1496,15 +1883,6 @@ struct GlRenderer::Impl {
             frameWidth = width;
             frameHeight = height;
         }
-        std::vector<Renderer*> renderers;
-        for (Renderer* r : Object::FindObjectsOfType<Renderer>())
-            if (r->isActiveAndEnabled() && !DrawnByInterface(*r)) renderers.push_back(r);
-        std::vector<Light*> lights;
-        for (Light* l : Object::FindObjectsOfType<Light>())
-            if (l->isActiveAndEnabled()) lights.push_back(l);
-        std::vector<TextMesh*> texts = Object::FindObjectsOfType<TextMesh>();
-
-        const std::vector<Camera*> cameras = Camera::allCameras();
         for (Camera* cam : cameras) {
             if (!cam->targetTexture()) continue;
             RenderTarget& t = TargetFor(cam->targetTexture());
@@ -1516,9 +1894,10 @@ struct GlRenderer::Impl {
         DepthWrite(true);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        for (Camera* cam : cameras)
-            if (!cam->targetTexture()) DrawCamera(*cam, width, height, true, renderers, lights, texts);
-        DrawInterface(width, height, lights);
+        if (cover < 0)
+            for (Camera* cam : cameras)
+                if (!cam->targetTexture()) DrawCamera(*cam, width, height, true, renderers, lights, texts);
+        DrawInterface(width, height, lights, items, static_cast<size_t>(std::max(cover, 0)));
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Sweep();
         frameDrawCalls = drawCalls;
@@ -1558,12 +1937,14 @@ GlRenderer::GlRenderer(bool es) : mImpl(std::make_unique<Impl>()) {
 
 GlRenderer::~GlRenderer() {
     Impl& s = *mImpl;
-    for (auto& [name, p] : s.programs)
-        if (p.id) glDeleteProgram(p.id);
+    for (auto& [name, set] : s.programs)
+        for (Program& p : set)
+            if (p.id) glDeleteProgram(p.id);
     if (s.errorProgram.id) glDeleteProgram(s.errorProgram.id);
     for (auto& [key, g] : s.gpuMeshes) Impl::DeleteGpuMesh(*g);
-    for (auto& [name, p] : s.instancedPrograms)
-        if (p.id) glDeleteProgram(p.id);
+    for (auto& [name, set] : s.instancedPrograms)
+        for (Program& p : set)
+            if (p.id) glDeleteProgram(p.id);
     glDeleteBuffers(1, &s.instanceVbo);
     for (auto& [t, e] : s.textures) glDeleteTextures(1, &e.id);
     for (auto& [t, e] : s.targets) Impl::DeleteTarget(e);
@@ -1587,7 +1968,9 @@ GlInfo GlRenderer::info() const {
     return {mImpl->es, str(GL_VERSION), str(GL_RENDERER)};
 }
 
-void GlRenderer::Render(int width, int height) { mImpl->Frame(std::max(1, width), std::max(1, height)); }
+bool GlRenderer::Render(int width, int height, bool force) {
+    return mImpl->Frame(std::max(1, width), std::max(1, height), force);
+}
 
 void GlRenderer::Present(int width, int height) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mImpl->frameFbo);
@@ -1618,10 +2001,12 @@ void GlRenderer::Finish() { glFinish(); }
 
 void GlRenderer::SetShaderSource(const std::string& shader, std::string vertex, std::string fragment) {
     mImpl->overrides[shader] = {std::move(vertex), std::move(fragment)};
+    mImpl->redrawNext = true;
     for (auto* programs : {&mImpl->programs, &mImpl->instancedPrograms}) {
         auto it = programs->find(shader);
         if (it == programs->end()) continue;
-        if (it->second.id) glDeleteProgram(it->second.id);
+        for (Program& p : it->second)
+            if (p.id) glDeleteProgram(p.id);
         programs->erase(it);
     }
 }
@@ -1629,6 +2014,10 @@ void GlRenderer::SetShaderSource(const std::string& shader, std::string vertex, 
 void GlRenderer::SetInstancing(bool on) { mImpl->instancing = on; }
 bool GlRenderer::instancing() const { return mImpl->instancing; }
 std::uint64_t GlRenderer::drawCalls() const { return mImpl->frameDrawCalls; }
+void GlRenderer::SetRestWhenUnchanged(bool on) { mImpl->restUnchanged = on; }
+bool GlRenderer::restsWhenUnchanged() const { return mImpl->restUnchanged; }
+std::uint64_t GlRenderer::framesDrawn() const { return mImpl->framesDrawn; }
+std::uint64_t GlRenderer::framesRested() const { return mImpl->framesRested; }
 std::uint64_t GlRenderer::meshUploads() const { return mImpl->meshUploads; }
 std::uint64_t GlRenderer::textureUploads() const { return mImpl->textureUploads; }
 

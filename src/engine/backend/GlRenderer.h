@@ -48,7 +48,12 @@ public:
     GlInfo info() const;
 
     // Draws one frame at `width` x `height` pixels into the frame buffer (resized when the size changed).
-    void Render(int width, int height);
+    // A frame that would draw the same picture as the last one drawn rests: it is not drawn again, the frame
+    // buffer keeps the last picture and the call returns false. What the picture depends on (cameras, lights,
+    // render settings, renderers with their transforms, meshes' and textures' versions and resolved material
+    // values, particles, lines, trails, text and the interface's draw list) is hashed each frame to tell.
+    // `force` draws it anyway.
+    bool Render(int width, int height, bool force = false);
     // Copies the frame buffer to the window's default framebuffer (the caller swaps).
     void Present(int width, int height);
     // The last frame drawn, as a texture of the drawn size.
@@ -66,8 +71,15 @@ public:
     // values are drawn as instances of one draw (on by default; the picture is the same either way).
     void SetInstancing(bool on);
     bool instancing() const;
-    // The draw calls the last frame made.
+    // The draw calls the last frame drawn made.
     std::uint64_t drawCalls() const;
+
+    // Whether unchanged frames rest (on by default; benchmarks of drawing turn it off).
+    void SetRestWhenUnchanged(bool on);
+    bool restsWhenUnchanged() const;
+    // Frames drawn, and frames that rested, so far.
+    std::uint64_t framesDrawn() const;
+    std::uint64_t framesRested() const;
 
     // Uploads done so far (tests check that unchanged meshes are not sent again; meshes of the same content
     // share one upload).

@@ -39,35 +39,50 @@ in vec3 vWorld;
 out vec4 fragColor;
 uniform vec3 uCameraPosition;
 uniform vec4 uAmbient;
-uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared (the program is built for one: FOG_MODE)
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;   // density, start, end
-uniform int uLightType;    // 0 none, 1 directional, 2 point
+uniform int uLightType;    // 0 none, 1 directional, 2 point (the program is built for one: LIGHT_TYPE)
 uniform vec4 uLightColor;  // colour times intensity
 uniform vec3 uLightVector; // directional: the direction the light travels; point: its position
 uniform float uLightRange;
 
 float FogFactor() {
+#if FOG_MODE == 0
+    return 1.0;
+#else
     float d = length(vWorld - uCameraPosition);
-    float f = 1.0;
-    if (uFogMode == 1) f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
-    else if (uFogMode == 2) f = exp(-uFogParams.x * d);
-    else if (uFogMode == 3) f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+#if FOG_MODE == 1
+    float f = (uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-5);
+#elif FOG_MODE == 2
+    float f = exp(-uFogParams.x * d);
+#else
+    float f = exp(-(uFogParams.x * d) * (uFogParams.x * d));
+#endif
     return clamp(f, 0.0, 1.0);
+#endif
 }
+#if FOG_MODE == 0
+vec3 ApplyFog(vec3 c) { return c; }
+#else
 vec3 ApplyFog(vec3 c) { return mix(uFogColor.rgb, c, FogFactor()); }
+#endif
 vec3 Lighting() {
+#if LIGHT_TYPE == 0
+    return uAmbient.rgb;
+#else
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient.rgb;
-    if (uLightType == 1) {
-        light += uLightColor.rgb * max(dot(n, -normalize(uLightVector)), 0.0);
-    } else if (uLightType == 2) {
-        vec3 to = uLightVector - vWorld;
-        float d = length(to);
-        float falloff = clamp(1.0 - d / max(uLightRange, 1e-5), 0.0, 1.0);
-        light += uLightColor.rgb * max(dot(n, to / max(d, 1e-5)), 0.0) * falloff * falloff;
-    }
+#if LIGHT_TYPE == 1
+    light += uLightColor.rgb * max(dot(n, -normalize(uLightVector)), 0.0);
+#else
+    vec3 to = uLightVector - vWorld;
+    float d = length(to);
+    float falloff = clamp(1.0 - d / max(uLightRange, 1e-5), 0.0, 1.0);
+    light += uLightColor.rgb * max(dot(n, to / max(d, 1e-5)), 0.0) * falloff * falloff;
+#endif
     return light;
+#endif
 }
 )";
 
@@ -252,6 +267,9 @@ InstancedSource MakeInstanced(const ShaderSource& plain, const std::vector<std::
 }
 
 std::string InstancedVertexStage(const std::string& body, bool es) { return Preamble(es) + kVertexShared + body; }
-std::string FragmentStage(const std::string& body, bool es) { return Preamble(es) + kFragmentShared + body; }
+std::string FragmentStage(const std::string& body, bool es, int fogMode, int lightType) {
+    return Preamble(es) + "#define FOG_MODE " + std::to_string(fogMode) + "\n#define LIGHT_TYPE " +
+           std::to_string(lightType) + "\n" + kFragmentShared + body;
+}
 
 }  // namespace engine::gl

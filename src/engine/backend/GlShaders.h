@@ -19,7 +19,9 @@ ShaderSource BuiltInSource(const std::string& shader);
 ShaderSource ErrorSource();
 // A whole stage: the version preamble (desktop 3.3 core or ES 3.0), the shared declarations, then `body`.
 std::string VertexStage(const std::string& body, bool es);
-std::string FragmentStage(const std::string& body, bool es);
+// A fragment stage is built for one fog mode (0 off, 1 linear, 2 exponential, 3 exponential squared) and one
+// light type (0 none, 1 directional, 2 point): the shared FogFactor, ApplyFog and Lighting compute only that.
+std::string FragmentStage(const std::string& body, bool es, int fogMode = 0, int lightType = 0);
 
 // Instanced drawing: the model matrix comes per instance at attribute locations 4-7 and each per-instance
 // property as a vec4 attribute from location 8 on, handed to the fragment stage as a flat input of the

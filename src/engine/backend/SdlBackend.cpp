@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +30,9 @@ struct SdlBackend::Impl {
     bool vsync = false;
     int width = 0, height = 0;  // drawable pixels
     bool drawn = false;
+    bool minimised = false;
+    bool exposed = false;  // the window system asks for the last picture again
+    bool presented = false;  // the last frame swapped (a swap on vsync paces the frame itself)
     std::chrono::steady_clock::time_point nextFrame = std::chrono::steady_clock::now();
 
     void ReadSize() {
@@ -64,14 +68,22 @@ struct SdlBackend::Impl {
         if (!vsync) SDL_GL_SetSwapInterval(0);
     }
 
+    // The frame's pace: a frame swapped on vsync was paced by the swap; without a display to wait for
+    // (offscreen, a frame that rested or a minimised window) or out of focus, the loop waits for the next
+    // period of the target frame rate (a minimised window: of at most 10 frames a second). Offscreen on a
+    // fixed step runs as fast as it can (its clock is the step) unless minimised.
     void Pace() {
         using clock = std::chrono::steady_clock;
         const int target = Application::targetFrameRate();
-        if (offscreen || vsync || target <= 0) {
+        const bool waitsForDisplay = vsync && presented && Application::isFocused() && !minimised;
+        if (target <= 0 || waitsForDisplay || (offscreen && Loop::usesFixedStep() && !minimised)) {
             nextFrame = clock::now();
             return;
         }
-        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / target));
+        // A minimised window shows nothing and its app is paused: its loop needs only a few frames a second.
+        constexpr int kMinimisedFrameRate = 10;
+        const int rate = minimised ? std::min(target, kMinimisedFrameRate) : target;
+        const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / rate));
         nextFrame += period;
         const auto now = clock::now();
         if (nextFrame > now) {
@@ -84,12 +96,21 @@ struct SdlBackend::Impl {
     void OnWindowEvent(const SDL_WindowEvent& w) {
         switch (w.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
                 Application::SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_HIDDEN:  // unmapped: as unseen as minimised, but no pause of the app
+                minimised = true;
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
+                minimised = false;
+                exposed = true;
                 Application::SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                exposed = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 Application::SetFocused(true);
@@ -195,6 +216,9 @@ bool SdlBackend::Open(const WindowSettings& settings, std::string& error) {
     s.width = s.height = 0;
     s.ReadSize();
     s.drawn = false;
+    s.minimised = false;
+    s.exposed = false;
+    s.presented = false;
     s.nextFrame = std::chrono::steady_clock::now();
     Input::SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     const GlInfo info = s.renderer->info();
@@ -258,12 +282,26 @@ void SdlBackend::PumpEvents() {
 void SdlBackend::DrawFrame() {
     Impl& s = *mImpl;
     if (!s.window) return;
+    s.presented = false;
+    // Nothing is seen of a minimised window: it draws again once restored.
+    if (s.minimised && s.drawn) return;
     SDL_GL_MakeCurrent(s.window, s.context);
     s.ReadSize();
-    s.renderer->Render(s.width, s.height);
-    s.renderer->Present(s.width, s.height);
-    SDL_GL_SwapWindow(s.window);
+    // A frame that draws the picture already shown rests: the window keeps showing it (shown again only
+    // when the window system asks for it).
+    const bool changed = s.renderer->Render(s.width, s.height);
+    if (!changed && !s.exposed) return;
+    if (s.offscreen) {
+        // Nobody sees an offscreen window: the frame stays in the renderer's frame buffer (screenshots read
+        // it there), without the copy to the window's.
+        glFlush();
+    } else {
+        s.renderer->Present(s.width, s.height);
+        SDL_GL_SwapWindow(s.window);
+    }
     s.drawn = true;
+    s.exposed = false;
+    s.presented = true;
 }
 
 void SdlBackend::RunFrame() {
@@ -277,6 +315,8 @@ void SdlBackend::RunFrame() {
 std::shared_ptr<Texture2D> SdlBackend::Screenshot() const {
     if (!mImpl->window || !mImpl->drawn) return nullptr;
     SDL_GL_MakeCurrent(mImpl->window, mImpl->context);
+    // The scene as it is now, drawn even when it rested.
+    mImpl->renderer->Render(mImpl->width, mImpl->height, true);
     return mImpl->renderer->ReadFrame();
 }
 

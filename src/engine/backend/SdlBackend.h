@@ -5,9 +5,12 @@
 //  - closing the window saves the preferences and ends the loop;
 //  - minimising is the app's pause and restoring its resume; focus changes are the focus notification;
 //  - a resize changes `Screen` to the new drawable size.
-// Frames are drawn by a GlRenderer into a frame buffer of its own and then shown. A real window paces its
-// frames to Application::targetFrameRate (vsync only when the display does not refresh faster than that);
-// SDL's offscreen driver runs as fast as it can.
+// Frames are drawn by a GlRenderer into a frame buffer of its own and then shown. A frame that would draw the
+// picture already shown rests (nothing drawn, nothing swapped), and a minimised window draws nothing; the
+// engine's frame still runs every time. A real window paces its frames to Application::targetFrameRate (vsync
+// only when the display does not refresh faster than that, and only while a focused frame swaps), a minimised
+// one to at most 10 frames a second; the offscreen driver is paced the same on the real clock, and runs as fast
+// as it can on a fixed step.
 //
 //   SdlBackend backend;
 //   std::string error;
@@ -57,7 +60,8 @@ public:
     // One whole frame: events, the engine's frame, drawing, pacing.
     void RunFrame();
 
-    // The last drawn frame at the drawable size; empty before the first.
+    // The current scene drawn at the drawable size (drawn even when the frame rested); empty before the
+    // first frame was drawn.
     std::shared_ptr<Texture2D> Screenshot() const;
     // Writes it as a PNG; false with `error` set when the file cannot be written.
     bool WriteScreenshot(const std::string& path, std::string& error) const;
