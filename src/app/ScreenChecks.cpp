@@ -194,7 +194,13 @@ std::optional<screencheck::TextContrastResult> ContrastOf(const FramePixels& fra
         };
         drawn = {mix(drawn.r, under.r), mix(drawn.g, under.g), mix(drawn.b, under.b)};
     }
-    const screencheck::TextContrastResult result = screencheck::TextContrast(frame.view, rect, drawn);
+    // The letters are drawn anti-aliased over up to three pixels and blended inside thin strokes: a wider tolerance
+    // and fringe than the measure's defaults keep the letters' own edge out of the background.
+    screencheck::TextContrastOptions options;
+    options.glyphTolerance = 48;
+    options.fringe = 3;
+    options.reach = 5;
+    const screencheck::TextContrastResult result = screencheck::TextContrast(frame.view, rect, drawn, options);
     if (result.glyphPixels == 0) return std::nullopt;
     return result;
 }

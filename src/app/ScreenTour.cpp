@@ -158,6 +158,16 @@ private:
         for (const auto& w : WindowManager::AllWindows()) names.insert(w->ClassName());
         return names;
     }
+    std::set<std::string> HiddenWindows() const {
+        std::set<std::string> names;
+        for (const auto& w : WindowManager::AllWindows())
+            if (!w->Visible()) names.insert(w->ClassName());
+        return names;
+    }
+    void CloseWindow(const std::string& name) {
+        for (const auto& w : std::vector<std::shared_ptr<IWindow>>(WindowManager::AllWindows()))
+            if (w->ClassName() == name) w->Close();
+    }
     // Closes the windows that are open now and were not in `keep`.
     void CloseOthers(const std::set<std::string>& keep) {
         for (int round = 0; round < 4; ++round) {
@@ -168,6 +178,11 @@ private:
             for (const auto& w : extra) w->Close();
             Frames(20);
         }
+    }
+    // Hides again the windows of `hidden` that show now (a window opened by name shows its hidden instance).
+    void HideAgain(const std::set<std::string>& hidden) {
+        for (const auto& w : std::vector<std::shared_ptr<IWindow>>(WindowManager::AllWindows()))
+            if (hidden.count(w->ClassName()) && w->Visible()) w->Hide();
     }
 
     void Walk() {
@@ -219,7 +234,16 @@ private:
         const bool prepared =
             Until([] { return ScriptedPlayer::FindButton("PrepareWnd", "startBtn") != nullptr; }, 60 * 20);
         Frames(60);
+        // A first visit shows the tip over it, whose Go would start the song: the tip is closed instead.
+        if (ScriptedPlayer::Shows("TutorialWnd")) {
+            Shoot("prepare-tip");
+            CloseWindow("TutorialWnd");
+            Frames(30);
+        }
         Shoot("prepare", prepared);
+        // The skin list and each of its tabs, then the list closed again.
+        TapWhenShown("PrepareWnd", "skinChangeBtn", 120);
+        Frames(40);
         for (const char* tab : {"playerBtn", "circleBtn", "weaponBtn", "ringskinBtn"}) {
             const bool tapped = TapWhenShown("PrepareWnd", std::string("Tabs/") + tab, 120);
             Frames(40);
@@ -227,8 +251,11 @@ private:
             name.resize(name.size() - 3);
             Shoot("prepare-tab-" + name, tapped);
         }
+        TapWhenShown("PrepareWnd", "exitList", 120);
+        Frames(30);
         // Every registered window in turn over the preparation window, closed again after its picture.
         const std::set<std::string> base = OpenWindows();
+        const std::set<std::string> hidden = HiddenWindows();
         std::vector<std::string> names = WindowRegistry::Names();
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) {
@@ -239,6 +266,8 @@ private:
             Frames(45);
             Shoot("window-" + name, open || WindowRegistry::Exists(name));
             CloseOthers(base);
+            HideAgain(hidden);
+            Frames(10);
         }
     }
 
