@@ -175,34 +175,41 @@ struct FramePixels {
     }
 };
 
-std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+struct Contrast {
+    double ratio = 21.0;
+    screencheck::Rgb8 against;
+};
 
-// The text's contrast against what is right around its letters; nullopt when its letters cannot be found in
-// the frame (drawn in several colours, or covered).
-std::optional<screencheck::TextContrastResult> ContrastOf(const FramePixels& frame, const Box& ink, e::Color colour) {
+// The text's contrast against what is drawn around it: the text colour (blended with what is under it when it
+// is translucent) against the typical colour of a band a few pixels outside its letters' box, the median
+// by luminance of that band, so the letters' own anti-aliased edge and a stray spot do not decide it.
+std::optional<Contrast> ContrastOf(const FramePixels& frame, const Box& ink, e::Color colour) {
     const int x0 = static_cast<int>(std::floor(ink.x0)), x1 = static_cast<int>(std::ceil(ink.x1));
     const int top = frame.view.height - static_cast<int>(std::ceil(ink.y1));
     const int bottom = frame.view.height - static_cast<int>(std::floor(ink.y0));
-    const screencheck::PixelRect rect{x0, top, x1 - x0, bottom - top};
-    // A translucent text is drawn blended with what is under it: the colour looked for is that blend, taken
-    // with the pixel just beside the text as what is under it.
-    screencheck::Rgb8 drawn{Channel(colour.r), Channel(colour.g), Channel(colour.b)};
-    if (colour.a < 0.97f) {
-        const screencheck::Rgb8 under = frame.At(x0 - 2, (top + bottom) / 2);
-        auto mix = [&](std::uint8_t t, std::uint8_t u) {
-            return static_cast<std::uint8_t>(std::lround(colour.a * t + (1.0f - colour.a) * u));
-        };
-        drawn = {mix(drawn.r, under.r), mix(drawn.g, under.g), mix(drawn.b, under.b)};
+    if (x1 - x0 < 2 || bottom - top < 2) return std::nullopt;
+    std::vector<screencheck::Rgb8> band;
+    constexpr int kFrom = 3, kTo = 6;
+    for (int d = kFrom; d <= kTo; ++d) {
+        for (int x = x0 - d; x <= x1 + d; x += 2) {
+            band.push_back(frame.At(x, top - d));
+            band.push_back(frame.At(x, bottom + d));
+        }
+        for (int y = top - d; y <= bottom + d; y += 2) {
+            band.push_back(frame.At(x0 - d, y));
+            band.push_back(frame.At(x1 + d, y));
+        }
     }
-    // The letters are drawn anti-aliased over up to three pixels and blended inside thin strokes: a wider tolerance
-    // and fringe than the measure's defaults keep the letters' own edge out of the background.
-    screencheck::TextContrastOptions options;
-    options.glyphTolerance = 48;
-    options.fringe = 3;
-    options.reach = 5;
-    const screencheck::TextContrastResult result = screencheck::TextContrast(frame.view, rect, drawn, options);
-    if (result.glyphPixels == 0) return std::nullopt;
-    return result;
+    std::sort(band.begin(), band.end(), [](const screencheck::Rgb8& a, const screencheck::Rgb8& b) {
+        return screencheck::RelativeLuminance(a) < screencheck::RelativeLuminance(b);
+    });
+    const screencheck::Rgb8 under = band[band.size() / 2];
+    auto mix = [&](float t, std::uint8_t u) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(colour.a, 0.0f, 1.0f) * std::clamp(t, 0.0f, 1.0f) * 255.0f +
+                                                     (1.0f - std::clamp(colour.a, 0.0f, 1.0f)) * static_cast<float>(u)));
+    };
+    const screencheck::Rgb8 drawn{mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b)};
+    return Contrast{screencheck::ContrastRatio(drawn, under), under};
 }
 
 std::string Quoted(const std::string& text) {
@@ -274,10 +281,11 @@ ScreenFindings CheckScreen(const std::vector<e::UIDrawItem>& items, const Screen
         } else {
             s.ink = s.box;
         }
-        s.button = IsButton(s.go);
+        const bool fullScreen = s.box.w() * s.box.h() >= 0.95f * screen.w() * screen.h();
+        // A full-screen tap area (a tap beside a pop-up closes it) is its backdrop, not a button beside others.
+        s.button = IsButton(s.go) && !fullScreen;
         // A full-screen cover hides everything drawn before it.
-        if (!s.text && item.color.a >= kCoverAlpha && s.box.w() * s.box.h() >= 0.95f * screen.w() * screen.h())
-            seen.clear();
+        if (!s.text && item.color.a >= kCoverAlpha && fullScreen) seen.clear();
         seen.push_back(s);
     }
 
@@ -292,7 +300,7 @@ ScreenFindings CheckScreen(const std::vector<e::UIDrawItem>& items, const Screen
                 if (const auto contrast = ContrastOf(*frame, a.ink, a.item->color); contrast && contrast->ratio < 3.0) {
                     char ratio[96];
                     std::snprintf(ratio, sizeof ratio, " %.2f:1 against #%02X%02X%02X", contrast->ratio,
-                                  contrast->worstBackground.r, contrast->worstBackground.g, contrast->worstBackground.b);
+                                  contrast->against.r, contrast->against.g, contrast->against.b);
                     out.lowContrast.push_back(path + ": " + Quoted(shown) + ratio);
                 }
             const e::Rect rect = a.text->rectTransform()->rect();

@@ -10,10 +10,11 @@
 // - raw texts: a shown text that a language lookup did not find (`isUntranslated`), or that looks like an
 //   internal identifier (LooksLikeIdentifier);
 // - overlaps: a text with something drawn over it (an opaque part of a later image, or a later text) that is
-//   neither inside it nor around it, and two visible buttons whose rectangles cross, unless a node on either
+//   neither inside it nor around it, and two visible buttons whose rectangles cross (a full-screen tap area is
+//   a backdrop, not a button), unless a node on either
 //   side is tagged "OverlapMeant"; what is drawn under a later full-screen cover (a dim, a window's
 //   background) is hidden and not looked at;
-// - low contrast: a text whose colour stands against the pixels around its letters below 3:1;
+// - low contrast: a text whose colour stands below 3:1 against the typical colour drawn around its letters;
 // - clipped: a text taller than its own rect that cuts lines off, or a word wider than a wrapping rect;
 // - flat sprites: a visible image whose sprite is one flat colour (every sample the same, alpha included), or
 //   an image with no sprite at all that is not a full-width background (a stand-in box).

@@ -245,7 +245,7 @@ private:
         TapWhenShown("PrepareWnd", "skinChangeBtn", 120);
         Frames(40);
         for (const char* tab : {"playerBtn", "circleBtn", "weaponBtn", "ringskinBtn"}) {
-            const bool tapped = TapWhenShown("PrepareWnd", std::string("Tabs/") + tab, 120);
+            const bool tapped = TapWhenShown("PrepareWnd", tab, 120);
             Frames(40);
             std::string name = tab;
             name.resize(name.size() - 3);
