@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 const std::set<std::string> kCleanScreens{
     "results-skin-offer",
     "window-FakeLoadingWnd",
-    "window-LoadingWnd",
 };
 
 struct TourRun {
