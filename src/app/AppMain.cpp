@@ -14,6 +14,7 @@
 #include "app/DemoScene.h"
 #include "app/PlaySession.h"
 #include "app/SongCatalogue.h"
+#include "app/ScreenTour.h"
 #include "app/SongRun.h"
 #include "core/AnalyticHelper.h"
 #include "engine/audio/AudioSettings.h"
@@ -260,6 +261,15 @@ int PlayScriptedWindow(const AppOptions& options) {
     return code != 0 ? code : shotCode;
 }
 
+// The screen tour in the window (developer builds).
+int TourWindow(const AppOptions& options) {
+    engine::SdlBackend backend;
+    if (!OpenWindow(options, backend)) return 69;
+    engine::Loop::UseFixedStep(options.fixedStep);
+    engine::AudioSettings::UseHeadless();
+    return RunScreenTour(backend, {options.tourDir, options.tourLanguage});
+}
+
 // The game in the window until the player closes it (or --frames frames of the loop have run).
 int PlayWindow(const AppOptions& options) {
     if (!options.replayPath.empty() || !options.recordPath.empty()) return PlayScriptedWindow(options);
@@ -397,7 +407,8 @@ int Main(int argc, const char* const* argv) {
     // Headless without --data-dir: everything the run reads and writes (progress, remote configuration,
     // notifications, analytics, the music scan) is in its own folder, set before any client resolves a path.
     std::string freshFolder;
-    if (!options.author && options.dataDir.empty() && options.ChosenBackend() == Backend::Headless) {
+    if (!options.author && options.dataDir.empty() &&
+        (options.ChosenBackend() == Backend::Headless || !options.tourDir.empty())) {
         if (!UseFreshDataFolder(freshFolder)) return 73;  // EX_CANTCREAT
         if (options.musicDir.empty()) options.musicDir = freshFolder + "/Music";
     }
@@ -432,6 +443,8 @@ int Main(int argc, const char* const* argv) {
         code = options.ChosenBackend() == Backend::Sdl ? RunDemoWindow(options) : RunDemoHeadless(options);
     } else if (options.listSongs) {
         std::printf("%s", FormatSongList(PlayableSongs(true)).c_str());
+    } else if (!options.tourDir.empty()) {
+        code = TourWindow(options);
     } else if (options.ChosenBackend() == Backend::Sdl) {
         code = PlayWindow(options);
     } else {

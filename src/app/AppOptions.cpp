@@ -168,6 +168,17 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         demo->excludes(cli.get_option(play));
     cli.add_flag("--list-windows", options.listWindows,
                  "Print the window classes and component types this program holds, then exit");
+#if RINGBEAT_EDITOR
+    auto* tour = cli.add_option("--tour", options.tourDir,
+                                "Developer builds: walk every screen on a fresh data folder and write a picture of "
+                                "each and DIR/tour.json (what each screen lacks or shows wrongly); needs a window")
+                     ->type_name("DIR");
+    cli.add_option("--tour-language", options.tourLanguage,
+                   "The interface language of --tour (a language name of the language table, e.g. Spanish)")
+        ->needs(tour);
+    for (const char* other : {"--demo", "--list-songs", "--record", "--replay", "--import", "--song-count"})
+        tour->excludes(cli.get_option(other));
+#endif
     cli.add_option("--notch", options.notchHeight,
                    "Pretend the phone has a display cut-out of this height in pixels (the interface keeps below it)")
         ->check(WholeNumberFrom(1, engine::Screen::kMaxSide, "a height in pixels"))
@@ -198,6 +209,10 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
     if (options.headless) options.backend = Backend::Headless;
     if (!options.resultsWindow.empty() && options.resultsWindow != "SettlementWndNew2" && options.songCount > 1) {
         out = "--results-window: only the game's results window leads on to a next song; use --song-count 1\n";
+        return 2;
+    }
+    if (!options.tourDir.empty() && options.ChosenBackend() == Backend::Headless) {
+        out = "--tour needs the window backend (a display, or SDL_VIDEODRIVER=offscreen)\n";
         return 2;
     }
     if (!options.screenshotPath.empty() && options.ChosenBackend() == Backend::Headless) {

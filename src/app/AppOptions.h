@@ -64,6 +64,9 @@ struct AppOptions {
     bool listSongs = false;
     // "--list-windows": print the registered window classes and component types, then exit.
     bool listWindows = false;
+    // "--tour DIR" (developer builds): the screen tour's pictures and tour.json go to DIR; "--tour-language".
+    std::string tourDir;
+    std::string tourLanguage;
 
     // The backend this run uses: the one asked for, else the window when a display is reachable.
     Backend ChosenBackend() const;

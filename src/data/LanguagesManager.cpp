@@ -117,9 +117,14 @@ void LanguagesManager::Initialize(const std::string& name, const std::string& la
     }
 }
 
+void LanguagesManager::SetMissListener(std::function<void(std::string_view key)> listener) {
+    sMissListener = std::move(listener);
+}
+
 std::string LanguagesManager::Name(std::string_view key) const {
     if (!localizedText) return std::string(key);
     if (auto it = localizedText->find(std::string(key)); it != localizedText->end()) return it->second;
+    if (sMissListener) sMissListener(key);
     std::string shown(key);
     for (char& c : shown)
         if (c == '_') c = ' ';

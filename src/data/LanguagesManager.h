@@ -66,6 +66,10 @@ public:
     // The stored language as a language value: English when it is no language name.
     static engine::SystemLanguage StoredSystemLanguage();
 
+    // Told of every key looked up once a table is loaded that the table lacks, for developer tools that list the
+    // untranslated texts a screen shows; empty: nobody is told.
+    static void SetMissListener(std::function<void(std::string_view key)> listener);
+
     std::vector<std::string> supportedListShow;  // each language's own display name, parallel to SupportedList
     std::string defaultLanguage;
     std::string defaultKey;
@@ -77,5 +81,6 @@ private:
     std::string mLanguage;  // the language whose column was loaded
     long long mSerial = 0;
     static inline LanguagesManager* sCurrent = nullptr;
+    static inline std::function<void(std::string_view key)> sMissListener;
     static inline long long sNextSerial = 1;
 };

@@ -372,13 +372,28 @@ bool Resources::NormalizePath(std::string_view path, std::string& out, std::stri
     return true;
 }
 
+namespace {
+Resources::MissListener& MissListenerSlot() {
+    static Resources::MissListener listener;
+    return listener;
+}
+void TellMiss(const std::string& typeName, std::string_view path) {
+    if (const auto& listener = MissListenerSlot()) listener(typeName, std::string(path));
+}
+}  // namespace
+
+void Resources::SetMissListener(MissListener listener) { MissListenerSlot() = std::move(listener); }
+
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
     std::string norm;
     if (!Checked(path, norm)) return nullptr;
     const Loader* loader = LoaderFor(type);
     if (!loader) return nullptr;
     const IndexEntry* entry = Find(norm, *loader);
-    if (!entry) return nullptr;
+    if (!entry) {
+        TellMiss(loader->typeName, path);
+        return nullptr;
+    }
     auto key = std::make_pair(entry->file, type);
     if (auto it = S().cache.find(key); it != S().cache.end()) return it->second;
 
@@ -439,6 +454,7 @@ std::shared_ptr<detail::AsyncLoad> Resources::StartAsync(std::type_index type, s
     const Loader* loader = Checked(path, norm) ? LoaderFor(type) : nullptr;
     const IndexEntry* entry = loader ? Find(norm, *loader) : nullptr;
     if (!entry) {
+        if (loader) TellMiss(loader->typeName, path);
         WorkerQueue::Post({}, [state] { Answer(*state, nullptr); });
         return state;
     }

@@ -123,6 +123,11 @@ public:
     // Re-reads the folder (files added or removed at run time).
     static void Refresh();
 
+    // Told of every Load and LoadAsync that finds no file for its type (the loader's type name and the path as
+    // asked), for developer tools that list what a screen asked for and did not get; empty: nobody is told.
+    using MissListener = std::function<void(const std::string& typeName, const std::string& path)>;
+    static void SetMissListener(MissListener listener);
+
     // The canonical form of a resource path ("a/b/c": no empty or "." segments, '\' read as '/'); false with a
     // reason for an empty path, an absolute path, a ".." segment or a NUL character.
     static bool NormalizePath(std::string_view path, std::string& out, std::string* why = nullptr);

@@ -102,7 +102,7 @@ void LevelUnlockSkinItem::RefreshData() {
     UnlockItem* row = SkinOf(As<LevelUnlockSkinData>());
     if (!row) return;
     if (icon) ImageUtil::SetImageNativeSizeAtAtlas("ShopSkin", row->uiIcon(), icon.get());
-    SetPlain(txt, row->Name);
+    SetKeyText(txt.get(), row->Name);  // the row names its language key
 }
 
 void LevelUnlockGemItem::RefreshData() {
@@ -127,7 +127,7 @@ void LevelUnlockActorItem::RefreshData() {
     ActorData* row = ActorOf(As<LevelUnlockActorData>());
     if (!row) return;
     if (icon) ImageUtil::SetImageNativeSizeAtAtlas("Head", row->IconImage, icon.get());
-    SetPlain(txt, row->Name);
+    SetKeyText(txt.get(), row->Name);
 }
 
 // ---- Reward cells ----

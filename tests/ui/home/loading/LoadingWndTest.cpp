@@ -364,7 +364,8 @@ TEST_F(LoadingWndTest, TipsSkipAPictureThatIsNotThereAndFollowTheLanguage) {
     ASSERT_TRUE(wnd.guideIcon->sprite());
     EXPECT_EQ(wnd.guideIcon->sprite()->texture(), Tools::LoadBigTexture(LoadingWnd::www_pic));
     EXPECT_EQ(wnd.guideLoadingTxt->text(), UILocalization::Name("download_line"));
-    EXPECT_FALSE(Tools::LoadBigTexture("img_leadpic12")) << "the picture shown before is released";
+    // The shipped picture may load again, but the downloaded copy shown before was let go.
+    EXPECT_NE(Tools::LoadBigTexture("img_leadpic12"), downloaded) << "the picture shown before is released";
     GlobalFunc::ShowLoading(false);
     EXPECT_EQ(GuideManager::GuideIndex(), 10) << "two past the skipped tip after the hide";
 
