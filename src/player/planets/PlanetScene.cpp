@@ -42,7 +42,6 @@ PlanetManager* PlanetScene::Build() {
         engine::Log::Error(std::string("PlanetScene: the map template '") + kMapTemplate + "' has no PlanetManager");
         return nullptr;
     }
-    engine::GameObject* closeUps = engine::GameObject::Create("ScaleCams", map->transform());
     const std::vector<std::string>& names = PlanetNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
         engine::Transform* slot = FindPath(map->transform(), "System/Orbit" + std::to_string(i + 1) + "/Slot");
@@ -54,7 +53,9 @@ PlanetManager* PlanetScene::Build() {
         engine::GameObject* planet = engine::Object::Instantiate(planetTemplate, slot);
         const Planet* unit = planet->GetComponent<Planet>();
         const float radius = unit ? unit->size : 1.0f;
-        engine::GameObject* pose = engine::GameObject::Create("ScaleCam_" + names[i], closeUps->transform());
+        // The pose turns with the planet's orbit (the orbits spin while the full map shows), so a close-up
+        // finds its planet wherever the orbit has carried it.
+        engine::GameObject* pose = engine::GameObject::Create("ScaleCam_" + names[i], slot->parent());
         pose->transform()->SetPosition(planet->transform()->position() + kCloseUpOffset * radius);
         pose->transform()->SetEulerAngles(kCloseUpAngles);
         manager->planets.emplace_back(planet);
