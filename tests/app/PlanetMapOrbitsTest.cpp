@@ -1,5 +1,5 @@
 // The shipped planet map's orbits: they turn while the full map shows, carrying their planets and the planets'
-// close-up poses, and stand still while one planet is shown.
+// close-up poses, and stand still while one planet is shown. Beneath the map, dimmed planets drift past.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,9 +8,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "player/planets/Planet.h"
 #include "player/planets/PlanetManager.h"
 #include "player/planets/PlanetScene.h"
+#include "player/planets/PlanetSceneStar.h"
 #include "support/TestSupport.h"
 #include "track/SceneMotions.h"
 
@@ -77,6 +80,41 @@ TEST_F(PlanetMapOrbits, OrbitsTurnOnTheFullMapCarryingTheirPlanetsAndCloseUpsAnd
     const std::vector<float> held = Yaws();
     Frames(30);
     EXPECT_EQ(Yaws(), held);
+}
+
+// The drifting backdrop: a dimmed copy of every planet model, each drifting towards the camera at its pace and
+// re-entering at the far end; scenery only, never one of the map's planets, a tap's target or a camera.
+TEST_F(PlanetMapOrbits, DimmedPlanetsDriftBeneathTheMapAndReEnterAtTheFarEnd) {
+    e::Transform* driftRoot = manager->transform()->Find("DriftingPlanets");
+    ASSERT_TRUE(driftRoot);
+    auto* star = driftRoot->gameObject()->GetComponent<PlanetSceneStar>();
+    ASSERT_TRUE(star);
+    ASSERT_EQ(star->allPlanet.size(), 8u);
+    EXPECT_GT(star->MaxZ, 60.0f) << "the far end is the farthest planet";
+    for (const auto& t : star->allPlanet) {
+        e::GameObject* planet = t->gameObject();
+        SCOPED_TRACE(planet->name());
+        EXPECT_EQ(manager->FindPlanet(planet->name()), nullptr) << "not a planet of the map";
+        for (e::Collider* c : planet->GetComponentsInChildren<e::Collider>(true)) EXPECT_FALSE(c->enabled());
+        EXPECT_TRUE(planet->GetComponentsInChildren<e::Camera>(true).empty());
+        EXPECT_LT(t->position().y, manager->orbits[0]->transform()->position().y) << "beneath the map";
+    }
+    std::vector<float> z;
+    for (const auto& t : star->allPlanet) z.push_back(t->localPosition().z);
+    Frames(60);
+    int reEntered = 0;
+    for (size_t i = 0; i < z.size(); ++i) {
+        const float now = star->allPlanet[i]->localPosition().z;
+        if (now > z[i]) ++reEntered;
+        else EXPECT_NEAR(z[i] - now, PlanetSceneStar::kSpeed, 0.5f) << i;
+    }
+    EXPECT_LE(reEntered, 1) << "one planet at most passes the near end in a second";
+    // Long enough for every planet to pass the near end once: all are still in the drift.
+    Frames(60 * 12);
+    for (const auto& t : star->allPlanet) {
+        EXPECT_GE(t->localPosition().z, PlanetSceneStar::kExitZ - 1.0f);
+        EXPECT_LE(t->localPosition().z, star->MaxZ);
+    }
 }
 
 }  // namespace
