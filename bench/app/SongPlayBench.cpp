@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/Registration.h"
 #include "app/SongRun.h"
 #include "data/DataManager.h"
 #include "engine/core/Application.h"
@@ -30,6 +31,9 @@ void PlaySong(benchmark::State& state) {
     const int songId = static_cast<int>(state.range(0));
     double boot = 0, play = 0, song = 0;
     long long frames = 0;
+    // The program's window classes and component types, as the game registers them at start-up: without them
+    // no template loads and the boot never becomes ready.
+    app::RegisterLibraries();
     for (auto _ : state) {
         const std::string folder = FreshFolder();
         engine::Engine::Reset();
@@ -59,6 +63,9 @@ void PlaySong(benchmark::State& state) {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
+    // The program's own teardown: every object and every suspended routine goes before the process exits.
+    engine::Engine::Shutdown();
+    engine::Engine::Reset();
     state.counters["boot_and_build_s"] = benchmark::Counter(boot, benchmark::Counter::kAvgIterations);
     state.counters["play_s"] = benchmark::Counter(play, benchmark::Counter::kAvgIterations);
     state.counters["song_s"] = benchmark::Counter(song, benchmark::Counter::kAvgIterations);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "app/GameSetup.h"
@@ -55,13 +56,16 @@ namespace {
 // Steps frames until `done` holds or the budget is spent; with pacing a frame lasts its fixed step of wall
 // time, as on a device, so the driver's 3-second cut-off is 3 real seconds too.
 template <typename Pred>
-bool StepUntil(Pred done, int& budget, bool pace, double frameSeconds) {
+bool StepUntil(Pred done, int& budget, const BootOptions& options) {
+    const bool pace = options.realTimePacing;
+    const double frameSeconds = options.frameSeconds;
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(frameSeconds));
     while (!done()) {
         if (budget-- <= 0) return false;
-        engine::Loop::Step();
+        if (options.stepFrame) options.stepFrame();
+        else engine::Loop::Step();
         if (pace) {
             next += step;
             std::this_thread::sleep_until(next);
@@ -91,16 +95,15 @@ BootReport RunContentBoot(const BootOptions& options) {
     const int token = helper->Released.Add([&released] { released = true; });
     engine::SceneManager::LoadScene("GameStart");
     int budget = options.maxFrames;
-    StepUntil([&] { return released; }, budget, options.realTimePacing, options.frameSeconds);
+    StepUntil([&] { return released; }, budget, options);
     helper->Released.Remove(token);
     const long long framesToRelease = engine::Time::frameCount() - startFrame;
     report.booted = MainScript::msInstance.get() != nullptr;
-    StepUntil([&] { return MainScript::msInstance && MainScript::msInstance->Ready(); }, budget,
-              options.realTimePacing, options.frameSeconds);
+    StepUntil([&] { return MainScript::msInstance && MainScript::msInstance->Ready(); }, budget, options);
     report.ready = MainScript::msInstance && MainScript::msInstance->Ready();
     report.framesToReady = engine::Time::frameCount() - startFrame;
     // The home scene asks for "Game" (and gives up the app-open ad) once it has picked the opening song.
-    StepUntil([&] { return !GlobalFunc::couldShowOpenAd; }, budget, options.realTimePacing, options.frameSeconds);
+    StepUntil([&] { return !GlobalFunc::couldShowOpenAd; }, budget, options);
     report.gameRequested = !GlobalFunc::couldShowOpenAd;
     report.framesToGame = engine::Time::frameCount() - startFrame;
     if (DataManager::PlaySong) report.openingSong = DataManager::PlaySong->SongId;
@@ -108,8 +111,7 @@ BootReport RunContentBoot(const BootOptions& options) {
     // what is asked below comes after that.
     if (report.gameRequested) {
         int settle = 5;
-        StepUntil([] { return LevelScene::Instance && LevelScene::Instance->StateMachine(); }, settle,
-                  options.realTimePacing, options.frameSeconds);
+        StepUntil([] { return LevelScene::Instance && LevelScene::Instance->StateMachine(); }, settle, options);
     }
     const auto& stats = helper->stats();
     report.released = released;
@@ -122,16 +124,20 @@ BootReport RunContentBoot(const BootOptions& options) {
     std::vector<std::string> charts = options.charts;
     if (charts.empty())
         if (auto tuning = Utils::DefineValueTools()) charts = tuning->InitSongs;
-    int tablesAnswered = 0;
-    TextAssetManager::Instance()->Preload(tables, [&tablesAnswered](int) { ++tablesAnswered; });
+    // The answers may come after the boot has stopped waiting (its budget spent): they land in state the
+    // callbacks share, never in this frame.
+    struct Answers {
+        int tables = 0;
+        bool charts = false;
+    };
+    auto answers = std::make_shared<Answers>();
+    TextAssetManager::Instance()->Preload(tables, [answers](int) { ++answers->tables; });
     auto* preload = AssetUtility::Create();
-    bool chartsDone = false;
-    preload->WaitForFinish([&chartsDone] { chartsDone = true; });
+    preload->WaitForFinish([answers] { answers->charts = true; });
     preload->PreloadNote(charts);
-    StepUntil([&] { return chartsDone && tablesAnswered == static_cast<int>(tables.size()); }, budget,
-              options.realTimePacing, options.frameSeconds);
+    StepUntil([&] { return answers->charts && answers->tables == static_cast<int>(tables.size()); }, budget, options);
     // Downloads the driver queued may still be running: give them the rest of the budget.
-    StepUntil([&] { return Pelkan::ResmgrNative::Instance()->taskFinished(); }, budget, options.realTimePacing, options.frameSeconds);
+    StepUntil([&] { return Pelkan::ResmgrNative::Instance()->taskFinished(); }, budget, options);
 
     for (const auto& name : tables) {
         BootReport::Loaded t{name};

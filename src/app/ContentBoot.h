@@ -4,6 +4,7 @@
 // loads the tables and reports itself ready, the start scene moves to "Home" and the home scene picks the
 // opening song and asks for "Game". Then the asset managers load what the demo needs (the tables of the
 // channel group and the demo songs' charts), and the report says what happened.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct BootOptions {
     int maxFrames = 1200;              // gives up waiting after this many frames (20 s at 60 fps)
     bool realTimePacing = true;        // frames take at least frameSeconds of wall time while booting
     double frameSeconds = 1.0 / 60.0;
+    // Runs one frame; empty: engine::Loop::Step. A run that waits for background work before each frame passes
+    // its own, so a slow build (a sanitizer's) spends no more of the budget than a fast one.
+    std::function<void()> stepFrame;
 };
 
 struct BootReport {

@@ -665,6 +665,7 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
     boot.frameSeconds = o.fixedStep;
     boot.realTimePacing = o.realTimeBoot;
     boot.maxFrames = o.bootFrames;
+    boot.stepFrame = stepFrame;
     const long long bootStart = e::Time::frameCount();
     const BootReport booted = RunContentBoot(boot);
     if (!o.quiet) std::printf("%s", FormatBoot(booted).c_str());

@@ -83,6 +83,18 @@ TEST_F(ChannelDataManager, ALaterRunWithTheSameTableKeepsTheChannelWithoutDrawin
     EXPECT_EQ(mDrawCount, 0);
 }
 
+// The control group has no channel code (its name is empty): an install drawn into it keeps it, in the same run
+// and in later ones, and draws no more than an install of any other channel.
+TEST_F(ChannelDataManager, AnInstallInTheControlGroupKeepsItsEmptyChannelWithoutDrawingAgain) {
+    const std::string table = ChannelTable({{"", "0.5", "0.5"}, {"B", "0.5", "0.5"}});
+    EXPECT_EQ(FirstRun(table, 0.2f), "");
+    EXPECT_EQ(Stored(), "") << "stored, though empty";
+    EXPECT_EQ(::ChannelDataManager::Instance()->GetChannel(), "");
+    EXPECT_EQ(mDrawCount, 1) << "a read in the same run draws no more";
+    EXPECT_EQ(NextRun(table)->GetChannel(), "");
+    EXPECT_EQ(mDrawCount, 0) << "nor does a later run";
+}
+
 TEST_F(ChannelDataManager, SameVersionKeepsAChannelThatStillTakesExistingPlayers) {
     FirstRun(ChannelTable({{"A", "0.5", "0.5"}, {"B", "0.5", "0.5"}}), 0.9f);
     ::ChannelDataManager* m = NextRun(ChannelTable({{"A", "0.6", "0.8"}, {"B", "0.4", "0.2"}}), {0.1f});

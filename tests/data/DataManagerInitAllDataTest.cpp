@@ -105,7 +105,7 @@ TEST_F(DataManagerInitAllDataTest, FreshInstallBuildsTheWalletShopRecordAndSelec
     EXPECT_EQ(DataManager::mshopInChina->shopAdDatas, ShopInChina::DefaultList());
     EXPECT_TRUE(CryptoPrefs::HasKey("shopinchina"));
 
-    EXPECT_EQ(DataManager::OtherChannel(), "default");
+    EXPECT_EQ(DataManager::OtherChannel(), "") << "the shipped control group has no channel code";
     ASSERT_NE(DataManager::SelectActorData, nullptr);
     EXPECT_EQ(DataManager::SelectActorData, ActorDataManager::Instance()->GetItem(4002));
     EXPECT_TRUE(DataManager::SelectActorData->IsUnlock());  // the default actor is unlocked on its first read
@@ -135,7 +135,7 @@ TEST_F(DataManagerInitAllDataTest, ASecondLaunchKeepsWhatTheFirstStored) {
     EXPECT_EQ(DataManager::mAccount->Gem(), 350);
     EXPECT_EQ(DataManager::mAccount->TotalGem(), 350);
     EXPECT_EQ(DataManager::mshopInChina->GetAdTimes("diamond3"), "1/4");
-    EXPECT_EQ(DataManager::OtherChannel(), "default");
+    EXPECT_EQ(DataManager::OtherChannel(), "") << "the shipped control group has no channel code";
     ASSERT_NE(DataManager::SelectActorData, nullptr);
     EXPECT_EQ(DataManager::SelectActorData->Id, 4003);
     EXPECT_FALSE(mLog.Contains("catch shopchina error"));

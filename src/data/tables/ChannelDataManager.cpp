@@ -18,8 +18,11 @@ std::string Number(float value) { return TextFormat::ToText(value); }
 }  // namespace
 
 std::string ChannelDataManager::GetChannel() {
+    // A new install is one that has never stored a channel. The control group's channel is the empty name (no
+    // test-group code: the rewarded interstitial is offered only there), so emptiness alone cannot tell a new
+    // install: an install drawn into the control group keeps it like any other channel.
     std::string channel = CryptoPrefs::GetString("OtherChannel", "");
-    if (channel.empty()) {
+    if (!CryptoPrefs::HasKey("OtherChannel")) {
         DistributeChannel(channel);
         CheckChangeChannel();
         GameLog::Info("[Channel Name]" + channel);

@@ -12,7 +12,15 @@
 namespace engine {
 namespace {
 
+// An entry owns its routine's frame: however it leaves the scheduler, the frame (and every local the routine
+// holds at its suspension) is destroyed with it.
 struct Entry {
+    Entry() = default;
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+    ~Entry() {
+        if (handle) handle.destroy();
+    }
     int id = 0;
     Routine::Handle handle;
     Ref<Behaviour> host;
@@ -31,8 +39,11 @@ struct Scheduler {
 };
 
 Scheduler& S() {
-    static Scheduler s;
-    return s;
+    // Never destroyed at exit, as the world is not (Object.cpp): a routine's locals reach into windows, objects
+    // and module state that static destruction may already have ended. The routines' teardown is
+    // Engine::Reset (StopAll), which the app runs before it returns.
+    static Scheduler* const s = new Scheduler;
+    return *s;
 }
 
 Entry* FindEntry(int id) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -255,4 +256,60 @@ TEST_F(Routines_, StoppingItselfFromInsideIsSafe) {
     s->StartRoutine(SelfStopper::Run(s));
     Frames(5);
     EXPECT_EQ(s->steps, 3);
+}
+
+namespace {
+// Counts the destruction of the routine's frame: the local lives until the frame goes.
+struct FrameAlive {
+    int* destroyed;
+    ~FrameAlive() { ++*destroyed; }
+};
+
+Routine HoldFrame(int* destroyed) {
+    FrameAlive alive{destroyed};
+    while (true) co_await Seconds{1000};
+}
+
+Routine HoldFrameUnderChild(int* destroyed) {
+    FrameAlive alive{destroyed};
+    co_await HoldFrame(destroyed);
+}
+
+// Starts a routine of no host as it is destroyed, as a window's close starts one on the way out.
+struct StartsOnDestroy : Behaviour {
+    int* destroyed = nullptr;
+    void OnDestroy() override { Routines::Start(HoldFrame(destroyed)); }
+};
+}  // namespace
+
+// The world's teardown ends every routine still suspended, whatever waits it or hosts it: its frame and the
+// locals it holds are destroyed then, not left to the process's exit.
+TEST_F(Routines_, TheEngineTeardownDestroysEverySuspendedRoutinesFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(int*)> start;
+        int frames;  // frames destroyed by the teardown
+    } cases[] = {
+        {"hosted by a behaviour", [this](int* d) { host->StartRoutine(HoldFrame(d)); }, 1},
+        {"a named routine", [this](int* d) { host->StartRoutine("held", HoldFrame(d)); }, 1},
+        {"with no host", [](int* d) { Routines::Start(HoldFrame(d)); }, 1},
+        {"a parent and the child it awaits", [this](int* d) { host->StartRoutine(HoldFrameUnderChild(d)); }, 2},
+        {"started by an object's destruction during the teardown",
+         [](int* d) {
+             auto* s = GameObject::Create("starter")->AddComponent<StartsOnDestroy>();
+             s->destroyed = d;
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int destroyed = 0;
+        c.start(&destroyed);
+        Frames(2);
+        EXPECT_EQ(destroyed, 0) << "suspended, not ended";
+        Engine::Reset();
+        EXPECT_EQ(destroyed, c.frames);
+        EXPECT_EQ(Routines::RunningCount(), 0);
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
 }

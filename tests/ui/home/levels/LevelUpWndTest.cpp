@@ -23,6 +23,7 @@
 #include "ui/widgets/EventTriggerListener.h"
 #include "ui/widgets/RandomGroupCircularScrollView.h"
 #include "ui/widgets/SmallComponents.h"
+#include "ui/widgets/ThemeManager.h"
 #include "support/DrawnScreen.h"
 
 using namespace levelstest;
@@ -308,6 +309,39 @@ TEST_F(LevelUpWndTest, TheDrawnListShowsThePlanetCellsBesideAPartlyFilledBar) {
         coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f ? 1 : 0;
     }
     EXPECT_GT(coloured, 10) << "planet icons are drawn";
+}
+
+// The title band follows the interface theme of the shipped theme asset: drawn in one style it shows that style's
+// top gradient, and a change of theme while the window is open redraws it in the other.
+TEST_F(LevelUpWndTest, TheDrawnTitleBandTakesTheThemesTopGradientAndFollowsAChange) {
+    testsupport::DrawnScreen screen;
+    std::string error;
+    if (!screen.Open(error)) GTEST_SKIP() << "no offscreen window: " << error;
+    Ship("Theme/ThemeManager.json");
+    std::shared_ptr<ThemeManager> themes = ThemeManager::Instance();
+    ASSERT_TRUE(themes && themes->TopList.size() >= 2) << "the shipped theme asset loads";
+    // A point at the band's left edge, below the resource bar and beside the title: 0.8 of the way down the band
+    // (260 of the 1920 rows).
+    const float y = 0.8f * 260.0f / 1920.0f;
+    auto shows = [&](int style) {
+        const e::Gradient& g = themes->GetTopTheme(style)->gradient;
+        const e::Color c = screen.At(0.03f, y);
+        auto near = [&](e::Color want) {
+            return std::fabs(c.r - want.r) < 0.06f && std::fabs(c.g - want.g) < 0.06f && std::fabs(c.b - want.b) < 0.06f;
+        };
+        return near(g.Evaluate(0.8f)) || near(g.Evaluate(0.2f));  // whichever end the band starts from
+    };
+    GlobalFunc::SetCurrentTheme(0);
+    GlobalFunc::OpenWnd<LevelUpWnd>();
+    screen.Take(10, "THEME_SCREENSHOT");
+    EXPECT_TRUE(shows(0));
+    EXPECT_FALSE(shows(1));
+    GlobalFunc::SetCurrentTheme(1);
+    themes->ChangeTheme();
+    screen.Take(2, "THEME_SCREENSHOT");
+    EXPECT_TRUE(shows(1));
+    EXPECT_FALSE(shows(0));
+    GlobalFunc::SetCurrentTheme(-1);
 }
 
 }  // namespace
