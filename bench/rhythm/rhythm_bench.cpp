@@ -3,7 +3,8 @@
 //   --threaded                run the analysis as the game does (background thread, beat steps on a worker)
 //   --repeat N                analyse each file N times and report the median CPU time (default 1)
 //   --window S                matching window of the scores below, seconds (default 0.05)
-// rhythm_bench [benchmark flags]   with no file: Google Benchmark of our FFT against KissFFT (2048 points)
+// rhythm_bench [benchmark flags]   with no file: Google Benchmark of our FFT against KissFFT (2048 points), and
+//                                  the analysis of one song made at 22.05, 44.1, 48 and 96 kHz
 //
 // Figures per file: audio seconds, analysis CPU seconds (decoding excluded), real-time factor, peak memory
 // (the process's peak resident set so far), onsets, BPM (the tracker's tempo at the last beat).
@@ -22,9 +23,11 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "TestClips.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/core/Log.h"
@@ -32,6 +35,7 @@
 #include "engine/core/Object.h"
 #include "rhythm/DIYUtil.h"
 #include "rhythm/RealFFT.h"
+#include "rhythm/Resample.h"
 #include "rhythm/RhythmTool.h"
 
 namespace {
@@ -91,6 +95,55 @@ double ProcessCpuSeconds() {
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
+
+// The same music-like 121 s stereo song made at each rate (tests/rhythm/TestClips.h), analysed on the calling
+// thread as an import does. Compare the CPU time of each rate with 44100's: a rate the analysis converts first
+// should cost at most 1.3x (the conversion at most 0.3x of the analysis). BM_ConvertTo44100 times the input
+// the analysis reads alone (the channel mix, and the conversion at the other rates).
+constexpr double kSongSeconds = 121.0;
+
+const engine::AudioClipPtr& SongAt(int rate) {
+    static std::map<int, engine::AudioClipPtr> songs;
+    auto& clip = songs[rate];
+    if (!clip) clip = testclips::Clip("music" + std::to_string(rate), testclips::MusicLike(kSongSeconds, rate), 2, rate);
+    return clip;
+}
+
+void BM_AnalyseAtRate(benchmark::State& state) {
+    const int rate = static_cast<int>(state.range(0));
+    const engine::AudioClipPtr& clip = SongAt(rate);
+    engine::GameObject* go = engine::GameObject::Create("basicControl");
+    auto* tool = go->AddComponent<RhythmTool>();
+    tool->SetBeatWorkMode(BeatTracker::WorkMode::Synchronous);
+    const double before = ProcessCpuSeconds();
+    for (auto _ : state) {
+        tool->AnalyzeNow(clip);
+        benchmark::DoNotOptimize(tool->beatIndices().data());
+    }
+    state.counters["process_cpu_s"] =
+        benchmark::Counter(ProcessCpuSeconds() - before, benchmark::Counter::kAvgIterations);
+    state.counters["beats"] = static_cast<double>(tool->beatIndices().size());
+    engine::Object::DestroyImmediate(go);
+}
+BENCHMARK(BM_AnalyseAtRate)->Arg(44100)->Arg(22050)->Arg(48000)->Arg(96000)->Unit(benchmark::kMillisecond);
+
+void BM_ConvertTo44100(benchmark::State& state) {
+    const int rate = static_cast<int>(state.range(0));
+    const engine::AudioClipPtr& clip = SongAt(rate);
+    const int frames = ConvertedLength(*clip, RhythmTool::analysisRate) / RhythmTool::frameSpacing;
+    std::vector<float> window(DIYUtil::kWindowFrames);
+    for (auto _ : state) {
+        // The windows the analysis reads, in its order.
+        MonoSignal signal(*clip, RhythmTool::analysisRate, static_cast<long long>(frames) * RhythmTool::frameSpacing);
+        for (int k = 0; k < frames; ++k) {
+            signal.Read(std::max(k * RhythmTool::frameSpacing - DIYUtil::kWindowFrames, 0), DIYUtil::kWindowFrames,
+                        window.data());
+            benchmark::DoNotOptimize(window.data());
+        }
+    }
+}
+// 44100: the channel mix alone, which every rate pays.
+BENCHMARK(BM_ConvertTo44100)->Arg(44100)->Arg(22050)->Arg(48000)->Arg(96000)->Unit(benchmark::kMillisecond);
 
 long PeakRssKb() {
     rusage u{};

@@ -111,7 +111,7 @@ private:
         if (!gamer) return;
         const float now = gamer->PassedTime();
         float best = 0;
-        for (int i = 0; i < gamer->ItemCount(); ++i) {
+        for (int i = 0, count = gamer->ItemCount(); i < count; ++i) {
             IAIMove* item = gamer->ItemAt(i);
             if (!item) continue;
             const float d = std::abs(item->Time() - now);

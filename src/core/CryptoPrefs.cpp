@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
@@ -115,6 +116,46 @@ const KeyMaterial& CurrentMaterial(const std::string& key, const std::string& iv
     return m;
 }
 
+// Reads repeat the same few keys many times a frame (the selected runner, attribute bonuses): the MD5 of a key
+// name and the plain text of the last cipher text read under each stored key are remembered. Both are pure
+// functions of their inputs (the plain text of the key and IV in use), so a hit returns exactly what the
+// work would; the plain texts are forgotten when the key or IV changes.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <typename V>
+using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+constexpr size_t kMemoLimit = 4096;  // key names are a small fixed set; a runaway set starts over
+
+TextMap<std::string>& HashMemo() {
+    static TextMap<std::string> memo;
+    return memo;
+}
+struct PlainMemo {
+    std::string cipher;
+    std::string plain;
+};
+TextMap<PlainMemo>& PlainTexts() {
+    static TextMap<PlainMemo> memo;
+    return memo;
+}
+// The last answer of each key name, valid while the store has not changed since (PlayerPrefs::changeCount)
+// and the same default is asked for.
+struct ReadMemo {
+    std::uint64_t changes = 0;
+    std::string defaultText;
+    std::string text;
+};
+TextMap<ReadMemo>& Reads() {
+    static TextMap<ReadMemo> memo;
+    return memo;
+}
+void ForgetPlainTexts() {
+    PlainTexts().clear();
+    Reads().clear();
+}
+
 bool gCryptoFailureLogged = false;
 void CryptoFailure(const char* what) {
     if (gCryptoFailureLogged) return;
@@ -135,15 +176,19 @@ bool CryptoPrefs::SetKeyAndIV(std::string_view keyText, std::string_view ivText)
     }
     sKEY = std::string(keyText);
     sIV = std::string(ivText);
+    ForgetPlainTexts();
     return true;
 }
 
 void CryptoPrefs::UseBuildKeyAndIV() {
     sKEY = RINGBEAT_PREFS_KEY;
     sIV = RINGBEAT_PREFS_IV;
+    ForgetPlainTexts();
 }
 
 std::string CryptoPrefs::GetHash(std::string_view key) {
+    auto& memo = HashMemo();
+    if (auto it = memo.find(key); it != memo.end()) return it->second;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
     const EVP_MD* md = Md5();
@@ -158,6 +203,8 @@ std::string CryptoPrefs::GetHash(std::string_view key) {
         out.push_back(hex[digest[i] >> 4]);
         out.push_back(hex[digest[i] & 15]);
     }
+    if (memo.size() >= kMemoLimit) memo.clear();
+    memo.emplace(std::string(key), out);
     return out;
 }
 
@@ -202,15 +249,26 @@ bool CryptoPrefs::Store(const std::string& hash, std::string_view text) {
     return true;
 }
 
-std::string CryptoPrefs::ReadString(std::string_view key, const std::string& hash, std::string_view defaultValue) {
+std::string CryptoPrefs::ReadString(std::string_view key, const std::string& hash, std::string_view defaultValue,
+                                    bool* readable) {
     if (hash.empty()) return std::string(defaultValue);
     std::string stored = PlayerPrefs::GetString(hash, defaultValue);
     if (stored == defaultValue) return stored;
+    auto& memo = PlainTexts();
+    auto it = memo.find(hash);
+    if (it != memo.end() && it->second.cipher == stored) return it->second.plain;
     std::string text;
     if (!Decrypt(stored, text)) {
         GameLog::Warn("CryptoPrefs: the stored value of \"{0}\" is not a readable cipher text; using the default",
                       key);
+        if (readable) *readable = false;
         return std::string(defaultValue);
+    }
+    if (it != memo.end()) {
+        it->second = {std::move(stored), text};
+    } else {
+        if (memo.size() >= kMemoLimit) memo.clear();
+        memo.emplace(hash, PlainMemo{std::move(stored), text});
     }
     return text;
 }
@@ -220,13 +278,35 @@ bool CryptoPrefs::NeedsMigration(std::string_view key, const std::string& hash) 
     return !hash.empty() && PlayerPrefs::HasKey(key) && !PlayerPrefs::HasKey(hash);
 }
 
+std::string CryptoPrefs::ReadText(std::string_view key, std::string_view defaultText,
+                                  std::string (*plainText)(std::string_view key)) {
+    auto& memo = Reads();
+    auto it = memo.find(key);
+    if (it != memo.end() && it->second.changes == PlayerPrefs::changeCount() && it->second.defaultText == defaultText)
+        return it->second.text;
+    const std::string hash = GetHash(key);
+    if (NeedsMigration(key, hash) && Store(hash, plainText(key))) PlayerPrefs::DeleteKey(key);
+    bool readable = true;
+    std::string text = ReadString(key, hash, defaultText, &readable);
+    // An unreadable value is not remembered: each read reports it.
+    if (readable && !hash.empty()) {
+        ReadMemo entry{PlayerPrefs::changeCount(), std::string(defaultText), text};
+        if (it != memo.end()) {
+            it->second = std::move(entry);
+        } else {
+            if (memo.size() >= kMemoLimit) memo.clear();
+            memo.emplace(std::string(key), std::move(entry));
+        }
+    }
+    return text;
+}
+
 void CryptoPrefs::SetInt(std::string_view key, int val) { Store(GetHash(key), TextFormat::ToText(int64_t{val})); }
 
 int CryptoPrefs::GetInt(std::string_view key, int defaultValue) {
-    std::string hash = GetHash(key);
-    if (NeedsMigration(key, hash) && Store(hash, TextFormat::ToText(int64_t{PlayerPrefs::GetInt(key, 0)})))
-        PlayerPrefs::DeleteKey(key);
-    std::string text = ReadString(key, hash, TextFormat::ToText(int64_t{defaultValue}));
+    const std::string text = ReadText(key, TextFormat::ToText(int64_t{defaultValue}), [](std::string_view plain) {
+        return TextFormat::ToText(int64_t{PlayerPrefs::GetInt(plain, 0)});
+    });
     int value = 0;
     return TextFormat::TryParseInt(text, value) ? value : 0;
 }
@@ -234,10 +314,9 @@ int CryptoPrefs::GetInt(std::string_view key, int defaultValue) {
 void CryptoPrefs::SetFloat(std::string_view key, float val) { Store(GetHash(key), TextFormat::ToText(val)); }
 
 float CryptoPrefs::GetFloat(std::string_view key, float defaultValue) {
-    std::string hash = GetHash(key);
-    if (NeedsMigration(key, hash) && Store(hash, TextFormat::ToText(PlayerPrefs::GetFloat(key, 0.0f))))
-        PlayerPrefs::DeleteKey(key);
-    std::string text = ReadString(key, hash, TextFormat::ToText(defaultValue));
+    const std::string text = ReadText(key, TextFormat::ToText(defaultValue), [](std::string_view plain) {
+        return TextFormat::ToText(PlayerPrefs::GetFloat(plain, 0.0f));
+    });
     float value = 0;
     return TextFormat::TryParseFloat(text, value) ? value : 0.0f;
 }
@@ -245,9 +324,7 @@ float CryptoPrefs::GetFloat(std::string_view key, float defaultValue) {
 void CryptoPrefs::SetString(std::string_view key, std::string_view val) { Store(GetHash(key), val); }
 
 std::string CryptoPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    std::string hash = GetHash(key);
-    if (NeedsMigration(key, hash) && Store(hash, PlayerPrefs::GetString(key, ""))) PlayerPrefs::DeleteKey(key);
-    return ReadString(key, hash, defaultValue);
+    return ReadText(key, defaultValue, [](std::string_view plain) { return PlayerPrefs::GetString(plain, ""); });
 }
 
 bool CryptoPrefs::HasKey(std::string_view key) {

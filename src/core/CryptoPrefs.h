@@ -41,7 +41,13 @@ private:
     static bool Encrypt(std::string_view text, std::string& out);
     // False when the text is not Base64 of whole cipher blocks.
     static bool Decrypt(std::string_view text, std::string& out);
-    static std::string ReadString(std::string_view key, const std::string& hash, std::string_view defaultValue);
+    // `readable` (when given) turns false when a stored value is not a readable cipher text.
+    static std::string ReadString(std::string_view key, const std::string& hash, std::string_view defaultValue,
+                                  bool* readable = nullptr);
+    // The text under `key`, or `defaultText`; a plain entry of an earlier version (its text from `plainText`)
+    // is moved into the enciphered form first.
+    static std::string ReadText(std::string_view key, std::string_view defaultText,
+                                std::string (*plainText)(std::string_view key));
     static bool Store(const std::string& hash, std::string_view text);
     static bool NeedsMigration(std::string_view key, const std::string& hash);
 

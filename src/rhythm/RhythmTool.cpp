@@ -162,7 +162,7 @@ void RhythmTool::LoadNewSong(engine::AudioClipPtr clip, bool inline_) {
 
     if (inline_) {
         mTime = std::chrono::steady_clock::now();
-        AnalyzeFrames(ReadMix(*clip, mTotalFrames), mTotalFrames, mCalculateTempo);
+        AnalyzeFrames(*clip, mTotalFrames, mCalculateTempo);
         FinishAnalysis(mTotalFrames);
         return;
     }
@@ -198,46 +198,13 @@ bool RhythmTool::TryRestore() {
     return true;
 }
 
-std::vector<float> RhythmTool::ReadMix(const engine::AudioClip& clip, int frames) {
-    // One value per sample frame: the mean of the channels. For two channels this is (left + right) * 0.5,
-    // exactly what the spectrum step computes from an interleaved stereo window; a mono clip gives the
-    // same values as a stereo clip carrying it on both channels; more channels are averaged, not misread.
-    const size_t wanted = static_cast<size_t>(frames) * frameSpacing;
-    const bool resample = clip.frequency() != analysisRate;
-    const int channels = clip.channels();
-    const std::vector<float>& data = clip.data();
-    const size_t n = resample ? data.size() / std::max(channels, 1)
-                              : std::min(wanted, data.size() / std::max(channels, 1));
-    std::vector<float> mix(resample ? n : wanted, 0.0f);
-    float* out = mix.data();
-    if (channels == 1) {
-        std::memcpy(out, data.data(), n * sizeof(float));
-    } else if (channels == 2) {
-        for (size_t i = 0; i < n; ++i) out[i] = (data[2 * i] + data[2 * i + 1]) * 0.5f;
-    } else {
-        const float inv = 1.0f / static_cast<float>(channels);
-        for (size_t i = 0; i < n; ++i) {
-            float s = 0.0f;
-            for (int c = 0; c < channels; ++c) s += data[i * channels + c];
-            out[i] = s * inv;
-        }
-    }
-    if (!resample) return mix;
-    // Frames of 1470 samples only last 1/30 s at 44.1 kHz: other rates are converted first.
-    std::vector<float> converted(wanted, 0.0f);
-    std::string error;
-    if (!ResampleMono(mix, clip.frequency(), analysisRate, converted, &error))
-        engine::Log::Error("RhythmTool: cannot resample \"" + clip.name() + "\" to 44.1 kHz: " + error);
-    return converted;
-}
-
 engine::Routine RhythmTool::AnalyzeRoutine(engine::AudioClipPtr clip, int frames) {
     const bool tempo = mCalculateTempo;
     mThreadDone.store(false, std::memory_order_release);
     mTime = std::chrono::steady_clock::now();
-    // The mix (and its resampling) is made on the analysis thread too: clips are immutable once loaded.
+    // The mix (and its conversion) is made on the analysis thread too: clips are immutable once loaded.
     mAnalyzeThread = std::thread([this, clip = std::move(clip), frames, tempo] {
-        AnalyzeFrames(ReadMix(*clip, frames), frames, tempo);
+        AnalyzeFrames(*clip, frames, tempo);
         mThreadDone.store(true, std::memory_order_release);
     });
     while (!mThreadDone.load(std::memory_order_acquire)) co_await engine::NextFrame{};
@@ -261,16 +228,19 @@ void RhythmTool::FinishAnalysis(int frames) {
     Ready();
 }
 
-void RhythmTool::AnalyzeFrames(const std::vector<float>& mix, int frames, bool tempo) {
-    const int n = std::min(frames, static_cast<int>(mix.size() / frameSpacing));
+void RhythmTool::AnalyzeFrames(const engine::AudioClip& clip, int frames, bool tempo) {
+    // One value per sample frame: the mean of the channels (for two, exactly what the spectrum step computes
+    // from an interleaved stereo window). Frames of 1470 samples only last 1/30 s at 44.1 kHz: a clip at
+    // another rate is converted as it is read.
+    MonoSignal signal(clip, analysisRate, static_cast<long long>(frames) * frameSpacing);
+    if (!signal.error().empty())
+        engine::Log::Error("RhythmTool: cannot resample \"" + clip.name() + "\" to 44.1 kHz: " + signal.error());
     std::vector<float> window(kWindowFrames);
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < frames; ++k) {
         // The window holds the 2048 sample frames that end where frame k begins (frames 0 and 1 both start
         // at sample 0); past the end of the song it reads zeros.
-        const size_t from = static_cast<size_t>(std::max(k * frameSpacing - kWindowFrames, 0));
-        const size_t avail = from < mix.size() ? std::min<size_t>(kWindowFrames, mix.size() - from) : 0;
-        std::memcpy(window.data(), mix.data() + from, avail * sizeof(float));
-        std::fill(window.begin() + static_cast<long>(avail), window.end(), 0.0f);
+        const long long from = std::max(k * frameSpacing - kWindowFrames, 0);
+        signal.Read(from, kWindowFrames, window.data());
 
         const std::vector<float>& spectrum = DIYUtil::GetSpectrumOfMix(window.data(), mSpectrum);
         for (auto& a : analyses) a->Analyze(spectrum, k);

@@ -142,9 +142,9 @@ private:
     void LoadNewSong(engine::AudioClipPtr clip, bool inline_);
     bool TryRestore();
     engine::Routine AnalyzeRoutine(engine::AudioClipPtr clip, int frames);
-    // The analysis input: the mean of the clip's channels at the analysis rate, `frames` frames long.
-    static std::vector<float> ReadMix(const engine::AudioClip& clip, int frames);
-    void AnalyzeFrames(const std::vector<float>& mix, int frames, bool tempo);
+    // Analyses `frames` frames of the clip's channel mean at the analysis rate (MonoSignal: converted as it
+    // is read, no copy of the song).
+    void AnalyzeFrames(const engine::AudioClip& clip, int frames, bool tempo);
     void FinishAnalysis(int frames);
     void EndOfAnalysis();
     void Ready();

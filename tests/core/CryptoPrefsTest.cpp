@@ -5,11 +5,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "CommaLocale.h"
 #include "core/log/TextFormat.h"
+#include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "support/TestSupport.h"
 
@@ -148,6 +150,46 @@ TEST_F(CryptoPrefs, PlainEntriesOfEarlierVersionsMigrateOnFirstRead) {
         EXPECT_FALSE(PlayerPrefs::HasKey("IsSoundOn"));
         EXPECT_TRUE(::CryptoPrefs::HasKey("IsSoundOn"));
     }
+}
+
+// Reads are answered from memory while the store stays as it was; every change of it shows in the next read.
+TEST_F(CryptoPrefs, ReadsFollowEveryChangeOfTheStore) {
+    ::CryptoPrefs::SetInt("Other", 9);
+    const std::string nine = Stored("Other");
+    testsupport::TempDir otherFolder;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int expected;  // GetInt("Gems", 5) afterwards
+    };
+    const Case cases[] = {
+        {"cipher text replaced underneath", [&] { PlayerPrefs::SetString(Md5Hex("Gems"), nine); }, 9},
+        {"entry deleted", [] { PlayerPrefs::DeleteKey(Md5Hex("Gems")); }, 5},
+        {"store emptied", [] { PlayerPrefs::DeleteAll(); }, 5},
+        {"plain entry of an earlier version",
+         [] {
+             PlayerPrefs::DeleteKey(Md5Hex("Gems"));
+             PlayerPrefs::SetInt("Gems", 77);
+         },
+         77},
+        {"another data folder", [&] { engine::Application::SetPersistentDataPath(otherFolder.path()); }, 5},
+        {"set again", [] { ::CryptoPrefs::SetInt("Gems", 12); }, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Application::SetPersistentDataPath(mData.path());
+        ::CryptoPrefs::SetInt("Gems", 1234);
+        ::CryptoPrefs::SetInt("Other", 9);
+        EXPECT_EQ(::CryptoPrefs::GetInt("Gems", 5), 1234);
+        EXPECT_EQ(::CryptoPrefs::GetString("Gems", "5"), "1234");
+        c.change();
+        EXPECT_EQ(::CryptoPrefs::GetInt("Gems", 5), c.expected);
+        EXPECT_EQ(::CryptoPrefs::GetString("Gems", "5"), std::to_string(c.expected));
+    }
+    // The default asked for is part of the answer.
+    PlayerPrefs::DeleteAll();
+    EXPECT_EQ(::CryptoPrefs::GetInt("Gems", 5), 5);
+    EXPECT_EQ(::CryptoPrefs::GetInt("Gems", 6), 6);
 }
 
 TEST_F(CryptoPrefs, EncipheredEntryWinsAndDeleteKeyLeavesThePlainOne) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "TestClips.h"
@@ -153,6 +154,45 @@ TEST_F(RhythmTool, SongsAtOtherSampleRatesAreAnalysedAsAt44100) {
         EXPECT_NEAR(o.bpm, base.bpm, base.bpm * 0.02f) << o.rate;
         EXPECT_NEAR(o.onsetF, base.onsetF, 0.05) << o.rate;
         EXPECT_NEAR(o.totalFrames, base.totalFrames, 1) << o.rate;
+    }
+}
+
+// The same song made at another rate is analysed to the same beats as at 44.1 kHz: as many, each within one
+// frame of the 44.1 kHz one, at the same tempo, for a click track and for a music-like song, whichever
+// converter the rate takes (44101: libsamplerate).
+TEST_F(RhythmTool, BeatsAreTheSameAtEverySampleRate) {
+    const double seconds = 30.0;
+    struct Song {
+        const char* what;
+        std::function<engine::AudioClipPtr(int rate)> make;
+    };
+    const Song songs[] = {
+        {"click track",
+         [&](int rate) {
+             return testclips::Clip("clicks", testclips::Bursts(testclips::Grid(128, seconds), seconds, rate, 0.9f, 0.002),
+                                    1, rate);
+         }},
+        {"music-like", [&](int rate) { return testclips::Clip("music", testclips::MusicLike(seconds, rate), 2, rate); }},
+    };
+    for (const Song& song : songs) {
+        SCOPED_TRACE(song.what);
+        const Results base = Analyse(song.make(44100));
+        ASSERT_GT(base.beats.size(), 40u);
+        for (int rate : {22050, 32000, 48000, 96000, 44101}) {
+            SCOPED_TRACE(rate);
+            const Results r = Analyse(song.make(rate));
+            EXPECT_NEAR(r.totalFrames, base.totalFrames, 1);
+            ASSERT_EQ(r.beatIndices.size(), base.beatIndices.size());
+            for (size_t i = 0; i < r.beatIndices.size(); ++i)
+                EXPECT_NEAR(r.beatIndices[i], base.beatIndices[i], 1) << "beat " << i;
+            // The tempo over the song (each beat's own figure is a histogram mode over its last ten beats, which
+            // a beat one frame off can move by a step).
+            auto tempo = [](const Results& x) {
+                return static_cast<double>(x.beatIndices.back() - x.beatIndices.front()) /
+                       static_cast<double>(x.beatIndices.size() - 1);
+            };
+            EXPECT_NEAR(tempo(r), tempo(base), tempo(base) * 0.005);
+        }
     }
 }
 

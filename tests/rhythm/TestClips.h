@@ -78,4 +78,59 @@ inline engine::AudioClipPtr Clip(std::string name, std::vector<float> interleave
     return engine::AudioClip::FromSamples(std::move(name), std::move(interleaved), channels, rate);
 }
 
+// Stereo (interleaved) music-like samples at `bpm`: a kick and a decaying bass note on each beat, a snare on
+// beats 2 and 4, hats on the eighths, and a sustained four-note chord changing every bar: tones up to 9.4 kHz
+// and noise smoothed above 6 kHz, so the song is the same at every rate from 22.05 kHz up. Left and right
+// differ slightly.
+inline std::vector<float> MusicLike(double seconds, int rate, double bpm = 124.0) {
+    const size_t n = static_cast<size_t>(seconds * rate);
+    std::vector<float> mono(n, 0.0f), side(n, 0.0f);
+    const double beat = 60.0 / bpm;
+    const double pi2 = 2 * std::numbers::pi;
+    Noise noise(4242);
+    // Noise through a one-pole low-pass at 6 kHz (the same response at every rate).
+    const float smooth = static_cast<float>(1.0 - std::exp(-pi2 * 6000.0 / rate));
+    float state = 0;
+    auto soft = [&] { return state += smooth * (noise.Next() - state); };
+    auto add = [&](std::vector<float>& to, double at, double length, auto&& sample) {
+        const size_t from = static_cast<size_t>(at * rate);
+        const size_t count = static_cast<size_t>(length * rate);
+        for (size_t i = 0; i < count && from + i < n; ++i) to[from + i] += sample(static_cast<double>(i) / rate);
+    };
+    const double bassNotes[] = {55.0, 65.41, 49.0, 73.42};
+    const double chords[][4] = {{220.0, 277.18, 329.63, 440.0}, {261.63, 329.63, 392.0, 523.25},
+                                {196.0, 246.94, 293.66, 392.0}, {293.66, 369.99, 440.0, 587.33}};
+    const double metal[] = {3130.0, 4710.0, 6270.0, 7930.0, 9410.0};
+    int k = 0;
+    for (double t = 0.5; t < seconds - 0.5; t += beat, ++k) {
+        const int bar = (k / 4) % 4;
+        add(mono, t, 0.25, [&](double x) {  // kick: a falling sine
+            return 0.7f * static_cast<float>(std::exp(-x / 0.05) * std::sin(pi2 * (50.0 + 80.0 * std::exp(-x / 0.02)) * x));
+        });
+        add(mono, t, beat, [&](double x) {
+            return 0.25f * static_cast<float>(std::exp(-x / 0.3) * std::sin(pi2 * bassNotes[bar] * x));
+        });
+        if (k % 2 == 1) add(mono, t, 0.2, [&](double x) { return 0.5f * static_cast<float>(std::exp(-x / 0.06)) * soft(); });
+        for (int h = 0; h < 2; ++h)
+            add(mono, t + h * beat / 2, 0.05, [&](double x) {
+                double v = 0;
+                for (double f : metal) v += std::sin(pi2 * f * x + f);
+                return 0.03f * static_cast<float>(std::exp(-x / 0.01) * v);
+            });
+        if (k % 4 == 0)
+            add(mono, t, 4 * beat, [&](double x) {
+                double v = 0;
+                for (double f : chords[bar]) v += std::sin(pi2 * f * x) + 0.3 * std::sin(pi2 * 3 * f * x);
+                return 0.04f * static_cast<float>(v * (1.0 - std::exp(-x / 0.02)));
+            });
+    }
+    for (size_t i = 0; i < n; ++i) side[i] = 0.03f * soft();
+    std::vector<float> out(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] = mono[i];
+        out[2 * i + 1] = 0.9f * mono[i] + side[i];
+    }
+    return out;
+}
+
 }  // namespace testclips

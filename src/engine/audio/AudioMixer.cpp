@@ -129,11 +129,28 @@ bool AudioMixer::MixClip(const AudioClip& clip, AudioPosition& position, AudioPo
     return true;
 }
 
+// MixClip's walk in closed form: the position moves `frames` steps; a looping clip wraps (the same remainder
+// as wrapping at each crossing), another ends once the position reaches its length.
+bool AudioMixer::AdvanceClip(const AudioClip& clip, AudioPosition& position, AudioPosition step, bool loop,
+                             int frames) {
+    const AudioPosition length = static_cast<AudioPosition>(clip.samples()) << kAudioFractionBits;
+    if (length == 0) return false;
+    const AudioPosition walked = static_cast<AudioPosition>(frames) * step;
+    if (loop) {
+        position = (position % length + walked % length) % length;
+        return true;
+    }
+    if (position >= length || walked >= length - position) return false;
+    position += walked;
+    return true;
+}
+
 void AudioMixer::MixVoice(AudioVoice& voice, float* out, int frames) {
     const float gain = (voice.mute ? 0.0f : voice.volume) * mListenerVolume;
     if (voice.playing && !voice.paused && voice.clip) {
         AudioPosition step = StepFor(*voice.clip, voice.pitch);
-        if (!MixClip(*voice.clip, voice.position, step, voice.loop, gain, out, frames)) {
+        if (!(out ? MixClip(*voice.clip, voice.position, step, voice.loop, gain, out, frames)
+                  : AdvanceClip(*voice.clip, voice.position, step, voice.loop, frames))) {
             // Reached the end without looping: the source stops and rewinds.
             voice.playing = false;
             voice.position = 0;
@@ -145,7 +162,8 @@ void AudioMixer::MixVoice(AudioVoice& voice, float* out, int frames) {
     if (!voice.paused && !voice.oneShots.empty()) {
         for (auto& shot : voice.oneShots) {
             AudioPosition step = StepFor(*shot.clip, voice.pitch);
-            if (!MixClip(*shot.clip, shot.position, step, false, gain * shot.volumeScale, out, frames))
+            if (!(out ? MixClip(*shot.clip, shot.position, step, false, gain * shot.volumeScale, out, frames)
+                      : AdvanceClip(*shot.clip, shot.position, step, false, frames)))
                 shot.clip.reset();
         }
         std::erase_if(voice.oneShots, [](const AudioVoice::OneShot& s) { return !s.clip; });
@@ -160,6 +178,14 @@ void AudioMixer::Render(float* out, int frames) {
     if (mListenerPaused) return;
     for (auto& voice : mVoices) MixVoice(*voice, out, frames);
     for (int i = 0; i < frames * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::Advance(int frames) {
+    if (frames <= 0) return;
+    std::lock_guard lock(mMutex);
+    mConsumed += frames;
+    if (mListenerPaused) return;
+    for (auto& voice : mVoices) MixVoice(*voice, nullptr, frames);
 }
 
 }  // namespace engine

@@ -52,6 +52,9 @@ public:
 
     // Overwrites `out` with `frames` interleaved stereo frames and advances every playing voice. Takes the lock.
     void Render(float* out, int frames);
+    // What Render does to the voices and the clock, for a device that discards the samples: every voice ends
+    // where Render would leave it (positions, ends, one-shots), without mixing. Takes the lock.
+    void Advance(int frames);
 
     // --- the calls below expect mutex() to be held ---
     int outputRate() const { return mOutputRate; }
@@ -78,7 +81,9 @@ public:
 
 private:
     AudioMixer() = default;
+    // With `out` null the voice only advances.
     void MixVoice(AudioVoice& voice, float* out, int frames);
+    static bool AdvanceClip(const AudioClip& clip, AudioPosition& position, AudioPosition step, bool loop, int frames);
     bool MixClip(const AudioClip& clip, AudioPosition& position, AudioPosition step, bool loop, float gain,
                  float* out, int frames);
 

@@ -23,7 +23,6 @@ HeadlessAudioDevice::HeadlessAudioDevice(int sampleRate) : mRate(sampleRate > 0 
         mixer.SetOutputRate(mRate);
         mixer.SetLatencyFrames(0);
     }
-    mScratch.resize(static_cast<size_t>(kChunkFrames) * AudioMixer::kOutputChannels);
     mBaseClock = Time::unscaledTimeAsDouble();
     mBaseFrames = mConsumedByClock = ClockFrames(mRate);
     mHook = Loop::AddToSlot(EngineSlot::HeadlessDevice, [this] { Pump(); });
@@ -56,11 +55,12 @@ void HeadlessAudioDevice::Pump() {
     mConsumedByClock = target;
 }
 
+// Nothing hears a headless device: the voices advance as a render would move them, without mixing samples.
 void HeadlessAudioDevice::Consume(std::int64_t frames) {
     auto& mixer = AudioMixer::Instance();
     while (frames > 0) {
         int n = static_cast<int>(std::min<std::int64_t>(frames, kChunkFrames));
-        mixer.Render(mScratch.data(), n);
+        mixer.Advance(n);
         frames -= n;
     }
 }

@@ -43,7 +43,6 @@ private:
     std::int64_t mBaseFrames = 0;   // frames consumed by then
     int mHook = 0;
     std::int64_t mConsumedByClock = 0;
-    std::vector<float> mScratch;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-constexpr const char* kFileName = "prefs.json";
+constexpr std::string_view kFileName = "prefs.json";
 constexpr const char* kFormat = "ringbeat-prefs";
 
 // What the writer thread is handed: the whole store as it stood at the end of a frame, and where it goes.
@@ -143,6 +143,7 @@ struct PrefsState {
     bool dirty = false;
     bool hooked = false;
     std::string notice;  // for the player, once
+    std::uint64_t changes = 0;  // PlayerPrefs::changeCount
 };
 PrefsState& P() {
     static PrefsState s;
@@ -264,6 +265,7 @@ StoreRead ReadStore(const std::string& path, Values& out, std::string& why) {
 void LoadFrom(const std::string& path) {
     auto& s = P();
     W().WaitIdle();  // a write still under way for this file lands first
+    ++s.changes;
     s.values.clear();
     s.dirty = false;
     s.loadedFrom = path;
@@ -415,10 +417,14 @@ PrefsState& Ready() {
             W().Stop();
         });
     }
-    std::string path = PlayerPrefs::FilePath();
-    if (!s.loaded || s.loadedFrom != path) {
+    // Every read passes here: the store in use is checked against the data folder without building its path.
+    const std::string folder = Application::persistentDataPath();
+    const std::string_view from = s.loadedFrom;
+    const bool same = s.loaded && from.size() == folder.size() + 1 + kFileName.size() && from.starts_with(folder) &&
+                      from[folder.size()] == '/' && from.ends_with(kFileName);
+    if (!same) {
         if (s.loaded) SubmitIfDirty();
-        LoadFrom(path);
+        LoadFrom(folder + "/" + std::string(kFileName));
     }
     return s;
 }
@@ -440,6 +446,7 @@ void Put(std::string_view key, Value v) {
         s.values.emplace(std::string(key), std::move(v));
     }
     s.dirty = true;
+    ++s.changes;
 }
 }  // namespace
 
@@ -473,6 +480,7 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     if (it == s.values.end()) return;
     s.values.erase(it);
     s.dirty = true;
+    ++s.changes;
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -480,6 +488,7 @@ void PlayerPrefs::DeleteAll() {
     if (s.values.empty()) return;
     s.values.clear();
     s.dirty = true;
+    ++s.changes;
 }
 
 bool PlayerPrefs::Save() {
@@ -493,7 +502,7 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + kFileName; }
+std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/" + std::string(kFileName); }
 
 std::string PlayerPrefs::BackupPath() { return BackupOf(FilePath()); }
 
@@ -508,8 +517,11 @@ void PlayerPrefs::Reload() {
     s.loaded = false;
     s.values.clear();
     s.dirty = false;
+    ++s.changes;
     Ready();
 }
+
+std::uint64_t PlayerPrefs::changeCount() { return Ready().changes; }
 
 // Changes not yet handed to the writer, or a last write that failed: either way the disk is behind memory.
 bool PlayerPrefs::dirty() { return P().dirty || W().lastFailed(); }

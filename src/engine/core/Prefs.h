@@ -17,6 +17,7 @@
 // place, so a damaged store loses at most its last save; the player is told once (TakeNotice). An entry that does
 // not fit its type (an int beyond 32 bits, a float beyond float range, a value of the wrong kind) is dropped with
 // a warning and the rest kept. A store without a check (an older one) is read as before.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,9 @@ public:
     static std::string FilePath();
     // Drops the in-memory copy and reads the file again (tests, data-folder switch).
     static void Reload();
+    // Counts the changes of the values in memory (a set that changed a value, a delete, a load, a reload or a
+    // switch of data folder): while it stays the same, every read answers the same.
+    static std::uint64_t changeCount();
     // Whether memory holds changes the file does not: not yet handed to the writer, or its last write failed.
     static bool dirty();
     // What the player should hear about the store once (it was damaged and restored from the backup, or could
