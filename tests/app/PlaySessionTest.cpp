@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -28,6 +29,8 @@
 #include "rhythm/TestClips.h"
 #include "support/AudioFixtures.h"
 #include "engine/ui/Selectable.h"
+#include "platform/AndroidActivity.h"
+#include "platform/AndroidBridge.h"
 #include "support/TestSupport.h"
 #include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
@@ -165,7 +168,7 @@ TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToT
     Frames(240);
     Shot("06-home");
     // A second song from the song list: its cell's play button, then the preparation window's start.
-    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/btn0"));
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/3/btn0"));  // cells 0 and 1: the banner, the own-music entry
     Frames(120);
     Shot("07-second-loading");
     Frames(600);
@@ -210,6 +213,64 @@ TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToT
     SDL_PushEvent(&quit);
     mSession->Frame();
     EXPECT_TRUE(e::Loop::quitRequested());
+}
+
+// From start-up to home (the story, the first song given up), then the player's own music from the home list:
+// its entry opens the file search over the music folder, empty at first; back home, a file is added, the
+// search lists it, its confirmation plays it like any song, and its results lead home.
+TEST_F(PlaySession, OwnMusicFromTheHomeListThroughTheFileSearchAndTheConfirmationToTheResults) {
+    const std::string music = mData.path() + "/Music";
+    std::filesystem::create_directories(music);
+    Start();
+    ASSERT_TRUE(platform::AndroidBridge::currentActivity());
+    platform::AndroidBridge::currentActivity()->SetMusicFolder(music);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    Shot("own-0-story");
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(60);
+    Shot("own-0-home");
+
+    // An empty folder: the search shows no file; its back arrow goes home.
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/item"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DIYSearchWnd"); }, 120));
+    Frames(10);
+    Shot("own-1-empty-search");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("DIYSearchWnd", "Content/0"));
+    ASSERT_TRUE(TapWhenShown("DIYSearchWnd", "BackBtn"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("DIYSearchWnd"); }, 60));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("SongListWnd", "Content/1/item") != nullptr; }, 120));
+
+    // A file in a subfolder and a file the decoder cannot read: only the music is listed.
+    std::filesystem::create_directories(music + "/Album");
+    ASSERT_TRUE(testsupport::WriteSoundFile(music + "/Album/My Tune.wav",
+                                            testclips::BeatPattern(30, 44100, 0.9f, 0.03, 7, 0.35f, 8), 1, 44100,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    { std::FILE* f = std::fopen((music + "/notes.txt").c_str(), "w"); ASSERT_TRUE(f); std::fputs("not music", f); std::fclose(f); }
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/item"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("DIYSearchWnd", "Content/0") != nullptr; }, 120));
+    Frames(10);
+    Shot("own-2-search-lists-the-file");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("DIYSearchWnd", "Content/1")) << "only the music file is listed";
+    ASSERT_TRUE(TapWhenShown("DIYSearchWnd", "Content/0"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DIYSongCofirmWnd"); }, 60));
+    Shot("own-3-confirmation");
+    ASSERT_TRUE(TapWhenShown("DIYSongCofirmWnd", "CommonBtnItem"));
+    ASSERT_TRUE(FramesUntil([] { return !ScriptedPlayer::Shows("LoadingWnd") && (ScriptedPlayer::FindButton("TutorialWnd", "CommonBtnItem") ||
+                                ScriptedPlayer::FindButton("PrepareWnd", "startBtn") || RunResults::Live()); }, 120));
+    if (!RunResults::Live()) {
+        ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    }
+    Frames(120);
+    Shot("own-4-playing");
+    ASSERT_TRUE(RunResults::Live());
+    EXPECT_EQ(RunResults::Live()->songName, "My Tune");
+    EXPECT_LE(RunResults::Live()->songId, 0) << "an own song's id";
+    ExpectTheWorldDrawn("the own song from the music folder");
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    EXPECT_EQ(RunResults::Last()->songName, "My Tune");
+    ASSERT_TRUE(roads::GoHome(Stepper()));
 }
 
 }  // namespace

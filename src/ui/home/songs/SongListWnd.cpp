@@ -49,6 +49,7 @@
 #include "ui/framework/WindowManager.h"
 #include "rhythm/BasicController.h"
 #include "ui/home/songs/DIYImport.h"
+#include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -256,6 +257,7 @@ void SongListWnd::InitVariable() {
     blocker = Need("blocker");
     if (blocker) blocker->SetActive(false);
     OnClick(Need("listener"), [this](e::PointerEventData& d) { StartGame(d); });
+    OnClick(Control("DailyReward"), [this](e::PointerEventData&) { OpenDailyRewardWnd(); });
 
     InitPlanet();
     RefreshAttr();
@@ -309,8 +311,15 @@ std::vector<int> SongListWnd::GetItemTypeList(const std::vector<std::shared_ptr<
 }
 
 void SongListWnd::SetListDataCallBack(e::GameObject* cell, int position) {
-    if (!cell || position < 1 || position > static_cast<int>(curList.size())) return;
-    if (auto* item = cell->GetComponent<ComListItem>()) item->SetData(curList[static_cast<size_t>(position - 1)]);
+    if (!cell) return;
+    if (position >= 1 && position <= leadCells) {
+        if (mySongTypeList[static_cast<size_t>(position - 1)] == kOwnMusicCell)
+            if (auto* entry = cell->GetComponent<DIYSongItem>()) entry->SetDataToScanning();
+        return;  // the banner builds itself
+    }
+    const int song = position - leadCells;
+    if (song < 1 || song > static_cast<int>(curList.size())) return;
+    if (auto* item = cell->GetComponent<ComListItem>()) item->SetData(curList[static_cast<size_t>(song - 1)]);
 }
 
 e::Toggle* SongListWnd::TabToggle(int index) const {
@@ -361,8 +370,13 @@ void SongListWnd::SelectTab(int index) {
         }
     }
     mySongTypeList = GetItemTypeList(curList);
+    leadCells = 0;
+    if (index == 0) {
+        mySongTypeList.insert(mySongTypeList.begin(), {kBannerCell, kOwnMusicCell});
+        leadCells = 2;
+    }
     if (RandomGroupCircularScrollViewPlus* s = scroll.get())
-        s->ShowList(static_cast<int>(curList.size()), &mySongTypeList);
+        s->ShowList(static_cast<int>(mySongTypeList.size()), &mySongTypeList);
     lastSelectIndex = index;
     ShowTween();
 }
@@ -374,7 +388,7 @@ void SongListWnd::ShowTween() {
     RandomGroupCircularScrollViewPlus* s = scroll.get();
     if (!s) return;
     int first = -1;
-    for (int position = 1; position <= static_cast<int>(curList.size()); ++position) {
+    for (int position = 1; position <= static_cast<int>(mySongTypeList.size()); ++position) {
         e::GameObject* cell = s->GetCellObj(position);
         if (!cell || !cell->activeInHierarchy()) continue;
         if (first < 0) first = position;
@@ -391,7 +405,7 @@ void SongListWnd::ShowTween() {
 void SongListWnd::HideTween() {
     RandomGroupCircularScrollViewPlus* s = scroll.get();
     if (!s) return;
-    for (int position = 1; position <= static_cast<int>(curList.size()); ++position) {
+    for (int position = 1; position <= static_cast<int>(mySongTypeList.size()); ++position) {
         e::GameObject* cell = s->GetCellObj(position);
         if (!cell || !cell->activeInHierarchy()) continue;
         e::RectTransform* rt = cell->rectTransform();
@@ -563,8 +577,6 @@ void SongListWnd::StartDIY(const std::string& path) {
         e::Routines::Start(DIYImport::loadSong(path, generator), nullptr, "loadSong");
 }
 
-// ---- Operations nothing binds ----
-
 void SongListWnd::OpenSearch() { GlobalFunc::OpenWnd("SearchWnd"); }
 
 void SongListWnd::OpenDailyRewardWnd() { GlobalFunc::OpenWnd("DailyRewardWndNew"); }
@@ -585,7 +597,7 @@ void SongListWnd::MainSongsAutoLocateNextLevel() {
     for (size_t i = 0; i < curList.size(); ++i) {
         const auto* song = dynamic_cast<const SongData*>(curList[i]->tableItem);
         if (song && song->IsUnLock() != 1) {
-            s->ForceSetContentPos({0, -s->GetPos(static_cast<int>(i)).y});
+            s->ForceSetContentPos({0, -s->GetPos(static_cast<int>(i) + leadCells).y});
             return;
         }
     }
