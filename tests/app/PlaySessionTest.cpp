@@ -16,6 +16,8 @@
 #include "app/PlaySession.h"
 #include "app/SongRun.h"
 #include "app/ScriptedPlayer.h"
+#include "data/Account.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Loop.h"
@@ -34,6 +36,9 @@
 #include "support/TestSupport.h"
 #include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/home/songs/MusicWaver.h"
+#include "ui/home/songs/RollingList.h"
+#include "ui/home/songs/SongListWndOld.h"
 #include "ui/widgets/EventTriggerListener.h"
 
 namespace {
@@ -108,6 +113,14 @@ protected:
         const auto w = static_cast<float>(e::Screen::width()), h = static_cast<float>(e::Screen::height());
         EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
             << "the runner is out of view at " << p.x << "," << p.y;
+    }
+    // From start-up to home as a first play goes: the story skipped, the first song given up, its results.
+    void ToHomeAfterTheFirstSong() {
+        ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+        ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+        ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+        ASSERT_TRUE(roads::GoHome(Stepper()));
+        Frames(60);
     }
     void Shot(const std::string& name) {
         const char* dir = std::getenv("RINGBEAT_SESSION_SHOTS");
@@ -224,12 +237,8 @@ TEST_F(PlaySession, OwnMusicFromTheHomeListThroughTheFileSearchAndTheConfirmatio
     Start();
     ASSERT_TRUE(platform::AndroidBridge::currentActivity());
     platform::AndroidBridge::currentActivity()->SetMusicFolder(music);
-    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
-    Shot("own-0-story");
-    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
-    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
-    ASSERT_TRUE(roads::GoHome(Stepper()));
-    Frames(60);
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
     Shot("own-0-home");
 
     // An empty folder: the search shows no file; its back arrow goes home.
@@ -273,4 +282,60 @@ TEST_F(PlaySession, OwnMusicFromTheHomeListThroughTheFileSearchAndTheConfirmatio
     ASSERT_TRUE(roads::GoHome(Stepper()));
 }
 
+// The home list's banner: its category card opens the category list, whose song cells, cover disc and spectrum
+// bars show, whose favourites tab leads with the own-music entry and whose search button opens the song search
+// (its back arrow returns).
+TEST_F(PlaySession, TheHomeBannerOpensTheCategoryListWithItsSearchAndOwnMusic) {
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    // The banner rolls on by itself; its second card (the category card) is tapped once it rests in front.
+    const char* category = "RecommendCard/List/Content/1";
+    auto inFront = [] {
+        e::GameObject* list = ScriptedPlayer::FindButton("SongListWnd", "RecommendCard/List");
+        RollingList* roll = list ? list->GetComponent<RollingList>() : nullptr;
+        return roll && roll->currentIndex == 1 && roll->mRollState == RollState::Wait;
+    };
+    ASSERT_TRUE(Until(inFront, 60 * 12));
+    Shot("banner-1-category-card");
+    ASSERT_TRUE(TapWhenShown("SongListWnd", category));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SongListWndOld"); }, 120));
+    Frames(60);
+    Shot("banner-2-category-list");
+    for (const char* part : {"Content/0/btn0", "xmasCD", "DailyReward", "Search", "SearchInTab"})
+        EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWndOld", part)) << part;
+    ASSERT_TRUE(SongListWndOld::Exist());
+    MusicWaver* bars = SongListWndOld::Instance()->noteParent.get();
+    EXPECT_TRUE(bars && bars->gameObject()->activeInHierarchy()) << "the spectrum bars";
+    EXPECT_TRUE(SongListWndOld::Instance()->disc) << "the cover disc";
+    ASSERT_TRUE(TapWhenShown("SongListWndOld", "Favorite"));
+    Frames(30);
+    Shot("banner-3-favourites");
+    EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWndOld", "Content/0/item")) << "the own-music entry";
+    ASSERT_TRUE(TapWhenShown("SongListWndOld", "Search"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SearchWnd"); }, 60));
+    Frames(20);
+    Shot("banner-4-search");
+    ASSERT_TRUE(TapWhenShown("SearchWnd", "BackBtn"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("SearchWnd"); }, 60));
+    EXPECT_TRUE(ScriptedPlayer::Shows("SongListWndOld"));
+}
+
+// The home page's daily-reward button opens the daily reward; a tap on its diamonds takes them, and the
+// window closes once they land.
+TEST_F(PlaySession, TheHomeDailyRewardButtonOpensTheDailyRewardWhoseDiamondsAreTaken) {
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "DailyReward"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DailyRewardWndNew"); }, 60));
+    Frames(30);
+    Shot("daily-1-open");
+    ASSERT_TRUE(DataManager::mAccount);
+    const int before = DataManager::mAccount->Gem();
+    ASSERT_TRUE(TapWhenShown("DailyRewardWndNew", "DiamondItem"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("DailyRewardWndNew"); }, 60 * 5));
+    EXPECT_GT(DataManager::mAccount->Gem(), before);
+    EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWnd", "DailyReward")) << "home again";
+}
 }  // namespace
