@@ -39,6 +39,7 @@
 #include "ui/home/songs/MusicWaver.h"
 #include "ui/home/songs/RollingList.h"
 #include "ui/home/songs/SongListWndOld.h"
+#include "ui/ingame/results/SettlementWndNew2.h"
 #include "ui/widgets/EventTriggerListener.h"
 
 namespace {
@@ -338,4 +339,45 @@ TEST_F(PlaySession, TheHomeDailyRewardButtonOpensTheDailyRewardWhoseDiamondsAreT
     EXPECT_GT(DataManager::mAccount->Gem(), before);
     EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWnd", "DailyReward")) << "home again";
 }
+// The ad channel chosen for the data folder: under "1035_adv" the revive offer shows its planet and waits
+// without a countdown (the default channel's offer restarts the song when its countdown runs out, above).
+TEST_F(PlaySession, UnderTheChannel1035AdvTheReviveOfferWaitsWithoutACountdown) {
+    app::PlaySessionOptions o;
+    o.opening.channel = "1035_adv";
+    Start(o);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    EXPECT_EQ(DataManager::OtherChannel(), "1035_adv");
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 1; }, 60 * 90));
+    const long long serial = RunResults::Serial();
+    Frames(60 * 15);  // well past the default offer's countdown
+    Shot("channel-1035-offer");
+    EXPECT_EQ(RunResults::Serial(), serial) << "the run went on by itself";
+    EXPECT_TRUE(ScriptedPlayer::Shows("ReviveWnd"));
+    EXPECT_TRUE(ScriptedPlayer::FindButton("ReviveWnd", "btn_back"));
+    ASSERT_TRUE(TapWhenShown("ReviveWnd", "btn_back"));
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != serial && RunResults::Last()->settlement; }, 600));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+}
+
+// Under "107_adv" a three-star result shows the results' bonus-wheel layout.
+TEST_F(PlaySession, UnderTheChannel107AdvAThreeStarRunShowsTheResultsWheelLayout) {
+    app::PlaySessionOptions o;
+    o.opening.channel = "107_adv";
+    o.opening.autoSteer = true;
+    Start(o);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600));
+    const long long serial = RunResults::Serial();
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != serial; }, 60 * 200));
+    ASSERT_TRUE(RunResults::Last()->passed);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SettlementWndNew2"); }, 600));
+    Frames(120);
+    Shot("channel-107-results");
+    ASSERT_TRUE(SettlementWndNew2::Exist());
+    if (RunResults::Last()->stars < 3) GTEST_SKIP() << "the auto-steered run took " << RunResults::Last()->stars << " stars";
+    EXPECT_EQ(SettlementWndNew2::Instance()->layoutName, "NewSettle");
+}
+
 }  // namespace
