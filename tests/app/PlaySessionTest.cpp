@@ -380,4 +380,35 @@ TEST_F(PlaySession, UnderTheChannel107AdvAThreeStarRunShowsTheResultsWheelLayout
     EXPECT_EQ(SettlementWndNew2::Instance()->layoutName, "NewSettle");
 }
 
+// The home page's chest button shows while the chest keys fill an opening (the keys a run collects are set
+// here during the runs); it opens the chests, and a pick spends a key.
+TEST_F(PlaySession, TheHomeChestButtonShowsWithAFullSetOfKeysAndOpensTheChests) {
+    Start();
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600));
+    ASSERT_TRUE(DataManager::mAccount);
+    DataManager::mAccount->SetChestKeyNum(0);
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(60);
+    const int keys = DataManager::mAccount->ChestKeyNum();
+    EXPECT_EQ(ScriptedPlayer::FindButton("SongListWnd", "ChestBtn") != nullptr, keys >= Account::kMaxChestKeys)
+        << keys << " keys";
+    // A run that fills the keys.
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/2/btn0"));
+    ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    DataManager::mAccount->SetChestKeyNum(Account::kMaxChestKeys);
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(60);
+    Shot("chest-1-home");
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "ChestBtn"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("ChestWnd"); }, 60));
+    Frames(60);
+    ASSERT_TRUE(TapWhenShown("ChestWnd", "ChestList/ChestItem(Clone)"));
+    Frames(60);
+    Shot("chest-2-picked");
+    EXPECT_EQ(DataManager::mAccount->ChestKeyNum(), Account::kMaxChestKeys - 1);
+}
 }  // namespace

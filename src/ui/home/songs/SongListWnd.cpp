@@ -18,6 +18,7 @@
 #include "core/Utils.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
+#include "data/Account.h"
 #include "data/AttributeManager.h"
 #include "data/DataManager.h"
 #include "data/LevelSceneColor.h"
@@ -181,6 +182,7 @@ void SongListWnd::OnActive() {
     const bool playingPreview = sound->GetIsPlaying() && preview && play && preview->SongId == play->SongId;
     if (!playingPreview) GlobalFunc::PlayBackMusic(false);
     RefreshAttr();
+    RefreshChest();
     BackgroundExtWnd::PlayVisiable(false, 0, 0);
     ShowTween();
 }
@@ -258,6 +260,9 @@ void SongListWnd::InitVariable() {
     if (blocker) blocker->SetActive(false);
     OnClick(Need("listener"), [this](e::PointerEventData& d) { StartGame(d); });
     OnClick(Control("DailyReward"), [this](e::PointerEventData&) { OpenDailyRewardWnd(); });
+    chestBtn = Control("ChestBtn");
+    OnClick(chestBtn.get(), [](e::PointerEventData&) { GlobalFunc::OpenWnd("ChestWnd"); });
+    RefreshChest();
 
     InitPlanet();
     RefreshAttr();
@@ -272,6 +277,11 @@ void SongListWnd::InitPlanet() {
     }
     PlanetNumTxt = ComponentOf<e::Text>(Need("PlanetCond"));
     if (PlanetNumTxt) PlanetNumTxt->SetText(TextFormat::Format("{0}/{1}", levels->CurExp(), levels->maxExp));
+}
+
+void SongListWnd::RefreshChest() {
+    const bool full = DataManager::mAccount && DataManager::mAccount->ChestKeyNum() >= Account::kMaxChestKeys;
+    if (e::GameObject* button = chestBtn.get()) button->SetActive(full);
 }
 
 void SongListWnd::RefreshAttr() {

@@ -5,7 +5,7 @@
 // the preparation window. The lower part is a panel the player drags up over the level ("Top", between
 // minY 17 and maxY 566); it holds the four difficulty tabs and the recycling song list of SongItem cells, led
 // in the "All" tab by the recommendation banner and the entry to the player's own music. "DailyReward" beside
-// the planet opens the daily reward.
+// the planet opens the daily reward, "ChestBtn" the chests once the keys fill an opening.
 //
 //   GlobalFunc::OpenWnd("SongListWnd");          // the main menu, Gamer::InitUI, the results' home button
 //   wnd->SelectTab(3);                           // "Hard": the songs whose Hard is 3
@@ -74,6 +74,8 @@ public:
     void OnEndDrag(engine::PointerEventData& data);
     void OnBeginDrag(engine::PointerEventData& data) { (void)data; }
     void RefreshAttr();
+    // "ChestBtn" (it opens the chests) shows while the chest keys fill an opening (Account::kMaxChestKeys).
+    void RefreshChest();
     // Imports the player's music file and plays it (DIYImport::loadSong on the interface root), with this
     // window's chart generator ("basicControl") while the window is open, else with one of the import's own.
     static void StartDIY(const std::string& path);
@@ -132,6 +134,7 @@ public:
     engine::Ref<engine::Camera> mMainCam;
     std::shared_ptr<PlanetModelData> CurrentRunPlanet;
     engine::Ref<engine::GameObject> blocker;
+    engine::Ref<engine::GameObject> chestBtn;
     engine::Ref<engine::Image> backBg;
     engine::Ref<engine::RectTransform> topRt;
     engine::Ref<engine::RectTransform> scrollRectTransform;
