@@ -40,6 +40,9 @@
 #include "ui/home/songs/RollingList.h"
 #include "ui/home/songs/SongListWndOld.h"
 #include "ui/ingame/results/SettlementWndNew2.h"
+#include "ui/rewards/XmasMissionWnd.h"
+#include "engine/ui/Text.h"
+#include "engine/core/DateTime.h"
 #include "ui/widgets/EventTriggerListener.h"
 
 namespace {
@@ -241,6 +244,7 @@ TEST_F(PlaySession, OwnMusicFromTheHomeListThroughTheFileSearchAndTheConfirmatio
     ToHomeAfterTheFirstSong();
     if (HasFatalFailure()) return;
     Shot("own-0-home");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("SongListWnd", "xmas")) << "no holiday mission runs";
 
     // An empty folder: the search shows no file; its back arrow goes home.
     ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/item"));
@@ -410,5 +414,23 @@ TEST_F(PlaySession, TheHomeChestButtonShowsWithAFullSetOfKeysAndOpensTheChests) 
     Frames(60);
     Shot("chest-2-picked");
     EXPECT_EQ(DataManager::mAccount->ChestKeyNum(), Account::kMaxChestKeys - 1);
+}
+// The holiday missions' countdown on the home page while a mission runs (a fresh install runs none: the
+// own-music road above finds it hidden): the time left shows, and a tap on it opens the missions.
+TEST_F(PlaySession, TheHolidayCountdownShowsOnTheHomePageWhileAMissionRunsAndOpensTheMissions) {
+    DataManager::SetFirstlyShowMission(e::DateTime::Now().AddDays(-1));
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    Shot("xmas-1-home");
+    e::GameObject* widget = ScriptedPlayer::FindButton("SongListWnd", "xmas");
+    ASSERT_TRUE(widget);
+    xmasCount* count = widget->GetComponent<xmasCount>();
+    ASSERT_TRUE(count && count->text);
+    EXPECT_EQ(count->text->text().substr(0, 4), "143:") << count->text->text() << ": six days left";
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "xmas"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("XmasMissionWnd"); }, 60));
+    Frames(90);
+    Shot("xmas-2-missions");
 }
 }  // namespace

@@ -26,6 +26,8 @@
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
 #include "data/tables/UnlockItem.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -183,6 +185,7 @@ void SongListWnd::OnActive() {
     if (!playingPreview) GlobalFunc::PlayBackMusic(false);
     RefreshAttr();
     RefreshChest();
+    PlaceHolidayCountdown();
     BackgroundExtWnd::PlayVisiable(false, 0, 0);
     ShowTween();
 }
@@ -277,6 +280,20 @@ void SongListWnd::InitPlanet() {
     }
     PlanetNumTxt = ComponentOf<e::Text>(Need("PlanetCond"));
     if (PlanetNumTxt) PlanetNumTxt->SetText(TextFormat::Format("{0}/{1}", levels->CurExp(), levels->maxExp));
+}
+
+void SongListWnd::PlaceHolidayCountdown() {
+    e::GameObject* slot = Control("xmasSlot");
+    if (!slot || slot->transform()->childCount() > 0) return;
+    auto widget = e::Resources::Load<e::GameObjectTemplate>(kHolidayCountdown);
+    if (!widget) {
+        GameLog::Warn("SongListWnd: no holiday countdown {0}", kHolidayCountdown);
+        return;
+    }
+    if (e::GameObject* go = widget->Instantiate(slot->transform())) {
+        go->SetName(widget->root().name);
+        if (e::RectTransform* rt = go->rectTransform()) rt->SetAnchoredPosition({0, 0});
+    }
 }
 
 void SongListWnd::RefreshChest() {

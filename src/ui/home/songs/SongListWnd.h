@@ -5,7 +5,8 @@
 // the preparation window. The lower part is a panel the player drags up over the level ("Top", between
 // minY 17 and maxY 566); it holds the four difficulty tabs and the recycling song list of SongItem cells, led
 // in the "All" tab by the recommendation banner and the entry to the player's own music. "DailyReward" beside
-// the planet opens the daily reward, "ChestBtn" the chests once the keys fill an opening.
+// the planet opens the daily reward, "ChestBtn" the chests once the keys fill an opening; beside the planet
+// the holiday missions' countdown shows while a mission runs.
 //
 //   GlobalFunc::OpenWnd("SongListWnd");          // the main menu, Gamer::InitUI, the results' home button
 //   wnd->SelectTab(3);                           // "Hard": the songs whose Hard is 3
@@ -76,6 +77,9 @@ public:
     void RefreshAttr();
     // "ChestBtn" (it opens the chests) shows while the chest keys fill an opening (Account::kMaxChestKeys).
     void RefreshChest();
+    // The holiday missions' countdown (it hides itself while no mission runs), put into "xmasSlot" once.
+    void PlaceHolidayCountdown();
+    static constexpr const char* kHolidayCountdown = "UIWidgets/Rewards/xmas";
     // Imports the player's music file and plays it (DIYImport::loadSong on the interface root), with this
     // window's chart generator ("basicControl") while the window is open, else with one of the import's own.
     static void StartDIY(const std::string& path);
