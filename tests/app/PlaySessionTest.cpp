@@ -123,7 +123,10 @@ protected:
         ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
         ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
         ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
-        ASSERT_TRUE(roads::GoHome(Stepper()));
+        if (!roads::GoHome(Stepper())) {
+            Shot("home-not-reached");
+            FAIL() << "home not reached";
+        }
         Frames(60);
     }
     void Shot(const std::string& name) {
