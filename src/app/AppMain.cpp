@@ -171,6 +171,7 @@ SongRunOptions SongOptions(const AppOptions& options, bool headless) {
     o.songId = options.songId;
     o.hard = options.hard;
     o.autoSteer = options.autoSteer.value_or(headless);
+    o.channel = options.channel;
     o.waitForTap = !headless && !o.autoSteer && options.replayPath.empty();
     o.fixedStep = options.fixedStep;
     o.quiet = options.quiet;
@@ -279,6 +280,7 @@ int PlayWindow(const AppOptions& options) {
     o.opening.songId = options.songId;
     o.opening.hard = options.hard;
     o.opening.autoSteer = options.autoSteer.value_or(false);
+    o.opening.channel = options.channel;
     o.contentUrl = options.contentUrl;
     o.importPath = options.importPath;
     o.waitForLoads = options.fixedStepGiven;

@@ -92,6 +92,15 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });
     cli.add_flag("--keep-data", options.keepData,
                  "Headless without --data-dir: keep the private data folder at exit and print where it is");
+    cli.add_option("--channel", options.channel,
+                   "Store NAME as the data folder's ad channel, as the install's drawn channel is kept (e.g. "
+                   "107_adv: the results' bonus wheel; 1035_adv: the revive offer without a countdown)")
+        ->check([](const std::string& name) {
+            const bool ok = !name.empty() && name.size() <= 32 &&
+                            name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                                std::string::npos;
+            return ok ? std::string() : std::string("must be 1 to 32 letters, digits or underscores");
+        });
     cli.add_option("--music-dir", options.musicDir,
                    "Folder the own-music scan reads (default: the XDG music folder, else ~/Music)")
         ->check([](const std::string& dir) { return dir.empty() ? std::string("must name a folder") : std::string(); });

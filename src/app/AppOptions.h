@@ -52,6 +52,8 @@ struct AppOptions {
     int songId = 0;
     bool hard = false;
     std::optional<bool> autoSteer;
+    // "--channel NAME": the install's ad channel, stored in the data folder as a drawn one is (e.g. "107_adv").
+    std::string channel;
     std::string recordPath;
     std::string replayPath;
     // "--song-count N": N songs in a row, each started by the results window's next button.

@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "data/DataManager.h"
+#include "data/tables/ChannelDataManager.h"
 #include "data/tables/SongData.h"
 #include "engine/web/Web.h"
 #include "game/BaseScene.h"
@@ -86,6 +87,7 @@ void ChooseOpening(const OpeningChoice& choice) {
         key.SetChallengeMode(choice.hard ? 1 : 0);
     }
     DataManager::SetAutoMoveSetting(choice.autoSteer);
+    if (!choice.channel.empty()) ChannelDataManager::Instance()->Choose(choice.channel);
 }
 
 }  // namespace app

@@ -14,9 +14,10 @@ struct OpeningChoice {
     int songId = 0;      // 0: the home scene's own choice (the last song played)
     bool hard = false;   // the song's harder chart
     bool autoSteer = false;
+    std::string channel;  // the install's ad channel to store; empty: the install's own (drawn) channel
 };
 // Stores the choice where the home scene and the level read it: "LastPlaySongIdNext", the song's
-// "_ChallengeMode" and the auto-move setting.
+// "_ChallengeMode", the auto-move setting and a chosen channel (stored as a drawn one is).
 void ChooseOpening(const OpeningChoice& choice);
 
 }  // namespace app

@@ -19,7 +19,8 @@ public:
     // The object `button` inside the open window whose template is `window`, while it shows (active in the
     // hierarchy), takes taps (no selectable on it or above it that is not interactable) and is not covered (a
     // tap at its middle hits it, not a window over it); null otherwise.
-    // "1/btn0" is the first showing "btn0" below the first showing "1" (a list's second cell). Nothing takes
+    // "1/btn0" is the first showing "btn0" below the first showing "1" (a list's second cell), a showing child
+    // of a name before anything deeper. Nothing takes
     // taps under the loading window while it shows.
     static engine::GameObject* FindButton(std::string_view window, std::string_view button);
     // Whether the window's object shows.

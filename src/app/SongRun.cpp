@@ -657,7 +657,7 @@ std::vector<SongRunReport> RunSongs(const SongRunOptions& o, const std::function
     const int songId = replay ? replay->songId : o.songId;
     const int mode = replay ? replay->chartMode : (o.hard ? 1 : 0);
     // Auto-steering as asked; a replay's settings below put back what the record was made with.
-    ChooseOpening({songId, mode == 1, o.autoSteer});
+    ChooseOpening({songId, mode == 1, o.autoSteer, o.channel});
     if (replay) ApplySettings(replay->settings);
 
     BootOptions boot;

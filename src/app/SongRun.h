@@ -46,6 +46,7 @@ struct SongRunOptions {
     int songId = 0;       // 0: the last song played (sort id 1 on a fresh folder)
     bool hard = false;    // the song's harder chart
     bool autoSteer = true;
+    std::string channel;  // the ad channel to store in the data folder first; empty: the folder's own
     bool waitForTap = false;  // play starts on a click, Space or Enter (a window without auto-steering)
     double fixedStep = 1.0 / 60.0;
     bool quiet = false;   // no progress lines

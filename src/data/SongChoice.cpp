@@ -1,8 +1,8 @@
 #include "data/SongChoice.h"
 
 #include <algorithm>
-#include <set>
 
+#include "core/OrderedDictionary.h"
 #include "data/DataManager.h"
 #include "data/UnlockLinks.h"
 #include "data/tables/SongDataManager.h"
@@ -190,11 +190,10 @@ SongData* SongChoice::GetRecommendedMusic() {
 
 std::vector<SongData*> SongChoice::GetRecommendedSongList() {
     SongDataManager* songs = SongDataManager::Instance();
-    std::vector<SongData*> list;
-    list.reserve(64);
-    std::set<int> present;
+    // Keyed by song id, so no song enters twice; the values come back in the order they went in.
+    QelFrame::Collections::OrderedDictionary<int, SongData*> chosen(64);
     auto add = [&](SongData* song) {
-        if (song && present.insert(song->SongId).second) list.push_back(song);
+        if (song && !chosen.ContainsKey(song->SongId)) chosen.Add(song->SongId, song);
     };
     SongData* daily = songs->GetDailySong();
     if (daily && !Unlocked(*daily)) add(daily);
@@ -205,7 +204,8 @@ std::vector<SongData*> SongChoice::GetRecommendedSongList() {
         if (!Unlocked(*row) && !Hidden(*row)) add(row);
     for (SongData* row : ordered)
         if (Unlocked(*row) && !Hidden(*row)) add(row);
-    return list;
+    const auto values = chosen.Values();
+    return std::vector<SongData*>(values.begin(), values.end());
 }
 
 SongData* SongChoice::TryUnlockLevelSong(int level) {

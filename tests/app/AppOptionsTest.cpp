@@ -144,6 +144,9 @@ TEST(AppOptions, RefusesValuesOutsideTheirRangeWithAShortMessage) {
         {{"--song-count", "0"}, "must be a number of songs, a whole number of 1 or more"},
         {{"--notch", "0"}, "must be a height in pixels, a whole number from 1 to 16384"},
         {{"--notch", "16385"}, "must be a height in pixels, a whole number from 1 to 16384"},
+        {{"--channel", ""}, "must be 1 to 32 letters, digits or underscores"},
+        {{"--channel", "107-adv"}, "must be 1 to 32 letters, digits or underscores"},
+        {{"--channel", "a/../b"}, "must be 1 to 32 letters, digits or underscores"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv{"ringbeat"};
@@ -159,10 +162,11 @@ TEST(AppOptions, RefusesValuesOutsideTheirRangeWithAShortMessage) {
     // The edges of the ranges are values, not refusals.
     app::AppOptions o;
     std::string out;
-    const char* edges[] = {"ringbeat", "--fixed-step", "1e-4", "--frames", "0"};
-    EXPECT_FALSE(app::ParseOptions(5, edges, o, out).has_value()) << out;
+    const char* edges[] = {"ringbeat", "--fixed-step", "1e-4", "--frames", "0", "--channel", "1035_adv"};
+    EXPECT_FALSE(app::ParseOptions(7, edges, o, out).has_value()) << out;
     EXPECT_DOUBLE_EQ(o.fixedStep, 1e-4);
     EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.channel, "1035_adv");
     const char* replace[] = {"ringbeat", "author", "/music", "--replace"};
     EXPECT_FALSE(app::ParseOptions(4, replace, o, out).has_value()) << out;
     EXPECT_TRUE(o.authorSettings.replace);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "app/PlaySession.h"
 #include "app/SongRun.h"
 #include "app/ScriptedPlayer.h"
+#include "data/Account.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Loop.h"
@@ -28,9 +31,18 @@
 #include "rhythm/TestClips.h"
 #include "support/AudioFixtures.h"
 #include "engine/ui/Selectable.h"
+#include "platform/AndroidActivity.h"
+#include "platform/AndroidBridge.h"
 #include "support/TestSupport.h"
 #include "track/RunResult.h"
 #include "ui/framework/UIRoot.h"
+#include "ui/home/songs/MusicWaver.h"
+#include "ui/home/songs/RollingList.h"
+#include "ui/home/songs/SongListWndOld.h"
+#include "ui/ingame/results/SettlementWndNew2.h"
+#include "ui/rewards/XmasMissionWnd.h"
+#include "engine/ui/Text.h"
+#include "engine/core/DateTime.h"
 #include "ui/widgets/EventTriggerListener.h"
 
 namespace {
@@ -106,6 +118,17 @@ protected:
         EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
             << "the runner is out of view at " << p.x << "," << p.y;
     }
+    // From start-up to home as a first play goes: the story skipped, the first song given up, its results.
+    void ToHomeAfterTheFirstSong() {
+        ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+        ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+        ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+        if (!roads::GoHome(Stepper())) {
+            Shot("home-not-reached");
+            FAIL() << "home not reached";
+        }
+        Frames(60);
+    }
     void Shot(const std::string& name) {
         const char* dir = std::getenv("RINGBEAT_SESSION_SHOTS");
         if (!dir) return;
@@ -165,7 +188,7 @@ TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToT
     Frames(240);
     Shot("06-home");
     // A second song from the song list: its cell's play button, then the preparation window's start.
-    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/btn0"));
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/3/btn0"));  // cells 0 and 1: the banner, the own-music entry
     Frames(120);
     Shot("07-second-loading");
     Frames(600);
@@ -273,4 +296,205 @@ TEST_F(PlaySession, TheKeyboardAloneTakesTheStoryTheOfferTheResultsAndTheNextSon
     ExpectTheWorldDrawn("the next song, started by key");
 }
 
+// From start-up to home (the story, the first song given up), then the player's own music from the home list:
+// its entry opens the file search over the music folder, empty at first; back home, a file is added, the
+// search lists it, its confirmation plays it like any song, and its results lead home.
+TEST_F(PlaySession, OwnMusicFromTheHomeListThroughTheFileSearchAndTheConfirmationToTheResults) {
+    const std::string music = mData.path() + "/Music";
+    std::filesystem::create_directories(music);
+    Start();
+    ASSERT_TRUE(platform::AndroidBridge::currentActivity());
+    platform::AndroidBridge::currentActivity()->SetMusicFolder(music);
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    Shot("own-0-home");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("SongListWnd", "xmas")) << "no holiday mission runs";
+
+    // An empty folder: the search shows no file; its back arrow goes home.
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/item"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DIYSearchWnd"); }, 120));
+    Frames(10);
+    Shot("own-1-empty-search");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("DIYSearchWnd", "Content/0"));
+    ASSERT_TRUE(TapWhenShown("DIYSearchWnd", "BackBtn"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("DIYSearchWnd"); }, 60));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("SongListWnd", "Content/1/item") != nullptr; }, 120));
+
+    // A file in a subfolder and a file the decoder cannot read: only the music is listed.
+    std::filesystem::create_directories(music + "/Album");
+    ASSERT_TRUE(testsupport::WriteSoundFile(music + "/Album/My Tune.wav",
+                                            testclips::BeatPattern(30, 44100, 0.9f, 0.03, 7, 0.35f, 8), 1, 44100,
+                                            SF_FORMAT_WAV | SF_FORMAT_PCM_16));
+    { std::FILE* f = std::fopen((music + "/notes.txt").c_str(), "w"); ASSERT_TRUE(f); std::fputs("not music", f); std::fclose(f); }
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/1/item"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::FindButton("DIYSearchWnd", "Content/0") != nullptr; }, 120));
+    Frames(10);
+    Shot("own-2-search-lists-the-file");
+    EXPECT_FALSE(ScriptedPlayer::FindButton("DIYSearchWnd", "Content/1")) << "only the music file is listed";
+    ASSERT_TRUE(TapWhenShown("DIYSearchWnd", "Content/0"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DIYSongCofirmWnd"); }, 60));
+    Shot("own-3-confirmation");
+    ASSERT_TRUE(TapWhenShown("DIYSongCofirmWnd", "CommonBtnItem"));
+    ASSERT_TRUE(FramesUntil([] { return !ScriptedPlayer::Shows("LoadingWnd") && (ScriptedPlayer::FindButton("TutorialWnd", "CommonBtnItem") ||
+                                ScriptedPlayer::FindButton("PrepareWnd", "startBtn") || RunResults::Live()); }, 120));
+    if (!RunResults::Live()) {
+        ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    }
+    Frames(120);
+    Shot("own-4-playing");
+    ASSERT_TRUE(RunResults::Live());
+    EXPECT_EQ(RunResults::Live()->songName, "My Tune");
+    EXPECT_LE(RunResults::Live()->songId, 0) << "an own song's id";
+    ExpectTheWorldDrawn("the own song from the music folder");
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    EXPECT_EQ(RunResults::Last()->songName, "My Tune");
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+}
+
+// The home list's banner: its category card opens the category list, whose song cells, cover disc and spectrum
+// bars show, whose favourites tab leads with the own-music entry and whose search button opens the song search
+// (its back arrow returns).
+TEST_F(PlaySession, TheHomeBannerOpensTheCategoryListWithItsSearchAndOwnMusic) {
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    // The banner rolls on by itself; its second card (the category card) is tapped once it rests in front.
+    const char* category = "RecommendCard/List/Content/1";
+    auto inFront = [] {
+        e::GameObject* list = ScriptedPlayer::FindButton("SongListWnd", "RecommendCard/List");
+        RollingList* roll = list ? list->GetComponent<RollingList>() : nullptr;
+        return roll && roll->currentIndex == 1 && roll->mRollState == RollState::Wait;
+    };
+    ASSERT_TRUE(Until(inFront, 60 * 12));
+    Shot("banner-1-category-card");
+    ASSERT_TRUE(TapWhenShown("SongListWnd", category));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SongListWndOld"); }, 120));
+    Frames(60);
+    Shot("banner-2-category-list");
+    for (const char* part : {"Content/0/btn0", "xmasCD", "DailyReward", "Search", "SearchInTab"})
+        EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWndOld", part)) << part;
+    ASSERT_TRUE(SongListWndOld::Exist());
+    MusicWaver* bars = SongListWndOld::Instance()->noteParent.get();
+    EXPECT_TRUE(bars && bars->gameObject()->activeInHierarchy()) << "the spectrum bars";
+    EXPECT_TRUE(SongListWndOld::Instance()->disc) << "the cover disc";
+    ASSERT_TRUE(TapWhenShown("SongListWndOld", "Favorite"));
+    Frames(30);
+    Shot("banner-3-favourites");
+    EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWndOld", "Content/0/item")) << "the own-music entry";
+    ASSERT_TRUE(TapWhenShown("SongListWndOld", "Search"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SearchWnd"); }, 60));
+    Frames(20);
+    Shot("banner-4-search");
+    ASSERT_TRUE(TapWhenShown("SearchWnd", "BackBtn"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("SearchWnd"); }, 60));
+    EXPECT_TRUE(ScriptedPlayer::Shows("SongListWndOld"));
+}
+
+// The home page's daily-reward button opens the daily reward; a tap on its diamonds takes them, and the
+// window closes once they land.
+TEST_F(PlaySession, TheHomeDailyRewardButtonOpensTheDailyRewardWhoseDiamondsAreTaken) {
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "DailyReward"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("DailyRewardWndNew"); }, 60));
+    Frames(30);
+    Shot("daily-1-open");
+    ASSERT_TRUE(DataManager::mAccount);
+    const int before = DataManager::mAccount->Gem();
+    ASSERT_TRUE(TapWhenShown("DailyRewardWndNew", "DiamondItem"));
+    ASSERT_TRUE(Until([] { return !ScriptedPlayer::Shows("DailyRewardWndNew"); }, 60 * 5));
+    EXPECT_GT(DataManager::mAccount->Gem(), before);
+    EXPECT_TRUE(ScriptedPlayer::FindButton("SongListWnd", "DailyReward")) << "home again";
+}
+// The ad channel chosen for the data folder: under "1035_adv" the revive offer shows its planet and waits
+// without a countdown (the default channel's offer restarts the song when its countdown runs out, above).
+TEST_F(PlaySession, UnderTheChannel1035AdvTheReviveOfferWaitsWithoutACountdown) {
+    app::PlaySessionOptions o;
+    o.opening.channel = "1035_adv";
+    Start(o);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    EXPECT_EQ(DataManager::OtherChannel(), "1035_adv");
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() && RunResults::Live()->reviveOffers == 1; }, 60 * 90));
+    const long long serial = RunResults::Serial();
+    Frames(60 * 15);  // well past the default offer's countdown
+    Shot("channel-1035-offer");
+    EXPECT_EQ(RunResults::Serial(), serial) << "the run went on by itself";
+    EXPECT_TRUE(ScriptedPlayer::Shows("ReviveWnd"));
+    EXPECT_TRUE(ScriptedPlayer::FindButton("ReviveWnd", "btn_back"));
+    ASSERT_TRUE(TapWhenShown("ReviveWnd", "btn_back"));
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != serial && RunResults::Last()->settlement; }, 600));
+    EXPECT_EQ(RunResults::Last()->ending, RunResult::Ending::GaveUp);
+}
+
+// Under "107_adv" a three-star result shows the results' bonus-wheel layout.
+TEST_F(PlaySession, UnderTheChannel107AdvAThreeStarRunShowsTheResultsWheelLayout) {
+    app::PlaySessionOptions o;
+    o.opening.channel = "107_adv";
+    o.opening.autoSteer = true;
+    Start(o);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600));
+    const long long serial = RunResults::Serial();
+    ASSERT_TRUE(Until([&] { return RunResults::Serial() != serial; }, 60 * 200));
+    ASSERT_TRUE(RunResults::Last()->passed);
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("SettlementWndNew2"); }, 600));
+    Frames(120);
+    Shot("channel-107-results");
+    ASSERT_TRUE(SettlementWndNew2::Exist());
+    if (RunResults::Last()->stars < 3) GTEST_SKIP() << "the auto-steered run took " << RunResults::Last()->stars << " stars";
+    EXPECT_EQ(SettlementWndNew2::Instance()->layoutName, "NewSettle");
+}
+
+// The home page's chest button shows while the chest keys fill an opening (the keys a run collects are set
+// here during the runs); it opens the chests, and a pick spends a key.
+TEST_F(PlaySession, TheHomeChestButtonShowsWithAFullSetOfKeysAndOpensTheChests) {
+    Start();
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("PlotWnd"); }, 1200));
+    ASSERT_TRUE(TapWhenShown("PlotWnd", "SkipBtn"));
+    ASSERT_TRUE(Until([] { return RunResults::Live() != nullptr; }, 600));
+    ASSERT_TRUE(DataManager::mAccount);
+    DataManager::mAccount->SetChestKeyNum(0);
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(60);
+    const int keys = DataManager::mAccount->ChestKeyNum();
+    EXPECT_EQ(ScriptedPlayer::FindButton("SongListWnd", "ChestBtn") != nullptr, keys >= Account::kMaxChestKeys)
+        << keys << " keys";
+    // A run that fills the keys.
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "Content/2/btn0"));
+    ASSERT_TRUE(roads::StartWaitingLevel(Stepper()));
+    DataManager::mAccount->SetChestKeyNum(Account::kMaxChestKeys);
+    ASSERT_TRUE(roads::GiveUpToTheResults(Stepper()));
+    ASSERT_TRUE(roads::GoHome(Stepper()));
+    Frames(60);
+    Shot("chest-1-home");
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "ChestBtn"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("ChestWnd"); }, 60));
+    Frames(60);
+    ASSERT_TRUE(TapWhenShown("ChestWnd", "ChestList/ChestItem(Clone)"));
+    Frames(60);
+    Shot("chest-2-picked");
+    EXPECT_EQ(DataManager::mAccount->ChestKeyNum(), Account::kMaxChestKeys - 1);
+}
+// The holiday missions' countdown on the home page while a mission runs (a fresh install runs none: the
+// own-music road above finds it hidden): the time left shows, and a tap on it opens the missions.
+TEST_F(PlaySession, TheHolidayCountdownShowsOnTheHomePageWhileAMissionRunsAndOpensTheMissions) {
+    DataManager::SetFirstlyShowMission(e::DateTime::Now().AddDays(-1));
+    Start();
+    ToHomeAfterTheFirstSong();
+    if (HasFatalFailure()) return;
+    Shot("xmas-1-home");
+    e::GameObject* widget = ScriptedPlayer::FindButton("SongListWnd", "xmas");
+    ASSERT_TRUE(widget);
+    xmasCount* count = widget->GetComponent<xmasCount>();
+    ASSERT_TRUE(count && count->text);
+    EXPECT_EQ(count->text->text().substr(0, 4), "143:") << count->text->text() << ": six days left";
+    ASSERT_TRUE(TapWhenShown("SongListWnd", "xmas"));
+    ASSERT_TRUE(Until([] { return ScriptedPlayer::Shows("XmasMissionWnd"); }, 60));
+    Frames(90);
+    Shot("xmas-2-missions");
+}
 }  // namespace

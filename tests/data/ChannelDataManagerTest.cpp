@@ -95,6 +95,23 @@ TEST_F(ChannelDataManager, AnInstallInTheControlGroupKeepsItsEmptyChannelWithout
     EXPECT_EQ(mDrawCount, 0) << "nor does a later run";
 }
 
+TEST_F(ChannelDataManager, AChosenChannelIsKeptAsADrawnOneIsEvenWhenTheTableHasNoRowForIt) {
+    const std::string table = ChannelTable({{"default", "1", "1"}, {"109_bot", "0", "0"}});
+    engine::Application::SetVersion("2.4.0");
+    for (const bool drawnBefore : {false, true}) {
+        SCOPED_TRACE(drawnBefore ? "over a drawn channel" : "on a fresh install");
+        ::CryptoPrefs::DeleteAll();
+        if (drawnBefore) FirstRun(table, 0.5f);
+        NextRun(table)->Choose("107_adv");
+        EXPECT_EQ(Stored(), "107_adv");
+        EXPECT_EQ(NextRun(table)->GetChannel(), "107_adv");
+        EXPECT_EQ(mDrawCount, 0);
+    }
+    // A new table reconsiders it like any stored channel.
+    engine::Application::SetVersion("2.5.0");
+    EXPECT_EQ(NextRun(ChannelTable({{"default", "1", "1"}}), {0.5f})->GetChannel(), "default");
+}
+
 TEST_F(ChannelDataManager, SameVersionKeepsAChannelThatStillTakesExistingPlayers) {
     FirstRun(ChannelTable({{"A", "0.5", "0.5"}, {"B", "0.5", "0.5"}}), 0.9f);
     ::ChannelDataManager* m = NextRun(ChannelTable({{"A", "0.6", "0.8"}, {"B", "0.4", "0.2"}}), {0.1f});

@@ -100,6 +100,13 @@ void ChannelDataManager::DistributeChannelAgain(std::string& channel) {
     GameLog::Info("[Channel Name]" + channel);
 }
 
+void ChannelDataManager::Choose(std::string_view channel) {
+    CryptoPrefs::SetString("OtherChannel", channel);
+    CryptoPrefs::SetString("ChannelString", Signature());
+    RefreshCurrentVersion();
+    GameLog::Info("[Channel Name]" + std::string(channel) + " (chosen)");
+}
+
 bool ChannelDataManager::CheckSameVersion() const {
     return engine::Application::version() == CurrentApplicationVersion();
 }

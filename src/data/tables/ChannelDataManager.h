@@ -18,6 +18,9 @@ public:
 
     // The install's channel, drawing or redrawing it when needed.
     std::string GetChannel();
+    // Makes `channel` the install's channel as a draw stores one: under "OtherChannel", with the current
+    // table's signature and game version, so later runs keep it until the table or the version changes.
+    void Choose(std::string_view channel);
     // Whether the table differs from the one last seen; records the current one. True at most once per run:
     // after the first call it answers false.
     bool CheckChangeChannel();

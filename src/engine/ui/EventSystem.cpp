@@ -63,6 +63,10 @@ const char* KindName(EventKind kind) {
 }
 
 bool InsideQuad(const Vector2 (&q)[4], Vector2 p) {
+    // A quad without area (a graphic scaled to nothing) covers no point.
+    float twiceArea = 0;
+    for (int i = 0; i < 4; ++i) twiceArea += q[i].x * q[(i + 1) % 4].y - q[(i + 1) % 4].x * q[i].y;
+    if (twiceArea == 0.0f) return false;
     // The quad is convex (a transformed rectangle): the point is on the same side of every edge.
     bool pos = false, neg = false;
     for (int i = 0; i < 4; ++i) {

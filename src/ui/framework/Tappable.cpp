@@ -19,11 +19,15 @@ namespace {
 
 constexpr std::string_view kLoading = "LoadingWnd";
 
+// A showing child of that name first, else the first found deeper: "Content/1" is the list's own cell 1, not
+// cell 1 of a list inside its cell 0.
 e::GameObject* FindShowing(e::Transform* under, std::string_view name) {
     for (e::Transform* child : under->children()) {
         e::GameObject* go = child->gameObject();
-        if (!go->activeInHierarchy()) continue;
-        if (go->name() == name) return go;
+        if (go->activeInHierarchy() && go->name() == name) return go;
+    }
+    for (e::Transform* child : under->children()) {
+        if (!child->gameObject()->activeInHierarchy()) continue;
         if (e::GameObject* found = FindShowing(child, name)) return found;
     }
     return nullptr;

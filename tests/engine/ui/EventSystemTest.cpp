@@ -90,8 +90,8 @@ protected:
 };
 
 // Overlapping buttons, a nested canvas above them, a canvas without a raycaster, a group that lets raycasts
-// through, a graphic that is no raycast target, an inactive one and a child partly outside its mask: each tap
-// point reaches one object.
+// through, a graphic that is no raycast target, an inactive one, one scaled to nothing and a child partly
+// outside its mask: each tap point reaches one object.
 TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
     e::Canvas* main = MakeCanvas("main", 0);
     GameObject* back = MakeImage("back", main->transform(), {0, 0}, {400, 400});
@@ -109,6 +109,10 @@ TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
     clip->rectTransform()->SetAnchoredPosition({-150, 150});
     clip->AddComponent<e::RectMask2D>();  // 100 x 100: up to y 200
     GameObject* clipped = MakeImage("clipped", clip->transform(), {0, 60}, {100, 100});  // y 160 to 260
+    // Scaled to nothing on top of everything, at the middle of back (where a tap at the pivot would land).
+    GameObject* shrunk = MakeImage("shrunk", main->transform(), {-150, -100}, {300, 300});
+    shrunk->transform()->SetLocalScale(e::Vector3::zero());
+    Record<ClickOnly>(shrunk);
     for (GameObject* go : {back, front, clipped}) Record<ClickOnly>(go);
     Record<ClickOnly>(GameObject::Find("popup"));
 
@@ -123,6 +127,8 @@ TEST_F(EventSystem, TapPointsReachTheTopmostTarget) {
         {{0, -150}, "back"},    // the canvas without a raycaster takes no hits
         {{-100, -150}, "back"}, // not a raycast target
         {{150, -150}, "back"},  // inactive
+        {{-150, -100}, "back"}, // a graphic scaled to nothing covers no point, its pivot included
+        {{-120, -80}, "back"},
         {{-150, 180}, "clipped"},
         {{-150, 230}, ""},      // the clipped child outside its mask
         {{300, 300}, ""},

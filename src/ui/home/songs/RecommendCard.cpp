@@ -63,7 +63,10 @@ void RecommendCard::LoadPrefabs() {
                 e::Resources::Load<e::GameObjectTemplate>(kTemplateFolder + card->PrefabName);
             if (loaded) {
                 prefabsDic[card->PrefabName] = loaded;
-                prefabsList.emplace_back(loaded->Instantiate(mTemplateHolder->transform()));
+                // Named as its template, not as a copy ("... (Clone)"): the cards find their template by name.
+                e::GameObject* live = loaded->Instantiate(mTemplateHolder->transform());
+                live->SetName(loaded->root().name);
+                prefabsList.emplace_back(live);
             } else {
                 GameLog::Warn("RecommendCard: card {0} has no template '{1}{2}'; it uses the first one", card->Id,
                               kTemplateFolder, card->PrefabName);

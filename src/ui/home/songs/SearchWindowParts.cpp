@@ -31,7 +31,8 @@ namespace SearchWindowParts {
 
 void Bind(WindowBase& wnd, e::Ref<e::InputField>& searchBox, e::Ref<RandomGroupCircularScrollViewPlus>& scroll,
           e::Ref<e::GameObject>& cleanTxtBtn, SearchAction search, std::function<void()> close) {
-    OnTap(wnd.Control("cancelRaycaster"), std::move(close));
+    OnTap(wnd.Control("cancelRaycaster"), close);
+    OnTap(wnd.Control("BackBtn"), std::move(close));
     e::GameObject* box = wnd.Control("SearchBox");
     searchBox = box ? box->GetComponent<e::InputField>() : nullptr;
     if (e::InputField* field = searchBox.get()) {

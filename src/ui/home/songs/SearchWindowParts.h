@@ -6,8 +6,9 @@
 //                           [this] { Close(); });
 //   SearchWindowParts::SearchNextFrame(*this, [this](auto& t) { Search(t); });
 //
-// Bind: a tap on "cancelRaycaster" closes; the InputField on "SearchBox" searches on every edit and takes the
-// focus at once; "ScrollViewPlus" is the list; a tap on "CleanTxtBtn" empties the query (which searches).
+// Bind: a tap on "cancelRaycaster" (around the panel) or "BackBtn" (the arrow above it) closes; the InputField
+// on "SearchBox" searches on every edit and takes the focus at once; "ScrollViewPlus" is the list; a tap on
+// "CleanTxtBtn" empties the query (which searches).
 #include <functional>
 #include <string>
 #include <vector>

@@ -18,6 +18,7 @@
 #include "core/Utils.h"
 #include "core/log/GameLog.h"
 #include "core/log/TextFormat.h"
+#include "data/Account.h"
 #include "data/AttributeManager.h"
 #include "data/DataManager.h"
 #include "data/LevelSceneColor.h"
@@ -25,6 +26,8 @@
 #include "data/tables/SongData.h"
 #include "data/tables/SongDataManager.h"
 #include "data/tables/UnlockItem.h"
+#include "engine/assets/GameObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -49,6 +52,7 @@
 #include "ui/framework/WindowManager.h"
 #include "rhythm/BasicController.h"
 #include "ui/home/songs/DIYImport.h"
+#include "ui/home/songs/DIYSongItem.h"
 #include "ui/home/songs/SongItem.h"
 #include "ui/rewards/shop/AttributeAddItem.h"
 #include "ui/widgets/EventTriggerListener.h"
@@ -180,6 +184,8 @@ void SongListWnd::OnActive() {
     const bool playingPreview = sound->GetIsPlaying() && preview && play && preview->SongId == play->SongId;
     if (!playingPreview) GlobalFunc::PlayBackMusic(false);
     RefreshAttr();
+    RefreshChest();
+    PlaceHolidayCountdown();
     BackgroundExtWnd::PlayVisiable(false, 0, 0);
     ShowTween();
 }
@@ -256,6 +262,10 @@ void SongListWnd::InitVariable() {
     blocker = Need("blocker");
     if (blocker) blocker->SetActive(false);
     OnClick(Need("listener"), [this](e::PointerEventData& d) { StartGame(d); });
+    OnClick(Control("DailyReward"), [this](e::PointerEventData&) { OpenDailyRewardWnd(); });
+    chestBtn = Control("ChestBtn");
+    OnClick(chestBtn.get(), [](e::PointerEventData&) { GlobalFunc::OpenWnd("ChestWnd"); });
+    RefreshChest();
 
     InitPlanet();
     RefreshAttr();
@@ -270,6 +280,25 @@ void SongListWnd::InitPlanet() {
     }
     PlanetNumTxt = ComponentOf<e::Text>(Need("PlanetCond"));
     if (PlanetNumTxt) PlanetNumTxt->SetText(TextFormat::Format("{0}/{1}", levels->CurExp(), levels->maxExp));
+}
+
+void SongListWnd::PlaceHolidayCountdown() {
+    e::GameObject* slot = Control("xmasSlot");
+    if (!slot || slot->transform()->childCount() > 0) return;
+    auto widget = e::Resources::Load<e::GameObjectTemplate>(kHolidayCountdown);
+    if (!widget) {
+        GameLog::Warn("SongListWnd: no holiday countdown {0}", kHolidayCountdown);
+        return;
+    }
+    if (e::GameObject* go = widget->Instantiate(slot->transform())) {
+        go->SetName(widget->root().name);
+        if (e::RectTransform* rt = go->rectTransform()) rt->SetAnchoredPosition({0, 0});
+    }
+}
+
+void SongListWnd::RefreshChest() {
+    const bool full = DataManager::mAccount && DataManager::mAccount->ChestKeyNum() >= Account::kMaxChestKeys;
+    if (e::GameObject* button = chestBtn.get()) button->SetActive(full);
 }
 
 void SongListWnd::RefreshAttr() {
@@ -309,8 +338,15 @@ std::vector<int> SongListWnd::GetItemTypeList(const std::vector<std::shared_ptr<
 }
 
 void SongListWnd::SetListDataCallBack(e::GameObject* cell, int position) {
-    if (!cell || position < 1 || position > static_cast<int>(curList.size())) return;
-    if (auto* item = cell->GetComponent<ComListItem>()) item->SetData(curList[static_cast<size_t>(position - 1)]);
+    if (!cell) return;
+    if (position >= 1 && position <= leadCells) {
+        if (mySongTypeList[static_cast<size_t>(position - 1)] == kOwnMusicCell)
+            if (auto* entry = cell->GetComponent<DIYSongItem>()) entry->SetDataToScanning();
+        return;  // the banner builds itself
+    }
+    const int song = position - leadCells;
+    if (song < 1 || song > static_cast<int>(curList.size())) return;
+    if (auto* item = cell->GetComponent<ComListItem>()) item->SetData(curList[static_cast<size_t>(song - 1)]);
 }
 
 e::Toggle* SongListWnd::TabToggle(int index) const {
@@ -361,8 +397,13 @@ void SongListWnd::SelectTab(int index) {
         }
     }
     mySongTypeList = GetItemTypeList(curList);
+    leadCells = 0;
+    if (index == 0) {
+        mySongTypeList.insert(mySongTypeList.begin(), {kBannerCell, kOwnMusicCell});
+        leadCells = 2;
+    }
     if (RandomGroupCircularScrollViewPlus* s = scroll.get())
-        s->ShowList(static_cast<int>(curList.size()), &mySongTypeList);
+        s->ShowList(static_cast<int>(mySongTypeList.size()), &mySongTypeList);
     lastSelectIndex = index;
     ShowTween();
 }
@@ -374,7 +415,7 @@ void SongListWnd::ShowTween() {
     RandomGroupCircularScrollViewPlus* s = scroll.get();
     if (!s) return;
     int first = -1;
-    for (int position = 1; position <= static_cast<int>(curList.size()); ++position) {
+    for (int position = 1; position <= static_cast<int>(mySongTypeList.size()); ++position) {
         e::GameObject* cell = s->GetCellObj(position);
         if (!cell || !cell->activeInHierarchy()) continue;
         if (first < 0) first = position;
@@ -391,7 +432,7 @@ void SongListWnd::ShowTween() {
 void SongListWnd::HideTween() {
     RandomGroupCircularScrollViewPlus* s = scroll.get();
     if (!s) return;
-    for (int position = 1; position <= static_cast<int>(curList.size()); ++position) {
+    for (int position = 1; position <= static_cast<int>(mySongTypeList.size()); ++position) {
         e::GameObject* cell = s->GetCellObj(position);
         if (!cell || !cell->activeInHierarchy()) continue;
         e::RectTransform* rt = cell->rectTransform();
@@ -563,8 +604,6 @@ void SongListWnd::StartDIY(const std::string& path) {
         e::Routines::Start(DIYImport::loadSong(path, generator), nullptr, "loadSong");
 }
 
-// ---- Operations nothing binds ----
-
 void SongListWnd::OpenSearch() { GlobalFunc::OpenWnd("SearchWnd"); }
 
 void SongListWnd::OpenDailyRewardWnd() { GlobalFunc::OpenWnd("DailyRewardWndNew"); }
@@ -585,7 +624,7 @@ void SongListWnd::MainSongsAutoLocateNextLevel() {
     for (size_t i = 0; i < curList.size(); ++i) {
         const auto* song = dynamic_cast<const SongData*>(curList[i]->tableItem);
         if (song && song->IsUnLock() != 1) {
-            s->ForceSetContentPos({0, -s->GetPos(static_cast<int>(i)).y});
+            s->ForceSetContentPos({0, -s->GetPos(static_cast<int>(i) + leadCells).y});
             return;
         }
     }

@@ -3,7 +3,10 @@
 // live level (the game camera framed into the top of the screen) with the current planet, its experience
 // "{0}/{1}", the strip of bonuses of the equipped skins and a tap area that starts the current song through
 // the preparation window. The lower part is a panel the player drags up over the level ("Top", between
-// minY 17 and maxY 566); it holds the four difficulty tabs and the recycling song list of SongItem cells.
+// minY 17 and maxY 566); it holds the four difficulty tabs and the recycling song list of SongItem cells, led
+// in the "All" tab by the recommendation banner and the entry to the player's own music. "DailyReward" beside
+// the planet opens the daily reward, "ChestBtn" the chests once the keys fill an opening; beside the planet
+// the holiday missions' countdown shows while a mission runs.
 //
 //   GlobalFunc::OpenWnd("SongListWnd");          // the main menu, Gamer::InitUI, the results' home button
 //   wnd->SelectTab(3);                           // "Hard": the songs whose Hard is 3
@@ -57,6 +60,11 @@ public:
     static constexpr float kSelectGuard = 0.1f;
     // The panel height from which the backdrop starts to show.
     static constexpr float kBackdropFrom = 164.0f;
+    // Cell templates of the list: 0 a song, 1 the entry to the player's own music (it opens the music file
+    // search), 2 the recommendation banner (RecommendCard). The "All" tab starts with the banner, then the entry.
+    static constexpr int kSongCell = 0;
+    static constexpr int kOwnMusicCell = 1;
+    static constexpr int kBannerCell = 2;
 
     // ---- Operations ----
     void BackBtn() { mBackKey.Press(); }
@@ -67,6 +75,11 @@ public:
     void OnEndDrag(engine::PointerEventData& data);
     void OnBeginDrag(engine::PointerEventData& data) { (void)data; }
     void RefreshAttr();
+    // "ChestBtn" (it opens the chests) shows while the chest keys fill an opening (Account::kMaxChestKeys).
+    void RefreshChest();
+    // The holiday missions' countdown (it hides itself while no mission runs), put into "xmasSlot" once.
+    void PlaceHolidayCountdown();
+    static constexpr const char* kHolidayCountdown = "UIWidgets/Rewards/xmas";
     // Imports the player's music file and plays it (DIYImport::loadSong on the interface root), with this
     // window's chart generator ("basicControl") while the window is open, else with one of the import's own.
     static void StartDIY(const std::string& path);
@@ -96,6 +109,7 @@ public:
     void SelectCupTab() { SelectStoredTab(3); }
     void SelectXmasTab() { SelectStoredTab(4); }
     void OpenSearch();
+    // "DailyReward" on the home page.
     void OpenDailyRewardWnd();
     // Starts `song` at once (through the facade's start).
     void EnterGame(SongData* song);
@@ -111,6 +125,7 @@ public:
     std::vector<std::shared_ptr<ListItemData>> dataList;
     std::vector<std::shared_ptr<ListItemData>> curList;
     std::vector<int> mySongTypeList;
+    int leadCells = 0;  // cells before the songs in the list shown (the banner and the own-music entry)
     int lastSelectIndex = -1;
     float lastTriggerTime = -1000.0f;
     float lastShowTime = -1000.0f;
@@ -123,6 +138,7 @@ public:
     engine::Ref<engine::Camera> mMainCam;
     std::shared_ptr<PlanetModelData> CurrentRunPlanet;
     engine::Ref<engine::GameObject> blocker;
+    engine::Ref<engine::GameObject> chestBtn;
     engine::Ref<engine::Image> backBg;
     engine::Ref<engine::RectTransform> topRt;
     engine::Ref<engine::RectTransform> scrollRectTransform;

@@ -45,6 +45,7 @@ TEST_F(BannerTest, TheShippedTemplatesCarryTheirCellClassAndEveryPartTheyName) {
         {"GetDiamondByAdItem", {"diamondNum"}},
         {"HomeLevelItem", {"blackImage", "blackHole"}},
         {"JumpToWndItem", {}},
+        {"JumpToSongListItem", {}},
         {"JumpToURLItem", {}},
         {"SongItem", {"SongItem"}}};
     for (const auto& [name, children] : parts) {
@@ -59,18 +60,23 @@ TEST_F(BannerTest, TheShippedTemplatesCarryTheirCellClassAndEveryPartTheyName) {
         for (const char* child : children) EXPECT_NE(go->transform()->Find(child), nullptr) << name << "/" << child;
         e::Object::Destroy(go);
     }
-    // Every shipped card's template loads; card 6 jumps to the shop.
+    // Every shipped card's template loads; card 6 jumps to the shop, card 9 to the category list.
     for (const RecommendCardData& card : RecommendCardDataManager::Instance()->GetAllItem()) {
         EXPECT_TRUE(e::Resources::Load<e::GameObjectTemplate>("UI/" + card.PrefabName)) << card.PrefabName;
-        if (card.Id == 6) {
-            EXPECT_EQ(card.WndName, "ShopWnd");
+        if (card.Id == 6 || card.Id == 9) {
+            EXPECT_EQ(card.WndName, card.Id == 6 ? "ShopWnd" : "SongListWndOld");
             EXPECT_NE(WindowRegistry::Find(card.WndName), nullptr) << "a class the opener knows";
         }
     }
     RecommendCard* banner = Banner();
     ASSERT_TRUE(banner && banner->Built());
     EXPECT_NE(banner->toggleTemplate, nullptr);
-    EXPECT_EQ(banner->pages.size(), 8u);
+    EXPECT_EQ(banner->pages.size(), 9u);
+    // Each card's cell is made from its own template.
+    ASSERT_EQ(banner->prefabIndex.size(), banner->rcDataList.size());
+    for (size_t i = 0; i < banner->rcDataList.size(); ++i)
+        EXPECT_EQ(banner->prefabsList[static_cast<size_t>(banner->prefabIndex[i])]->name(),
+                  banner->rcDataList[i]->PrefabName);
     auto* list = banner->recommendList->gameObject()->GetComponent<e::ScrollRect>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->movementType(), e::ScrollRect::MovementType::Unrestricted);

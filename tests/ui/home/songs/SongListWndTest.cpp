@@ -355,10 +355,13 @@ TEST_F(SongListWndTest, TheDrawnListShowsItsCellsBelowTheTabsAndLeavesTheLevelAr
     auto near = &testsupport::DrawnScreen::Near;
     const e::Color cell{0x2A / 255.0f, 0x2F / 255.0f, 0x4A / 255.0f, 1};
     const e::Color panel{0x1B / 255.0f, 0x1F / 255.0f, 0x33 / 255.0f, 1};
-    // The first cell sits just below the tabs (the list's top at 690 of 1920), its panel left of the cover.
-    int cellPixels = 0;
-    for (float y = 0.37f; y < 0.47f; y += 0.005f) cellPixels += near(at(0.55f, y), cell) ? 1 : 0;
-    EXPECT_GT(cellPixels, 5) << "a song cell is drawn below the tabs";
+    // The list's top is at 690 of 1920: the banner (380 high) and the own-music entry (160) come first, then
+    // the first song cell, its panel left of the cover.
+    int entryPixels = 0, cellPixels = 0;
+    for (float y = 0.57f; y < 0.63f; y += 0.005f) entryPixels += near(at(0.55f, y), cell) ? 1 : 0;
+    for (float y = 0.67f; y < 0.75f; y += 0.005f) cellPixels += near(at(0.55f, y), cell) ? 1 : 0;
+    EXPECT_GT(entryPixels, 5) << "the own-music entry is drawn below the banner";
+    EXPECT_GT(cellPixels, 5) << "a song cell is drawn below the entry";
     EXPECT_TRUE(near(at(0.02f, 0.33f), panel) || near(at(0.5f, 0.33f), panel)) << "the tab bar's panel";
     // The selected tab's marker is yellow.
     bool marker = false;

@@ -10,6 +10,9 @@ void SongsTest::SetUp() {
     for (const char* name : {"SongItem", "LikeStateItem", "SongPlayStateItem", "StarItem"})
         Write(std::string(name) + ".prefab",
               testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + name + ".prefab"));
+    // The page dots of the home list's banner.
+    for (const char* file : {"IconImg/Sprites/img_yuandian.png", "IconImg/Sprites/img_yuandian2.png"})
+        Write(file, testsupport::ReadText(std::string(RINGBEAT_TEST_ASSETS) + "/Resources/" + file));
     Write("Materials/planet_light2.mat", R"({"shader": "Custom/PlanetLight"})");
     Write("Planet/Planet_Test.prefab", R"({"name": "Planet_Test", "components": [{"component": "Planet", "id": 2}]})");
     Write("Tables/LevelData.txt",
