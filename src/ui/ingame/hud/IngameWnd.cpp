@@ -70,6 +70,22 @@ T* ComponentOf(e::GameObject* go) {
 
 std::string LanguageText(std::string_view key) { return LanguagesManager::Instance()->Name(key); }
 
+// The dark plate drawn behind a text (its sibling "<name>Plate" before it) keeps the text readable over any
+// sky or scenery: it is sized to the text as laid out, with a margin, and has no size while the text is empty.
+void FitPlate(e::Text* text) {
+    if (!text) return;
+    e::Transform* parent = text->transform()->parent();
+    e::Transform* plate = parent ? parent->Find(text->gameObject()->name() + "Plate") : nullptr;
+    e::RectTransform* rect = plate ? plate->gameObject()->rectTransform() : nullptr;
+    if (!rect) return;
+    constexpr float kMargin = 32.0f;
+    const bool empty = text->text().empty();
+    const float lineHeight = static_cast<float>(text->fontSize()) * 1.15f;
+    rect->SetSizeDelta(empty ? e::Vector2{0.0f, 0.0f}
+                             : e::Vector2{text->preferredWidth() + 2 * kMargin,
+                                          std::max(lineHeight, text->preferredHeight()) + kMargin});
+}
+
 }  // namespace
 
 
@@ -129,6 +145,7 @@ bool IngameWnd::OnOpen() {
     if (mNewDiamond) mNewDiamond->SetText("Diamond:0");
     if (mGemRoot) mGemRoot->SetActive(false);
     if (mGemValue) mGemValue->SetText(TextFormat::FormatNumber(static_cast<int64_t>(ScoreManager::Instance()->RealDiamond()), "N0"));
+    FitPlate(mGemValue.get());
     if (mCheerEffect) mCheerEffect->SetActive(false);
     hasGamePassed = false;
 
@@ -195,6 +212,9 @@ void IngameWnd::FindChildren() {
     mPerfectComboTxt = ComponentOf<e::Text>(Control("perfectComboTxt"));
     mGoodTxt = ComponentOf<e::Text>(Control("goodTxt"));
     mMissTxt = ComponentOf<e::Text>(Control("missTxt"));
+    for (e::Text* text : {mScoreTxt.get(), mHpText.get(), mPerfectTxt.get(), mPerfectComboTxt.get(), mGoodTxt.get(),
+                          mMissTxt.get()})
+        FitPlate(text);
     mGemRoot = Control("GemRoot");
     mGemValue = mGemRoot ? ComponentOf<e::Text>(Control("value", mGemRoot.get())) : nullptr;
     mCheerEffect = Control("CheerEffect");
@@ -275,7 +295,9 @@ void IngameWnd::OnPauseClick() {
 // ---- Score, diamonds, cheer ----
 
 void IngameWnd::RefreshScore(int score) {
-    if (mScoreTxt) mScoreTxt->SetText(std::to_string(score));
+    if (!mScoreTxt) return;
+    mScoreTxt->SetText(std::to_string(score));
+    FitPlate(mScoreTxt.get());
 }
 
 void IngameWnd::ChangeScoreDiamond(int score, int diamond) {
@@ -304,6 +326,7 @@ void IngameWnd::DiamondHitCrush() {
             if (!wnd || !wnd->WndObject() || !wnd->mGemValue) return;
             wnd->mGemValue->SetText(
                 TextFormat::FormatNumber(static_cast<int64_t>(ScoreManager::Instance()->RealDiamond()), "N0"));
+            FitPlate(wnd->mGemValue.get());
         },
         270.0f, {});
 }
@@ -342,6 +365,7 @@ void IngameWnd::RefreshHp(const std::string& text) {
         DoHitEffect();
     }
     mHpText->SetText(text);
+    FitPlate(mHpText.get());
 }
 
 void IngameWnd::AddLossText(int value) {
@@ -450,6 +474,7 @@ void IngameWnd::PlayTextAnimation(e::Text* txt, const std::string& value) {
     if (!txt) return;
     txt->SetText(value);
     if (auto font = FontManager::GetFont(DataManager::SystemLanguage(), 1)) txt->SetFont(font);
+    FitPlate(txt);
     e::Transform* group = txt->transform()->parent();
     if (!group) return;
     e::Ref<e::CanvasGroup> fade = group->gameObject()->GetComponent<e::CanvasGroup>();
