@@ -227,8 +227,9 @@ private:
         Shoot("shop", shop);
         TapWhenShown("UIMainMenu", "SongsToggle");
         Frames(120);
-        // The second song's cell: the loading window, then its preparation window and each tab.
-        const bool picked = TapWhenShown("SongListWnd", "Content/1/btn0");
+        // The second song's cell (after the banner and the own-music entry): the loading window, then its
+        // preparation window and each tab.
+        const bool picked = TapWhenShown("SongListWnd", "Content/3/btn0");
         Frames(20);
         Shoot("loading", picked && ScriptedPlayer::Shows("LoadingWnd"));
         const bool prepared =
