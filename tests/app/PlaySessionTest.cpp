@@ -13,6 +13,7 @@
 #include <sndfile.h>
 
 #include "PlayerRoads.h"
+#include "WindowSessionFixture.h"
 #include "app/PlaySession.h"
 #include "app/SongRun.h"
 #include "app/ScriptedPlayer.h"
@@ -60,33 +61,8 @@ void DumpButtons(e::Transform* t, const std::string& path) {
     }
 }
 
-class PlaySession : public testsupport::EngineTest {
+class PlaySession : public WindowSession {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        e::WindowSettings window;
-        window.width = 270;
-        window.height = 480;
-        std::string error;
-        ASSERT_TRUE(mBackend.Open(window, error)) << error;
-        e::AudioSettings::UseHeadless();
-        e::Loop::UseFixedStep(1.0 / 60.0);
-    }
-    void Start(app::PlaySessionOptions o = {}) {
-        o.waitForLoads = true;
-        mSession = std::make_unique<app::PlaySession>(mBackend, o);
-        mSession->Start();
-    }
-    roads::Step Stepper() {
-        return [this] { mSession->Frame(); };
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) mSession->Frame();
-    }
-    bool Until(const std::function<bool()>& done, int budget) {
-        for (int i = 0; i < budget && !done(); ++i) mSession->Frame();
-        return done();
-    }
     // Taps the button once it shows (within `budget` frames); false when it never did.
     bool TapWhenShown(const char* window, const char* button, int budget = 600) {
         if (!Until([&] { return ScriptedPlayer::FindButton(window, button) != nullptr; }, budget)) return false;
@@ -130,19 +106,11 @@ protected:
         Frames(60);
     }
     void Shot(const std::string& name) {
-        const char* dir = std::getenv("RINGBEAT_SESSION_SHOTS");
-        if (!dir) return;
-        std::string error;
-        mBackend.WriteScreenshot(std::string(dir) + "/" + name + ".png", error);
+        if (!WriteShot(name)) return;
         std::printf("[shot %s at frame %lld, scene %s]\n", name.c_str(), mSession->frames(),
                     e::SceneManager::GetActiveScene().name.c_str());
         if (UIRoot* root = UIRoot::Instance()) DumpButtons(root->transform(), "");
     }
-
-    testsupport::ScopedEnv mDriver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv mAudio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend mBackend;
-    std::unique_ptr<app::PlaySession> mSession;
 };
 
 TEST_F(PlaySession, FromTheStoryThroughFailuresResultsASecondSongAndAnOwnSongToTheClose) {

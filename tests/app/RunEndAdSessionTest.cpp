@@ -12,6 +12,7 @@
 #include <string>
 
 #include "PlayerRoads.h"
+#include "WindowSessionFixture.h"
 #include "app/PlaySession.h"
 #include "app/ScriptedPlayer.h"
 #include "data/Account.h"
@@ -40,41 +41,14 @@ void WriteAdSettings(const std::string& folder, const char* rewardOrder, double 
         << rewardOrder << R"(", "displayFailure": )" << displayFailure << "}}}";
 }
 
-class RunEndAdSession : public testsupport::EngineTest {
+class RunEndAdSession : public WindowSession {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        e::WindowSettings window;
-        window.width = 270;
-        window.height = 480;
-        std::string error;
-        ASSERT_TRUE(mBackend.Open(window, error)) << error;
-        e::AudioSettings::UseHeadless();
-        e::Loop::UseFixedStep(1.0 / 60.0);
-    }
     void Start() {
         app::PlaySessionOptions o;
         o.opening.autoSteer = true;  // the run is played to its end: the ad's diamonds follow the score
-        o.waitForLoads = true;
-        mSession = std::make_unique<app::PlaySession>(mBackend, o);
-        mSession->Start();
+        WindowSession::Start(o);
     }
-    roads::Step Stepper() {
-        return [this] { mSession->Frame(); };
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) mSession->Frame();
-    }
-    bool Until(const std::function<bool()>& done, int budget) {
-        for (int i = 0; i < budget && !done(); ++i) mSession->Frame();
-        return done();
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("RINGBEAT_SESSION_SHOTS");
-        if (!dir) return;
-        std::string error;
-        mBackend.WriteScreenshot(std::string(dir) + "/" + name + ".png", error);
-    }
+    void Shot(const std::string& name) { WriteShot(name); }
     // The story skipped and the first song played through by the runner's own steering.
     bool PlayTheFirstSong() {
         Start();
@@ -86,11 +60,6 @@ protected:
                RunResults::Last()->ending == RunResult::Ending::Passed;
     }
     static int Gems() { return DataManager::mAccount ? DataManager::mAccount->Gem() : -1; }
-
-    testsupport::ScopedEnv mDriver{"SDL_VIDEODRIVER", "offscreen"};
-    testsupport::ScopedEnv mAudio{"SDL_AUDIODRIVER", "dummy"};
-    e::SdlBackend mBackend;
-    std::unique_ptr<app::PlaySession> mSession;
 };
 
 // Watched to its reward, the results add the ad's diamonds. (Its other endings, failing to show and closed
