@@ -201,7 +201,13 @@ std::optional<int> ParseOptions(int argc, const char* const* argv, AppOptions& o
                "back; close the window to quit.\n"
                "Where the player's data is kept: in a window the XDG data folder ($XDG_DATA_HOME/ringbeat, else "
                "~/.local/share/ringbeat); headless a private temporary folder under $TMPDIR, removed at exit unless "
-               "--keep-data is given. --data-dir names another folder for either.\n");
+               "--keep-data is given. --data-dir names another folder for either.\n"
+               "Exit codes: 0 done (a window closed, or a scripted run reached its results); 3 the level was not "
+               "built; 4 the run did not reach its results; 5 a replay differs from its record; 6 the results "
+               "window did not settle; 7 the program lacks a window the run needs; 64 a song that cannot be played; 65 a "
+               "bad record or a file that cannot be imported; 69 no window can be opened; 73 a folder or record that "
+               "cannot be written; 75 another game uses the data folder; 105–109 a value or an option the command line "
+               "does not take.\n");
     std::ostringstream o, e;
     try {
         cli.parse(argc, argv);
